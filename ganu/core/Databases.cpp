@@ -88,9 +88,12 @@ const QString& DatabaseFolders::of(DbLocation location) const {
 }
 
 QString deliveredTemplatePath(const DatabaseFile& file) {
-  const QString program = platform::services().programFolder;
-  if (file.location == DbLocation::Workstation) return program + QLatin1Char('/') + file.fileName;
-  return program + QStringLiteral("/DBS/A0001/") + file.fileName;
+  return deliveredTemplatePath(file, platform::services().programFolder);
+}
+
+QString deliveredTemplatePath(const DatabaseFile& file, const QString& programFolder) {
+  if (file.location == DbLocation::Workstation) return programFolder + QLatin1Char('/') + file.fileName;
+  return programFolder + QStringLiteral("/DBS/A0001/") + file.fileName;
 }
 
 void bringToDeliveredLayout(db::Connection& connection, const DatabaseFile& file) {

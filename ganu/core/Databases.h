@@ -50,10 +50,14 @@ QString databasePath(const DatabaseFile& file, const QString& companyCode);
 // The delivered template of a file beside the executable: DBS/A0001 for the data folder's files, the scratch
 // template for the workstation's.
 QString deliveredTemplatePath(const DatabaseFile& file);
+// The same beside the program in `programFolder`.
+QString deliveredTemplatePath(const DatabaseFile& file, const QString& programFolder);
 // Brings an opened file to the layout of its delivered template: the tables, columns, indexes and triggers that a
 // later build added reach a file made by an earlier one (db::bringToTemplate), in one transaction, never dropping
-// or changing anything. Nothing to do where the program folder holds no template. Throws db::Error naming the
-// file when it cannot be brought up; nothing of it is written then.
+// or changing anything. Nothing to do where the program folder holds no template: the file is used in the layout
+// it has, since a program folder short of a template must not keep a workstation from its data (the settings
+// window's upgrade buttons, asked to bring tables up, refuse instead). Throws db::Error naming the file when it
+// cannot be brought up; nothing of it is written then.
 void bringToDeliveredLayout(db::Connection& connection, const DatabaseFile& file);
 // The file of the fourteen that a session connection holds.
 const DatabaseFile& databaseFileOf(std::unique_ptr<db::Connection> Session::*connection);

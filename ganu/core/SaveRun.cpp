@@ -79,11 +79,17 @@ bool SaveRun::holds(ConnectionMember file) const {
   return std::any_of(files_.begin(), files_.end(), [&](const File& f) { return f.member == file; });
 }
 
-QString SaveRun::table(ConnectionMember file, const QString& name) const {
+const SaveRun::File& SaveRun::fileIn(ConnectionMember file, const QString& what) const {
   for (const File& f : files_)
-    if (f.member == file) return db::quoteId(f.alias) + QLatin1Char('.') + db::quoteId(name);
-  throw RuntimeError(5, QStringLiteral("程序呼叫或引數不正確：") + name);
+    if (f.member == file) return f;
+  throw RuntimeError(5, QStringLiteral("程序呼叫或引數不正確：") + what);
 }
+
+QString SaveRun::table(ConnectionMember file, const QString& name) const {
+  return db::quoteId(fileIn(file, name).alias) + QLatin1Char('.') + db::quoteId(name);
+}
+
+QString SaveRun::schema(ConnectionMember file) const { return fileIn(file, aliasOf(file)).alias; }
 
 QString SaveRun::table(const OtherFile& file, const QString& name) const {
   if (!otherAliases_.contains(file.alias)) throw RuntimeError(5, QStringLiteral("程序呼叫或引數不正確：") + name);

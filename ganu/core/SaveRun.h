@@ -50,6 +50,9 @@ class SaveRun {
   QString table(ConnectionMember file, const QString& name) const;
   // The same for a table of one of the run's other files, named by its alias.
   QString table(const OtherFile& file, const QString& name) const;
+  // The schema a file of the run is attached under on the run's connection, unquoted: "main" for the file the run
+  // starts from, "Ganu" for the others. A file that is not part of the run raises RuntimeError 5.
+  QString schema(ConnectionMember file) const;
   bool holds(ConnectionMember file) const;
   // True when this run joined a run that was open when it was made.
   bool joined() const { return tx_->joined(); }
@@ -75,6 +78,8 @@ class SaveRun {
     QString alias;
   };
   void join(SaveRun& outer, ConnectionMember home, const std::vector<ConnectionMember>& others);
+  // The run's entry for `file`; RuntimeError 5 naming `what` when the run lacks it.
+  const File& fileIn(ConnectionMember file, const QString& what) const;
   // Raises the error of a joining run that names a file the open run lacks.
   void requireFiles() const;
   Session* session_;

@@ -1,5 +1,7 @@
 #include "platform/db/TemplateSchema.h"
 
+#include <algorithm>
+
 #include <QDateTime>
 #include <QFileInfo>
 #include <QSet>
@@ -27,40 +29,58 @@ struct Layout {
   };
   struct Object {
     QString name;
+    QString table;  // the table it is on
     QString sql;
+    QStringList columns;  // of a template's index: the columns it covers (an expression's part has none)
   };
   std::vector<Table> tables;  // in the order the file created them
+  std::vector<Table> views;   // of a file: a view under a table's name stands for that table
   std::vector<Object> indexes;
   std::vector<Object> triggers;
 };
 
-Layout readLayout(Connection& c) {
+Layout readLayout(Connection& c, const QString& schema) {
   Layout layout;
+  const QString objectsOf = quoteId(schema) + QStringLiteral(".sqlite_schema");
   const Recordset objects = c.query(QStringLiteral(
-      "SELECT type, name, sql FROM sqlite_schema WHERE type IN ('table', 'index', 'trigger') AND sql IS NOT NULL "
-      "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"));
-  std::map<QString, size_t> tableAt;
+      "SELECT type, name, tbl_name, sql FROM %1 WHERE type IN ('table', 'view', 'index', 'trigger') "
+      "AND sql IS NOT NULL AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid").arg(objectsOf));
+  std::map<QString, Layout::Table*> tableAt;
   for (int i = 0; i < objects.rowCount(); ++i) {
     const QString type = objects.value(i, 0).toString();
     const QString name = objects.value(i, 1).toString();
-    const QString sql = objects.value(i, 2).toString();
-    if (type == QLatin1String("table")) {
-      tableAt[folded(name)] = layout.tables.size();
+    const QString table = objects.value(i, 2).toString();
+    const QString sql = objects.value(i, 3).toString();
+    if (type == QLatin1String("table"))
       layout.tables.push_back({name, sql, {}});
-    } else if (type == QLatin1String("index")) {
-      layout.indexes.push_back({name, sql});
-    } else {
-      layout.triggers.push_back({name, sql});
-    }
+    else if (type == QLatin1String("view"))
+      layout.views.push_back({name, sql, {}});
+    else if (type == QLatin1String("index"))
+      layout.indexes.push_back({name, table, sql, {}});
+    else
+      layout.triggers.push_back({name, table, sql, {}});
   }
-  const Recordset columns = c.query(QStringLiteral(
-      "SELECT m.name, p.name FROM sqlite_schema AS m JOIN pragma_table_info(m.name) AS p "
-      "WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY m.rowid, p.cid"));
+  for (std::vector<Layout::Table>* list : {&layout.tables, &layout.views})
+    for (Layout::Table& t : *list) tableAt[folded(t.name)] = &t;
+  const Recordset columns = c.query(
+      QStringLiteral("SELECT m.name, p.name FROM %1 AS m JOIN pragma_table_info(m.name, ?) AS p "
+                     "WHERE m.type IN ('table', 'view') AND m.name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+                     "ORDER BY m.rowid, p.cid").arg(objectsOf),
+      {schema});
   for (int i = 0; i < columns.rowCount(); ++i) {
     const auto at = tableAt.find(folded(columns.value(i, 0).toString()));
-    if (at != tableAt.end()) layout.tables[at->second].columns << columns.value(i, 1).toString();
+    if (at != tableAt.end()) at->second->columns << columns.value(i, 1).toString();
   }
   return layout;
+}
+
+// The columns each index of a template covers, which a part needs to know whether an index can come with it.
+void readIndexColumns(Connection& c, Layout& layout) {
+  for (Layout::Object& index : layout.indexes) {
+    const Recordset r =
+        c.query(QStringLiteral("SELECT name FROM pragma_index_info(?) WHERE name IS NOT NULL"), {index.name});
+    for (int i = 0; i < r.rowCount(); ++i) index.columns << r.value(i, 0).toString();
+  }
 }
 
 // The template's layout, read once while its file stays as it is.
@@ -80,18 +100,27 @@ std::shared_ptr<const Layout> templateLayout(const QString& path) {
   Connection::Options options;
   options.readOnly = true;
   const auto connection = Connection::open(path, options);
-  auto layout = std::make_shared<const Layout>(readLayout(*connection));
+  Layout read = readLayout(*connection, QStringLiteral("main"));
+  readIndexColumns(*connection, read);
+  auto layout = std::make_shared<const Layout>(std::move(read));
   std::lock_guard<std::mutex> lock(mutex);
   cache[key] = {stamp, layout};
   return layout;
 }
 
+// The columns of each table (and view) of a layout, by folded names.
+std::map<QString, QSet<QString>> columnsByTable(const Layout& layout) {
+  std::map<QString, QSet<QString>> out;
+  for (const std::vector<Layout::Table>* list : {&layout.tables, &layout.views})
+    for (const Layout::Table& t : *list) {
+      QSet<QString>& set = out[folded(t.name)];
+      for (const QString& c : t.columns) set.insert(folded(c));
+    }
+  return out;
+}
+
 SchemaGap gapBetween(const Layout& wanted, const Layout& have) {
-  std::map<QString, QSet<QString>> haveColumns;
-  for (const Layout::Table& t : have.tables) {
-    QSet<QString>& set = haveColumns[folded(t.name)];
-    for (const QString& c : t.columns) set.insert(folded(c));
-  }
+  const std::map<QString, QSet<QString>> haveColumns = columnsByTable(have);
   QSet<QString> haveIndexes, haveTriggers;
   for (const Layout::Object& i : have.indexes) haveIndexes.insert(folded(i.name));
   for (const Layout::Object& t : have.triggers) haveTriggers.insert(folded(t.name));
@@ -122,14 +151,94 @@ const Layout::Table* tableNamed(const Layout& layout, const QString& name) {
   return nullptr;
 }
 
-QString objectSql(const std::vector<Layout::Object>& objects, const QString& name) {
+const Layout::Object* objectNamed(const std::vector<Layout::Object>& objects, const QString& name) {
   for (const Layout::Object& o : objects)
-    if (o.name == name) return o.sql;
-  return {};
+    if (o.name == name) return &o;
+  return nullptr;
+}
+
+QSet<QString> foldedSet(const QStringList& names) {
+  QSet<QString> out;
+  for (const QString& n : names) out.insert(folded(n));
+  return out;
+}
+
+// The folded names of the tables a part names, itself or through a column; a table or column the template lacks
+// is an error.
+QSet<QString> tablesNamedIn(const SchemaPart& part, const Layout& wanted) {
+  QSet<QString> named;
+  for (const QString& t : part.tables) {
+    if (!tableNamed(wanted, t)) throw Error(5, QStringLiteral("程式附帶的資料庫沒有資料表 ") + t);
+    named.insert(folded(t));
+  }
+  for (const QString& c : part.columns) {
+    const Layout::Table* t = tableNamed(wanted, c.section(QLatin1Char('.'), 0, 0));
+    if (!t || !foldedSet(t->columns).contains(folded(c.section(QLatin1Char('.'), 1))))
+      throw Error(5, QStringLiteral("程式附帶的資料庫沒有欄位 ") + c);
+    named.insert(folded(t->name));
+  }
+  return named;
+}
+
+// The columns of each table the file holds once the tables and columns of `adding` are there.
+std::map<QString, QSet<QString>> columnsAfter(const Layout& have, const Layout& wanted, const SchemaGap& adding) {
+  std::map<QString, QSet<QString>> held = columnsByTable(have);
+  for (const QString& t : adding.tables) held[folded(t)] = foldedSet(tableNamed(wanted, t)->columns);
+  for (const QString& c : adding.columns) {
+    const auto table = held.find(folded(c.section(QLatin1Char('.'), 0, 0)));
+    if (table != held.end()) table->second.insert(folded(c.section(QLatin1Char('.'), 1)));
+  }
+  return held;
+}
+
+// What `part` takes of the file's whole `gap`, with the indexes and triggers that come with it.
+SchemaGap gapWithin(const SchemaGap& gap, const Layout& wanted, const Layout& have, const SchemaPart& part) {
+  const QSet<QString> named = tablesNamedIn(part, wanted);
+  const QSet<QString> partTables = foldedSet(part.tables), partColumns = foldedSet(part.columns);
+  const QSet<QString> missingTables = foldedSet(gap.tables);
+  SchemaGap out;
+  for (const QString& t : gap.tables)
+    if (partTables.contains(folded(t))) out.tables << t;
+  for (const QString& c : gap.columns)
+    if (partColumns.contains(folded(c))) out.columns << c;
+  for (const QString& c : part.columns) {
+    const QString table = folded(c.section(QLatin1Char('.'), 0, 0));
+    if (missingTables.contains(table) && !partTables.contains(table)) out.columns << c;
+  }
+
+  const std::map<QString, QSet<QString>> held = columnsAfter(have, wanted, out);
+  for (const QString& name : gap.indexes) {
+    const Layout::Object& index = *objectNamed(wanted.indexes, name);
+    const auto columns = held.find(folded(index.table));
+    if (!named.contains(folded(index.table)) || columns == held.end()) continue;
+    if (std::all_of(index.columns.begin(), index.columns.end(),
+                    [&](const QString& c) { return columns->second.contains(folded(c)); }))
+      out.indexes << name;
+  }
+  const QSet<QString> created = foldedSet(out.tables);
+  for (const QString& name : gap.triggers)
+    if (created.contains(folded(objectNamed(wanted.triggers, name)->table))) out.triggers << name;
+  return out;
+}
+
+SchemaGap gapIn(const Layout& wanted, Connection& connection, const SchemaScope& scope) {
+  const Layout have = readLayout(connection, scope.schema);
+  const SchemaGap gap = gapBetween(wanted, have);
+  return scope.part ? gapWithin(gap, wanted, have, *scope.part) : gap;
+}
+
+// The CREATE text of a template's object for the file under `schema`. SQLite keeps that text with its leading
+// keywords as written here, one blank apart, and the object's bare name after them, so the schema goes right
+// behind them.
+QString inSchema(const QString& sql, const QString& schema) {
+  for (const QLatin1String lead : {QLatin1String("CREATE TABLE "), QLatin1String("CREATE UNIQUE INDEX "),
+                                   QLatin1String("CREATE INDEX "), QLatin1String("CREATE TRIGGER ")})
+    if (sql.startsWith(lead)) return QString(lead) + quoteId(schema) + QLatin1Char('.') + sql.mid(lead.size());
+  throw Error(5, QStringLiteral("程式附帶的資料庫有無法建立的物件：") + sql.section(QLatin1Char('('), 0, 0));
 }
 
 // Copies the rows the template holds in `table` into the file's new table of that name.
-void copyTemplateRows(SaveTransaction& run, Connection& templ, const QString& table) {
+void copyTemplateRows(SaveTransaction& run, Connection& templ, const QString& schema, const QString& table) {
   const Recordset rows = templ.query(QStringLiteral("SELECT * FROM ") + quoteId(table));
   if (rows.isEmpty()) return;
   QStringList names, marks;
@@ -137,8 +246,9 @@ void copyTemplateRows(SaveTransaction& run, Connection& templ, const QString& ta
     names << quoteId(c);
     marks << QStringLiteral("?");
   }
-  const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                             .arg(quoteId(table), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+  const QString insert = QStringLiteral("INSERT INTO %1.%2 (%3) VALUES (%4)")
+                             .arg(quoteId(schema), quoteId(table), names.join(QStringLiteral(", ")),
+                                  marks.join(QStringLiteral(", ")));
   for (const std::vector<QVariant>& row : rows.rows()) run.execute(insert, row);
 }
 
@@ -146,32 +256,40 @@ void copyTemplateRows(SaveTransaction& run, Connection& templ, const QString& ta
 
 QStringList SchemaGap::all() const { return tables + columns + indexes + triggers; }
 
-SchemaGap schemaGap(Connection& file, const QString& templatePath) {
-  return gapBetween(*templateLayout(templatePath), readLayout(file));
+SchemaGap schemaGap(Connection& file, const QString& templatePath) { return schemaGap(file, templatePath, {}); }
+
+SchemaGap schemaGap(Connection& connection, const QString& templatePath, const SchemaScope& scope) {
+  return gapIn(*templateLayout(templatePath), connection, scope);
 }
 
 SchemaGap bringToTemplate(Connection& file, const QString& templatePath) {
+  return bringToTemplate(file, templatePath, {});
+}
+
+SchemaGap bringToTemplate(Connection& connection, const QString& templatePath, const SchemaScope& scope) {
   const std::shared_ptr<const Layout> wanted = templateLayout(templatePath);
-  if (gapBetween(*wanted, readLayout(file)).empty()) return {};
+  if (gapIn(*wanted, connection, scope).empty()) return {};
   Connection::Options options;
   options.readOnly = true;
   const auto templ = Connection::open(templatePath, options);
-  return inTransaction(file, [&](SaveTransaction& run) {
+  return inTransaction(connection, [&](SaveTransaction& run) {
     // Read again under the write lock: another workstation may have brought the file up meanwhile.
-    const SchemaGap gap = gapBetween(*wanted, readLayout(file));
+    const SchemaGap gap = gapIn(*wanted, connection, scope);
     for (const QString& table : gap.tables) {
-      run.execute(tableNamed(*wanted, table)->sql);
-      copyTemplateRows(run, *templ, table);
+      run.execute(inSchema(tableNamed(*wanted, table)->sql, scope.schema));
+      copyTemplateRows(run, *templ, scope.schema, table);
     }
     for (const QString& column : gap.columns) {
       const QString table = column.section(QLatin1Char('.'), 0, 0);
       const QString name = column.section(QLatin1Char('.'), 1);
       const QString definition = columnDefinition(tableNamed(*wanted, table)->sql, name);
       if (definition.isEmpty()) throw Error(5, QStringLiteral("程式附帶的資料庫沒有欄位 ") + column);
-      run.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoteId(table), definition));
+      run.execute(
+          QStringLiteral("ALTER TABLE %1.%2 ADD COLUMN %3").arg(quoteId(scope.schema), quoteId(table), definition));
     }
-    for (const QString& index : gap.indexes) run.execute(objectSql(wanted->indexes, index));
-    for (const QString& trigger : gap.triggers) run.execute(objectSql(wanted->triggers, trigger));
+    for (const QString& index : gap.indexes) run.execute(inSchema(objectNamed(wanted->indexes, index)->sql, scope.schema));
+    for (const QString& trigger : gap.triggers)
+      run.execute(inSchema(objectNamed(wanted->triggers, trigger)->sql, scope.schema));
     return gap;
   });
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace db {
 
@@ -9,10 +10,10 @@ class Connection;
 // Bringing a database file to the layout of its delivered template: a file made by an earlier build gains the
 // tables, columns, indexes and triggers that the template has and it lacks. Nothing is ever dropped or changed;
 // objects are matched by name (without regard to case), so a table or index the file holds under the template's
-// name stays as it is.
+// name stays as it is (a view under a table's name stands for that table: its columns count as there).
 
 // What a file lacks of its template, each as the template names it: tables, columns as "table.column" (of tables
-// both have), indexes and triggers.
+// both have, and the columns a part names of tables the file lacks), indexes and triggers.
 struct SchemaGap {
   QStringList tables;
   QStringList columns;
@@ -23,9 +24,29 @@ struct SchemaGap {
   QStringList all() const;
 };
 
+// A part of a template, for bringing a file only that far: the tables to create where the file lacks them, and the
+// columns, as "table.column", to add where their table lacks them. The indexes of the tables it names come with
+// them once the file holds every column an index covers, and the triggers of a table come with its creation. A
+// column of a table the file lacks stays missing (adding it fails: only the tables the part names are created). A
+// table or column the template lacks is a db::Error.
+struct SchemaPart {
+  QStringList tables;
+  QStringList columns;
+};
+
+// Which file of a connection and how much of its template: the file attached under `schema` ("main" is the
+// connection's own file), brought to the whole template or, with `part`, to that part of it.
+struct SchemaScope {
+  QString schema = QStringLiteral("main");
+  std::optional<SchemaPart> part;
+};
+
 // Compares the file of `file` with the template at `templatePath` (read once per process while the template file
-// stays unchanged, so comparing a current file costs two small reads of its own schema).
+// stays unchanged, so comparing a current file costs two small reads of its own schema). A template that is not
+// there is db::Error 53 naming its path: whether a caller goes on without it is the caller's rule.
 SchemaGap schemaGap(Connection& file, const QString& templatePath);
+// The same for the file and part that `scope` names.
+SchemaGap schemaGap(Connection& connection, const QString& templatePath, const SchemaScope& scope);
 
 // Adds what `schemaGap` finds missing in one save run on `file`: tables as the template creates them, with the
 // rows the template holds in them; columns as the template declares them (type, collation, default; existing rows
@@ -34,6 +55,9 @@ SchemaGap schemaGap(Connection& file, const QString& templatePath);
 // was current; then nothing is written). Throws db::Error when the template cannot be read or the file refuses a
 // change (a unique index over duplicate rows, a read-only file); nothing is written then.
 SchemaGap bringToTemplate(Connection& file, const QString& templatePath);
+// The same for the file and part that `scope` names. Made while a save run is open on `connection` (one that
+// attached the file), the change joins that run: it is kept only when the whole run commits.
+SchemaGap bringToTemplate(Connection& connection, const QString& templatePath, const SchemaScope& scope);
 
 // The definition of `column` as the CREATE TABLE text `createTableSql` writes it ("人工修改 INTEGER NOT NULL
 // DEFAULT 0"); empty when the text declares no such column.

@@ -1,15 +1,8 @@
 #include "ganu/admin/settings/SchemaUpgrades.h"
 
-#include <algorithm>
-
-#include <QFileInfo>
-#include <map>
-#include <memory>
-
 #include "ganu/core/Databases.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
-#include "platform/db/Error.h"
 #include "platform/db/TemplateSchema.h"
 #include "platform/settings/Settings.h"
 
@@ -81,12 +74,6 @@ const std::vector<ButtonSteps>& buttons() {
   return all;
 }
 
-const DatabaseFile& fileOf(ConnectionMember member) {
-  for (const DatabaseFile& f : databaseFiles())
-    if (f.connection == member) return f;
-  throw db::Error(5, QStringLiteral("程式內部錯誤：未知的資料庫"));
-}
-
 QString stepText(const Step& s) {
   switch (s.kind) {
     case StepKind::AddColumn: return s.table + QStringLiteral(" 增加欄位 ") + s.column;
@@ -97,130 +84,40 @@ QString stepText(const Step& s) {
   return {};
 }
 
-// The layouts of one delivered template file.
-class Template {
- public:
-  Template(const QString& deliveredFolder, const DatabaseFile& file) {
-    const QString path = file.location == DbLocation::Workstation
-                             ? QString(deliveredFolder + QLatin1Char('/') + file.fileName)
-                             : QString(deliveredFolder + QStringLiteral("/DBS/A0001/") + file.fileName);
-    if (!QFileInfo::exists(path)) throw db::Error(53, QStringLiteral("找不到程式附帶的資料庫：") + path);
-    db::Connection::Options options;
-    options.readOnly = true;
-    connection_ = db::Connection::open(path, options);
-  }
-  QString tableSql(const QString& table) {
-    const QVariant sql = connection_->scalar(
-        QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?"), {table});
-    if (sql.isNull()) throw db::Error(5, QStringLiteral("程式附帶的資料庫沒有資料表 ") + table);
-    return sql.toString();
-  }
-  QStringList indexSql(const QString& table) {
-    QStringList out;
-    const db::Recordset r = connection_->query(
-        QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ? AND sql IS NOT NULL "
-                       "ORDER BY name"),
-        {table});
-    for (int i = 0; i < r.rowCount(); ++i) out << r.value(i, 0).toString();
-    return out;
-  }
-  // The columns an index of the template covers (an expression's part has none).
-  QStringList indexColumns(const QString& index) {
-    QStringList out;
-    const db::Recordset r =
-        connection_->query(QStringLiteral("SELECT name FROM pragma_index_info(?) WHERE name IS NOT NULL"), {index});
-    for (int i = 0; i < r.rowCount(); ++i) out << r.value(i, 0).toString();
-    return out;
-  }
-  // The column's definition as the template's CREATE TABLE writes it ("健保日期 INTEGER DEFAULT 0").
-  QString columnDefinition(const QString& table, const QString& column) {
-    const QString definition = db::columnDefinition(tableSql(table), column);
-    if (definition.isEmpty())
-      throw db::Error(5, QStringLiteral("程式附帶的資料庫沒有欄位 ") + table + QLatin1Char('.') + column);
-    return definition;
-  }
-
- private:
-  std::unique_ptr<db::Connection> connection_;
-};
-
-QString quoted(const QString& name) { return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"'); }
-
-// The quoted schema name of a file in the run ("main", "Ganu").
-QString schemaIn(SaveRun& run, ConnectionMember file) {
-  const QString t = run.table(file, QStringLiteral("x"));
-  return t.left(t.size() - 4);
+// The part of its file's template that a column or table step brings.
+db::SchemaScope scopeOf(SaveRun& run, const Step& s) {
+  db::SchemaPart part;
+  if (s.kind == StepKind::CreateTable)
+    part.tables << s.table;
+  else
+    part.columns << s.table + QLatin1Char('.') + s.column;
+  return {run.schema(s.file), part};
 }
 
-bool tableExists(SaveRun& run, const QString& schema, const QString& table) {
-  return run.scalar(QStringLiteral("SELECT count(*) FROM %1.sqlite_master WHERE type = 'table' AND name = ?").arg(schema),
-                    {table}).toInt() > 0;
-}
-
-bool columnExists(SaveRun& run, const QString& schema, const QString& table, const QString& column) {
-  QString bare = schema;
-  bare.remove(QLatin1Char('"'));
-  return run.scalar(QStringLiteral("SELECT count(*) FROM pragma_table_info(?, ?) WHERE name = ?"), {table, bare, column})
-             .toInt() > 0;
-}
-
-// Creates the delivered indexes of `table` that the file lacks (an index over a column an upgrade adds comes with
-// it); true when it created one.
-bool addMissingIndexes(SaveRun& run, const QString& schema, const QString& table, Template& layout) {
+bool addStandardAssetTypes(SaveRun& run, const QString& table) {
   bool added = false;
-  for (const QString& index : layout.indexSql(table)) {
-    // "CREATE [UNIQUE] INDEX name ON ..." names the index in the file's schema.
-    const int at = index.indexOf(QStringLiteral("INDEX ")) + 6;
-    const QString name = index.mid(at, index.indexOf(QStringLiteral(" ON "), at) - at).trimmed();
-    const bool exists = run.scalar(QStringLiteral("SELECT count(*) FROM %1.sqlite_master WHERE type = 'index' AND name = ?")
-                                       .arg(schema),
-                                   {name})
-                            .toInt() > 0;
-    if (exists) continue;
-    // An index over a column a later step adds waits for that step.
-    const QStringList columns = layout.indexColumns(name);
-    if (!std::all_of(columns.begin(), columns.end(),
-                     [&](const QString& c) { return columnExists(run, schema, table, c); }))
-      continue;
-    run.execute(index.left(at) + schema + QLatin1Char('.') + index.mid(at));
-    added = true;
+  for (const char* name : {"辦公設備", "機器設備", "運輸設備", "電腦", "印表機", "影印機", "房屋、廠房", "其他"}) {
+    const QString n = QString::fromUtf8(name);
+    added |= run.execute(QStringLiteral("INSERT INTO %1 (名稱) SELECT ? WHERE NOT EXISTS (SELECT 1 FROM %1 WHERE 名稱 = ?)")
+                             .arg(table),
+                         {n, n}) > 0;
   }
   return added;
 }
 
-// Runs one step; true when it changed something.
-bool runStep(SaveRun& run, const Step& s, Template& layout) {
-  const QString schema = schemaIn(run, s.file);
-  const QString qualified = schema + QLatin1Char('.') + quoted(s.table);
+// Runs one step; true when it changed something. A column or table step brings its part of the template (with
+// the table's indexes once their columns are there) and joins the button's run.
+bool runStep(SaveRun& run, const Step& s, const QString& deliveredFolder) {
+  const QString table = run.table(s.file, s.table);
   switch (s.kind) {
     case StepKind::AddColumn:
-      if (columnExists(run, schema, s.table, s.column)) return addMissingIndexes(run, schema, s.table, layout);
-      run.execute(QStringLiteral("ALTER TABLE ") + qualified + QStringLiteral(" ADD COLUMN ") +
-                  layout.columnDefinition(s.table, s.column));
-      addMissingIndexes(run, schema, s.table, layout);
-      return true;
-    case StepKind::CreateTable: {
-      if (tableExists(run, schema, s.table)) return false;
-      QString sql = layout.tableSql(s.table);
-      // "CREATE TABLE name (" becomes "CREATE TABLE schema.name (".
-      const int open = sql.indexOf(QLatin1Char('('));
-      run.execute(QStringLiteral("CREATE TABLE ") + qualified + QLatin1Char(' ') + sql.mid(open));
-      addMissingIndexes(run, schema, s.table, layout);
-      return true;
-    }
+    case StepKind::CreateTable:
+      return !db::bringToTemplate(run.connection(), deliveredTemplatePath(databaseFileOf(s.file), deliveredFolder),
+                                  scopeOf(run, s))
+                  .empty();
     case StepKind::FillZero:
-      return run.execute(QStringLiteral("UPDATE ") + qualified + QStringLiteral(" SET ") + quoted(s.column) +
-                         QStringLiteral(" = 0 WHERE ") + quoted(s.column) + QStringLiteral(" IS NULL")) > 0;
-    case StepKind::AssetTypes: {
-      bool added = false;
-      for (const char* name : {"辦公設備", "機器設備", "運輸設備", "電腦", "印表機", "影印機", "房屋、廠房", "其他"}) {
-        const QString n = QString::fromUtf8(name);
-        added |= run.execute(QStringLiteral("INSERT INTO %1 (名稱) SELECT ? WHERE NOT EXISTS (SELECT 1 FROM %1 WHERE 名稱 = ?)")
-                                 .arg(qualified),
-                             {n, n}) > 0;
-      }
-      return added;
-    }
+      return run.execute(QStringLiteral("UPDATE %1 SET %2 = 0 WHERE %2 IS NULL").arg(table, db::quoteId(s.column))) > 0;
+    case StepKind::AssetTypes: return addStandardAssetTypes(run, table);
   }
   return false;
 }
@@ -250,32 +147,19 @@ QStringList runSchemaUpgrade(const QString& name, const QString& deliveredFolder
   if (!found) throw UpgradeError(name, 5, QStringLiteral("程式內部錯誤：未知的更新"));
   std::vector<ConnectionMember> files;
   for (const Step& s : found->steps) addFile(files, s.file);
-  // The templates are opened before the run, so a missing one stops the button before it changes anything.
-  std::vector<std::shared_ptr<Template>> layouts;
-  std::map<const DatabaseFile*, std::shared_ptr<Template>> opened;
-  for (const Step& s : found->steps) {
-    try {
-      std::shared_ptr<Template>& t = opened[&fileOf(s.file)];
-      if (!t) t = std::make_shared<Template>(deliveredFolder, fileOf(s.file));
-      layouts.push_back(t);
-    } catch (const platform::NumberedError& e) {
-      throw UpgradeError(stepText(s), e.number(), e.description());
-    }
-  }
   for (ConnectionMember f : files) openConnection(f);
   const ConnectionMember home = files.front();
   files.erase(files.begin());
   QStringList changed;
   QString current;
   try {
+    // A step that fails, a template that is not there among them, fails the run: none of its steps stays.
     inSaveRun(home, files, [&](SaveRun& run) {
-      for (size_t i = 0; i < found->steps.size(); ++i) {
-        current = stepText(found->steps[i]);
-        if (runStep(run, found->steps[i], *layouts[i])) changed << current;
+      for (const Step& s : found->steps) {
+        current = stepText(s);
+        if (runStep(run, s, deliveredFolder)) changed << current;
       }
     });
-  } catch (const UpgradeError&) {
-    throw;
   } catch (const platform::NumberedError& e) {
     throw UpgradeError(current.isEmpty() ? found->button.caption : current, e.number(), e.description());
   }

@@ -31,8 +31,11 @@ class UpgradeError : public platform::NumberedError {
 };
 
 // Runs one button's steps against the session's open files, taking the tables' layouts from the template
-// databases under `deliveredFolder` (DBS/A0001 and the scratch template). Returns the steps that changed
-// something (empty for a database already upgraded). Throws UpgradeError; nothing of the button stays then.
+// databases under `deliveredFolder` (DBS/A0001 and the scratch template), as the opening does. Returns the steps
+// that changed something (empty for a database already upgraded). Throws UpgradeError; nothing of the button
+// stays then. A template the folder lacks fails the first step that needs it (error 53, naming the file): where
+// the opening leaves a file without its template as it is, a button is asked to bring its tables up and cannot
+// say it did.
 QStringList runSchemaUpgrade(const QString& button, const QString& deliveredFolder);
 
 // The settings keys of the saved product and company search lists, which Command22 offers to delete.

@@ -1,6 +1,10 @@
 // The upgrade buttons: each run twice on a delivered database changes nothing, and on a database of the earlier
 // layout brings the tables it names to the delivered layout; a failure names its step and leaves nothing.
 #include "ganu/admin/settings/SchemaUpgrades.h"
+
+#include <QDir>
+#include <QFile>
+
 #include "ganu/core/Databases.h"
 #include "ganu/core/DocTables.h"
 #include "ganu/core/Session.h"
@@ -134,6 +138,29 @@ TEST_F(SchemaUpgradeTest, AFailedStepIsNamedAndTheButtonLeavesNothing) {
   EXPECT_EQ(session.gConnMaster->scalar(q("SELECT count(*) FROM sqlite_master WHERE name = '產品詳規'")).toInt(), 0);
   // A missing template stops the button before it starts.
   EXPECT_THROW(runSchemaUpgrade(q("Command22"), tempPath(q("nowhere"))), UpgradeError);
+}
+
+TEST_F(SchemaUpgradeTest, ATemplateTheProgramFolderLacksStopsTheButtonWhereTheOpeningGoesOn) {
+  // A program folder that holds the master data's template but not the company file's.
+  const QString program = tempPath(q("program-short"));
+  ASSERT_TRUE(QDir().mkpath(program + q("/DBS/A0001")));
+  ASSERT_TRUE(QFile::copy(ganu::test::binFolder() + q("/DBS/A0001/Ganu.db"), program + q("/DBS/A0001/Ganu.db")));
+  makeEarlier({{&Session::gConnMaster, "Ganu.db", "產品", {"規格"}}, {&Session::gConnCompany, "GanuA.db", "公司", {"區碼"}}});
+  try {
+    runSchemaUpgrade(q("Command22"), program);
+    ADD_FAILURE() << "no failure";
+  } catch (const UpgradeError& e) {
+    EXPECT_EQ(e.step(), q("公司 增加欄位 外語名稱"));
+    EXPECT_EQ(e.number(), 53);
+    EXPECT_TRUE(e.description().contains(program + q("/DBS/A0001/GanuA.db"))) << e.messageText().toStdString();
+  }
+  EXPECT_FALSE(session.gConnMaster->columns(q("產品")).contains(q("規格")));  // the steps before it are undone
+
+  // The opening brings up the file whose template is there and leaves the other as it is.
+  session.services.programFolder = program;
+  openDatabases();
+  EXPECT_TRUE(session.gConnMaster->columns(q("產品")).contains(q("規格")));
+  EXPECT_FALSE(session.gConnCompany->columns(q("公司")).contains(q("區碼")));
 }
 
 TEST_F(SchemaUpgradeTest, TheSavedSearchKeysGoOneByOne) {
