@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <algorithm>
@@ -35,11 +36,30 @@ class RecordWindow::ToolbarLetters : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    return event->type() == QEvent::KeyPress && window_->runToolbarLetter(watched, *static_cast<QKeyEvent*>(event));
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::KeyPress && type != QEvent::ShortcutOverride) || !watched->isWidgetType()) return false;
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    QWidget* pressedIn = static_cast<QWidget*>(watched)->window();
+    // A press that a dialog's button letter takes arrives only as its shortcut check, never as a key press.
+    if (type == QEvent::ShortcutOverride) {
+      if (!key.isAutoRepeat()) pressedIn_ = pressedIn, pressedKey_ = key.key();
+      return false;
+    }
+    if (!key.isAutoRepeat()) {
+      pressedIn_ = pressedIn;
+      pressedKey_ = key.key();
+    } else if (pressedIn == window_ && key.key() == pressedKey_ && pressedIn_ != window_) {
+      // A key held down in a modal dialog (Alt+S of a pick, which closes the pick) repeats into this window once the
+      // dialog is gone: the press was the dialog's, and so are its repeats.
+      return true;
+    }
+    return window_->runToolbarLetter(watched, key);
   }
 
  private:
   RecordWindow* window_;
+  QPointer<QWidget> pressedIn_;
+  int pressedKey_ = 0;
 };
 
 RecordWindow::RecordWindow(Parameters parameters, QWidget* parent)

@@ -3,6 +3,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -13,6 +16,10 @@
 #include "ganu/core/SaveRun.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/RecordFixture.h"
+#include "tests/support/ModalDialogs.h"
+#include "tests/support/ModalDialogs.h"
+#include <QDialog>
+#include <QPushButton>
 
 namespace ganu::records {
 namespace {
@@ -636,6 +643,54 @@ TEST_F(RecordWindowTest, FindShowsTheChosenRecordAndOtherwiseKeepsTheOneOnDispla
   }
   w->RunToolbarKey(keys::Next);  // the position stayed on the record shown
   EXPECT_EQ(w->Txt0->text(), QStringLiteral("R002"));
+}
+
+// A find whose pick is a modal dialog with 選取(&S), as the quick pick is, over a window that counts its settings.
+class frmPickingRec : public frmTestRec {
+ public:
+  int settingsRuns = 0;
+  std::function<void(QDialog*, QLineEdit* box)> whilePicking;
+
+ protected:
+  void runSettings() override { ++settingsRuns; }
+  std::optional<QString> chooseRecordToFind() override {
+    QDialog pick;
+    auto* box = new QLineEdit(&pick);
+    auto* choose = new QPushButton(QStringLiteral("選取(&S)"), &pick);
+    choose->move(0, 40);
+    QObject::connect(choose, &QPushButton::clicked, &pick, &QDialog::accept);
+    test::onModal<QDialog>([this, box](QDialog* dialog) { whilePicking(dialog, box); });
+    if (pick.exec() != QDialog::Accepted) return std::nullopt;
+    return QStringLiteral("R001");
+  }
+};
+
+TEST_F(RecordWindowTest, AKeyPressedForAModalPickStaysThePicksWhenItRepeats) {
+  addRecords(2);
+  auto* w = new frmPickingRec;
+  w->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  const auto repeat = [](QWidget* target, Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::AltModifier, QString(), true);
+    QApplication::sendEvent(target, &press);
+  };
+  // Alt+S chooses in the pick, which closes; the key still held repeats into the window.
+  w->whilePicking = [](QDialog* dialog, QLineEdit* box) {
+    QTest::keyPress(box, Qt::Key_S, Qt::AltModifier);
+    if (!test::waitUntil([dialog] { return !dialog->isVisible(); })) dialog->reject();
+  };
+  QTest::keyClick(w->Txt1, Qt::Key_Q, Qt::AltModifier);
+  ASSERT_EQ(w->Txt0->text(), QStringLiteral("R001"));
+  repeat(w->Txt1, Qt::Key_S);
+  repeat(w->Txt1, Qt::Key_S);
+  EXPECT_EQ(w->settingsRuns, 0);
+  // A key pressed in the window is its own, held down too: Alt+N held walks on.
+  QTest::keyPress(w->Txt1, Qt::Key_N, Qt::AltModifier);
+  EXPECT_EQ(w->Txt0->text(), QStringLiteral("R002"));
+  repeat(w->Txt1, Qt::Key_N);
+  EXPECT_EQ(prompter->last().text, QStringLiteral("資料已在最末筆!"));
+  QTest::keyClick(w->Txt1, Qt::Key_S, Qt::AltModifier);
+  EXPECT_EQ(w->settingsRuns, 1);
 }
 
 TEST_F(RecordWindowTest, ClosingAsksOnlyWhileAddingOrEditing) {
