@@ -272,6 +272,7 @@ void RecordController::saveRecord() {
     hooks_.reportTakenNumber();
     return;
   }
+  if (was == RecordMode::Editing) checkStillAsRead();
   // Before the plan, which records the number with the components and the voucher. Another workstation storing
   // the same number between here and the commit meets the table's unique key: the duplicate-number box, and a
   // second save draws again.
@@ -303,6 +304,19 @@ void RecordController::saveRecord() {
   mode_ = RecordMode::Browse;
   hooks_.showRecord();
   hooks_.recordSaved();
+}
+
+void RecordController::checkStillAsRead() {
+  if (records_.bof() || records_.eof()) return;
+  try {
+    hooks_.writeTypedFields(records_);
+    records_.checkUpdate();
+  } catch (...) {
+    records_.cancelUpdate();
+    throw;
+  }
+  // The run writes the row afresh, with what the plan decides.
+  records_.cancelUpdate();
 }
 
 void RecordController::moveDetails(SaveRun& run, const QString& from, const QString& to) {

@@ -112,6 +112,10 @@ class RecordHooks {
   virtual std::optional<RecordPostings> planSave() { return RecordPostings{}; }
   // Writes the fields into the row (records.setValue); the base stores the row.
   virtual void writeRecord(db::Snapshot& records, SaveRun& run) = 0;
+  // Before the plan of an edit's save: the fields as typed into the row, without what the plan decides, so that
+  // a change another workstation made since the row was read is found before any question. Unset: only a row
+  // deleted meanwhile is found then; the store itself finds the rest.
+  virtual void writeTypedFields(db::Snapshot& /*records*/) {}
   // Inside the save's run after the record's row: lines and other rows.
   virtual void writeDetails(SaveRun& /*run*/) {}
   // After the delete question, before the run: what the delete posts besides the give-back. `key` is the stored
@@ -169,7 +173,9 @@ class RecordHooks {
 //   Cancel   adding: the last record shown; editing: the record shown as stored now (read again), the
 //            give-back dropped, editAbandoned(), the lock released; mode browse.
 //   Save     checkTypedValues(), validateSave(); a number corrected in the edit that another record holds refused
-//            (reportTakenNumber()); a proposed number taken meanwhile drawn again; planSave(); one run:
+//            (reportTakenNumber()); an edit of a row another workstation deleted, or changed where the typed
+//            fields change it, refused (writeTypedFields()); a proposed number taken meanwhile drawn again;
+//            planSave(); one run:
 //            writeRecord(), the row stored (only what the edit changed; refused when another workstation deleted
 //            it, or changed what the edit changes, since it was read), the detail tables' rows moved to a number
 //            changed by the edit, writeDetails(), the give-back and the planned stock, the voucher. Only after the
@@ -230,6 +236,9 @@ class RecordController {
   void abandonEdit();
   void releaseLock();
   void openRecords();
+  // An edit's save over a row that another workstation deleted, or changed where this edit changes it, since it
+  // was read: throws the store's own refusal before any question is asked.
+  void checkStillAsRead();
   // True when a record other than the one being edited has `number`.
   bool numberTaken(const QString& number) const;
   // The rows of the detail tables stored under `from` moved to `to` (an edit that changed the record's number).

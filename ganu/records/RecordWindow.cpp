@@ -302,6 +302,10 @@ void RecordWindow::writeRecord(db::Snapshot& records, SaveRun&) {
   if (fields_) fields_->write(records);
 }
 
+void RecordWindow::writeTypedFields(db::Snapshot& records) {
+  if (fields_) fields_->write(records);
+}
+
 void RecordWindow::writeDetails(SaveRun& run) {
   if (lines_) lines_->write(run, shownNumber(), mode() == RecordMode::Editing);
 }

@@ -122,6 +122,8 @@ class RecordWindow : public QWidget, public ClosingQuestion, protected RecordHoo
   bool checkTypedValues() override;
   // Writes the fields into the row; the base stores the row.
   void writeRecord(db::Snapshot& records, SaveRun& run) override;
+  // The field map's boxes into the row, for the check of a stale edit before the save's questions.
+  void writeTypedFields(db::Snapshot& records) override;
   // Writes the lines under the number shown; an edit writes back only what the user changed in loaded lines
   // (LineMap::write).
   void writeDetails(SaveRun& run) override;

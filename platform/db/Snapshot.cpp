@@ -644,6 +644,26 @@ void Snapshot::append(Entry row) {
   c.pos = c.count() - 1;
 }
 
+void Snapshot::checkUpdate() const {
+  if (!editing_ || adding_) return;
+  const Entry& read = cache_.current;
+  QString unchanged;
+  Params readValues;
+  for (int c = 0; c < static_cast<int>(columns_.size()); ++c) {
+    // As update() writes: a filled column is no reason to refuse, a changed one must still hold what was read.
+    if (!touched_[c] || filled_[c] || sameValue(buffer_[c], read.values[c])) continue;
+    unchanged += QStringLiteral(" AND ") + quoteId(columns_[c]) + QStringLiteral(" IS ? COLLATE BINARY");
+    readValues.push_back(read.values[c]);
+  }
+  if (!stillStored(read)) throw rowDeleted();
+  if (unchanged.isEmpty()) return;
+  Params params;
+  const QString condition = identityCondition(read, params) + unchanged;
+  params.insert(params.end(), readValues.begin(), readValues.end());
+  if (connection_->query(QStringLiteral("SELECT 1 FROM ") + quoteId(table_) + condition, params).isEmpty())
+    throw rowChanged();
+}
+
 void Snapshot::update() {
   if (!editing_) return;
   const int n = static_cast<int>(columns_.size());

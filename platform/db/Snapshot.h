@@ -95,6 +95,10 @@ class Snapshot {
   // changed, meanwhile, throws Error(ErrRowChanged) as the class says: the row's values stay as read and the edit
   // stays pending until cancelUpdate(), a move or requery().
   void update();
+  // Whether update() would be refused, found without writing anything: throws the error update() would throw
+  // when the row was deleted, or one of the edit's changed columns changed, since it was read. A save checks this
+  // before it asks its questions, so that a stale edit is refused before the user answers anything.
+  void checkUpdate() const;
   void cancelUpdate();
   // Deletes the current row from the table and the set, whatever others changed in it meanwhile; the position stays
   // on the row that followed. A row deleted meanwhile fails as the class says.

@@ -602,3 +602,41 @@ TEST_F(DeliverySaveTest, AnApostropheInACodeStopsTheSaveOnThatLine) {
 
 }  // namespace
 }  // namespace ganu::sales::delivery::saving
+
+namespace ganu::sales::delivery::saving {
+namespace {
+
+TEST_F(DeliverySaveTest, AStaleEditIsRefusedBeforeTheShortageAndVoucherQuestions) {
+  session.gAutoCm = 1;
+  frmDDvr* w = newNote({{"A", 1, 10, {}}});
+  prompter->queue(Answer::Yes);
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(saved(w));
+  session.gConnMaster->execute(QStringLiteral("UPDATE 產品 SET 庫存 = 0 WHERE 編號 = 'C'"));
+  auto dialog = std::make_shared<AnsweringShortageDialog>([] { return 2; });
+  ShortageDialogScope scope(dialog);
+  const auto otherRuns = [this](const char* sql) {
+    secondComputer().run([sql] { ganu::session().gConnTrade->execute(QString::fromUtf8(sql)); });
+  };
+  // Changed where this edit changes it, then deleted: either way the first and only box is the reload question.
+  const char* const meanwhile[] = {"UPDATE 出貨單 SET 收貨人 = '對方改的'", "DELETE FROM 出貨單"};
+  for (const char* sql : meanwhile) {
+    SCOPED_TRACE(sql);
+    w->RunToolbarKey(keys::Edit);
+    ASSERT_EQ(w->mode(), records::RecordMode::Editing);
+    ganu::test::box(*w, "收貨人")->setText(QStringLiteral("我改的"));
+    otherRuns(sql);
+    prompter->clear();
+    prompter->queue(Answer::No);
+    w->RunToolbarKey(keys::Save);
+    EXPECT_EQ(dialog->shown, 0);
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->last().title, "資料刪除");
+    EXPECT_EQ(w->mode(), records::RecordMode::Editing);
+    w->RunToolbarKey(keys::Cancel);
+  }
+  EXPECT_EQ(rows(&Session::gConnAcct, "SELECT COUNT(*) FROM 傳票"), "1");
+}
+
+}  // namespace
+}  // namespace ganu::sales::delivery::saving
