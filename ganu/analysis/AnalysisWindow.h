@@ -32,7 +32,7 @@ class AnalysisWindow : public QWidget {
   QPushButton* Cmd_Print = nullptr;
   QPushButton* Cmd_Quit = nullptr;
 
-  // The period as the boxes give it, read without a check: text that is no date reads as 0 after its message.
+  // The period as the boxes give it (a query checks them first): a blank box reads as 0 after its message.
   qint32 periodStart() const;
   qint32 periodEnd() const;
   // The two boxes as they show, joined by " ~ " (the printed period).
@@ -56,7 +56,11 @@ class AnalysisWindow : public QWidget {
   void placePeriod(int left, int top, int gap);
   // The previous calendar month in the period boxes.
   void setPreviousMonth();
-  // Runs a query with the busy pointer and the failure box; true when it ran to its end.
+  // The period boxes through the save check of typed dates: a box holding no real date shows "日期格式錯誤" and
+  // takes the focus; false then.
+  bool periodTyped() const;
+  // Runs a query with the busy pointer and the failure box, once the period boxes pass their check; true when it
+  // ran to its end.
   bool runQuery(const std::function<void()>& query);
   void showEvent(QShowEvent* event) override;
 

@@ -126,6 +126,37 @@ TEST_F(WindowsTest, TradeHistoryOpensOnTheHandedProductAndPrintsTheVisibleTab) {
   EXPECT_EQ(platform::GetSetting(u("Trade"), u("TradHsLWs")), u("2500,1200,1800,1200,1200,1300,1400,"));
 }
 
+TEST_F(WindowsTest, APeriodBoundThatIsNoDateIsRefusedBeforeAnyQueryRuns) {
+  // The last of February with its day made 30: a text of the date box's form that is no date.
+  const QString noDate = LongToDateStr(20240229).chopped(2) + u("30");
+  const char* const windows[] = {"frmTradHs", "frmImDvSm", "frmTradDI", "frmTradDF"};
+  for (const char* name : windows) {
+    for (int bound = 0; bound < 2; ++bound) {
+      SCOPED_TRACE(std::string(name) + " bound " + std::to_string(bound));
+      auto* w = open<AnalysisWindow>(name);
+      w->MBox_Imp[0]->setText(LongToDateStr(20231201));
+      w->MBox_Imp[1]->setText(LongToDateStr(20231231));
+      w->MBox_Imp[size_t(bound)]->setText(noDate);
+      auto* grid = w->findChild<grid::FlexGrid*>(u("fa"));
+      ASSERT_TRUE(grid);
+      const int rowsBefore = grid->Rows();
+      prompter->clear();
+      w->Cmd_RestView->click();
+      ASSERT_EQ(prompter->shown.size(), 1u);
+      EXPECT_EQ(prompter->last().text, u("日期格式錯誤，請重新輸入!"));
+      EXPECT_EQ(prompter->last().title, u("日期格式錯誤"));
+      EXPECT_EQ(grid->Rows(), rowsBefore);
+      // Mended, the same window runs.
+      w->MBox_Imp[size_t(bound)]->setText(LongToDateStr(bound == 0 ? 20231201 : 20231231));
+      prompter->clear();
+      w->Cmd_RestView->click();
+      EXPECT_TRUE(prompter->shown.empty());
+      w->close();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
+}
+
 TEST_F(WindowsTest, GrossProfitRunsPrintsAndKeepsItsChoices) {
   auto* w = open<frmImDvSm>("frmImDvSm");
   EXPECT_EQ(w->MBox_Imp[0]->text(), FormatDispDate(QDate(2024, 1, 1)));

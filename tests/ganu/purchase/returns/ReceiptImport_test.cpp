@@ -146,6 +146,17 @@ TEST_F(ReceiptImportTest, TheFilterAndThePeriodAreReadOnRefresh) {
   EXPECT_TRUE(d->isVisible());
 }
 
+TEST_F(ReceiptImportTest, ABoundThatIsNoDateIsRefusedAndListsNothing) {
+  auto d = shown();
+  d->MBox_Imp[0]->setText(LongToDateStr(20230228).chopped(2) + QStringLiteral("30"));
+  prompter->clear();
+  d->Cmd_RestView->click();
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().text, "日期格式錯誤，請重新輸入!");
+  EXPECT_EQ(prompter->last().title, "日期格式錯誤");
+  EXPECT_EQ(d->fa->Rows(), 1);
+}
+
 // Only 退貨量, 單位 and 單價 can be typed; any edit sets 小計 to 單價 × 退貨量; a click anywhere on a line, an
 // editable cell included, changes its mark and the caption counts the marks.
 TEST_F(ReceiptImportTest, EditsRecomputeTheAmountAndClicksToggleTheMark) {

@@ -61,6 +61,19 @@ TEST_F(DeliveryImportTest, TheRangeAndTheNumberFilterChooseTheLinesNewestFirst) 
   EXPECT_EQ(d->fa->TextMatrix(1, 0), "");
 }
 
+TEST_F(DeliveryImportTest, ABoundThatIsNoDateIsRefusedAndTheListStays) {
+  auto d = dialog();
+  const QString before = listed(*d);
+  d->MBox_Imp[frmDDRtnDv::kLastDate]->setText(FormatDispDate(QDate(2024, 4, 1)).chopped(2) + QStringLiteral("31"));
+  d->Txt->setText(QStringLiteral("%"));
+  prompter->clear();
+  d->Cmd_RestView->click();
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().text, "日期格式錯誤，請重新輸入!");
+  EXPECT_EQ(prompter->last().title, "日期格式錯誤");
+  EXPECT_EQ(listed(*d), before);
+}
+
 TEST_F(DeliveryImportTest, MarkedLinesAreWrittenWithTheirDeliveryAndTheStockAfterTheReturn) {
   auto d = dialog();
   d->toggleRow(3);  // D3, A
