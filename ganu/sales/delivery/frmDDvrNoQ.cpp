@@ -82,9 +82,10 @@ frmDDvrNoQ::frmDDvrNoQ(QWidget* parent) : QDialog(parent) {
   Command3 = button("Command3", 1560, 1455, QStringLiteral("列印不足量"));
   Command4 = button("Command4", 3120, 1935, QStringLiteral("不足量轉單"));
   Command1 = button("Command1", 5160, 1695, QStringLiteral("強制出貨(&D)"));
-  Cmd_Ok = button("Cmd_Ok", 7080, 1695, QStringLiteral("確定(O)"));
+  // The pictures' letters are the buttons' keys: Alt+O and Alt+C, as Alt+D forces.
+  Cmd_Ok = button("Cmd_Ok", 7080, 1695, QStringLiteral("確定(&O)"));
   Cmd_Ok->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-  Cmd_Cancel = button("Cmd_Cancel", 9000, 1695, QStringLiteral("取消(C)"));
+  Cmd_Cancel = button("Cmd_Cancel", 9000, 1695, QStringLiteral("取消(&C)"));
   Cmd_Cancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
   connect(Command2, &QPushButton::clicked, this, [this] { printTable(false); });
   connect(Command3, &QPushButton::clicked, this, [this] { printTable(true); });
@@ -100,6 +101,8 @@ void frmDDvrNoQ::load() {
   setWindowTitle(QStringLiteral("產品分析 - ") + MeCap);
   const bool saveCheck = KsMode == 1;
   Cmd_Ok->setVisible(saveCheck);
+  // Enter answers OK where OK is offered, wherever the focus is in the table.
+  Cmd_Ok->setDefault(saveCheck);
   Command1->setVisible(saveCheck);
   Command4->setVisible(!saveCheck);
   try {

@@ -4,6 +4,8 @@
 #include "ganu/sales/delivery/frmDDvrNoQ.h"
 
 #include <QApplication>
+#include <QKeySequence>
+#include <QTest>
 #include <QPushButton>
 #include <QTimer>
 #include <optional>
@@ -15,6 +17,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/Printers.h"
 #include "platform/settings/Settings.h"
+#include "tests/support/ModalDialogs.h"
 #include "tests/support/PrintToPdf.h"
 #include "tests/support/RecordFixture.h"
 
@@ -159,6 +162,31 @@ TEST_F(ShortageDialogTest, EachButtonGivesItsAnswerAndNothingElseCountsAsPermiss
   PlainLines lines({line});
   QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
   EXPECT_EQ(AnalyzeStockShortage(lines, 1, 0, 1, QStringLiteral("出")), 0);
+}
+
+TEST_F(ShortageDialogTest, TheKeysOfASaveCheckAnswerAsItsButtonsDo) {
+  const int rows = sampleRows();
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int answer;
+  };
+  const Case cases[] = {
+      {Qt::Key_O, Qt::AltModifier, 1},   {Qt::Key_Return, Qt::NoModifier, 1}, {Qt::Key_Enter, Qt::KeypadModifier, 1},
+      {Qt::Key_C, Qt::AltModifier, 0},   {Qt::Key_D, Qt::AltModifier, 2},     {Qt::Key_Escape, Qt::NoModifier, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
+    bool closed = false;
+    const int answered = answer(1, rows, [&](frmDDvrNoQ& d) {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &d, c.key, c.modifiers);
+      closed = test::waitUntil([&d] { return !d.isVisible(); });
+      if (!closed) d.close();
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(answered, c.answer);
+  }
 }
 
 TEST_F(ShortageDialogTest, PrintsAllRowsOrTheShortRowsWithoutTheMarker) {
