@@ -210,6 +210,7 @@ bool DocumentWindow::pickerKeysOn() const {
 
 void DocumentWindow::prepareWindow() {
   fitHeaderPages();
+  orderTabsByEnterChain();
   const QString mask = DateInputMask(session().gDateMask);
   for (const auto& [watched, box] : dateBoxes_) box->setInputMask(mask);
   // By its frame: placing the client area there would put the title bar above the screen.
@@ -332,6 +333,17 @@ QWidget* DocumentWindow::firstBoxToFill() const {
     box = next == enter_.end() ? nullptr : next->second.next;
   }
   return nullptr;
+}
+
+void DocumentWindow::orderTabsByEnterChain() {
+  QWidget* box = numberBox();
+  // A chain that loops back stops where it began.
+  for (size_t steps = 0; box && steps <= enter_.size(); ++steps) {
+    const auto next = enter_.find(box);
+    if (next == enter_.end() || !next->second.next || next->second.next == numberBox()) return;
+    setTabOrder(box, next->second.next);
+    box = next->second.next;
+  }
 }
 
 // --- Totals, currency ----------------------------------------------------------------------------------------------

@@ -429,6 +429,9 @@ class DocumentWindow : public records::RecordWindow {
   void applyModeEditability(records::RecordMode mode) override;
   // The first box of the Enter chain (from the number box) that the mode leaves open.
   QWidget* firstBoxToFill() const override;
+  // Tab walks the header's Enter chain from the number box in the chain's order; what the chain passes over (a
+  // tick box placed between two of its boxes) comes after it.
+  void orderTabsByEnterChain();
   // What every document starts with after New: the remembered rate and the rate box 1, the first currency of the
   // list, the default tax option, 0 in the money boxes.
   void prepareNewRecord() override;

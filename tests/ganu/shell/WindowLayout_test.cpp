@@ -764,6 +764,52 @@ TEST_F(WindowLayoutTest, EveryDocumentHeaderLiesWholeInsideItsPages) {
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
+TEST_F(WindowLayoutTest, EveryDocumentHeaderTabsAlongItsEnterChain) {
+  ASSERT_TRUE(logIn());
+  ganu::test::seedEveryList(session);
+  std::vector<std::unique_ptr<documents::DocumentWindow>> windows;
+  windows.emplace_back(new sales::delivery::frmDDvr);
+  windows.emplace_back(new sales::orders::frmDCusOrder);
+  windows.emplace_back(new sales::quotations::frmDQuote);
+  windows.emplace_back(new sales::returns::ReturnWindow(sales::returns::ReturnKind::sales()));
+  windows.emplace_back(new sales::returns::ReturnWindow(sales::returns::ReturnKind::defective()));
+  windows.emplace_back(new purchase::orders::frmDBuy);
+  windows.emplace_back(new purchase::receipts::frmDIMP);
+  windows.emplace_back(new purchase::returns::frmDIRtn);
+  // (The requisition's chain turns its header pages, which Tab does not.)
+  windows.emplace_back(new purchase::outsourcing::frmDEntDvr);
+  windows.emplace_back(new purchase::outsourcing::frmDEntImp);
+  windows.emplace_back(new production::workorders::frmDEwk);
+  // The header boxes a key walks to from the first box to fill after New, up to the lines.
+  const auto walk = [](documents::DocumentWindow* w, Qt::Key key) {
+    w->RunToolbarKey(records::keys::New);
+    std::vector<QWidget*> boxes;
+    for (QWidget* at = QApplication::focusWidget(); at && at != w->fa && boxes.size() < 12;
+         at = QApplication::focusWidget()) {
+      boxes.push_back(at);
+      QTest::keyClick(at, key);
+    }
+    w->RunToolbarKey(records::keys::Cancel);
+    return boxes;
+  };
+  for (const auto& w : windows) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    const std::vector<QWidget*> byEnter = walk(w.get(), Qt::Key_Return);
+    ASSERT_GE(byEnter.size(), 3u);
+    std::vector<QWidget*> byTab = walk(w.get(), Qt::Key_Tab);
+    byTab.resize(std::min(byTab.size(), byEnter.size()));
+    const auto names = [](const std::vector<QWidget*>& boxes) {
+      QStringList n;
+      for (const QWidget* b : boxes) n << b->objectName();
+      return n.join(QLatin1Char(' ')).toStdString();
+    };
+    EXPECT_EQ(names(byTab), names(byEnter));
+    w->close();
+  }
+}
+
 TEST_F(WindowLayoutTest, ThePrintOptionsOfEveryKindFit) {
   const char* const kinds[][2] = {
       {"交易單", "出貨單"}, {"交易單", "報價單"}, {"交易單", "委入單"}, {"交易單", "出報單"}, {"交易單", "製造單"},
