@@ -37,7 +37,8 @@ int KeyDigitsOnly(int keyCode) {
 
 int KeyDecimalOnly(int keyCode, const QString& currentText) {
   if (keyCode == '.' && currentText.contains(QLatin1Char('.'))) return refuse(QStringLiteral("小數點重覆!"));
-  if (isDigitKey(keyCode) || isControlKey(keyCode) || keyCode == '.') return keyCode;
+  // A digit-group comma is part of a typed number ("1,200" reads as 1200, as every number reader takes it).
+  if (isDigitKey(keyCode) || isControlKey(keyCode) || keyCode == '.' || keyCode == ',') return keyCode;
   return refuseNotDigit();
 }
 

@@ -34,7 +34,9 @@ TEST_F(InputFiltersTest, DigitFilter) {
 TEST_F(InputFiltersTest, DecimalFilter) {
   EXPECT_EQ(KeyDecimalOnly('.', QString()), '.');
   EXPECT_EQ(KeyDecimalOnly('.', QStringLiteral("12")), '.');
-  for (int key : {int('0'), int('9'), 8, 13, 0}) EXPECT_EQ(KeyDecimalOnly(key, QStringLiteral("12.5")), key) << key;
+  for (int key : {int('0'), int('9'), int(','), 8, 13, 0})
+    EXPECT_EQ(KeyDecimalOnly(key, QStringLiteral("12.5")), key) << key;
+  EXPECT_EQ(KeyDecimalOnly(',', QStringLiteral("1,200")), ',');
   EXPECT_TRUE(prompter->shown.empty());
 
   EXPECT_EQ(KeyDecimalOnly('.', QStringLiteral("12.5")), 0);

@@ -653,12 +653,19 @@ TEST_F(DeliveryWindowTest, MoneyBoxesRefuseAKeyThatCannotMakeANumberAsItIsTyped)
   };
   const QString digits = QStringLiteral("字元輸入錯誤，請輸入數字!");
   const QString point = QStringLiteral("小數點重覆!");
-  for (const Case& c : {Case{ganu::test::box(*w, "折扣率"), "4a8.5", "48.5", {digits}}, Case{ganu::test::box(*w, "現款"), "-1.2.3", "1.23", {digits, point}}}) {
+  // A digit-group comma is part of the number, as the lines read "1,200" as 1200: 現款 shows it as the receivable
+  // gives it back, 折扣款 as the rate gives it.
+  for (const Case& c : {Case{ganu::test::box(*w, "折扣率"), "4a8.5", "48.5", {digits}},
+                        Case{ganu::test::box(*w, "現款"), "-1.2.3", "1.23", {digits, point}},
+                        Case{ganu::test::box(*w, "現款"), "1,200", "1200", {}},
+                        Case{ganu::test::box(*w, "折扣款"), "1,200", nullptr, {}}}) {
     c.box->clear();
     c.box->setFocus();
     prompter->clear();
     typeText(c.box, QString::fromLatin1(c.typed));
-    EXPECT_EQ(c.box->text(), c.kept) << c.typed;
+    if (c.kept) {
+      EXPECT_EQ(c.box->text(), c.kept) << c.typed;
+    }
     std::vector<QString> shown;
     for (const auto& m : prompter->shown) {
       shown.push_back(m.text);
