@@ -152,6 +152,8 @@ void frmPrintSel::buildWindow() {
   Combo1->setObjectName(u("Combo1"));
   printerRow->addWidget(Combo1, 1);
   Command1 = button(this, u("Command1"), u("..."));
+  // A "..." button that was pressed keeps the focus: Enter then confirms the dialog, never presses it again.
+  Command1->setAutoDefault(false);
   printerRow->addWidget(Command1);
   connect(Combo1, &QComboBox::activated, this, [this] { printerPicked(); });
   connect(Command1, &QPushButton::clicked, this, [this] { rememberPrinter(); });
@@ -281,6 +283,7 @@ void frmPrintSel::buildWindow() {
   for (int i = 0; i < 3; ++i) {
     MBox_Imp[size_t(i)] = lineEdit(this, u("MBox_Imp_%1").arg(i));
     Cmd_Date[size_t(i)] = button(this, u("Cmd_Date_%1").arg(i), u("..."));
+    Cmd_Date[size_t(i)]->setAutoDefault(false);
     connect(Cmd_Date[size_t(i)], &QPushButton::clicked, this, [this, i] { pickDate(i); });
   }
   for (int i = 0; i < 2; ++i) {
@@ -338,6 +341,7 @@ void frmPrintSel::buildWindow() {
 
   auto* buttons = new QHBoxLayout;
   Cmd_Ok = button(this, u("Cmd_Ok"), u("確定"));
+  Cmd_Ok->setDefault(true);
   Cmd_Cancel = button(this, u("Cmd_Cancel"), u("取消"));
   buttons->addStretch();
   buttons->addWidget(Cmd_Ok);

@@ -352,6 +352,20 @@ TEST_F(PrintSelTest, APickedPrinterBecomesTheProgramsPrinterAtOnce) {
   EXPECT_EQ(report::programPrinter(), u("A4Printer"));
 }
 
+TEST_F(PrintSelTest, EnterAfterThePrinterButtonConfirmsTheDialogAndSetsThePrinterNoMore) {
+  open(u("產品"), QString(), 3);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+  const QString done = u("將") + dlg.Combo1->currentText() + u("設為系統全頁(A4)格式預設值完成！");
+  dlg.Command1->setFocus();
+  QTest::keyClick(dlg.Command1, Qt::Key_Space);
+  ASSERT_EQ(prompter->last().text, done);
+  prompter->clear();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  for (const auto& m : prompter->shown) EXPECT_NE(m.text, done);
+  EXPECT_EQ(dlg.PrtYn, 1);
+  EXPECT_FALSE(dlg.isVisible());
+}
+
 TEST_F(PrintSelTest, TheRememberedHalfPagePrinterIsShownForTheHalfPageModes) {
   open(u("產品"), QString(), 0);
   EXPECT_EQ(dlg.Command1->toolTip(), u("設定為中一刀預設值"));
