@@ -676,7 +676,8 @@ TEST_F(RecordWindowTest, AKeyPressedForAModalPickStaysThePicksWhenItRepeats) {
   };
   // Alt+S chooses in the pick, which closes; the key still held repeats into the window.
   w->whilePicking = [](QDialog* dialog, QLineEdit* box) {
-    QTest::keyPress(box, Qt::Key_S, Qt::AltModifier);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_S, Qt::AltModifier);
     if (!test::waitUntil([dialog] { return !dialog->isVisible(); })) dialog->reject();
   };
   QTest::keyClick(w->Txt1, Qt::Key_Q, Qt::AltModifier);
@@ -685,7 +686,7 @@ TEST_F(RecordWindowTest, AKeyPressedForAModalPickStaysThePicksWhenItRepeats) {
   repeat(w->Txt1, Qt::Key_S);
   EXPECT_EQ(w->settingsRuns, 0);
   // A key pressed in the window is its own, held down too: Alt+N held walks on.
-  QTest::keyPress(w->Txt1, Qt::Key_N, Qt::AltModifier);
+  QTest::keyClick(w->Txt1, Qt::Key_N, Qt::AltModifier);
   EXPECT_EQ(w->Txt0->text(), QStringLiteral("R002"));
   repeat(w->Txt1, Qt::Key_N);
   EXPECT_EQ(prompter->last().text, QStringLiteral("資料已在最末筆!"));
