@@ -224,6 +224,10 @@ void RecordWindow::RunToolbarKey(const QString& key) {
   const RecordMode before = mode();
   if (!controller_.runKey(key)) return;
   ShowModeState();
+  // The find box names the record its number found: a key that shows another record leaves it empty.
+  const bool moves = key == keys::First || key == keys::Previous || key == keys::Next || key == keys::Last ||
+                     key == keys::Find || key == keys::New || key == keys::Delete;
+  if (auto* box = qobject_cast<QLineEdit*>(findBox_); box && moves) box->clear();
   if (key == keys::New && mode() == RecordMode::Adding) {
     focusBox(firstBoxToFill());
   } else if (findBox_ && before != RecordMode::Browse && mode() == RecordMode::Browse) {

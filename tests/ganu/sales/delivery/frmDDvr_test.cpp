@@ -429,6 +429,21 @@ TEST_F(DeliveryWindowTest, TheQuickFindAsksForTheQueryRight) {
   EXPECT_EQ(w->TxtFind->text(), "D1");
 }
 
+TEST_F(DeliveryWindowTest, TheQuickFindBoxEmptiesWhenAKeyShowsAnotherNote) {
+  for (const char* number : {"D1", "D2", "D3"}) storeNote(QString::fromUtf8(number), QStringLiteral("C1"), 1);
+  frmDDvr* w = open();
+  for (Qt::Key move : {Qt::Key_N, Qt::Key_G, Qt::Key_F, Qt::Key_L}) {
+    w->TxtFind->setFocus();
+    w->TxtFind->setText(QStringLiteral("D2"));
+    key(w->TxtFind, Qt::Key_Return);
+    ASSERT_EQ(ganu::test::box(*w, "編號")->text(), "D2");
+    EXPECT_EQ(w->TxtFind->text(), "D2");
+    key(w->TxtFind, move, Qt::AltModifier);
+    EXPECT_NE(ganu::test::box(*w, "編號")->text(), "D2") << move;
+    EXPECT_EQ(w->TxtFind->text(), "") << move;
+  }
+}
+
 TEST_F(DeliveryWindowTest, EscAndEnterInEachMode) {
   storeNote(QStringLiteral("D1"), QStringLiteral("C1"), 1);
   storeNote(QStringLiteral("D2"), QStringLiteral("C1"), 2);
