@@ -18,6 +18,7 @@
 #include "ganu/core/PhraseCapture.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
+#include "ganu/core/WindowPlacement.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/print/queries/frmDIMPFind.h"
 #include "ganu/print/queries/frmPrtSQ.h"
@@ -75,6 +76,7 @@ class HeaderKeyFilter : public QObject {
 
 NoteWindow::NoteWindow(Parameters parameters, NoteLayout layout, QWidget* parent)
     : RecordWindow(std::move(parameters), parent), layout_(std::move(layout)) {
+  keepWholeOnScreen(this);
   productPick = [](QWidget* parent) {
     queries::frmPrtSQ pick(parent);
     pick.SQKg = 2;  // products
