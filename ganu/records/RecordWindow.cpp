@@ -109,7 +109,7 @@ void RecordWindow::ensureFormBuilt() {
 // The toolbar's thirteen captioned keys are taller and wider than the layouts were drawn for: a control placed in
 // the toolbar's band would cover its keys or be covered by them. A small control lying wholly in the band (the
 // number search box beside the keys) moves just below the toolbar at the same left; everything else moves down
-// together, so that the first frame's caption starts below the keys.
+// together, so that the first frame's caption starts below the keys and below what moved out of the band.
 void RecordWindow::keepClearOfToolbar() {
   const int band = twipsToPx(kToolbarTwips);
   const int below = band + 2;
@@ -124,8 +124,13 @@ void RecordWindow::keepClearOfToolbar() {
     return top;
   };
   const int bandShift = below - topOf(inBand, below);
-  for (QWidget* w : inBand) w->move(w->x(), w->y() + bandShift);
-  const int shift = below - topOf(content, below);
+  int contentTop = below;
+  for (QWidget* w : inBand) {
+    w->move(w->x(), w->y() + bandShift);
+    // The rest starts below what came out of the band, so that a frame's caption or a box never meets it.
+    contentTop = std::max(contentTop, w->geometry().bottom() + 1 + twipsToPx(60));
+  }
+  const int shift = contentTop - topOf(content, contentTop);
   if (shift <= 0) return;
   for (QWidget* w : content) w->move(w->x(), w->y() + shift);
   // The window grows by as much, so that what lies at its foot stays clear of the status bar.

@@ -10,6 +10,8 @@
 #include <QTest>
 
 #include "ganu/core/UiHooks.h"
+#include "ganu/core/WindowRegistry.h"
+#include "ganu/stock/Windows.h"
 #include "ganu/stock/frmDateStock.h"
 #include "ganu/stock/frmPRTNoQsp.h"
 #include "ganu/stock/frmPRTNoQspToEd.h"
@@ -18,6 +20,7 @@
 #include "platform/settings/Settings.h"
 #include "tests/ganu/stock/StockFixture.h"
 #include "tests/support/KeyInput.h"
+#include "tests/support/layout/LayoutCheck.h"
 #include "tests/support/PrintToPdf.h"
 
 namespace ganu::stock::test {
@@ -243,6 +246,43 @@ TEST_F(StockWindowsTest, TheDailyReportShowsOnlyWhatItsComputationMadeAndCancelL
   EXPECT_TRUE(pdf.contains(QStringLiteral("AA名"))) << pdf.toStdString();
   w->close();
   EXPECT_EQ(platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("DateStockLW")), "1700,3000,1000,1000,1000,1000,1000,1000,");
+}
+
+// Put low on the screen (as the desktop cascades a window below the ones open there), each stock window is shown
+// whole on it.
+TEST_F(StockWindowsTest, EachWindowIsShownWholeOnTheScreen) {
+  registerWindows();
+  for (const char* name : {"frmDateStock", "frmPRTNoQsp", "frmPRT_Us", "frmStkv", "frmDBad"}) {
+    QWidget* w = windowFactory(QString::fromUtf8(name))();
+    ASSERT_TRUE(w) << name;
+    EXPECT_EQ(ganu::test::outsideScreenWhenPutLow(w).toStdString(), "") << name;
+    delete w;
+  }
+}
+
+// The number search, moved out of the toolbar's band, meets neither the header's frame nor a box of it.
+TEST_F(StockWindowsTest, TheNumberSearchStandsClearOfTheHeader) {
+  registerWindows();
+  for (const char* name : {"frmStkv", "frmDBad"}) {
+    SCOPED_TRACE(name);
+    std::unique_ptr<QWidget> w(windowFactory(QString::fromUtf8(name))());
+    w->show();
+    QApplication::processEvents();
+    for (const char* search : {"Label_Find", "TxtFind"}) {
+      auto* control = w->findChild<QWidget*>(QString::fromUtf8(search));
+      ASSERT_TRUE(control) << search;
+      const QRect place = control->geometry();
+      for (QWidget* other : w->findChildren<QWidget*>()) {
+        if (other == control || !other->isVisible() || other->isWindow() || other->parentWidget() == control ||
+            control->isAncestorOf(other) || other->objectName() == QLatin1String("Label_Find") || other->objectName() == QLatin1String("TxtFind"))
+          continue;
+        const QRect there(other->mapTo(w.get(), QPoint(0, 0)), other->size());
+        if (other->parentWidget() == w.get() || other->parentWidget()->objectName() == QLatin1String("Frame1")) {
+          EXPECT_FALSE(place.intersects(there)) << search << " meets " << other->objectName().toStdString();
+        }
+      }
+    }
+  }
 }
 
 TEST_F(StockWindowsTest, TheDailyReportWithoutSnapshotSaysSo) {
