@@ -248,9 +248,11 @@ QWidget* DocumentWindow::newPage(const char* name) {
 }
 
 void DocumentWindow::placeLinkRow(QWidget* page, const char* box3Label, int box3Width) {
+  constexpr int kBoxLeft = 1100, kDateLabelLeft = 3450, kGap = 150;
   placeLabel(page, box3Label, 120, 1230);
-  placeBox(page, 3, 1100, 1230, box3Width);
-  placeLabel(page, "請款日期：", 3450, 1230);
+  // The link box ends short of the billing date's label, whatever width the window asks for.
+  placeBox(page, 3, kBoxLeft, 1230, std::min(box3Width, kDateLabelLeft - kGap - kBoxLeft));
+  placeLabel(page, "請款日期：", kDateLabelLeft, 1230);
   placeDateBox(page, 1, 4550, 1230);
   placeLabel(page, "單據附註：", 7100, 1230);
 }

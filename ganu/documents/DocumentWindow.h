@@ -307,7 +307,7 @@ class DocumentWindow : public records::RecordWindow {
   // The first row of the first page: the number Txt(0), the document date MBox_Imp(0) and "製單員：" Txt(4).
   void placeNumberRow(QWidget* page, const char* numberLabel, const char* dateLabel);
   // The fourth row of the first page: `box3Label` with Txt(3), "請款日期：" MBox_Imp(1) and the note box's label.
-  void placeLinkRow(QWidget* page, const char* box3Label = "批轉單號：", int box3Width = 2400);
+  void placeLinkRow(QWidget* page, const char* box3Label = "批轉單號：", int box3Width = 2200);
   // The first three rows of a billed document's first page: the number row with the stock box Chk(0)
   // (`stockCaption`) at its right, the partner rows with the voucher box Chk(2) "自動拋轉傳票" and, when
   // `secondCaption` is given, Chk(1) under it.

@@ -764,6 +764,46 @@ TEST_F(WindowLayoutTest, EveryDocumentHeaderLiesWholeInsideItsPages) {
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
+TEST_F(WindowLayoutTest, NoDocumentHeaderBoxRunsIntoALabelsText) {
+  ASSERT_TRUE(logIn());
+  ganu::test::seedEveryList(session);
+  std::vector<std::unique_ptr<documents::DocumentWindow>> windows;
+  windows.emplace_back(new sales::delivery::frmDDvr);
+  windows.emplace_back(new sales::orders::frmDCusOrder);
+  windows.emplace_back(new sales::quotations::frmDQuote);
+  windows.emplace_back(new sales::returns::ReturnWindow(sales::returns::ReturnKind::sales()));
+  windows.emplace_back(new sales::returns::ReturnWindow(sales::returns::ReturnKind::defective()));
+  windows.emplace_back(new purchase::orders::frmDBuy);
+  windows.emplace_back(new purchase::receipts::frmDIMP);
+  windows.emplace_back(new purchase::returns::frmDIRtn);
+  windows.emplace_back(new purchase::requisitions::frmDCmp);
+  windows.emplace_back(new purchase::outsourcing::frmDEntDvr);
+  windows.emplace_back(new purchase::outsourcing::frmDEntImp);
+  windows.emplace_back(new production::workorders::frmDEwk);
+  QStringList problems;
+  for (const auto& w : windows) {
+    w->show();
+    QApplication::processEvents();
+    for (int tab = 0; tab < w->SSTab1->count(); ++tab) {
+      const QWidget* page = w->SSTab1->widget(tab);
+      for (const QLabel* label : page->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (label->text().isEmpty() || !label->isVisibleTo(page)) continue;
+        const QRect room = label->contentsRect();
+        const QRect drawn = label->fontMetrics()
+                                .boundingRect(room, int(label->alignment()), label->text())
+                                .intersected(room)
+                                .translated(label->pos());
+        for (const QLineEdit* box : page->findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
+          if (box->isVisibleTo(page) && box->geometry().intersects(drawn))
+            problems << w->objectName() + QLatin1Char('/') + box->objectName() + QStringLiteral(" runs into \"") +
+                            label->text() + QLatin1Char('"');
+      }
+    }
+    w->close();
+  }
+  EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(WindowLayoutTest, EveryDocumentHeaderTabsAlongItsEnterChain) {
   ASSERT_TRUE(logIn());
   ganu::test::seedEveryList(session);
