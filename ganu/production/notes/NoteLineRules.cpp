@@ -65,21 +65,24 @@ bool inspectionAfterEdit(documents::DocumentLines& lines, int row, int col) {
       g.setTextMatrix(row, col, price(g.ValueMatrix(row, col)));
       defect();
       return true;
+    // Enter walks the line one cell at a time, as in every line grid: 驗貨量, 單位, 抽驗量, 不良量 and on.
     case kInspected:
       g.setTextMatrix(row, col, qty(g.ValueMatrix(row, col)));
-      // The unit a product brought along needs no stop: its list takes no digits, and the next figure typed is the
-      // sampled quantity. A line without a unit stops there for one to be chosen.
-      lines.advanceFrom(row, g.TextMatrix(row, kUnit).isEmpty() ? col : kUnit);
+      lines.advanceFrom(row, col);
       return true;
-    case kUnit: return true;
+    case kUnit:
+      lines.advanceFrom(row, col);
+      return true;
     case kSampled:
       g.setTextMatrix(row, col, qty(g.ValueMatrix(row, col)));
       g.setTextMatrix(row, kRatio, inspectionRatioOf(g, row));
+      lines.advanceFrom(row, col);
       return true;
     case kDefective:
       g.setTextMatrix(row, col, qty(g.ValueMatrix(row, col)));
       defect();
       g.setTextMatrix(row, kRatio, inspectionRatioOf(g, row));
+      lines.advanceFrom(row, col);
       return true;
     case kDefectValue:
     case kRatio:

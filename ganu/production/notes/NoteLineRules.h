@@ -8,8 +8,8 @@
 // typed over is kept as typed without touching 新庫存; the unit cell keeps the cursor.
 // Inspection notes: 0 項次, 1 品號, 2 品名, 3 單價, 4 驗貨量, 5 單位, 6 抽驗量, 7 不良量, 8 不良小計, 9 比例% (shown only),
 // 10 狀況. The price and the defective quantity recompute 不良小計, the sampled and the defective quantity 比例%;
-// 驗貨量 hands on to 抽驗量 past a unit the line has (to 單位 when it has none); the verdict moves the cursor to the
-// next line's code.
+// Enter goes on to the next cell from 驗貨量, 單位, 抽驗量 and 不良量 alike; the verdict moves the cursor to the next
+// line's code.
 
 namespace grid {
 class FlexGrid;

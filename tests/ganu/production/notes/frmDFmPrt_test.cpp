@@ -54,18 +54,19 @@ TEST_F(InspectionTest, AnInspectionIsKeyedInByKeyboardAloneWithItsDefectValueAnd
   ASSERT_EQ(focused(), box(w, QStringLiteral("備註")));
   keys.press(Qt::Key_F4);
   ASSERT_EQ(focused(), w->fa);
-  // The product brings its cost as the price and its unit: 驗貨量 walks on past the unit to 抽驗量; 抽驗量 and
-  // 不良量 keep the cursor to show what they computed, and the last column hands on to the next line.
+  // The product brings its cost as the price and its unit; Enter walks the line a cell at a time, 單位 included,
+  // 抽驗量 and 不良量 hand on as they compute, and the last column hands on to the next line.
   ganu::test::keyLine(keys, QStringLiteral("A"),
-                      {{kInspected, QStringLiteral("100")}, {kSampled, QStringLiteral("50"), true},
-                       {kDefective, QStringLiteral("2"), true}, {kDefectValue}, {kRatio}, {kVerdict}},
+                      {{kInspected, QStringLiteral("100")}, {kUnit}, {kSampled, QStringLiteral("50")},
+                       {kDefective, QStringLiteral("2")}, {kDefectValue}, {kRatio}, {kVerdict}},
                       1);
   EXPECT_EQ(line(w, 1), QStringList({"A", "A名", "12.50", "100.00", "個", "50.00", "2.00", "25.00", "4.00", "合格"}));
-  // A product without a unit stops in 單位 for one to be chosen.
+  // A product without a unit: the same walk.
   ganu::test::keyLine(keys, QStringLiteral("B"),
-                      {{kInspected, QStringLiteral("10")}, {kUnit}, {kSampled}, {kDefective}, {kDefectValue}, {kRatio},
-                       {kVerdict}},
+                      {{kInspected, QStringLiteral("10")}, {kUnit}, {kSampled, QStringLiteral("2")},
+                       {kDefective, QStringLiteral("1")}, {kDefectValue}, {kRatio}, {kVerdict}},
                       2);
+  EXPECT_EQ(w->fa->TextMatrix(2, kRatio), "50.00");
   // 單價 recomputes 不良小計 but not 比例%.
   w->fa->select(1, kPrice);
   ganu::test::typeCell(w->fa, QStringLiteral("10"));
@@ -77,7 +78,7 @@ TEST_F(InspectionTest, AnInspectionIsKeyedInByKeyboardAloneWithItsDefectValueAnd
             "1130115001 S1 乙供應商 P-9 " + session.gUserName.toStdString() + " ");
   EXPECT_EQ(rows(&Session::gConnAddDoc,
                  "SELECT 項次, 品號, 單價, 驗貨量, 單位, 抽驗量, 不良量, 不良小計, 狀況 FROM 驗貨單明細 ORDER BY 項次"),
-            "1 A 10 100 個 50 2 20 合格|2 B 0 10  0 0 0 合格");
+            "1 A 10 100 個 50 2 20 合格|2 B 0 10  2 1 0 合格");
   EXPECT_EQ(stockOfAB(), "A=100 B=100");
 }
 
