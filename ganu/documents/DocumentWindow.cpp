@@ -81,6 +81,7 @@ void appendText(QWidget* box, const QString& more) {
 }  // namespace
 
 DocumentWindow::DocumentWindow(Parameters parameters, QWidget* parent) : RecordWindow(std::move(parameters), parent) {
+  findChangesBeforeQuestions();
   addProductsDialog = [](QWidget* owner) {
     product::frmPRT_Add dialog(product::frmPRT_Add::Kind::DocumentProducts, owner);
     dialog.exec();

@@ -77,6 +77,7 @@ class HeaderKeyFilter : public QObject {
 NoteWindow::NoteWindow(Parameters parameters, NoteLayout layout, QWidget* parent)
     : RecordWindow(std::move(parameters), parent), layout_(std::move(layout)) {
   keepWholeOnScreen(this);
+  findChangesBeforeQuestions();
   productPick = [](QWidget* parent) {
     queries::frmPrtSQ pick(parent);
     pick.SQKg = 2;  // products

@@ -113,8 +113,8 @@ class RecordHooks {
   // Writes the fields into the row (records.setValue); the base stores the row.
   virtual void writeRecord(db::Snapshot& records, SaveRun& run) = 0;
   // Before the plan of an edit's save: the fields as typed into the row, without what the plan decides, so that
-  // a change another workstation made since the row was read is found before any question. Unset: only a row
-  // deleted meanwhile is found then; the store itself finds the rest.
+  // a change another workstation made since the row was read is found before any question (the document windows).
+  // Unset: only a row deleted meanwhile is found then; the window's own checks and the store find the rest.
   virtual void writeTypedFields(db::Snapshot& /*records*/) {}
   // Inside the save's run after the record's row: lines and other rows.
   virtual void writeDetails(SaveRun& /*run*/) {}

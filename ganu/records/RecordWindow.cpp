@@ -312,7 +312,7 @@ void RecordWindow::writeRecord(db::Snapshot& records, SaveRun&) {
 }
 
 void RecordWindow::writeTypedFields(db::Snapshot& records) {
-  if (fields_) fields_->write(records);
+  if (fields_ && changesBeforeQuestions_) fields_->write(records);
 }
 
 void RecordWindow::writeDetails(SaveRun& run) {

@@ -122,7 +122,8 @@ class RecordWindow : public QWidget, public ClosingQuestion, protected RecordHoo
   bool checkTypedValues() override;
   // Writes the fields into the row; the base stores the row.
   void writeRecord(db::Snapshot& records, SaveRun& run) override;
-  // The field map's boxes into the row, for the check of a stale edit before the save's questions.
+  // The field map's boxes into the row, for the check of a stale edit before the save's questions, in the windows
+  // that ask for it (findChangesBeforeQuestions).
   void writeTypedFields(db::Snapshot& records) override;
   // Writes the lines under the number shown; an edit writes back only what the user changed in loaded lines
   // (LineMap::write).
@@ -164,6 +165,10 @@ class RecordWindow : public QWidget, public ClosingQuestion, protected RecordHoo
   void focusField(const QString& column);
   // The quick-find box, which takes the focus whenever a save, a cancel or a reload returns to browsing.
   void setFindBox(QWidget* box) { findBox_ = box; }
+  // A document window: an edit's save compares the typed fields with the row as stored before it asks anything,
+  // so that another workstation's change is found before the save's questions (writeTypedFields). Other record
+  // windows leave that to their own checks and to the store.
+  void findChangesBeforeQuestions() { changesBeforeQuestions_ = true; }
 
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -186,6 +191,7 @@ class RecordWindow : public QWidget, public ClosingQuestion, protected RecordHoo
   class ToolbarLetters;
   ToolbarLetters* letters_ = nullptr;
   QWidget* findBox_ = nullptr;
+  bool changesBeforeQuestions_ = false;
 
   RecordController controller_;
   FieldMap* fields_ = nullptr;
