@@ -31,13 +31,14 @@
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/Literal.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::finance::statements {
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+using text::u;
 
 bool receivable(StatementKind kind) { return kind == StatementKind::Receivable; }
 
@@ -327,8 +328,9 @@ void frmFCkRac::showRecord() {
   // The grid holds the statement's lines only: no entry row.
   if (fa->Rows() > 1 && fa->TextMatrix(fa->Rows() - 1, ColItem).isEmpty()) fa->setRows(fa->Rows() - 1);
   fitDatesAndDocuments();
-  lineOrigins_ = ReadLineOrigins(kind_, Txt[0]->text());
-  const QString partner = GetPartnerNameContact(StatementPartner(Txt[0]->text()), receivable(kind_) ? u("客戶") : u("廠商"));
+  const QString number = fieldMap()->text(u("編號"));
+  lineOrigins_ = ReadLineOrigins(kind_, number);
+  const QString partner = GetPartnerNameContact(StatementPartner(number), receivable(kind_) ? u("客戶") : u("廠商"));
   Lab_Imp->setText(partner);
   Lab_Imp->setToolTip(partner);
 }
@@ -401,12 +403,12 @@ void frmFCkRac::recalcTotals() {
   showLines(lines);
   const bool was = recomputing_;
   recomputing_ = true;
-  Txt[3]->setText(amountText(f.digest.increase));
-  Txt[5]->setText(amountText(f.digest.decrease));
-  Txt[7]->setText(text::numberText(f.digest.tax));
-  Txt[8]->setText(text::numberText(f.digest.added));
-  Txt[9]->setText(text::numberText(f.total));
-  Txt[10]->setText(amountText(f.open));
+  fieldMap()->setText(u("本期增加"), amountText(f.digest.increase));
+  fieldMap()->setText(u("本期減少"), amountText(f.digest.decrease));
+  fieldMap()->setText(u("稅額"), text::numberText(f.digest.tax));
+  fieldMap()->setText(u("本期新增"), text::numberText(f.digest.added));
+  fieldMap()->setText(tables_.total, text::numberText(f.total));
+  fieldMap()->setText(tables_.open, amountText(f.open));
   recomputing_ = was;
 }
 
@@ -415,7 +417,7 @@ void frmFCkRac::recalcSettled() {
   std::vector<StatementLine> lines = linesOnForm();
   const double cheque = SettledCheque(kind_, TaxSum(Comb0->currentIndex()), lines, session().gTaxRateOut);
   showLines(lines);
-  Txt[14]->setText(text::numberText(cheque));
+  fieldMap()->setText(u("票據"), text::numberText(cheque));
 }
 
 void frmFCkRac::receiptsChanged(int box) {
@@ -423,8 +425,8 @@ void frmFCkRac::receiptsChanged(int box) {
   const bool follows = receivable(kind_) ? box >= 12 : (box >= 1 && box <= 7) || box >= 11;
   if (!follows) return;
   recomputing_ = true;
-  Txt[11]->setText(amountText(number(13) + number(14)));
-  Txt[10]->setText(amountText(number(9) - number(12) - number(11)));
+  fieldMap()->setText(tables_.paid, amountText(number(13) + number(14)));
+  fieldMap()->setText(tables_.open, amountText(number(9) - number(12) - number(11)));
   recomputing_ = false;
 }
 
@@ -465,9 +467,9 @@ bool frmFCkRac::bookedAmountsChanged() const {
 
 bool frmFCkRac::validateSave() {
   fa->commitEditor();
-  if (Txt[0]->text().isEmpty()) {
+  if (fieldMap()->text(u("編號")).isEmpty()) {
     platform::inform(u("編號空白,請重新輸入!"), u("編號空白"));
-    Txt[0]->setFocus();
+    fieldMap()->box(u("編號"))->setFocus();
     return false;
   }
   for (int row = 1; row < fa->Rows(); ++row) {
@@ -491,7 +493,7 @@ bool frmFCkRac::validateSave() {
 }
 
 std::optional<records::RecordPostings> frmFCkRac::planSave() {
-  const QString number = Txt[0]->text();
+  const QString number = fieldMap()->text(u("編號"));
   const QString partner =
       LoadPartnerInfo(StatementPartner(number), receivable(kind_) ? u("客戶") : u("廠商")).name;
   records::RecordPostings postings;
@@ -565,7 +567,7 @@ void frmFCkRac::recordSaved() {
   boxesBefore_.reset();
   money_.reset();
   // The partner's later statements changed with it: the list is read again.
-  if (carried_) showStoredRecord(Txt[0]->text());
+  if (carried_) showStoredRecord(fieldMap()->text(u("編號")));
   carried_ = false;
   TxtFind->setFocus();
 }
@@ -595,16 +597,17 @@ std::optional<QString> frmFCkRac::chooseRecordToFind() {
 }
 
 void frmFCkRac::printRecord() {
-  if (PrintStatements(kind_, Txt[0]->text(), this)) ShowModeState();
+  if (PrintStatements(kind_, fieldMap()->text(u("編號")), this)) ShowModeState();
 }
 
-void frmFCkRac::runSettings() { ShowStatementCheque(kind_, Txt[0]->text(), this); }
+void frmFCkRac::runSettings() { ShowStatementCheque(kind_, fieldMap()->text(u("編號")), this); }
 
 // The invoicing of chosen lines, offered while the statement is being edited: the invoice and the number on the
 // invoiced lines are stored at once; the grid shows the number, and a cancelled edit shows it again as stored.
 void frmFCkRac::invoiceLines() {
   if (mode() == RecordMode::Browse) return;
-  const std::optional<StatementInvoiced> done = InvoiceStatementLines(kind_, Txt[0]->text(), linesOnForm(), this);
+  const std::optional<StatementInvoiced> done =
+      InvoiceStatementLines(kind_, fieldMap()->text(u("編號")), linesOnForm(), this);
   if (!done) return;
   // Every line shows its invoice as stored now: the invoice just issued, and those another workstation issued
   // since the statement was read.
