@@ -1,4 +1,3 @@
-#include "ganu/finance/cheques/WindowHelpers.h"
 #include "ganu/finance/cheques/frmFBill.h"
 
 #include "ganu/finance/banks/BankDefaults.h"
@@ -35,10 +34,11 @@
 #include "ganu/records/RecordPrint.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/Literal.h"
 
 namespace ganu::finance::cheques {
 
-using ui::u;
+using text::u;
 
 namespace {
 
