@@ -345,11 +345,11 @@ void frmFCkRac::applyModeEditability(RecordMode mode) {
   if (open && NzNum(records().isEmpty() ? QVariant() : records().value(u("入帳"))) != 0) {
     // The money is booked: the receipt boxes and the tick stay as they are.
     Chk2->setEnabled(false);
-    for (int i : {12, 13, 14}) fieldMap()->lock(Txt[size_t(i)]);
+    for (const char* column : {"折讓款", "現金", "票據"}) fieldMap()->lock(fieldMap()->box(u(column)));
   }
 }
 
-double frmFCkRac::number(int box) const { return text::readNumber(Txt[size_t(box)]->text()); }
+double frmFCkRac::amount(const QString& column) const { return text::readNumber(fieldMap()->text(column)); }
 
 QString frmFCkRac::amountText(double value) const {
   const QString format = records::formats::pattern(records::formats::Amount);
@@ -399,7 +399,7 @@ void frmFCkRac::recalcTotals() {
   if (Comb0->currentIndex() < 0) return;
   std::vector<StatementLine> lines = linesOnForm();
   const StatementFigures f = RecalcStatement(kind_, TaxSum(Comb0->currentIndex()), lines, session().gTaxRateOut,
-                                             number(2), number(12), number(11));
+                                             amount(u("上期款")), amount(u("折讓款")), amount(tables_.paid));
   showLines(lines);
   const bool was = recomputing_;
   recomputing_ = true;
@@ -425,8 +425,8 @@ void frmFCkRac::receiptsChanged(int box) {
   const bool follows = receivable(kind_) ? box >= 12 : (box >= 1 && box <= 7) || box >= 11;
   if (!follows) return;
   recomputing_ = true;
-  fieldMap()->setText(tables_.paid, amountText(number(13) + number(14)));
-  fieldMap()->setText(tables_.open, amountText(number(9) - number(12) - number(11)));
+  fieldMap()->setText(tables_.paid, amountText(amount(u("現金")) + amount(u("票據"))));
+  fieldMap()->setText(tables_.open, amountText(amount(tables_.total) - amount(u("折讓款")) - amount(tables_.paid)));
   recomputing_ = false;
 }
 
@@ -460,7 +460,7 @@ bool frmFCkRac::bookedAmountsChanged() const {
   if (mode() != RecordMode::Editing || r.bof() || r.eof() || NzNum(r.value(u("入帳"))) == 0) return false;
   for (const char* column : {"折讓款", "現金", "票據"}) {
     const QString name = u(column);
-    if (amountText(text::readNumber(fieldMap()->text(name))) != amountText(NzNum(r.value(name)))) return true;
+    if (amountText(amount(name)) != amountText(NzNum(r.value(name)))) return true;
   }
   return false;
 }
@@ -484,7 +484,7 @@ bool frmFCkRac::validateSave() {
     platform::inform(u("本對帳已入帳，折讓款、現金及票據金額不能修改！"), u("已入帳"));
     return false;
   }
-  if (Chk->isChecked() && number(12) + number(13) + number(14) == 0) {
+  if (Chk->isChecked() && amount(u("折讓款")) + amount(u("現金")) + amount(u("票據")) == 0) {
     platform::inform(receivable(kind_) ? u("收款資料(金額)未輸入無法拋轉傳票！") : u("付款資料(金額)未輸入無法拋轉傳票！"),
                      u("拋轉傳票"));
     return false;
@@ -498,10 +498,10 @@ std::optional<records::RecordPostings> frmFCkRac::planSave() {
       LoadPartnerInfo(StatementPartner(number), receivable(kind_) ? u("客戶") : u("廠商")).name;
   records::RecordPostings postings;
   money_.reset();
-  if (Chk2->isChecked()) money_ = PlanStatementMoney(kind_, number, partner, this->number(13), this->number(14));
+  if (Chk2->isChecked()) money_ = PlanStatementMoney(kind_, number, partner, amount(u("現金")), amount(u("票據")));
   // The carry-forward's question, asked before the run from the partner's later statements as stored now.
   carry_ = false;
-  const double open = this->number(10);
+  const double open = amount(tables_.open);
   if (open != openAtEdit_) {
     const qsizetype later = inSaveRun(&Session::gConnStmt, {}, [&](SaveRun& run) {
       return LaterStatements(run, kind_, number).size();
@@ -514,7 +514,8 @@ std::optional<records::RecordPostings> frmFCkRac::planSave() {
   }
   boxesBefore_ = std::make_pair(Chk->isChecked(), Chk2->isChecked());
   if (Chk->isChecked()) {
-    const VoucherPlan plan = PlanStatementVoucher(kind_, number, partner, this->number(12), this->number(13), this->number(14));
+    const VoucherPlan plan =
+        PlanStatementVoucher(kind_, number, partner, amount(u("折讓款")), amount(u("現金")), amount(u("票據")));
     if (plan.result == 0) Chk->setChecked(false);  // a declined voucher leaves the statement without one
     postings.voucher = plan;
   }
@@ -529,7 +530,7 @@ void frmFCkRac::writeRecord(db::Snapshot& records, SaveRun& run) {
 void frmFCkRac::writeDetails(SaveRun& run) {
   RecordWindow::writeDetails(run);
   carried_ = carry_;
-  if (carry_) CarryForwardBalance(run, kind_, fieldMap()->text(u("編號")), this->number(10));
+  if (carry_) CarryForwardBalance(run, kind_, fieldMap()->text(u("編號")), amount(tables_.open));
 }
 
 records::RecordPostings frmFCkRac::planDelete(const QString&) {
@@ -561,7 +562,7 @@ bool frmFCkRac::confirmEdit() {
                                       platform::Icon::Information, platform::Buttons::OkCancel) == platform::Answer::Ok;
 }
 
-void frmFCkRac::editStarted() { openAtEdit_ = number(10); }
+void frmFCkRac::editStarted() { openAtEdit_ = amount(tables_.open); }
 
 void frmFCkRac::recordSaved() {
   boxesBefore_.reset();
