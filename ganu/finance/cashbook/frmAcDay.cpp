@@ -111,7 +111,7 @@ void frmAcDay::buildForm() {
   QLineEdit* tax = box(3, 6600, 6240, 1695);
   label(3, kind_.grandTotalCaption, 8640, 6240, 960);
   QLineEdit* total = box(4, 9600, 6240, 1695);
-  for (int i : {2, 3, 4}) Txt[size_t(i)]->setAlignment(Qt::AlignRight);
+  for (QLineEdit* figure : {subtotal, tax, total}) figure->setAlignment(Qt::AlignRight);
   fa = placeChild<grid::FlexGrid>(Frame1, QStringLiteral("fa"), twips(120, 720, 11520, 5385));
   // The find box first, then the note and the totals; the number is never typed.
   number->setFocusPolicy(Qt::ClickFocus);
