@@ -165,22 +165,24 @@ void frmAccFAss::buildForm() {
   const auto text = [&](const char16_t* column, QObject* control, bool keep = false) {
     fields->add(Field(QString::fromUtf16(column), control, FieldKind::Text, {}, FieldAccess::Edit, keep));
   };
-  const auto number = [&](const char16_t* column, QObject* control) {
-    fields->add(Field(QString::fromUtf16(column), control, FieldKind::Number));
+  // A column and the box Txt(n) that shows it.
+  const auto textIn = [&](const char16_t* column, int box) { text(column, Txt[size_t(box)]); };
+  const auto numberIn = [&](const char16_t* column, int box) {
+    fields->add(Field(QString::fromUtf16(column), Txt[size_t(box)], FieldKind::Number));
   };
-  text(u"編號", Txt[0]);
-  text(u"名稱", Txt[1]);
-  number(u"數量", Txt[2]);
-  text(u"廠商", Txt[3]);
-  text(u"位置", Txt[4]);
-  text(u"用途", Txt[5]);
-  number(u"取得原價", Txt[6]);
-  number(u"耐用年限", Txt[7]);
-  number(u"預留殘值", Txt[8]);
-  number(u"改良金額", Txt[9]);
-  text(u"折舊科目", Txt[10]);
-  text(u"費用科目", Txt[11]);
-  text(u"備註", Txt12);
+  textIn(u"編號", 0);
+  textIn(u"名稱", 1);
+  numberIn(u"數量", 2);
+  textIn(u"廠商", 3);
+  textIn(u"位置", 4);
+  textIn(u"用途", 5);
+  numberIn(u"取得原價", 6);
+  numberIn(u"耐用年限", 7);
+  numberIn(u"預留殘值", 8);
+  numberIn(u"改良金額", 9);
+  textIn(u"折舊科目", 10);
+  textIn(u"費用科目", 11);
+  fields->add(Field(QStringLiteral("備註"), Txt12));
   fields->add(Field(QStringLiteral("取得日期"), MBox_Imp0, FieldKind::Date));
   fields->add(Field(QStringLiteral("改良日期"), MBox_Imp1, FieldKind::Date));
   text(u"類型", Comb[0], true);
@@ -413,7 +415,7 @@ bool frmAccFAss::validateSave() {
            .scalar(QStringLiteral("SELECT 1 FROM 固定資產 WHERE 編號 = ?"), {number})
            .isNull()) {
     platform::inform(QStringLiteral("編號重複，請重新輸入！"), QStringLiteral("編號重複"));
-    focusBox(Txt[0]);
+    focusBox(numberBox());
     return false;
   }
   // A line finished without its 項次 gets the next one above the highest shown.
@@ -454,7 +456,7 @@ void frmAccFAss::recordSaved() {
 
 void frmAccFAss::focusAfterCancel() { TxtFind->setFocus(); }
 
-QWidget* frmAccFAss::firstBoxToFill() const { return Txt[1]; }
+QWidget* frmAccFAss::firstBoxToFill() const { return box(u"名稱"); }
 
 void frmAccFAss::printRecord() {
   printLines(QStringLiteral("固定資產管理 列印"), [this] {

@@ -92,7 +92,7 @@ QString frmAccCkKey::amountPattern() const { return QStringLiteral("#,##") + ses
 void frmAccCkKey::buildForm() {
   placeFrames(QStringLiteral("傳票"), QRect(120, 600, 11640, 780), QStringLiteral("傳票明細 (F4)"), QRect(120, 3080, 11640, 4500));
   headerLabel("編號：", 120, 300, 700);
-  headerBox(Txt, 0, 820, 300, 1700);
+  QLineEdit* number = headerBox(Txt, 0, 820, 300, 1700);
   headerLabel("日期：", 2700, 300, 700);
   placeDateBox(3400, 300);
   headerLabel("傳票類別：", 5300, 300, 1100);
@@ -108,27 +108,27 @@ void frmAccCkKey::buildForm() {
     return Txt[size_t(i)];
   };
   label3("登錄員：", 120, 200, 900);
-  box3(1, 1020, 200, 1500);
+  QLineEdit* enteredBy = box3(1, 1020, 200, 1500);
   label3("覆核：", 2700, 200, 700);
-  box3(2, 3400, 200, 1300);
+  QLineEdit* reviewedBy = box3(2, 3400, 200, 1300);
   Command1 = placeChild<QPushButton>(Frame3, QStringLiteral("Command1"), twips(4720, 200, 330, 330), QStringLiteral("C"));
   label3("附單據：", 5300, 200, 900);
-  box3(3, 6200, 200, 700);
+  QLineEdit* sheets = box3(3, 6200, 200, 700);
   placeChild<QLabel>(Frame3, QStringLiteral("Label_Sheets"), twips(7200, 230, 300, 300), QStringLiteral("張"));
   label3("傳票來源：", 7700, 200, 1100);
-  box3(4, 8800, 200, 2700);
+  QLineEdit* source = box3(4, 8800, 200, 2700);
   label3("借方合計：", 120, 640, 1100);
-  box3(5, 1220, 640, 1700);
+  QLineEdit* debit = box3(5, 1220, 640, 1700);
   label3("貸方合計：", 3100, 640, 1100);
-  box3(6, 4200, 640, 1700);
+  QLineEdit* credit = box3(6, 4200, 640, 1700);
   label3("借貸差額：", 6100, 640, 1100);
   LabSm = placeChild<QLabel>(Frame3, QStringLiteral("LabSm"), twips(7200, 670, 1500, 300), QStringLiteral("0"));
   LabSm->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   label3("部門：", 9000, 640, 700);
-  box3(7, 9700, 640, 1800);
+  QLineEdit* department = box3(7, 9700, 640, 1800);
   label3("備註：", 120, 1080, 700);
-  box3(8, 820, 1080, 10680);
-  for (int i : {5, 6}) Txt[size_t(i)]->setAlignment(Qt::AlignRight);
+  QLineEdit* remark = box3(8, 820, 1080, 10680);
+  for (QLineEdit* total : {debit, credit}) total->setAlignment(Qt::AlignRight);
   placeLineGrid(QRect(120, 300, 11400, 4100));
   placeFindBox(7900, 9000, 90, 2000);
 
@@ -136,18 +136,18 @@ void frmAccCkKey::buildForm() {
   using records::Field;
   using records::FieldAccess;
   using records::FieldKind;
-  fields->add(Field(QStringLiteral("編號"), Txt[0], FieldKind::Text, {}, FieldAccess::Locked));
+  fields->add(Field(QStringLiteral("編號"), number, FieldKind::Text, {}, FieldAccess::Locked));
   fields->add(Field(QStringLiteral("日期"), MBox_Imp0, FieldKind::Date));
   fields->add(Field(QStringLiteral("傳票別"), Comb0, FieldKind::Text, {}, FieldAccess::Edit, true));
-  fields->add(Field(QStringLiteral("登錄"), Txt[1], FieldKind::Text, {}, FieldAccess::Locked));
-  fields->add(Field(QStringLiteral("覆核"), Txt[2], FieldKind::Text, {}, FieldAccess::Locked));
-  fields->add(Field(QStringLiteral("單據"), Txt[3], FieldKind::Number));
-  fields->add(Field(QStringLiteral("傳票來源"), Txt[4]));
+  fields->add(Field(QStringLiteral("登錄"), enteredBy, FieldKind::Text, {}, FieldAccess::Locked));
+  fields->add(Field(QStringLiteral("覆核"), reviewedBy, FieldKind::Text, {}, FieldAccess::Locked));
+  fields->add(Field(QStringLiteral("單據"), sheets, FieldKind::Number));
+  fields->add(Field(QStringLiteral("傳票來源"), source));
   // The totals are the sums of the lines: shown by the window, settled from the stored lines by the save.
-  fields->add(Field(QStringLiteral("借方合計"), Txt[5], FieldKind::Number, {}, FieldAccess::Manual));
-  fields->add(Field(QStringLiteral("貸方合計"), Txt[6], FieldKind::Number, {}, FieldAccess::Manual));
-  fields->add(Field(QStringLiteral("部門"), Txt[7]));
-  fields->add(Field(QStringLiteral("備註"), Txt[8], FieldKind::Text, {}, FieldAccess::Locked));
+  fields->add(Field(QStringLiteral("借方合計"), debit, FieldKind::Number, {}, FieldAccess::Manual));
+  fields->add(Field(QStringLiteral("貸方合計"), credit, FieldKind::Number, {}, FieldAccess::Manual));
+  fields->add(Field(QStringLiteral("部門"), department));
+  fields->add(Field(QStringLiteral("備註"), remark, FieldKind::Text, {}, FieldAccess::Locked));
   setFieldMap(fields);
 
   using records::LineColumn;

@@ -21,6 +21,8 @@ namespace ganu::finance::banks {
 namespace {
 
 constexpr int kBankNameFunction = 11;
+// The search boxes Txt and Txt2 come in pairs, one for each list.
+constexpr size_t kBanks = 0, kBranches = 1;
 const QString kSys = QStringLiteral("Sys");
 
 QString tick(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
@@ -60,28 +62,28 @@ frmBankName::frmBankName(QWidget* parent) : QDialog(parent), rights_(kBankNameFu
   const auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
   resize(twipsToPixels(8520, dpi), twipsToPixels(7260, dpi));
 
-  const auto searchRow = [&](int top, int list) {
+  const auto searchRow = [&](int top, size_t list) {
     placeChild<QLabel>(this, QStringLiteral("LabCode%1").arg(list), at(3060, top + 30, 1100, 300), QStringLiteral("搜尋編號："));
-    Txt[size_t(list)] = placeChild<QLineEdit>(this, QStringLiteral("Txt%1").arg(list), at(4180, top, 1000, 330));
+    Txt[list] = placeChild<QLineEdit>(this, QStringLiteral("Txt%1").arg(list), at(4180, top, 1000, 330));
     placeChild<QLabel>(this, QStringLiteral("LabName%1").arg(list), at(5340, top + 30, 700, 300), QStringLiteral("名稱："));
-    Txt2[size_t(list)] = placeChild<QLineEdit>(this, QStringLiteral("Txt2_%1").arg(list), at(6060, top, 2340, 330));
+    Txt2[list] = placeChild<QLineEdit>(this, QStringLiteral("Txt2_%1").arg(list), at(6060, top, 2340, 330));
   };
   Chk1 = placeChild<QCheckBox>(this, QStringLiteral("Chk1"), at(120, 150, 2880, 300), QStringLiteral("僅顯示常用銀行資料"));
-  searchRow(120, 0);
+  searchRow(120, kBanks);
   fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), at(120, 540, 8280, 2760));
   Chk2 = placeChild<QCheckBox>(this, QStringLiteral("Chk2"), at(120, 3450, 2880, 300), QStringLiteral("僅顯示常用銀行分行資料"));
-  searchRow(3420, 1);
+  searchRow(3420, kBranches);
   fa2 = placeChild<grid::FlexGrid>(this, QStringLiteral("fa2"), at(120, 3840, 8280, 2760));
   Command1 = placeChild<QPushButton>(this, QStringLiteral("Command1"), at(2880, 6720, 1740, 420), QStringLiteral("新  增 (&A)"));
   Command4 = placeChild<QPushButton>(this, QStringLiteral("Command4"), at(4740, 6720, 1740, 420), QStringLiteral("取      回 (&G)"));
   Command3 = placeChild<QPushButton>(this, QStringLiteral("Command3"), at(6600, 6720, 1740, 420), QStringLiteral("離  開 (&X)"));
   for (QPushButton* b : {Command1, Command4, Command3}) b->setAutoDefault(false);
-  setTabOrder(Txt[0], Txt2[0]);
-  setTabOrder(Txt2[0], fa);
+  setTabOrder(Txt[kBanks], Txt2[kBanks]);
+  setTabOrder(Txt2[kBanks], fa);
   setTabOrder(fa, Chk2);
-  setTabOrder(Chk2, Txt[1]);
-  setTabOrder(Txt[1], Txt2[1]);
-  setTabOrder(Txt2[1], fa2);
+  setTabOrder(Chk2, Txt[kBranches]);
+  setTabOrder(Txt[kBranches], Txt2[kBranches]);
+  setTabOrder(Txt2[kBranches], fa2);
   setTabOrder(fa2, Command1);
   for (grid::FlexGrid* list : {fa, fa2}) {
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -137,10 +139,10 @@ frmBankName::frmBankName(QWidget* parent) : QDialog(parent), rights_(kBankNameFu
     }
     return false;
   };
-  connect(Txt[0], &QLineEdit::textChanged, this, [this](const QString& t) { find(fa, kBankCode, t); });
-  connect(Txt2[0], &QLineEdit::textChanged, this, [this](const QString& t) { find(fa, kBankName, t); });
-  connect(Txt[1], &QLineEdit::textChanged, this, [this](const QString& t) { find(fa2, kBranchCode, t); });
-  connect(Txt2[1], &QLineEdit::textChanged, this, [this](const QString& t) { find(fa2, kBranchName, t); });
+  connect(Txt[kBanks], &QLineEdit::textChanged, this, [this](const QString& t) { find(fa, kBankCode, t); });
+  connect(Txt2[kBanks], &QLineEdit::textChanged, this, [this](const QString& t) { find(fa, kBankName, t); });
+  connect(Txt[kBranches], &QLineEdit::textChanged, this, [this](const QString& t) { find(fa2, kBranchCode, t); });
+  connect(Txt2[kBranches], &QLineEdit::textChanged, this, [this](const QString& t) { find(fa2, kBranchName, t); });
   connect(Chk1, &QCheckBox::clicked, this, [this] { loadBanks(1); });
   connect(Chk2, &QCheckBox::clicked, this, [this] { loadBranches(1); });
   connect(Command1, &QPushButton::clicked, this, &frmBankName::addName);

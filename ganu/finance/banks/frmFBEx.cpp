@@ -94,7 +94,7 @@ void frmFBEx::buildForm() {
 
   int y = 300;
   label(QStringLiteral("Label_No"), "編號：", left, y);
-  box(0, boxLeft, y, 1500);
+  QLineEdit* number = box(0, boxLeft, y, 1500);
   Op[0] = placeChild<QRadioButton>(f, QStringLiteral("Op0"), twips(2900, y, 1500, 330), QStringLiteral("收款(轉入)"));
   Op[1] = placeChild<QRadioButton>(f, QStringLiteral("Op1"), twips(4500, y, 1500, 330), QStringLiteral("付款(轉出)"));
   OpGroup = new QButtonGroup(this);
@@ -111,36 +111,40 @@ void frmFBEx::buildForm() {
 
   y = 1140;
   LabPRT[4] = label(QStringLiteral("LabPRT4"), "", left, y);
-  box(1, boxLeft, y, 2500)->setMaxLength(20);
+  QLineEdit* firstAccount = box(1, boxLeft, y, 2500);
+  firstAccount->setMaxLength(20);
   Command4 = button("Command4", boxLeft + 2510, y);
   LabPRT[5] = label(QStringLiteral("LabPRT5"), "", right, y);
-  box(2, rightBox, y, 2200)->setMaxLength(16);
+  QLineEdit* firstBank = box(2, rightBox, y, 2200);
+  firstBank->setMaxLength(16);
   Command2 = button("Command2", rightBox + 2210, y);
   Lab = placeChild<QLabel>(f, QStringLiteral("Lab"), twips(rightBox + 2600, y + 30, 2700, 300));
 
   y = 1560;
   label(QStringLiteral("Label_Amount"), "金額：", left, y);
-  box(3, boxLeft, y, 2000);
+  QLineEdit* amount = box(3, boxLeft, y, 2000);
   label(QStringLiteral("Label_Balance"), "餘額：", right, y);
-  box(4, rightBox, y, 2000);
+  QLineEdit* balance = box(4, rightBox, y, 2000);
 
   y = 1980;
   LabPRT[3] = label(QStringLiteral("LabPRT3"), "", left, y);
-  box(5, boxLeft, y, 2500)->setMaxLength(20);
+  QLineEdit* secondAccount = box(5, boxLeft, y, 2500);
+  secondAccount->setMaxLength(20);
   Command1 = button("Command1", boxLeft + 2510, y);
   LabPRT[1] = label(QStringLiteral("LabPRT1"), "", right, y);
-  box(6, rightBox, y, 2200)->setMaxLength(16);
+  QLineEdit* secondBank = box(6, rightBox, y, 2200);
+  secondBank->setMaxLength(16);
   Command3 = button("Command3", rightBox + 2210, y);
   Lab2 = placeChild<QLabel>(f, QStringLiteral("Lab2"), twips(rightBox + 2600, y + 30, 2700, 300));
 
   y = 2400;
   label(QStringLiteral("Label_Fee"), "匯費：", left, y);
-  box(7, boxLeft, y, 2000);
+  QLineEdit* fee = box(7, boxLeft, y, 2000);
   Chk = placeChild<QCheckBox>(f, QStringLiteral("Chk"), twips(right, y, 2400, 330), QStringLiteral("自動拋轉傳票"));
 
   y = 2820;
   label(QStringLiteral("Label_Summary"), "摘要：", left, y);
-  box(8, boxLeft, y, 10500);
+  QLineEdit* summary = box(8, boxLeft, y, 10500);
 
   y = 3240;
   label(QStringLiteral("Label_Note"), "備  註：", left, y);
@@ -151,9 +155,9 @@ void frmFBEx::buildForm() {
   Txt9->setTabChangesFocus(true);
 
   // Tab walks the frame as it reads; the two ticks come last.
-  const std::vector<QWidget*> tabs = {Op[0], Op[1], Txt[0], MBox_Imp0, Cmd_Date0, Txt[1], Command4, Txt[2],
-                                      Command2, Txt[3], Txt[4], Txt[5], Command1, Txt[6], Command3, Txt[7],
-                                      Txt[8], Txt9, Chk, Chk2};
+  const std::vector<QWidget*> tabs = {Op[0],      Op[1],   number,        MBox_Imp0, Cmd_Date0,  firstAccount, Command4,
+                                      firstBank,  Command2, amount,       balance,   secondAccount, Command1,
+                                      secondBank, Command3, fee,          summary,   Txt9,       Chk,          Chk2};
   for (size_t i = 0; i + 1 < tabs.size(); ++i) setTabOrder(tabs[i], tabs[i + 1]);
 
   records::FieldStyle style;
@@ -162,16 +166,16 @@ void frmFBEx::buildForm() {
   using records::Field;
   using records::FieldAccess;
   using records::FieldKind;
-  fields->add(Field(QStringLiteral("編號"), Txt[0], FieldKind::Text, {}, FieldAccess::Locked));
+  fields->add(Field(QStringLiteral("編號"), number, FieldKind::Text, {}, FieldAccess::Locked));
   fields->add(Field(QStringLiteral("日期"), MBox_Imp0, FieldKind::Date));
-  fields->add(Field(kFirstAccount, Txt[1], FieldKind::Text, {}, FieldAccess::Manual));
-  fields->add(Field(kFirstBank, Txt[2], FieldKind::Text, {}, FieldAccess::Manual));
-  fields->add(Field(QStringLiteral("金額"), Txt[3], FieldKind::Number));
-  fields->add(Field(QStringLiteral("餘額"), Txt[4], FieldKind::Number));
-  fields->add(Field(kSecondAccount, Txt[5], FieldKind::Text, {}, FieldAccess::Manual));
-  fields->add(Field(kSecondBank, Txt[6], FieldKind::Text, {}, FieldAccess::Manual));
-  fields->add(Field(QStringLiteral("匯費"), Txt[7], FieldKind::Number));
-  fields->add(Field(QStringLiteral("摘要"), Txt[8]));
+  fields->add(Field(kFirstAccount, firstAccount, FieldKind::Text, {}, FieldAccess::Manual));
+  fields->add(Field(kFirstBank, firstBank, FieldKind::Text, {}, FieldAccess::Manual));
+  fields->add(Field(QStringLiteral("金額"), amount, FieldKind::Number));
+  fields->add(Field(QStringLiteral("餘額"), balance, FieldKind::Number));
+  fields->add(Field(kSecondAccount, secondAccount, FieldKind::Text, {}, FieldAccess::Manual));
+  fields->add(Field(kSecondBank, secondBank, FieldKind::Text, {}, FieldAccess::Manual));
+  fields->add(Field(QStringLiteral("匯費"), fee, FieldKind::Number));
+  fields->add(Field(QStringLiteral("摘要"), summary));
   fields->add(Field(QStringLiteral("備註"), Txt9));
   fields->add(Field(QStringLiteral("傳票"), Chk, FieldKind::Flag));
   fields->add(Field(QStringLiteral("入帳"), Chk2, FieldKind::Flag));
@@ -186,7 +190,7 @@ void frmFBEx::buildForm() {
   connect(Chk, &QCheckBox::clicked, this, [](bool ticked) {
     if (ticked) platform::inform(QStringLiteral("轉帳交易不拋轉傳票，請至傳票登錄自行輸入傳票！"), QStringLiteral("拋轉傳票"));
   });
-  connect(Txt[3], &QLineEdit::textChanged, this, [this] { amountChanged(); });
+  connect(amount, &QLineEdit::textChanged, this, [this] { amountChanged(); });
   connect(TxtFind, &QLineEdit::returnPressed, this, [this] { quickFind(); });
   connect(Cmd_Date0, &QPushButton::clicked, this, [this] { dialogs::datePickerInput(MBox_Imp0, this); });
   const auto pickAccount = [this](QLineEdit* number, QLineEdit* bank, QLabel* balance) {
@@ -199,19 +203,22 @@ void frmFBEx::buildForm() {
   const auto pickBank = [this](QLineEdit* bank) {
     if (const std::optional<PickedBank> picked = PickBankName(this)) bank->setText(picked->name);
   };
-  connect(Command4, &QPushButton::clicked, this, [=, this] { pickAccount(Txt[1], Txt[2], Lab); });
-  connect(Command1, &QPushButton::clicked, this, [=, this] { pickAccount(Txt[5], Txt[6], Lab2); });
-  connect(Command2, &QPushButton::clicked, this, [=, this] { pickBank(Txt[2]); });
-  connect(Command3, &QPushButton::clicked, this, [=, this] { pickBank(Txt[6]); });
+  connect(Command4, &QPushButton::clicked, this, [=, this] { pickAccount(firstAccount, firstBank, Lab); });
+  connect(Command1, &QPushButton::clicked, this, [=, this] { pickAccount(secondAccount, secondBank, Lab2); });
+  connect(Command2, &QPushButton::clicked, this, [=, this] { pickBank(firstBank); });
+  connect(Command3, &QPushButton::clicked, this, [=, this] { pickBank(secondBank); });
 
   TxtFind->installEventFilter(this);
   MBox_Imp0->installEventFilter(this);
   for (QWidget* w : phraseBoxes()) w->installEventFilter(this);
-  Txt[0]->installEventFilter(this);
+  number->installEventFilter(this);
 }
 
 std::vector<QWidget*> frmFBEx::phraseBoxes() const {
-  return {Txt[1], Txt[2], Txt[3], Txt[4], Txt[5], Txt[6], Txt[7], Txt[8], Txt9};
+  const records::FieldMap& f = *fieldMap();
+  return {f.box(kFirstAccount),  f.box(kFirstBank),          f.box(QStringLiteral("金額")),
+          f.box(QStringLiteral("餘額")), f.box(kSecondAccount), f.box(kSecondBank),
+          f.box(QStringLiteral("匯費")), f.box(QStringLiteral("摘要")), Txt9};
 }
 
 void frmFBEx::prepareWindow() {
@@ -234,9 +241,9 @@ void frmFBEx::showDirection() {
 
 void frmFBEx::amountChanged() {
   if (mode() == RecordMode::Browse) return;
-  const double amount = text::readNumber(Txt[3]->text());
+  const double amount = text::readNumber(fieldMap()->text(QStringLiteral("金額")));
   const double before = text::readNumber(Lab->text());
-  Txt[4]->setText(transferAmountText(firstReceives() ? before + amount : before - amount));
+  fieldMap()->setText(QStringLiteral("餘額"), transferAmountText(firstReceives() ? before + amount : before - amount));
 }
 
 Transfer frmFBEx::formTransfer() const {
@@ -304,12 +311,13 @@ void frmFBEx::showRecord() {
 }
 
 bool frmFBEx::validateSave() {
-  if (Txt[0]->text().isEmpty()) {
+  const records::FieldMap& f = *fieldMap();
+  if (f.text(QStringLiteral("編號")).isEmpty()) {
     platform::inform(QStringLiteral("編號空白,請重新輸入!"), QStringLiteral("編號空白"));
-    Txt[0]->setFocus();
+    numberBox()->setFocus();
     return false;
   }
-  if (Txt[1]->text() == Txt[5]->text()) {
+  if (f.text(kFirstAccount) == f.text(kSecondAccount)) {
     platform::inform(QStringLiteral("轉入轉出帳號不得一樣！"), QStringLiteral("帳號錯誤"));
     return false;
   }
@@ -323,7 +331,7 @@ void frmFBEx::writeRecord(db::Snapshot& records, SaveRun& run) {
   // The number drawn again inside the run when taken meanwhile, the stored transfer checked, the transfer entered
   // when ticked: all in the run that writes the row below.
   const TransferPosting posting = BookTransfer(run, t, adding, currency_);
-  if (t.number != Txt[0]->text()) Txt[0]->setText(t.number);
+  if (t.number != fieldMap()->text(QStringLiteral("編號"))) fieldMap()->setText(QStringLiteral("編號"), t.number);
   for (const auto& [column, value] : transferColumns(t)) {
     // In an edit an empty text over a stored Null stays as stored: it is no change of the user's.
     if (!adding && value.typeId() == QMetaType::QString && value.toString().isEmpty() && records.value(column).isNull())
@@ -379,7 +387,7 @@ void frmFBEx::printRecord() {
   records::PrintRequest request;
   request.defaultPage = 0;
   if (!records::askPrintOptions(request)) return;
-  printTransfer(Txt[0]->text(), this);
+  printTransfer(fieldMap()->text(QStringLiteral("編號")), this);
   ShowModeState();
 }
 
@@ -401,12 +409,14 @@ bool frmFBEx::eventFilter(QObject* watched, QEvent* event) {
   if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier &&
       watched != Txt9) {
     if (!editing) return RecordWindow::eventFilter(watched, event);
+    // Enter walks the fields from the number down to the note.
+    static const QString chain[] = {QStringLiteral("編號"), QStringLiteral("日期"), kFirstAccount,
+                                    kFirstBank,             QStringLiteral("金額"), QStringLiteral("餘額"),
+                                    kSecondAccount,         kSecondBank,            QStringLiteral("匯費"),
+                                    QStringLiteral("摘要"), QStringLiteral("備註")};
     QWidget* next = nullptr;
-    if (watched == Txt[0]) next = MBox_Imp0;
-    else if (watched == MBox_Imp0) next = Txt[1];
-    else
-      for (int i = 1; i <= 8; ++i)
-        if (watched == Txt[size_t(i)]) next = i < 8 ? static_cast<QWidget*>(Txt[size_t(i + 1)]) : Txt9;
+    for (size_t i = 0; i + 1 < std::size(chain); ++i)
+      if (watched == fieldMap()->control(chain[i])) next = qobject_cast<QWidget*>(fieldMap()->control(chain[i + 1]));
     if (!next) return RecordWindow::eventFilter(watched, event);
     next->setFocus();
     return true;

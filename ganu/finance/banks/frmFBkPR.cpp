@@ -34,6 +34,7 @@
 #include "ganu/records/RecordPrint.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/Literal.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::finance::banks {
@@ -43,8 +44,7 @@ namespace {
 using records::Field;
 using records::FieldAccess;
 using records::FieldKind;
-
-QString u(const char* text) { return QString::fromUtf8(text); }
+using text::u;
 
 double numberIn(const QString& text) { return text::readNumber(text); }
 
@@ -72,7 +72,7 @@ void frmFBkPR::buildForm() {
     return b;
   };
   label(QStringLiteral("Label0"), 120, 330, 900, "編號：");
-  box(0, 1020, 330, 1800);
+  QLineEdit* number = box(0, 1020, 330, 1800);
   label(QStringLiteral("Label1"), 3060, 330, 700, "日期：");
   MBox_Imp0 = placeChild<QLineEdit>(Frame3, QStringLiteral("MBox_Imp0"), twips(3780, 330, 1500, 330));
   Cmd_Date0 = dots(QStringLiteral("Cmd_Date0"), 5310, 330);
@@ -85,28 +85,28 @@ void frmFBkPR::buildForm() {
   Op[0]->setChecked(true);
 
   label(QStringLiteral("Label2"), 120, 1170, 900, "帳號：");
-  box(1, 1020, 1170, 2400);
+  QLineEdit* account = box(1, 1020, 1170, 2400);
   Command4 = dots(QStringLiteral("Command4"), 3450, 1170);
   label(QStringLiteral("Label3"), 3960, 1170, 900, "銀行名：");
-  box(2, 4860, 1170, 3200);
+  QLineEdit* bank = box(2, 4860, 1170, 3200);
 
   label(QStringLiteral("Label4"), 120, 1590, 900, "金額：");
-  box(3, 1020, 1590, 1800);
+  QLineEdit* amount = box(3, 1020, 1590, 1800);
   Lab = placeChild<QLabel>(Frame3, QStringLiteral("Lab"), twips(3060, 1590, 1800, 330), QStringLiteral("0"));
   Lab->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   Lab->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   label(QStringLiteral("Label5"), 120, 2010, 900, "餘額：");
-  box(4, 1020, 2010, 1800);
+  QLineEdit* balance = box(4, 1020, 2010, 1800);
   label(QStringLiteral("Label10"), 3060, 2010, 700, "幣別：");
   Comb1 = placeChild<QComboBox>(Frame3, QStringLiteral("Comb1"), twips(3780, 2010, 1300, 330));
   Comb1->setEditable(true);
   label(QStringLiteral("Label11"), 5220, 2010, 700, "匯率：");
-  box(7, 5940, 2010, 1300);
+  QLineEdit* rate = box(7, 5940, 2010, 1300);
   Command1 = dots(QStringLiteral("Command1"), 7270, 2010);
 
   label(QStringLiteral("Label6"), 120, 2430, 900, "摘要：");
-  box(5, 1020, 2430, 6240);
+  QLineEdit* summary = box(5, 1020, 2430, 6240);
   Command2 = dots(QStringLiteral("Command2"), 7290, 2430);
 
   label(QStringLiteral("Label7"), 120, 2850, 900, "備  註：");
@@ -123,35 +123,35 @@ void frmFBkPR::buildForm() {
   records::FieldStyle style;
   style.selectOnFocus = true;
   auto* fields = new records::FieldMap(this, style);
-  fields->add(Field(QStringLiteral("編號"), Txt[0], FieldKind::Text, {}, FieldAccess::Locked));
+  fields->add(Field(QStringLiteral("編號"), number, FieldKind::Text, {}, FieldAccess::Locked));
   fields->add(Field(QStringLiteral("日期"), MBox_Imp0, FieldKind::Date));
-  fields->add(Field(QStringLiteral("帳號"), Txt[1]));
-  fields->add(Field(QStringLiteral("銀行名"), Txt[2]));
-  fields->add(Field(QStringLiteral("金額"), Txt[3], FieldKind::Number));
-  fields->add(Field(QStringLiteral("餘額"), Txt[4], FieldKind::Number));
-  fields->add(Field(QStringLiteral("摘要"), Txt[5]));
+  fields->add(Field(QStringLiteral("帳號"), account));
+  fields->add(Field(QStringLiteral("銀行名"), bank));
+  fields->add(Field(QStringLiteral("金額"), amount, FieldKind::Number));
+  fields->add(Field(QStringLiteral("餘額"), balance, FieldKind::Number));
+  fields->add(Field(QStringLiteral("摘要"), summary));
   fields->add(Field(QStringLiteral("備註"), Memo));
   fields->add(Field(QStringLiteral("傳票"), Chk, FieldKind::Flag));
   fields->add(Field(QStringLiteral("入帳"), Chk2, FieldKind::Flag));
   fields->add(Field(QStringLiteral("幣別"), Comb1));
-  fields->add(Field(QStringLiteral("匯率"), Txt[7], FieldKind::Number));
+  fields->add(Field(QStringLiteral("匯率"), rate, FieldKind::Number));
   setFieldMap(fields);
 
   // Typing order: the date, the direction, the account to the remark, the ticks, the currency and its rate.
-  QWidget* order[] = {MBox_Imp0, Op[0], Op[1], Txt[1], Command4, Txt[2], Txt[3], Txt[4], Comb1, Txt[7], Command1,
-                      Txt[5],    Command2, Memo, Chk2, Chk};
+  QWidget* order[] = {MBox_Imp0, Op[0], Op[1], account, Command4, bank, amount, balance, Comb1, rate, Command1,
+                      summary,   Command2, Memo, Chk2, Chk};
   for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
   setTabOrder(Chk, TxtFind);
 
   connect(Cmd_Date0, &QPushButton::clicked, this, [this] { dialogs::datePickerInput(MBox_Imp0, this); });
   connect(Command4, &QPushButton::clicked, this, &frmFBkPR::pickAccount);
   // An account typed and confirmed (Enter, Tab or a click elsewhere) shows its bank and balance as a pick does.
-  connect(fieldMap()->box(QStringLiteral("帳號")), &QLineEdit::editingFinished, this, &frmFBkPR::lookUpTypedAccount);
+  connect(account, &QLineEdit::editingFinished, this, &frmFBkPR::lookUpTypedAccount);
   connect(Command2, &QPushButton::clicked, this, &frmFBkPR::pickBankName);
   connect(Command1, &QPushButton::clicked, this, &frmFBkPR::storeRate);
   connect(Comb1, &QComboBox::activated, this, [this](int) { currencyChosen(); });
   connect(direction, &QButtonGroup::idClicked, this, [this](int) { recomputeBalance(); });
-  connect(Txt[3], &QLineEdit::textChanged, this, [this] { recomputeBalance(); });
+  connect(amount, &QLineEdit::textChanged, this, [this] { recomputeBalance(); });
 }
 
 void frmFBkPR::prepareWindow() {
@@ -202,14 +202,14 @@ BankRow frmFBkPR::shownEntry() const {
   e.date = DateStrToLong(MBox_Imp0->text());
   e.accountNo = f.text(QStringLiteral("帳號"));
   e.bankName = f.text(QStringLiteral("銀行名"));
-  e.amount = numberIn(Txt[3]->text());
-  e.balance = numberIn(Txt[4]->text());
+  e.amount = numberIn(f.text(QStringLiteral("金額")));
+  e.balance = numberIn(f.text(QStringLiteral("餘額")));
   e.summary = f.text(QStringLiteral("摘要"));
   e.remark = f.text(QStringLiteral("備註"));
   e.voucher = Chk->isChecked();
   e.entered = Chk2->isChecked();
   e.currency = Comb1->currentText();
-  e.rate = numberIn(Txt[7]->text());
+  e.rate = numberIn(f.text(QStringLiteral("匯率")));
   return e;
 }
 
@@ -219,8 +219,9 @@ double frmFBkPR::balanceBefore() const { return numberIn(Lab->text()); }
 
 void frmFBkPR::recomputeBalance() {
   if (!editing() || filling_) return;
-  const double amount = numberIn(Txt[3]->text());
-  Txt[4]->setText(text::numberText(balanceBefore() + signedAmount(Op[0]->isChecked() ? kDeposit : kWithdrawal, amount)));
+  const double amount = numberIn(fieldMap()->text(QStringLiteral("金額")));
+  fieldMap()->setText(QStringLiteral("餘額"),
+                      text::numberText(balanceBefore() + signedAmount(Op[0]->isChecked() ? kDeposit : kWithdrawal, amount)));
 }
 
 bool frmFBkPR::enteredNow() const {
@@ -250,18 +251,19 @@ void frmFBkPR::pickBankName() {
 
 void frmFBkPR::currencyChosen() {
   if (!editing()) return;
-  Txt[7]->setText(text::numberText(GetLatestExchangeRate(Comb1->currentText())));
+  fieldMap()->setText(QStringLiteral("匯率"), text::numberText(GetLatestExchangeRate(Comb1->currentText())));
 }
 
 void frmFBkPR::storeRate() {
   const QString currency = Comb1->currentText();
-  const QString typed = Txt[7]->text().trimmed();
+  QLineEdit* rateBox = fieldMap()->box(QStringLiteral("匯率"));
+  const QString typed = rateBox->text().trimmed();
   const QString title = QStringLiteral("存入匯率表");
   // An empty or unreadable box, or a rate of 0, is no rate: nothing is stored.
   const std::optional<double> rate = text::readTypedNumber(typed);
   if (currency.isEmpty() || typed.isEmpty() || !rate || *rate <= 0) {
     platform::inform(QStringLiteral("請輸入幣別與匯率！"), title);
-    Txt[7]->setFocus();
+    rateBox->setFocus();
     return;
   }
   if (platform::prompter().message(QStringLiteral("確定將") + currency + QStringLiteral(" 的匯率 ") + typed +
@@ -286,14 +288,14 @@ void frmFBkPR::prepareNewRecord() {
   lookedUpAccount_ = defaults_.depositAccount;
   const double balance = GetBankBalance(defaults_.depositAccount);
   showBalanceBefore(balance);
-  Txt[3]->setText(QStringLiteral("0"));
-  Txt[4]->setText(text::numberText(balance));
+  f.setText(QStringLiteral("金額"), QStringLiteral("0"));
+  f.setText(QStringLiteral("餘額"), text::numberText(balance));
   LabCS->clear();
   Chk2->setChecked(defaults_.entered);
   Chk->setChecked(session().gAutoCm < 2);
   Comb1->setCurrentIndex(Comb1->count() > 0 ? 0 : -1);
   if (Comb1->count() > 0) Comb1->setEditText(Comb1->itemText(0));
-  Txt[7]->setText(QStringLiteral("1"));
+  f.setText(QStringLiteral("匯率"), QStringLiteral("1"));
 }
 
 bool frmFBkPR::confirmEdit() {
@@ -345,22 +347,22 @@ void frmFBkPR::lookUpTypedAccount() {
 bool frmFBkPR::validateSave() {
   lookUpTypedAccount();
   roundMoneyBoxes();
-  if (Txt[0]->text().isEmpty()) {
+  if (fieldMap()->text(QStringLiteral("編號")).isEmpty()) {
     platform::inform(QStringLiteral("編號空白,請重新輸入!"), QStringLiteral("編號空白"));
-    Txt[0]->setFocus();
+    fieldMap()->box(QStringLiteral("編號"))->setFocus();
     return false;
   }
   if (!Chk2->isChecked()) return true;
-  if (numberIn(Txt[3]->text()) <= 0) {
+  if (numberIn(fieldMap()->text(QStringLiteral("金額"))) <= 0) {
     platform::inform(QStringLiteral("金額未輸入,無法入帳!"), kCannotEnterTitle);
-    Txt[3]->setFocus();
+    fieldMap()->box(QStringLiteral("金額"))->setFocus();
     return false;
   }
   // 入帳 on an account that no own account has would move nothing: refused rather than stored as entered.
   const QString account = fieldMap()->text(QStringLiteral("帳號"));
   if (!IsOwnAccount(account)) {
     platform::inform(notOwnAccountText(account), kCannotEnterTitle);
-    Txt[1]->setFocus();
+    fieldMap()->box(QStringLiteral("帳號"))->setFocus();
     return false;
   }
   return true;
@@ -372,7 +374,7 @@ std::optional<records::RecordPostings> frmFBkPR::planSave() {
   // after it, before the voucher is looked for under it.
   const auto settleNumber = [this] {
     recordController().redrawTakenNumber();
-    return entryVoucherSource(Txt[0]->text());
+    return entryVoucherSource(fieldMap()->text(QStringLiteral("編號")));
   };
   voucherKept_ = false;
   voucher_.reset();
@@ -408,7 +410,7 @@ void frmFBkPR::writeDetails(SaveRun& run) {
   RecordWindow::writeDetails(run);
   if (!voucher_ || !voucher_->write) return;
   // The voucher belongs to the number the entry is stored under, drawn again in this run if it had to be.
-  voucher_->source = entryVoucherSource(Txt[0]->text());
+  voucher_->source = entryVoucherSource(fieldMap()->text(QStringLiteral("編號")));
   WriteVoucher(run, *voucher_);
 }
 
@@ -444,7 +446,7 @@ void frmFBkPR::printRecord() {
   records::PrintRequest request;
   request.defaultPage = 0;
   if (!records::askPrintOptions(request)) return;
-  printBankEntry(Txt[0]->text(), this);
+  printBankEntry(fieldMap()->text(QStringLiteral("編號")), this);
 }
 
 void frmFBkPR::runSettings() {
@@ -456,11 +458,12 @@ void frmFBkPR::runSettings() {
 // --- Keys ------------------------------------------------------------------------------------------------------
 
 QWidget* frmFBkPR::nextOnEnter(QObject* box) const {
-  if (box == Txt[0]) return MBox_Imp0;
-  if (box == MBox_Imp0) return Txt[1];
-  for (int i = 1; i <= 4; ++i)
-    if (box == Txt[size_t(i)]) return Txt[size_t(i + 1)];
-  if (box == Txt[5]) return Memo;
+  // Enter moves down the fields from the number to the remark, the currency and its rate aside.
+  static const QString chain[] = {QStringLiteral("編號"), QStringLiteral("日期"), QStringLiteral("帳號"),
+                                  QStringLiteral("銀行名"), QStringLiteral("金額"), QStringLiteral("餘額"),
+                                  QStringLiteral("摘要"), QStringLiteral("備註")};
+  for (size_t i = 0; i + 1 < std::size(chain); ++i)
+    if (box == fieldMap()->control(chain[i])) return qobject_cast<QWidget*>(fieldMap()->control(chain[i + 1]));
   return nullptr;
 }
 
@@ -480,7 +483,7 @@ bool frmFBkPR::eventFilter(QObject* watched, QEvent* event) {
   if (!editing()) return RecordWindow::eventFilter(watched, event);
   auto* widget = qobject_cast<QWidget*>(watched);
   if (!widget || widget->window() != this) return RecordWindow::eventFilter(watched, event);
-  const bool textBox = watched == Memo || (watched != Txt[0] && std::find(Txt.begin(), Txt.end(), watched) != Txt.end());
+  const bool textBox = watched == Memo || (watched != numberBox() && std::find(Txt.begin(), Txt.end(), watched) != Txt.end());
   if (key->key() == Qt::Key_F5 && textBox) {
     dialogs::appendPhrase(widget);
     return true;
@@ -495,8 +498,10 @@ bool frmFBkPR::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   // The amount, balance and rate boxes take digits and one decimal point.
-  const bool numberBox = watched == Txt[3] || watched == Txt[4] || watched == Txt[7];
-  if (numberBox && !key->text().isEmpty() && key->text().at(0).isPrint() && key->modifiers() == Qt::NoModifier &&
+  const records::FieldMap& f = *fieldMap();
+  const bool moneyBox = watched == f.box(QStringLiteral("金額")) || watched == f.box(QStringLiteral("餘額")) ||
+                        watched == f.box(QStringLiteral("匯率"));
+  if (moneyBox && !key->text().isEmpty() && key->text().at(0).isPrint() && key->modifiers() == Qt::NoModifier &&
       KeyDecimalOnly(key->text().at(0).unicode(), static_cast<QLineEdit*>(watched)->text()) == 0)
     return true;
   return RecordWindow::eventFilter(watched, event);

@@ -22,11 +22,16 @@ frmFBkPRSet::frmFBkPRSet(QWidget* parent) : QDialog(parent) {
   const struct {
     int box;
     const char* caption;
-  } rows[] = {{2, "預設存提銀行："}, {3, "預設存提帳號："}, {7, "預設甲存行庫："}, {8, "預設甲存帳號："}};
+    QLineEdit** named;
+  } rows[] = {{2, "預設存提銀行：", &depositBank},
+              {3, "預設存提帳號：", &depositAccount},
+              {7, "預設甲存行庫：", &chequeBank},
+              {8, "預設甲存帳號：", &chequeAccount}};
   int y = 180;
   for (const auto& r : rows) {
     placeChild<QLabel>(this, QStringLiteral("Label%1").arg(r.box), at(120, y + 30, 1700, 300), QString::fromUtf8(r.caption));
-    Txt[size_t(r.box)] = placeChild<QLineEdit>(this, QStringLiteral("Txt%1").arg(r.box), at(1860, y, 2880, 330));
+    *r.named = Txt[size_t(r.box)] =
+        placeChild<QLineEdit>(this, QStringLiteral("Txt%1").arg(r.box), at(1860, y, 2880, 330));
     y += 420;
   }
   Command1 = placeChild<QPushButton>(this, QStringLiteral("Command1"), at(4780, 180, 420, 330), QStringLiteral("..."));
@@ -38,16 +43,16 @@ frmFBkPRSet::frmFBkPRSet(QWidget* parent) : QDialog(parent) {
                               QStringLiteral("取消"));
   CmdKs = placePictureButton(this, QStringLiteral("CmdKs"), at(3900, 2400, 900, 480), QStyle::SP_DialogApplyButton,
                              QStringLiteral("套用"));
-  setTabOrder(Txt[2], Txt[3]);
-  setTabOrder(Txt[3], Txt[7]);
-  setTabOrder(Txt[7], Txt[8]);
-  setTabOrder(Txt[8], Chk1);
+  setTabOrder(depositBank, depositAccount);
+  setTabOrder(depositAccount, chequeBank);
+  setTabOrder(chequeBank, chequeAccount);
+  setTabOrder(chequeAccount, Chk1);
   setTabOrder(Chk1, CmdOK);
   setTabOrder(CmdOK, CmdCan);
   setTabOrder(CmdCan, CmdKs);
 
-  connect(Command1, &QPushButton::clicked, this, [this] { pickInto(Txt[2], Txt[3]); });
-  connect(Command4, &QPushButton::clicked, this, [this] { pickInto(Txt[7], Txt[8]); });
+  connect(Command1, &QPushButton::clicked, this, [this] { pickInto(depositBank, depositAccount); });
+  connect(Command4, &QPushButton::clicked, this, [this] { pickInto(chequeBank, chequeAccount); });
   connect(CmdOK, &QPushButton::clicked, this, [this] {
     saveSettings();
     accept();
@@ -56,10 +61,10 @@ frmFBkPRSet::frmFBkPRSet(QWidget* parent) : QDialog(parent) {
   connect(CmdCan, &QPushButton::clicked, this, &QDialog::reject);
 
   const BankDefaults d = BankDefaults::load();
-  Txt[2]->setText(d.depositBank);
-  Txt[3]->setText(d.depositAccount);
-  Txt[7]->setText(d.chequeBank);
-  Txt[8]->setText(d.chequeAccount);
+  depositBank->setText(d.depositBank);
+  depositAccount->setText(d.depositAccount);
+  chequeBank->setText(d.chequeBank);
+  chequeAccount->setText(d.chequeAccount);
   Chk1->setChecked(d.entered);
   fitCaptions(this);
 }
@@ -73,10 +78,10 @@ void frmFBkPRSet::pickInto(QLineEdit* bankBox, QLineEdit* accountBox) {
 
 void frmFBkPRSet::saveSettings() const {
   BankDefaults d;
-  d.depositBank = Txt[2]->text();
-  d.depositAccount = Txt[3]->text();
-  d.chequeBank = Txt[7]->text();
-  d.chequeAccount = Txt[8]->text();
+  d.depositBank = depositBank->text();
+  d.depositAccount = depositAccount->text();
+  d.chequeBank = chequeBank->text();
+  d.chequeAccount = chequeAccount->text();
   d.entered = Chk1->isChecked();
   d.save();
 }

@@ -20,6 +20,11 @@ class frmFBkPRSet : public QDialog {
 
   // Txt[2] DefBk1, Txt[3] DefBk2, Txt[7] DefBk3, Txt[8] DefBk4; the other places are null.
   std::array<QLineEdit*, 9> Txt{};
+  // The same boxes by the default they hold.
+  QLineEdit* depositBank = nullptr;
+  QLineEdit* depositAccount = nullptr;
+  QLineEdit* chequeBank = nullptr;
+  QLineEdit* chequeAccount = nullptr;
   QCheckBox* Chk1 = nullptr;         // DefBk5
   QPushButton* Command1 = nullptr;   // picks the deposit and withdrawal account
   QPushButton* Command4 = nullptr;   // picks the checking account

@@ -99,34 +99,35 @@ void frmAcDay::buildForm() {
   };
   const auto box = [this](int i, int left, int top, int width) {
     Txt[size_t(i)] = placeChild<QLineEdit>(Frame1, QStringLiteral("Txt%1").arg(i), twips(left, top, width, 330));
+    return Txt[size_t(i)];
   };
   label(0, QStringLiteral("編號："), 140, 240, 700);
-  box(0, 840, 240, 1335);
+  QLineEdit* number = box(0, 840, 240, 1335);
   label(7, QStringLiteral("備註："), 2520, 240, 720);
-  box(1, 3240, 240, 8295);
+  QLineEdit* remark = box(1, 3240, 240, 8295);
   label(2, QStringLiteral("小計合："), 2880, 6240, 960);
-  box(2, 3840, 6240, 1695);
+  QLineEdit* subtotal = box(2, 3840, 6240, 1695);
   label(6, QStringLiteral("稅金合："), 5640, 6240, 960);
-  box(3, 6600, 6240, 1695);
+  QLineEdit* tax = box(3, 6600, 6240, 1695);
   label(3, kind_.grandTotalCaption, 8640, 6240, 960);
-  box(4, 9600, 6240, 1695);
-  for (int i : {2, 3, 4}) Txt[size_t(i)]->setAlignment(Qt::AlignRight);
+  QLineEdit* total = box(4, 9600, 6240, 1695);
+  for (QLineEdit* figure : {subtotal, tax, total}) figure->setAlignment(Qt::AlignRight);
   fa = placeChild<grid::FlexGrid>(Frame1, QStringLiteral("fa"), twips(120, 720, 11520, 5385));
   // The find box first, then the note and the totals; the number is never typed.
-  Txt[0]->setFocusPolicy(Qt::ClickFocus);
-  setTabOrder(TxtFind, Txt[1]);
-  setTabOrder(Txt[1], Txt[2]);
-  setTabOrder(Txt[2], Txt[3]);
-  setTabOrder(Txt[3], Txt[4]);
-  setTabOrder(Txt[4], fa);
+  number->setFocusPolicy(Qt::ClickFocus);
+  setTabOrder(TxtFind, remark);
+  setTabOrder(remark, subtotal);
+  setTabOrder(subtotal, tax);
+  setTabOrder(tax, total);
+  setTabOrder(total, fa);
 
   auto* fields = new records::FieldMap(this);
-  fields->add({QStringLiteral("編號"), Txt[0], FieldKind::Text, {}, FieldAccess::Locked});
-  fields->add({QStringLiteral("備註"), Txt[1]});
+  fields->add({QStringLiteral("編號"), number, FieldKind::Text, {}, FieldAccess::Locked});
+  fields->add({QStringLiteral("備註"), remark});
   // The totals follow the lines and may be typed over while adding or editing; shown as stored.
-  fields->add({QStringLiteral("小計合"), Txt[2], FieldKind::Number});
-  fields->add({QStringLiteral("稅金合"), Txt[3], FieldKind::Number});
-  fields->add({QStringLiteral("總計合"), Txt[4], FieldKind::Number});
+  fields->add({QStringLiteral("小計合"), subtotal, FieldKind::Number});
+  fields->add({QStringLiteral("稅金合"), tax, FieldKind::Number});
+  fields->add({QStringLiteral("總計合"), total, FieldKind::Number});
   setFieldMap(fields);
 
   // Figures are shown as stored (no format), so that a re-save keeps them.
@@ -366,11 +367,12 @@ void frmAcDay::PrintJournal() {
   page.company = session().gCompanyName;
   page.title = kind_.title;
   page.printDate = FormatDispDate(platform::clock().today());
-  page.number = Txt[0]->text();
-  page.subtotal = Txt[2]->text();
-  page.tax = Txt[3]->text();
-  page.total = Txt[4]->text();
-  page.remarks = Txt[1]->text();
+  const records::FieldMap& f = *fieldMap();
+  page.number = f.text(QStringLiteral("編號"));
+  page.subtotal = f.text(QStringLiteral("小計合"));
+  page.tax = f.text(QStringLiteral("稅金合"));
+  page.total = f.text(QStringLiteral("總計合"));
+  page.remarks = f.text(QStringLiteral("備註"));
   // Every line row, the entry row aside.
   for (int row = 1; row <= fa->Rows() - 2; ++row) {
     std::array<QString, 8> cells;

@@ -1,4 +1,3 @@
-#include "ganu/finance/cheques/WindowHelpers.h"
 #include "ganu/finance/cheques/frmFBill.h"
 
 #include "ganu/finance/banks/BankDefaults.h"
@@ -35,10 +34,11 @@
 #include "ganu/records/RecordPrint.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/Literal.h"
 
 namespace ganu::finance::cheques {
 
-using ui::u;
+using text::u;
 
 namespace {
 
@@ -90,31 +90,35 @@ void frmFBill::buildForm() {
 
   const int left = 1440, right = 6120;
   const auto row = [](int r) { return 720 + r * 400; };
+  const auto box = [&](int i, int y, int w) {
+    Txt[size_t(i)] = placeChild<QLineEdit>(Frame3, QStringLiteral("Txt%1").arg(i), inFrame(left, y, w, 330));
+    return Txt[size_t(i)];
+  };
   label(0, "登錄編號：", 120, row(0));
-  Txt[0] = placeChild<QLineEdit>(Frame3, QStringLiteral("Txt0"), inFrame(left, row(0), 1800, 330));
+  QLineEdit* number = box(0, row(0), 1800);
   label(24, "廠商名稱：", 120, row(1));
-  Txt[1] = placeChild<QLineEdit>(Frame3, QStringLiteral("Txt1"), inFrame(left, row(1), 3000, 330));
+  box(1, row(1), 3000);
   Cmd_FacData = placeChild<QPushButton>(Frame3, QStringLiteral("Cmd_FacData"), inFrame(left + 3030, row(1), 330, 330), u("..."));
   label(2, "存提銀行：", 120, row(2));
-  Txt[2] = placeChild<QLineEdit>(Frame3, QStringLiteral("Txt2"), inFrame(left, row(2), 3000, 330));
+  box(2, row(2), 3000);
   label(18, "存提帳號：", 120, row(3));
-  Txt[3] = placeChild<QLineEdit>(Frame3, QStringLiteral("Txt3"), inFrame(left, row(3), 3000, 330));
+  box(3, row(3), 3000);
   Command1 = placeChild<QPushButton>(Frame3, QStringLiteral("Command1"), inFrame(left + 3030, row(3), 330, 330), u("..."));
   label(1, "金額：", 120, row(4));
-  Txt[4] = placeChild<QLineEdit>(Frame3, QStringLiteral("Txt4"), inFrame(left, row(4), 1800, 330));
+  box(4, row(4), 1800);
   label(19, "餘額：", 120, row(5));
-  Txt[5] = placeChild<QLineEdit>(Frame3, QStringLiteral("Txt5"), inFrame(left, row(5), 1800, 330));
+  box(5, row(5), 1800);
   label(7, "票據號碼：", 120, row(6));
-  Txt[6] = placeChild<QLineEdit>(Frame3, QStringLiteral("Txt6"), inFrame(left, row(6), 3000, 330));
+  box(6, row(6), 3000);
   Command5 = placeChild<QPushButton>(Frame3, QStringLiteral("Command5"), inFrame(left + 3030, row(6), 330, 330), u("..."));
   label(4, "票據帳號：", 120, row(7));
-  Txt[7] = placeChild<QLineEdit>(Frame3, QStringLiteral("Txt7"), inFrame(left, row(7), 3000, 330));
+  box(7, row(7), 3000);
   Command4 = placeChild<QPushButton>(Frame3, QStringLiteral("Command4"), inFrame(left + 3030, row(7), 330, 330), u("..."));
   label(5, "付款行庫：", 120, row(8));
-  Txt[8] = placeChild<QLineEdit>(Frame3, QStringLiteral("Txt8"), inFrame(left, row(8), 3000, 330));
+  box(8, row(8), 3000);
   Command2 = placeChild<QPushButton>(Frame3, QStringLiteral("Command2"), inFrame(left + 3030, row(8), 330, 330), u("..."));
   label(10, "備  註：", 120, row(9));
-  Txt[9] = placeChild<QLineEdit>(Frame3, QStringLiteral("Txt9"), inFrame(left, row(9), 7600, 330));
+  box(9, row(9), 7600);
 
   label(3, "狀態：", 4920, row(0));
   Pxt = placeChild<QLineEdit>(Frame3, QStringLiteral("Pxt"), inFrame(right, row(0), 1200, 330));
@@ -147,7 +151,7 @@ void frmFBill::buildForm() {
   using records::Field;
   using records::FieldAccess;
   using records::FieldKind;
-  fields->add(Field(u("編號"), Txt[0], FieldKind::Text, {}, FieldAccess::Locked));
+  fields->add(Field(u("編號"), number, FieldKind::Text, {}, FieldAccess::Locked));
   for (int i = 1; i < 10; ++i)
     fields->add(Field(u(kColumns[i]), Txt[i], i == 4 || i == 5 ? FieldKind::Number : FieldKind::Text));
   for (int i = 0; i < 3; ++i) fields->add(Field(u(kDateColumns[i]), MBox_Imp[i], FieldKind::Date));
@@ -194,9 +198,10 @@ void frmFBill::directionChanged(bool filling) {
   LabPRT[18]->setText(received ? u("託收帳號：") : u("付款帳號："));
   LabPRT[24]->setText(received ? u("客戶名稱：") : u("廠商名稱："));
   Command5->setEnabled(!received && mode() != RecordMode::Browse);
-  if (filling && !received && Txt[8]->text().isEmpty() && Txt[7]->text().isEmpty()) {
-    Txt[8]->setText(defBk_[2]);
-    Txt[7]->setText(defBk_[3]);
+  const records::FieldMap& f = *fieldMap();
+  if (filling && !received && f.text(u("付款行庫")).isEmpty() && f.text(u("票據帳號")).isEmpty()) {
+    f.setText(u("付款行庫"), defBk_[2]);
+    f.setText(u("票據帳號"), defBk_[3]);
   }
 }
 
@@ -271,9 +276,9 @@ bool frmFBill::checkEditable(const QString& key) {
 }
 
 bool frmFBill::validateSave() {
-  if (Txt[0]->text().trimmed().isEmpty()) {
+  if (fieldMap()->text(u("編號")).trimmed().isEmpty()) {
     platform::inform(u("編號空白,請重新輸入!"), u("編號空白"));
-    Txt[0]->setFocus();
+    numberBox()->setFocus();
     return false;
   }
   // A cheque number is kept without blanks around it, so that "KB200 " and "KB200" are one number.
@@ -392,7 +397,7 @@ void frmFBill::printRecord() {
   records::PrintRequest request;
   request.defaultPage = 0;
   if (!records::askPrintOptions(request)) return;
-  printChequeCard(Txt[0]->text(), receivedOption->isChecked(), this);
+  printChequeCard(fieldMap()->text(u("編號")), receivedOption->isChecked(), this);
 }
 
 void frmFBill::runSettings() {
@@ -457,7 +462,7 @@ bool frmFBill::eventFilter(QObject* watched, QEvent* event) {
     }
     if (mode() != RecordMode::Browse && key->modifiers() == Qt::NoModifier) {
       auto* box = qobject_cast<QLineEdit*>(watched);
-      if (box && key->key() == Qt::Key_F5 && box != Txt[0]) {
+      if (box && key->key() == Qt::Key_F5 && box != numberBox()) {
         dialogs::appendPhrase(box);
         return true;
       }
@@ -466,13 +471,14 @@ bool frmFBill::eventFilter(QObject* watched, QEvent* event) {
         return true;
       }
       if (enter) {
-        if (watched == Txt[0]) {
+        if (watched == numberBox()) {
           MBox_Imp[0]->setFocus();
           return true;
         }
+        // From the partner down to the note, the boxes in the order of their columns.
         for (int i = 1; i <= 8; ++i)
-          if (watched == Txt[static_cast<size_t>(i)]) {
-            Txt[static_cast<size_t>(i + 1)]->setFocus();
+          if (watched == fieldMap()->control(u(kColumns[i]))) {
+            fieldMap()->box(u(kColumns[i + 1]))->setFocus();
             return true;
           }
       }

@@ -16,6 +16,7 @@
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/Twips.h"
 #include "ganu/core/VoucherPosting.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowPlacement.h"
@@ -28,12 +29,12 @@
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/Literal.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::finance::cheques {
 
-using ui::tw;
-using ui::u;
+using text::u;
 
 namespace {
 
@@ -56,39 +57,39 @@ frmFBillCk::frmFBillCk(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("frmFBillCk"));
   setWindowTitle(u("多票據兌現"));
   setAttribute(Qt::WA_DeleteOnClose);
-  resize(tw(0, 0, 14400, 7800).size());
-  placeChild<QLabel>(this, QStringLiteral("LabPRT11"), tw(120, 150, 1100, 300), u("兌現期間："));
+  resize(twipsRect(this, 0, 0, 14400, 7800).size());
+  placeChild<QLabel>(this, QStringLiteral("LabPRT11"), twipsRect(this, 120, 150, 1100, 300), u("兌現期間："));
   for (int i = 0; i < 2; ++i) {
-    MBox_Imp[i] = placeChild<QLineEdit>(this, QStringLiteral("MBox_Imp%1").arg(i), tw(1200 + i * 2100, 120, 1500, 330));
+    MBox_Imp[i] = placeChild<QLineEdit>(this, QStringLiteral("MBox_Imp%1").arg(i), twipsRect(this, 1200 + i * 2100, 120, 1500, 330));
     MBox_Imp[i]->setInputMask(DateInputMask(session().gDateMask));
-    Cmd_Date[i] = placeChild<QPushButton>(this, QStringLiteral("Cmd_Date%1").arg(i), tw(2730 + i * 2100, 120, 330, 330), u("..."));
+    Cmd_Date[i] = placeChild<QPushButton>(this, QStringLiteral("Cmd_Date%1").arg(i), twipsRect(this, 2730 + i * 2100, 120, 330, 330), u("..."));
     Cmd_Date[i]->setFocusPolicy(Qt::NoFocus);
     connect(Cmd_Date[i], &QPushButton::clicked, this, [this, i] { dialogs::datePickerInput(MBox_Imp[i], this); });
   }
-  placeChild<QLabel>(this, QStringLiteral("LabPRT0"), tw(3060, 150, 200, 300), u("~"));
-  placeChild<QLabel>(this, QStringLiteral("LabPRT1"), tw(5400, 150, 1500, 300), u("託收銀行帳號："));
-  Txt = placeChild<QLineEdit>(this, QStringLiteral("Txt"), tw(6900, 120, 1800, 330));
-  Command2 = placeChild<QPushButton>(this, QStringLiteral("Command2"), tw(8730, 120, 330, 330), u("..."));
+  placeChild<QLabel>(this, QStringLiteral("LabPRT0"), twipsRect(this, 3060, 150, 200, 300), u("~"));
+  placeChild<QLabel>(this, QStringLiteral("LabPRT1"), twipsRect(this, 5400, 150, 1500, 300), u("託收銀行帳號："));
+  Txt = placeChild<QLineEdit>(this, QStringLiteral("Txt"), twipsRect(this, 6900, 120, 1800, 330));
+  Command2 = placeChild<QPushButton>(this, QStringLiteral("Command2"), twipsRect(this, 8730, 120, 330, 330), u("..."));
   Command2->setFocusPolicy(Qt::NoFocus);
-  Lab = placeChild<QLabel>(this, QStringLiteral("Lab"), tw(9120, 150, 1800, 300));
-  Chk1 = placeChild<QCheckBox>(this, QStringLiteral("Chk1"), tw(120, 540, 2400, 300), u("僅顯示未兌現票據"));
-  Cmd_RestView = placeChild<QPushButton>(this, QStringLiteral("Cmd_RestView"), tw(9000, 480, 1500, 390), u("重新顯示"));
-  Cmd_Print = placeChild<QPushButton>(this, QStringLiteral("Cmd_Print"), tw(10560, 480, 1500, 390), u("列印"));
-  Cmd_Quit = placeChild<QPushButton>(this, QStringLiteral("Cmd_Quit"), tw(12120, 480, 1500, 390), u("結束"));
-  SSTab1 = placeChild<QTabWidget>(this, QStringLiteral("SSTab1"), tw(120, 960, 14160, 6720));
+  Lab = placeChild<QLabel>(this, QStringLiteral("Lab"), twipsRect(this, 9120, 150, 1800, 300));
+  Chk1 = placeChild<QCheckBox>(this, QStringLiteral("Chk1"), twipsRect(this, 120, 540, 2400, 300), u("僅顯示未兌現票據"));
+  Cmd_RestView = placeChild<QPushButton>(this, QStringLiteral("Cmd_RestView"), twipsRect(this, 9000, 480, 1500, 390), u("重新顯示"));
+  Cmd_Print = placeChild<QPushButton>(this, QStringLiteral("Cmd_Print"), twipsRect(this, 10560, 480, 1500, 390), u("列印"));
+  Cmd_Quit = placeChild<QPushButton>(this, QStringLiteral("Cmd_Quit"), twipsRect(this, 12120, 480, 1500, 390), u("結束"));
+  SSTab1 = placeChild<QTabWidget>(this, QStringLiteral("SSTab1"), twipsRect(this, 120, 960, 14160, 6720));
   for (int i = 0; i < 2; ++i) {
     auto* page = new QWidget;
     SSTab1->addTab(page, i == 0 ? u("應 收 票 據") : u("應 付 票 據"));
-    auto* grid = placeChild<grid::FlexGrid>(page, i == 0 ? QStringLiteral("fa") : QStringLiteral("fa2"), tw(60, 60, 13920, 5520));
+    auto* grid = placeChild<grid::FlexGrid>(page, i == 0 ? QStringLiteral("fa") : QStringLiteral("fa2"), twipsRect(this, 60, 60, 13920, 5520));
     (i == 0 ? fa : fa2) = grid;
     grid->onBeforeEdit = [this, i](int row, int col) {
       const grid::FlexGrid* g = list(i);
       return col == 0 && !rowCashed(i, row) && !g->TextMatrix(row, 1).contains(u("合計"));
     };
-    Cmd_ALSel[i] = placeChild<QPushButton>(page, QStringLiteral("Cmd_ALSel%1").arg(i), tw(60, 5700, 1500, 420), u("全      選"));
-    Cmd_CanSel[i] = placeChild<QPushButton>(page, QStringLiteral("Cmd_CanSel%1").arg(i), tw(1680, 5700, 1500, 420), u("取 消 選 取"));
-    Cmd_Run[i] = placeChild<QPushButton>(page, QStringLiteral("Cmd_Run%1").arg(i), tw(3300, 5700, 1500, 420), u("執 行 兌 現"));
-    Cmd_OpenBk[i] = placeChild<QPushButton>(page, QStringLiteral("Cmd_OpenBk%1").arg(i), tw(4920, 5700, 2400, 420), u("離開並開啟銀行收支"));
+    Cmd_ALSel[i] = placeChild<QPushButton>(page, QStringLiteral("Cmd_ALSel%1").arg(i), twipsRect(this, 60, 5700, 1500, 420), u("全      選"));
+    Cmd_CanSel[i] = placeChild<QPushButton>(page, QStringLiteral("Cmd_CanSel%1").arg(i), twipsRect(this, 1680, 5700, 1500, 420), u("取 消 選 取"));
+    Cmd_Run[i] = placeChild<QPushButton>(page, QStringLiteral("Cmd_Run%1").arg(i), twipsRect(this, 3300, 5700, 1500, 420), u("執 行 兌 現"));
+    Cmd_OpenBk[i] = placeChild<QPushButton>(page, QStringLiteral("Cmd_OpenBk%1").arg(i), twipsRect(this, 4920, 5700, 2400, 420), u("離開並開啟銀行收支"));
     connect(Cmd_ALSel[i], &QPushButton::clicked, this, [this, i] { selectAll(i, true); });
     connect(Cmd_CanSel[i], &QPushButton::clicked, this, [this, i] { selectAll(i, false); });
     connect(Cmd_Run[i], &QPushButton::clicked, this, [this, i] { runCashing(i); });

@@ -14,6 +14,7 @@
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/PhraseCapture.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowPlacement.h"
 #include "ganu/core/WindowRegistry.h"
@@ -25,12 +26,12 @@
 #include "platform/report/PreviewWindow.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/Literal.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::finance::cheques {
 
-using ui::tw;
-using ui::u;
+using text::u;
 
 namespace {
 
@@ -51,33 +52,33 @@ frmFBillPr::frmFBillPr(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("frmFBillPr"));
   setWindowTitle(u("應付票據簽收列印"));
   setAttribute(Qt::WA_DeleteOnClose);
-  resize(tw(0, 0, 14400, 7200).size());
-  Combo1 = placeChild<QComboBox>(this, QStringLiteral("Combo1"), tw(120, 120, 1400, 330));
+  resize(twipsRect(this, 0, 0, 14400, 7200).size());
+  Combo1 = placeChild<QComboBox>(this, QStringLiteral("Combo1"), twipsRect(this, 120, 120, 1400, 330));
   Combo1->addItems({u("付款日期"), u("發票日"), u("兌現日")});
-  placeChild<QLabel>(this, QStringLiteral("LabPRT11"), tw(1560, 150, 240, 300), u("："));
+  placeChild<QLabel>(this, QStringLiteral("LabPRT11"), twipsRect(this, 1560, 150, 240, 300), u("："));
   for (int i = 0; i < 2; ++i) {
-    MBox_Imp[i] = placeChild<QLineEdit>(this, QStringLiteral("MBox_Imp%1").arg(i), tw(1800 + i * 2100, 120, 1500, 330));
+    MBox_Imp[i] = placeChild<QLineEdit>(this, QStringLiteral("MBox_Imp%1").arg(i), twipsRect(this, 1800 + i * 2100, 120, 1500, 330));
     MBox_Imp[i]->setInputMask(DateInputMask(session().gDateMask));
-    Cmd_Date[i] = placeChild<QPushButton>(this, QStringLiteral("Cmd_Date%1").arg(i), tw(3330 + i * 2100, 120, 330, 330), u("..."));
+    Cmd_Date[i] = placeChild<QPushButton>(this, QStringLiteral("Cmd_Date%1").arg(i), twipsRect(this, 3330 + i * 2100, 120, 330, 330), u("..."));
     Cmd_Date[i]->setFocusPolicy(Qt::NoFocus);
     connect(Cmd_Date[i], &QPushButton::clicked, this, [this, i] { dialogs::datePickerInput(MBox_Imp[i], this); });
   }
-  placeChild<QLabel>(this, QStringLiteral("LabPRT0"), tw(3660, 150, 200, 300), u("~"));
-  Cmd_RestView = placeChild<QPushButton>(this, QStringLiteral("Cmd_RestView"), tw(9600, 90, 1500, 390), u("重新顯示"));
-  Cmd_Print = placeChild<QPushButton>(this, QStringLiteral("Cmd_Print"), tw(11160, 90, 1500, 390), u("列印"));
-  Cmd_Quit = placeChild<QPushButton>(this, QStringLiteral("Cmd_Quit"), tw(12720, 90, 1500, 390), u("結束"));
-  Combo2 = placeChild<QComboBox>(this, QStringLiteral("Combo2"), tw(120, 600, 1400, 330));
+  placeChild<QLabel>(this, QStringLiteral("LabPRT0"), twipsRect(this, 3660, 150, 200, 300), u("~"));
+  Cmd_RestView = placeChild<QPushButton>(this, QStringLiteral("Cmd_RestView"), twipsRect(this, 9600, 90, 1500, 390), u("重新顯示"));
+  Cmd_Print = placeChild<QPushButton>(this, QStringLiteral("Cmd_Print"), twipsRect(this, 11160, 90, 1500, 390), u("列印"));
+  Cmd_Quit = placeChild<QPushButton>(this, QStringLiteral("Cmd_Quit"), twipsRect(this, 12720, 90, 1500, 390), u("結束"));
+  Combo2 = placeChild<QComboBox>(this, QStringLiteral("Combo2"), twipsRect(this, 120, 600, 1400, 330));
   Combo2->addItems({u("廠商名稱"), u("付款行庫"), u("存提銀行"), u("存提帳號")});
-  placeChild<QLabel>(this, QStringLiteral("LabPRT1"), tw(1560, 630, 240, 300), u("："));
-  Text1 = placeChild<QLineEdit>(this, QStringLiteral("Text1"), tw(1800, 600, 2400, 330));
-  Command1 = placeChild<QPushButton>(this, QStringLiteral("Command1"), tw(4230, 600, 330, 330), u("..."));
+  placeChild<QLabel>(this, QStringLiteral("LabPRT1"), twipsRect(this, 1560, 630, 240, 300), u("："));
+  Text1 = placeChild<QLineEdit>(this, QStringLiteral("Text1"), twipsRect(this, 1800, 600, 2400, 330));
+  Command1 = placeChild<QPushButton>(this, QStringLiteral("Command1"), twipsRect(this, 4230, 600, 330, 330), u("..."));
   Command1->setFocusPolicy(Qt::NoFocus);
-  placeChild<QLabel>(this, QStringLiteral("Label1"), tw(4800, 630, 1100, 300), u("支票緣由："));
-  Text2 = placeChild<QLineEdit>(this, QStringLiteral("Text2"), tw(5900, 600, 5400, 330));
-  Command2 = placeChild<QPushButton>(this, QStringLiteral("Command2"), tw(12720, 570, 1500, 390), u("列印格式"));
-  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), tw(120, 1080, 14160, 5400));
-  Cmd_ALSel = placeChild<QPushButton>(this, QStringLiteral("Cmd_ALSel"), tw(120, 6600, 1500, 420), u("全      選"));
-  Cmd_CanSel = placeChild<QPushButton>(this, QStringLiteral("Cmd_CanSel"), tw(1740, 6600, 1500, 420), u("取 消 選 取"));
+  placeChild<QLabel>(this, QStringLiteral("Label1"), twipsRect(this, 4800, 630, 1100, 300), u("支票緣由："));
+  Text2 = placeChild<QLineEdit>(this, QStringLiteral("Text2"), twipsRect(this, 5900, 600, 5400, 330));
+  Command2 = placeChild<QPushButton>(this, QStringLiteral("Command2"), twipsRect(this, 12720, 570, 1500, 390), u("列印格式"));
+  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), twipsRect(this, 120, 1080, 14160, 5400));
+  Cmd_ALSel = placeChild<QPushButton>(this, QStringLiteral("Cmd_ALSel"), twipsRect(this, 120, 6600, 1500, 420), u("全      選"));
+  Cmd_CanSel = placeChild<QPushButton>(this, QStringLiteral("Cmd_CanSel"), twipsRect(this, 1740, 6600, 1500, 420), u("取 消 選 取"));
 
   fa->onBeforeEdit = [this](int row, int col) { return col == 0 && fa->TextMatrix(row, 2) != kSlipTotal; };
   connect(Cmd_ALSel, &QPushButton::clicked, this, [this] { tickAll(true); });

@@ -1,4 +1,3 @@
-#include "ganu/finance/cheques/WindowHelpers.h"
 #include "ganu/finance/cheques/frmMainNRck.h"
 
 #include <QCalendarWidget>
@@ -25,12 +24,13 @@
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/Literal.h"
 #include "platform/text/Numbers.h"
 #include "tarvo2/Tarvo.h"
 
 namespace ganu::finance::cheques {
 
-using ui::u;
+using text::u;
 
 namespace {
 

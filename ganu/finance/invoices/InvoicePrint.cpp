@@ -7,6 +7,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/records/RecordPrint.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/Literal.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::finance::invoices {
@@ -16,7 +17,7 @@ namespace {
 using report::Align;
 using report::FontSpec;
 
-QString u(const char* text) { return QString::fromUtf8(text); }
+using text::u;
 
 const QStringList& headerColumns() {
   static const QStringList columns = [] {

@@ -177,33 +177,34 @@ void frmAcPyN::buildForm() {
   using records::Field;
   using records::FieldAccess;
   using records::FieldKind;
-  const auto text = [&](const char16_t* column, QObject* control, FieldAccess access = FieldAccess::Edit) {
-    fields->add(Field(QString::fromUtf16(column), control, FieldKind::Text, {}, access));
+  // A column and the box Txt(n) that shows it.
+  const auto text = [&](const char16_t* column, int box, FieldAccess access = FieldAccess::Edit) {
+    fields->add(Field(QString::fromUtf16(column), Txt[size_t(box)], FieldKind::Text, {}, access));
   };
-  const auto number = [&](const char16_t* column, QObject* control) {
-    fields->add(Field(QString::fromUtf16(column), control, FieldKind::Number));
+  const auto number = [&](const char16_t* column, int box) {
+    fields->add(Field(QString::fromUtf16(column), Txt[size_t(box)], FieldKind::Number));
   };
-  text(u"編號", Txt[0]);
+  text(u"編號", 0);
   fields->add(Field(QStringLiteral("日期"), MBox_Imp0, FieldKind::Date));
-  text(u"廠商編號", Txt[1]);
-  text(u"廠商名稱", Txt[2]);
-  text(u"統編", Txt[3]);
-  text(u"地址", Txt[4]);
-  number(u"檢查碼", Txt[5]);
+  text(u"廠商編號", 1);
+  text(u"廠商名稱", 2);
+  text(u"統編", 3);
+  text(u"地址", 4);
+  number(u"檢查碼", 5);
   // Written where the invoice was issued elsewhere (a delivery note, a statement): shown, never typed.
-  text(u"出貨單號", Txt[6], FieldAccess::Locked);
-  text(u"發票機台", Txt[7]);
-  text(u"製單員", Txt[8]);
-  text(u"交易序號", Txt[9]);
-  text(u"簽帳卡", Txt[10]);
-  text(u"標頭", Txt11);
-  text(u"單據", Txt[12], FieldAccess::Locked);
-  text(u"單號", Txt[13], FieldAccess::Locked);
-  number(u"折讓額", Txt[14]);
-  number(u"銷售額", Txt[15]);
-  number(u"營業稅", Txt[16]);
-  number(u"總計", Txt[17]);
-  text(u"備註", Txt18);
+  text(u"出貨單號", 6, FieldAccess::Locked);
+  text(u"發票機台", 7);
+  text(u"製單員", 8);
+  text(u"交易序號", 9);
+  text(u"簽帳卡", 10);
+  fields->add(Field(QStringLiteral("標頭"), Txt11));
+  text(u"單據", 12, FieldAccess::Locked);
+  text(u"單號", 13, FieldAccess::Locked);
+  number(u"折讓額", 14);
+  number(u"銷售額", 15);
+  number(u"營業稅", 16);
+  number(u"總計", 17);
+  fields->add(Field(QStringLiteral("備註"), Txt18));
   fields->add(Field(QStringLiteral("作廢"), Chk0, FieldKind::Flag));
   setFieldMap(fields);
 
@@ -221,9 +222,17 @@ void frmAcPyN::buildForm() {
   lines.layout = [this] { layoutGrid(); };
   pickTarget_ = std::make_unique<picker::PickTargetRegistration>(kPickKind, fa);
 
+  const auto box = [fields](const char16_t* column) { return fields->box(QString::fromUtf16(column)); };
   wireNoteHeader(txt, nullptr,
-                 {{Txt[0], MBox_Imp0}, {MBox_Imp0, Txt[1]}, {Txt[2], Txt[4]}, {Txt[3], Txt[5]}, {Txt[5], fa},
-                  {Txt[6], Txt[0]}, {Txt[7], Txt[8]}, {Txt[8], Txt[9]}, {Txt[9], Txt[10]}});
+                 {{box(u"編號"), MBox_Imp0},
+                  {MBox_Imp0, box(u"廠商編號")},
+                  {box(u"廠商名稱"), box(u"地址")},
+                  {box(u"統編"), box(u"檢查碼")},
+                  {box(u"檢查碼"), fa},
+                  {box(u"出貨單號"), box(u"編號")},
+                  {box(u"發票機台"), box(u"製單員")},
+                  {box(u"製單員"), box(u"交易序號")},
+                  {box(u"交易序號"), box(u"簽帳卡")}});
   connect(Cmd_AcPyn, &QPushButton::clicked, this, [this] {
     if (mode() == RecordMode::Browse || !pickNumber) return;
     if (const std::optional<QString> number = pickNumber(this)) fieldMap()->setText(QStringLiteral("編號"), *number);
@@ -242,7 +251,7 @@ void frmAcPyN::buildForm() {
   connect(OpGroup, &QButtonGroup::idClicked, this, [this] {
     if (mode() != RecordMode::Browse) RecalcInvoiceAmounts();
   });
-  connect(Txt[14], &QLineEdit::textEdited, this, [this] {
+  connect(box(u"折讓額"), &QLineEdit::textEdited, this, [this] {
     if (mode() != RecordMode::Browse) RecalcInvoiceAmounts();
   });
   fa->onAfterEdit = [this](int row, int col) { afterLineEdit(row, col); };
@@ -355,7 +364,7 @@ void frmAcPyN::showRecord() {
   Op[size_t(documents::invoiceTaxOf(NzStr(records().value(QStringLiteral("稅別"))))) ]->setChecked(true);
 }
 
-QWidget* frmAcPyN::firstBoxToFill() const { return Txt[0]; }
+QWidget* frmAcPyN::firstBoxToFill() const { return numberBox(); }
 
 bool frmAcPyN::issuesNumber() const {
   return mode() == RecordMode::Adding ||

@@ -31,13 +31,14 @@
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/Literal.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::finance::statements {
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+using text::u;
 
 bool receivable(StatementKind kind) { return kind == StatementKind::Receivable; }
 
@@ -327,8 +328,9 @@ void frmFCkRac::showRecord() {
   // The grid holds the statement's lines only: no entry row.
   if (fa->Rows() > 1 && fa->TextMatrix(fa->Rows() - 1, ColItem).isEmpty()) fa->setRows(fa->Rows() - 1);
   fitDatesAndDocuments();
-  lineOrigins_ = ReadLineOrigins(kind_, Txt[0]->text());
-  const QString partner = GetPartnerNameContact(StatementPartner(Txt[0]->text()), receivable(kind_) ? u("客戶") : u("廠商"));
+  const QString number = fieldMap()->text(u("編號"));
+  lineOrigins_ = ReadLineOrigins(kind_, number);
+  const QString partner = GetPartnerNameContact(StatementPartner(number), receivable(kind_) ? u("客戶") : u("廠商"));
   Lab_Imp->setText(partner);
   Lab_Imp->setToolTip(partner);
 }
@@ -343,11 +345,11 @@ void frmFCkRac::applyModeEditability(RecordMode mode) {
   if (open && NzNum(records().isEmpty() ? QVariant() : records().value(u("入帳"))) != 0) {
     // The money is booked: the receipt boxes and the tick stay as they are.
     Chk2->setEnabled(false);
-    for (int i : {12, 13, 14}) fieldMap()->lock(Txt[size_t(i)]);
+    for (const char* column : {"折讓款", "現金", "票據"}) fieldMap()->lock(fieldMap()->box(u(column)));
   }
 }
 
-double frmFCkRac::number(int box) const { return text::readNumber(Txt[size_t(box)]->text()); }
+double frmFCkRac::amount(const QString& column) const { return text::readNumber(fieldMap()->text(column)); }
 
 QString frmFCkRac::amountText(double value) const {
   const QString format = records::formats::pattern(records::formats::Amount);
@@ -397,16 +399,16 @@ void frmFCkRac::recalcTotals() {
   if (Comb0->currentIndex() < 0) return;
   std::vector<StatementLine> lines = linesOnForm();
   const StatementFigures f = RecalcStatement(kind_, TaxSum(Comb0->currentIndex()), lines, session().gTaxRateOut,
-                                             number(2), number(12), number(11));
+                                             amount(u("上期款")), amount(u("折讓款")), amount(tables_.paid));
   showLines(lines);
   const bool was = recomputing_;
   recomputing_ = true;
-  Txt[3]->setText(amountText(f.digest.increase));
-  Txt[5]->setText(amountText(f.digest.decrease));
-  Txt[7]->setText(text::numberText(f.digest.tax));
-  Txt[8]->setText(text::numberText(f.digest.added));
-  Txt[9]->setText(text::numberText(f.total));
-  Txt[10]->setText(amountText(f.open));
+  fieldMap()->setText(u("本期增加"), amountText(f.digest.increase));
+  fieldMap()->setText(u("本期減少"), amountText(f.digest.decrease));
+  fieldMap()->setText(u("稅額"), text::numberText(f.digest.tax));
+  fieldMap()->setText(u("本期新增"), text::numberText(f.digest.added));
+  fieldMap()->setText(tables_.total, text::numberText(f.total));
+  fieldMap()->setText(tables_.open, amountText(f.open));
   recomputing_ = was;
 }
 
@@ -415,7 +417,7 @@ void frmFCkRac::recalcSettled() {
   std::vector<StatementLine> lines = linesOnForm();
   const double cheque = SettledCheque(kind_, TaxSum(Comb0->currentIndex()), lines, session().gTaxRateOut);
   showLines(lines);
-  Txt[14]->setText(text::numberText(cheque));
+  fieldMap()->setText(u("票據"), text::numberText(cheque));
 }
 
 void frmFCkRac::receiptsChanged(int box) {
@@ -423,8 +425,8 @@ void frmFCkRac::receiptsChanged(int box) {
   const bool follows = receivable(kind_) ? box >= 12 : (box >= 1 && box <= 7) || box >= 11;
   if (!follows) return;
   recomputing_ = true;
-  Txt[11]->setText(amountText(number(13) + number(14)));
-  Txt[10]->setText(amountText(number(9) - number(12) - number(11)));
+  fieldMap()->setText(tables_.paid, amountText(amount(u("現金")) + amount(u("票據"))));
+  fieldMap()->setText(tables_.open, amountText(amount(tables_.total) - amount(u("折讓款")) - amount(tables_.paid)));
   recomputing_ = false;
 }
 
@@ -458,16 +460,16 @@ bool frmFCkRac::bookedAmountsChanged() const {
   if (mode() != RecordMode::Editing || r.bof() || r.eof() || NzNum(r.value(u("入帳"))) == 0) return false;
   for (const char* column : {"折讓款", "現金", "票據"}) {
     const QString name = u(column);
-    if (amountText(text::readNumber(fieldMap()->text(name))) != amountText(NzNum(r.value(name)))) return true;
+    if (amountText(amount(name)) != amountText(NzNum(r.value(name)))) return true;
   }
   return false;
 }
 
 bool frmFCkRac::validateSave() {
   fa->commitEditor();
-  if (Txt[0]->text().isEmpty()) {
+  if (fieldMap()->text(u("編號")).isEmpty()) {
     platform::inform(u("編號空白,請重新輸入!"), u("編號空白"));
-    Txt[0]->setFocus();
+    fieldMap()->box(u("編號"))->setFocus();
     return false;
   }
   for (int row = 1; row < fa->Rows(); ++row) {
@@ -482,7 +484,7 @@ bool frmFCkRac::validateSave() {
     platform::inform(u("本對帳已入帳，折讓款、現金及票據金額不能修改！"), u("已入帳"));
     return false;
   }
-  if (Chk->isChecked() && number(12) + number(13) + number(14) == 0) {
+  if (Chk->isChecked() && amount(u("折讓款")) + amount(u("現金")) + amount(u("票據")) == 0) {
     platform::inform(receivable(kind_) ? u("收款資料(金額)未輸入無法拋轉傳票！") : u("付款資料(金額)未輸入無法拋轉傳票！"),
                      u("拋轉傳票"));
     return false;
@@ -491,15 +493,15 @@ bool frmFCkRac::validateSave() {
 }
 
 std::optional<records::RecordPostings> frmFCkRac::planSave() {
-  const QString number = Txt[0]->text();
+  const QString number = fieldMap()->text(u("編號"));
   const QString partner =
       LoadPartnerInfo(StatementPartner(number), receivable(kind_) ? u("客戶") : u("廠商")).name;
   records::RecordPostings postings;
   money_.reset();
-  if (Chk2->isChecked()) money_ = PlanStatementMoney(kind_, number, partner, this->number(13), this->number(14));
+  if (Chk2->isChecked()) money_ = PlanStatementMoney(kind_, number, partner, amount(u("現金")), amount(u("票據")));
   // The carry-forward's question, asked before the run from the partner's later statements as stored now.
   carry_ = false;
-  const double open = this->number(10);
+  const double open = amount(tables_.open);
   if (open != openAtEdit_) {
     const qsizetype later = inSaveRun(&Session::gConnStmt, {}, [&](SaveRun& run) {
       return LaterStatements(run, kind_, number).size();
@@ -512,7 +514,8 @@ std::optional<records::RecordPostings> frmFCkRac::planSave() {
   }
   boxesBefore_ = std::make_pair(Chk->isChecked(), Chk2->isChecked());
   if (Chk->isChecked()) {
-    const VoucherPlan plan = PlanStatementVoucher(kind_, number, partner, this->number(12), this->number(13), this->number(14));
+    const VoucherPlan plan =
+        PlanStatementVoucher(kind_, number, partner, amount(u("折讓款")), amount(u("現金")), amount(u("票據")));
     if (plan.result == 0) Chk->setChecked(false);  // a declined voucher leaves the statement without one
     postings.voucher = plan;
   }
@@ -527,7 +530,7 @@ void frmFCkRac::writeRecord(db::Snapshot& records, SaveRun& run) {
 void frmFCkRac::writeDetails(SaveRun& run) {
   RecordWindow::writeDetails(run);
   carried_ = carry_;
-  if (carry_) CarryForwardBalance(run, kind_, fieldMap()->text(u("編號")), this->number(10));
+  if (carry_) CarryForwardBalance(run, kind_, fieldMap()->text(u("編號")), amount(tables_.open));
 }
 
 records::RecordPostings frmFCkRac::planDelete(const QString&) {
@@ -559,13 +562,13 @@ bool frmFCkRac::confirmEdit() {
                                       platform::Icon::Information, platform::Buttons::OkCancel) == platform::Answer::Ok;
 }
 
-void frmFCkRac::editStarted() { openAtEdit_ = number(10); }
+void frmFCkRac::editStarted() { openAtEdit_ = amount(tables_.open); }
 
 void frmFCkRac::recordSaved() {
   boxesBefore_.reset();
   money_.reset();
   // The partner's later statements changed with it: the list is read again.
-  if (carried_) showStoredRecord(Txt[0]->text());
+  if (carried_) showStoredRecord(fieldMap()->text(u("編號")));
   carried_ = false;
   TxtFind->setFocus();
 }
@@ -595,16 +598,17 @@ std::optional<QString> frmFCkRac::chooseRecordToFind() {
 }
 
 void frmFCkRac::printRecord() {
-  if (PrintStatements(kind_, Txt[0]->text(), this)) ShowModeState();
+  if (PrintStatements(kind_, fieldMap()->text(u("編號")), this)) ShowModeState();
 }
 
-void frmFCkRac::runSettings() { ShowStatementCheque(kind_, Txt[0]->text(), this); }
+void frmFCkRac::runSettings() { ShowStatementCheque(kind_, fieldMap()->text(u("編號")), this); }
 
 // The invoicing of chosen lines, offered while the statement is being edited: the invoice and the number on the
 // invoiced lines are stored at once; the grid shows the number, and a cancelled edit shows it again as stored.
 void frmFCkRac::invoiceLines() {
   if (mode() == RecordMode::Browse) return;
-  const std::optional<StatementInvoiced> done = InvoiceStatementLines(kind_, Txt[0]->text(), linesOnForm(), this);
+  const std::optional<StatementInvoiced> done =
+      InvoiceStatementLines(kind_, fieldMap()->text(u("編號")), linesOnForm(), this);
   if (!done) return;
   // Every line shows its invoice as stored now: the invoice just issued, and those another workstation issued
   // since the statement was read.

@@ -93,7 +93,8 @@ class frmFCkRac : public records::RecordWindow {
   void afterEdit(int row, int col);
   // The receipt rule: 本期收款 and the outstanding amount follow the typed receipt boxes.
   void receiptsChanged(int box);
-  double number(int box) const;
+  // The number a box of the field map shows, by its column.
+  double amount(const QString& column) const;
   // Editing a statement whose money is booked: whether a receipt box no longer shows the booked amount.
   bool bookedAmountsChanged() const;
   QString amountText(double value) const;

@@ -61,10 +61,10 @@ frmAttendance::frmAttendance(QWidget* parent) : RecordWindow(attendanceWindow(),
 
 void frmAttendance::buildForm() {
   placeChild<QLabel>(this, QStringLiteral("LabPRT0"), twips(120, 900, 1200, 300), QStringLiteral("出勤單號："));
-  Txt[0] = placeChild<QLineEdit>(this, QStringLiteral("Txt0"), twips(1320, 870, 2400, 330));
+  QLineEdit* number = Txt[0] = placeChild<QLineEdit>(this, QStringLiteral("Txt0"), twips(1320, 870, 2400, 330));
   placeChild<QLabel>(this, QStringLiteral("LabPRT1"), twips(4080, 900, 1200, 300), QStringLiteral("員工姓名："));
-  Txt[1] = placeChild<QLineEdit>(this, QStringLiteral("Txt1"), twips(5280, 870, 2400, 330));
-  Txt[1]->setMaxLength(30);
+  QLineEdit* name = Txt[1] = placeChild<QLineEdit>(this, QStringLiteral("Txt1"), twips(5280, 870, 2400, 330));
+  name->setMaxLength(30);
   fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), twips(120, 1380, 11820, 6600));
   fa->setCols(ColCount);
   fa->setFixedRows(1);
@@ -102,11 +102,11 @@ void frmAttendance::buildForm() {
   records::FieldStyle style;
   style.selectOnFocus = true;
   auto* fields = new records::FieldMap(this, style);
-  fields->add(records::Field(QStringLiteral("編號"), Txt[0]));
-  fields->add(records::Field(QStringLiteral("姓名"), Txt[1]));
+  fields->add(records::Field(QStringLiteral("編號"), number));
+  fields->add(records::Field(QStringLiteral("姓名"), name));
   setFieldMap(fields);
-  setTabOrder(Txt[0], Txt[1]);
-  setTabOrder(Txt[1], fa);
+  setTabOrder(number, name);
+  setTabOrder(name, fa);
 }
 
 void frmAttendance::prepareWindow() {
@@ -134,7 +134,7 @@ void frmAttendance::showRecord() {
 }
 
 void frmAttendance::ShowSheet() {
-  const QString number = Txt[0]->text();
+  const QString number = fieldMap()->text(QStringLiteral("編號"));
   const std::vector<SheetDay> days = loadSheetDays(number);
   const std::optional<QDate> first = sheetMonth(number);
   fa->setRedraw(false);
@@ -192,25 +192,27 @@ std::vector<SheetDay> frmAttendance::daysShown() const {
 }
 
 bool frmAttendance::validateSave() {
-  if (Txt[0]->text().isEmpty()) {
+  if (fieldMap()->text(QStringLiteral("編號")).isEmpty()) {
     platform::inform(QStringLiteral("單號空白,請重新輸入!"), QStringLiteral("編號空白"));
-    Txt[0]->setFocus();
+    fieldMap()->box(QStringLiteral("編號"))->setFocus();
     return false;
   }
-  if (Txt[1]->text().isEmpty()) {
+  if (fieldMap()->text(QStringLiteral("姓名")).isEmpty()) {
     platform::inform(QStringLiteral("名稱空白,請重新輸入!"), QStringLiteral("名稱空白"));
-    Txt[1]->setFocus();
+    fieldMap()->box(QStringLiteral("姓名"))->setFocus();
     return false;
   }
   return true;
 }
 
-void frmAttendance::writeDetails(SaveRun& run) { writeSheetDays(run, Txt[0]->text(), daysShown()); }
+void frmAttendance::writeDetails(SaveRun& run) {
+  writeSheetDays(run, fieldMap()->text(QStringLiteral("編號")), daysShown());
+}
 
 void frmAttendance::applyModeEditability(RecordMode mode) {
   RecordWindow::applyModeEditability(mode);
   // A sheet's number is its month and employee: it is made by the creation dialog and never typed.
-  fieldMap()->lock(Txt[0]);
+  fieldMap()->lock(fieldMap()->box(QStringLiteral("編號")));
   fa->setEditable(mode == RecordMode::Browse ? grid::EditMode::None : grid::EditMode::KeyboardMouse);
 }
 

@@ -82,30 +82,31 @@ void frmSalary::buildForm() {
   };
   const auto box = [this](int i, int x, int y, int w) {
     Txt[size_t(i)] = placeChild<QLineEdit>(this, u("Txt%1").arg(i), twips(x, y, w, 315));
+    return Txt[size_t(i)];
   };
   caption(u("LabPRT0"), 120, 960, 1200, "薪資單號：");
-  box(0, 1320, 960, 2295);
+  QLineEdit* number = box(0, 1320, 960, 2295);
   caption(u("LabPRT1"), 3720, 960, 1200, "員工姓名：");
-  box(1, 4920, 960, 1455);
+  QLineEdit* name = box(1, 4920, 960, 1455);
   caption(u("LabPRT9"), 7080, 960, 700, "日期：");
   MBox_Imp0 = placeChild<QLineEdit>(this, u("MBox_Imp0"), twips(7800, 960, 1215, 315));
   Cmd_Date0 = placeChild<QPushButton>(this, u("Cmd_Date0"), twips(9030, 960, 315, 315), u("..."));
   Cmd_Date0->setFocusPolicy(Qt::TabFocus);
   caption(u("LabPRT2"), 120, 1320, 1200, "工作年資：");
-  box(2, 1320, 1320, 855);
+  QLineEdit* years = box(2, 1320, 1320, 855);
   caption(u("LabPRT10"), 2190, 1320, 300, "年");
   caption(u("LabPRT3"), 3720, 1320, 1200, "工作天數：");
-  box(3, 4920, 1320, 1455);
+  QLineEdit* days = box(3, 4920, 1320, 1455);
   caption(u("LabPRT4"), 6600, 1320, 1200, "特休假天數：");
-  box(4, 7800, 1320, 1455);
+  QLineEdit* leave = box(4, 7800, 1320, 1455);
   caption(u("LabPRT5"), 120, 1680, 1200, "應領合計：");
-  box(5, 1320, 1680, 1455);
+  QLineEdit* earned = box(5, 1320, 1680, 1455);
   caption(u("LabPRT6"), 3720, 1680, 1200, "應扣合計：");
-  box(6, 4920, 1680, 1455);
+  QLineEdit* deducted = box(6, 4920, 1680, 1455);
   caption(u("LabPRT7"), 6600, 1680, 1200, "實領金額：");
-  box(7, 7800, 1680, 1455);
+  QLineEdit* paid = box(7, 7800, 1680, 1455);
   caption(u("LabPRT8"), 120, 2160, 840, "備註：");
-  box(8, 960, 2160, 5415);
+  QLineEdit* remark = box(8, 960, 2160, 5415);
   fa = placeChild<grid::FlexGrid>(this, u("fa"), twips(120, 2640, 5625, 4155));
   fa2 = placeChild<grid::FlexGrid>(this, u("fa2"), twips(5880, 2640, 5865, 4155));
   layoutGrids();
@@ -114,18 +115,18 @@ void frmSalary::buildForm() {
   style.focus = QColor(0xFF, 0xFF, 0xDD);
   style.selectOnFocus = true;
   auto* fields = new records::FieldMap(this, style);
-  fields->add(Field(u("編號"), Txt[0]));
-  fields->add(Field(u("姓名"), Txt[1]));
+  fields->add(Field(u("編號"), number));
+  fields->add(Field(u("姓名"), name));
   // The numbers as plain decimals, a number not yet set (the leave days of a fresh payslip) as 0.
   const QString plain = u("General");
-  fields->add(Field(u("年資"), Txt[2], FieldKind::Number, plain));
-  fields->add(Field(u("上班天數"), Txt[3], FieldKind::Number, plain));
-  fields->add(Field(u("特休假"), Txt[4], FieldKind::Number, plain));
+  fields->add(Field(u("年資"), years, FieldKind::Number, plain));
+  fields->add(Field(u("上班天數"), days, FieldKind::Number, plain));
+  fields->add(Field(u("特休假"), leave, FieldKind::Number, plain));
   // The totals follow the grids: a total is the sum of its lines.
-  fields->add(Field(u("應領合計"), Txt[5], FieldKind::Number, plain, FieldAccess::Locked));
-  fields->add(Field(u("應扣合計"), Txt[6], FieldKind::Number, plain, FieldAccess::Locked));
-  fields->add(Field(u("實領金額"), Txt[7], FieldKind::Number, plain, FieldAccess::Locked));
-  fields->add(Field(u("備註"), Txt[8]));
+  fields->add(Field(u("應領合計"), earned, FieldKind::Number, plain, FieldAccess::Locked));
+  fields->add(Field(u("應扣合計"), deducted, FieldKind::Number, plain, FieldAccess::Locked));
+  fields->add(Field(u("實領金額"), paid, FieldKind::Number, plain, FieldAccess::Locked));
+  fields->add(Field(u("備註"), remark));
   fields->add(Field(u("日期"), MBox_Imp0, FieldKind::Date));
   setFieldMap(fields);
 
@@ -135,7 +136,7 @@ void frmSalary::buildForm() {
     g->onValidateEdit = [](int, int col, QString& typed) { return col != kAmount || records::acceptTypedNumber(typed); };
     g->setTabLeavesGrid(true);
   }
-  QWidget* order[] = {Txt[1], MBox_Imp0, Cmd_Date0, Txt[2], Txt[3], Txt[4], Txt[8], fa, fa2};
+  QWidget* order[] = {name, MBox_Imp0, Cmd_Date0, years, days, leave, remark, fa, fa2};
   for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
   connect(Cmd_Date0, &QPushButton::clicked, this, [this] { dialogs::datePickerInput(MBox_Imp0, this); });
 }
@@ -171,7 +172,7 @@ void frmSalary::clearForm() {
 
 void frmSalary::showRecord() {
   RecordWindow::showRecord();
-  loadLines(Txt[0]->text());
+  loadLines(fieldMap()->text(u("編號")));
 }
 
 void frmSalary::loadLines(const QString& number) {
@@ -202,10 +203,11 @@ void frmSalary::applyModeEditability(RecordMode m) {
   fa2->setEditable(edit);
   // The browse caption names the payslips in full, as the window always has.
   if (m == RecordMode::Browse && !records().isEmpty())
-    setWindowTitle(records::recordCaption(u("薪資單結算管理"), m, true, Txt[0]->text(), session().gUserName));
+    setWindowTitle(
+        records::recordCaption(u("薪資單結算管理"), m, true, fieldMap()->text(u("編號")), session().gUserName));
 }
 
-QWidget* frmSalary::firstBoxToFill() const { return Txt[1]; }
+QWidget* frmSalary::firstBoxToFill() const { return fieldMap()->box(u("姓名")); }
 
 std::vector<PayAmount> frmSalary::earnings() const { return gridAmounts(fa); }
 std::vector<PayAmount> frmSalary::deductions() const { return gridAmounts(fa2); }
@@ -214,9 +216,9 @@ void frmSalary::recomputeTotals() {
   double earned = 0, deducted = 0;
   for (const PayAmount& a : earnings()) earned += a.amount;
   for (const PayAmount& a : deductions()) deducted += a.amount;
-  Txt[5]->setText(text::numberText(earned));
-  Txt[6]->setText(text::numberText(deducted));
-  Txt[7]->setText(text::numberText(earned - deducted));
+  fieldMap()->setText(u("應領合計"), text::numberText(earned));
+  fieldMap()->setText(u("應扣合計"), text::numberText(deducted));
+  fieldMap()->setText(u("實領金額"), text::numberText(earned - deducted));
 }
 
 void frmSalary::amountEdited(grid::FlexGrid* g, int row, int col) {
@@ -227,14 +229,14 @@ void frmSalary::amountEdited(grid::FlexGrid* g, int row, int col) {
 }
 
 bool frmSalary::validateSave() {
-  if (Txt[0]->text().isEmpty()) {
+  if (fieldMap()->text(u("編號")).isEmpty()) {
     platform::inform(u("單號空白,請重新輸入!"), u("編號空白"));
-    Txt[0]->setFocus();
+    fieldMap()->box(u("編號"))->setFocus();
     return false;
   }
-  if (Txt[1]->text().isEmpty()) {
+  if (fieldMap()->text(u("姓名")).isEmpty()) {
     platform::inform(u("名稱空白,請重新輸入!"), u("名稱空白"));
-    Txt[1]->setFocus();
+    fieldMap()->box(u("姓名"))->setFocus();
     return false;
   }
   recomputeTotals();
@@ -246,10 +248,12 @@ void frmSalary::writeRecord(db::Snapshot& rows, SaveRun& run) {
   rows.setValue(u("人工修改"), 1);
 }
 
-void frmSalary::writeDetails(SaveRun& run) { replacePayslipLines(run, Txt[0]->text(), earnings(), deductions()); }
+void frmSalary::writeDetails(SaveRun& run) {
+  replacePayslipLines(run, fieldMap()->text(u("編號")), earnings(), deductions());
+}
 
 // The typing of an edit starts in the name: the payslip's number stays as the run made it.
-void frmSalary::editStarted() { Txt[1]->setFocus(); }
+void frmSalary::editStarted() { fieldMap()->box(u("姓名"))->setFocus(); }
 
 bool frmSalary::startNew() {
   if (runDialog()(this).isEmpty()) return false;
@@ -289,7 +293,7 @@ std::optional<QString> frmSalary::chooseRecordToFind() {
 void frmSalary::printRecord() {
   records::PrintRequest request;
   request.kind = u("薪資單");
-  request.shownNumber = Txt[0]->text();
+  request.shownNumber = fieldMap()->text(u("編號"));
   if (!records::askPrintOptions(request)) return;
   report::Report printout = RptSalary(StagedPayslips());
   records::outputReport(printout, u("薪資單列印"), this);
