@@ -1,5 +1,6 @@
 #include "ganu/core/VoucherPosting.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -24,34 +25,38 @@ using platform::Answer;
 using platform::Buttons;
 using platform::Icon;
 
-int lineCount(const QString& text) {
-  return std::max(0, text::clampToInt<int>(text::roundHalfAway(text::readNumber(text))));
-}
+// A side holds at most eleven lines; a longer one is the caller's mistake and fails (run-time error 9, an index
+// out of range) before anything is read or asked.
+constexpr int kMaxLinesPerSide = 11;
 
-// The line set of gPickBuf, the debit lines first. `byCode`: the account slots hold codes.
-std::vector<VoucherLine> readLineSet(bool byCode) {
-  const PickBuffer& buf = session().gPickBuf;
+// The voucher's lines, the debit lines first, each side in the order given, with the accounts looked up.
+// `byCode`: the lines give codes.
+std::vector<VoucherLine> resolveLines(const PostingLines& given, bool byCode) {
   std::vector<VoucherLine> lines;
   for (bool debit : {true, false}) {
-    const int first = debit ? 1 : 5;
-    const int count = lineCount(buf[debit ? 0 : 4]);
-    for (int m = 0; m < count; ++m) {
+    for (const PostingLine& g : given) {
+      if (g.debit != debit) continue;
       VoucherLine line;
       line.debit = debit;
-      const QString account = buf[first + 100 * m];
-      line.amount = text::readNumber(buf[first + 1 + 100 * m]);
-      line.summary = buf[first + 2 + 100 * m];
+      line.amount = g.amount;
+      line.summary = g.summary;
       if (byCode) {
-        line.accountCode = account;
-        line.accountName = AccountNameByCode(account);
+        line.accountCode = g.account;
+        line.accountName = AccountNameByCode(g.account);
       } else {
-        line.accountName = account;
-        line.accountCode = AccountCodeByName(account);
+        line.accountName = g.account;
+        line.accountCode = AccountCodeByName(g.account);
       }
       lines.push_back(std::move(line));
     }
   }
   return lines;
+}
+
+void refuseOverlongSides(const PostingLines& given) {
+  for (bool debit : {true, false}) {
+    if (std::ranges::count(given, debit, &PostingLine::debit) > kMaxLinesPerSide) throw PickBuffer::outOfRange();
+  }
 }
 
 QString confirmationText(const std::vector<VoucherLine>& lines) {
@@ -90,6 +95,8 @@ bool hasVoucher(const QString& source, const QString& companyNo) {
 
 }  // namespace
 
+double AmountAsShown(double amount) { return text::readNumber(text::numberText(amount)); }
+
 bool SourceHasVoucher(const QString& source) { return hasVoucher(source, session().gCompanyNo); }
 
 QString VouchersOffText() { return QStringLiteral("傳票拋轉設定為「不拋轉」，單據不拋轉傳票！"); }
@@ -100,8 +107,10 @@ QString VoucherNotFollowingText(const QString& source) {
 
 namespace {
 
-VoucherPlan plan(bool depreciation, const std::function<QString()>& settleSource, const QString& voucherType,
-                 double total, const QString& department, const QString& dateText, QStringList* told = nullptr) {
+VoucherPlan plan(bool depreciation, const std::function<QString()>& settleSource, const PostingLines& lines,
+                 const QString& voucherType, double total, const QString& department, const QString& dateText,
+                 QStringList* told = nullptr) {
+  refuseOverlongSides(lines);
   const Session& s = session();
   VoucherPlan p;
   p.voucherType = voucherType;
@@ -115,7 +124,7 @@ VoucherPlan plan(bool depreciation, const std::function<QString()>& settleSource
   {
     // The accounts and, when no question comes between, the existing voucher: one read of the accounting file.
     db::ReadTransaction reading(openConnection(&Session::gConnAcct));
-    p.lines = readLineSet(depreciation);
+    p.lines = resolveLines(lines, depreciation);
     if (!confirm) {
       p.source = settleSource();
       existing = hasVoucher(p.source, p.companyNo);
@@ -149,19 +158,21 @@ VoucherPlan plan(bool depreciation, const std::function<QString()>& settleSource
 
 }  // namespace
 
-VoucherPlan PlanVoucherFromDocument(const QString& source, const QString& voucherType, double total,
-                                    const QString& department, const QString& dateText) {
-  return plan(false, [&source] { return source; }, voucherType, total, department, dateText);
-}
-
-VoucherPlan PlanVoucherFromDocument(const std::function<QString()>& settleSource, const QString& voucherType,
+VoucherPlan PlanVoucherFromDocument(const QString& source, const PostingLines& lines, const QString& voucherType,
                                     double total, const QString& department, const QString& dateText) {
-  return plan(false, settleSource, voucherType, total, department, dateText);
+  return plan(false, [&source] { return source; }, lines, voucherType, total, department, dateText);
 }
 
-VoucherPlan PlanDepreciationVoucher(const QString& source, const QString& voucherType, double total,
-                                    const QString& department, const QString& dateText, QStringList* told) {
-  return plan(true, [&source] { return source; }, voucherType, total, department, dateText, told);
+VoucherPlan PlanVoucherFromDocument(const std::function<QString()>& settleSource, const PostingLines& lines,
+                                    const QString& voucherType, double total, const QString& department,
+                                    const QString& dateText) {
+  return plan(false, settleSource, lines, voucherType, total, department, dateText);
+}
+
+VoucherPlan PlanDepreciationVoucher(const QString& source, const PostingLines& lines, const QString& voucherType,
+                                    double total, const QString& department, const QString& dateText,
+                                    QStringList* told) {
+  return plan(true, [&source] { return source; }, lines, voucherType, total, department, dateText, told);
 }
 
 namespace {
@@ -334,16 +345,16 @@ QString postAlone(const VoucherPlan& plan) {
 }
 }  // namespace
 
-int PostVoucherFromDocument(const QString& source, const QString& voucherType, double total,
-                            const QString& department, const QString& dateText) {
-  const VoucherPlan p = PlanVoucherFromDocument(source, voucherType, total, department, dateText);
+int PostVoucherFromDocument(const QString& source, const PostingLines& lines, const QString& voucherType,
+                            double total, const QString& department, const QString& dateText) {
+  const VoucherPlan p = PlanVoucherFromDocument(source, lines, voucherType, total, department, dateText);
   postAlone(p);
   return p.result;
 }
 
-QString PostDepreciationVoucher(const QString& source, const QString& voucherType, double total,
-                                const QString& department, const QString& dateText) {
-  return postAlone(PlanDepreciationVoucher(source, voucherType, total, department, dateText));
+QString PostDepreciationVoucher(const QString& source, const PostingLines& lines, const QString& voucherType,
+                                double total, const QString& department, const QString& dateText) {
+  return postAlone(PlanDepreciationVoucher(source, lines, voucherType, total, department, dateText));
 }
 
 bool CheckDocEditable(const QString& buttonKey, const QString& source, const QString& statementStamp) {

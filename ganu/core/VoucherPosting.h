@@ -12,11 +12,9 @@
 // posting it again replaces it after the user agrees; two companies with the same document number never touch
 // each other's vouchers.
 //
-// The caller leaves the voucher line set in the exchange buffer gPickBuf immediately before the call: slot 0
-// the number of debit lines, slot 4 the number of credit lines; debit line m (0 to 10) in slots 1, 2, 3 +
-// 100 x m (account, amount, summary), credit line m in slots 5, 6, 7 + 100 x m. Accounts are names for the
-// document postings and codes for the depreciation posting. Amounts and counts are read by their leading
-// number ("1,500" is 1500); a count above eleven fails (run-time error 9) before anything is asked.
+// The caller gives the line set as a list of PostingLine: the account a name for the document postings and a code
+// for the depreciation posting. The debit lines come first in the voucher, each side in the order given; a side
+// of more than eleven lines fails (run-time error 9) before anything is asked.
 //
 // A posting runs in two steps, so that its questions come before the save's run begins: Plan... reads the line
 // set and asks; WriteVoucher writes inside the save's run (CommitPosting, StockPosting.h). The Post... forms do
@@ -26,6 +24,20 @@ namespace ganu {
 
 class SaveRun;
 
+// One line of a voucher as a posting is given it.
+struct PostingLine {
+  bool debit = true;
+  QString account;  // the name (document postings) or the code (depreciation posting)
+  double amount = 0;
+  QString summary;
+};
+using PostingLines = std::vector<PostingLine>;
+
+// An amount as the users see it (numberText's fifteen significant digits: 0.1 + 0.2 is 0.3), so that a line
+// carrying a sum of boxes posts what the boxes showed.
+double AmountAsShown(double amount);
+
+// A line of a planned voucher, its account with both the code and the name the chart of accounts gives.
 struct VoucherLine {
   bool debit = true;
   QString accountCode;
@@ -119,19 +131,21 @@ QString NextVoucherNoInRun(SaveRun& run, const QString& prefix);
 // No: result 1, the voucher is kept). Account codes are looked up by name (empty when not in 科目清單); a voucher
 // to be written with such lines is announced with NotInChartText (title "拋轉傳票"). The date text becomes a date
 // number (0 when not a valid date).
-VoucherPlan PlanVoucherFromDocument(const QString& source, const QString& voucherType, double total,
-                                    const QString& department, const QString& dateText);
+VoucherPlan PlanVoucherFromDocument(const QString& source, const PostingLines& lines, const QString& voucherType,
+                                    double total, const QString& department, const QString& dateText);
 // The same with the source settled after the confirmation, just before the existing voucher is looked for: a new
 // document whose proposed number another workstation may have stored while the user answered draws its number
 // there, so that the question names this document's number and no other's. The source is settled once, also when
 // the confirmation is declined.
-VoucherPlan PlanVoucherFromDocument(const std::function<QString()>& settleSource, const QString& voucherType,
-                                    double total, const QString& department, const QString& dateText);
-// The depreciation posting: no confirmation; the slots hold account codes, whose names are looked up. A voucher
+VoucherPlan PlanVoucherFromDocument(const std::function<QString()>& settleSource, const PostingLines& lines,
+                                    const QString& voucherType, double total, const QString& department,
+                                    const QString& dateText);
+// The depreciation posting: no confirmation; the lines give account codes, whose names are looked up. A voucher
 // to be written with codes the chart lacks is announced with CodesNotInChartText (title "拋轉傳票"); a run that
 // posts many passes `told`, the codes announced so far, so that it tells each code once.
-VoucherPlan PlanDepreciationVoucher(const QString& source, const QString& voucherType, double total,
-                                    const QString& department, const QString& dateText, QStringList* told = nullptr);
+VoucherPlan PlanDepreciationVoucher(const QString& source, const PostingLines& lines, const QString& voucherType,
+                                    double total, const QString& department, const QString& dateText,
+                                    QStringList* told = nullptr);
 
 // Writes a planned voucher inside the run (which must hold the accounting file): removes the vouchers of the
 // source and company with their lines, draws the next number under today's ROC yyyMMdd (4-digit serial, read
@@ -155,11 +169,11 @@ bool SourceVoucherReviewed(SaveRun& run, const QString& source, const QString& c
 void MoveSourceVouchers(SaveRun& run, const QString& from, const QString& to, const QString& companyNo);
 
 // Plan and write in one run of their own: result 1 or 0 as the plan's.
-int PostVoucherFromDocument(const QString& source, const QString& voucherType, double total,
-                            const QString& department, const QString& dateText);
+int PostVoucherFromDocument(const QString& source, const PostingLines& lines, const QString& voucherType,
+                            double total, const QString& department, const QString& dateText);
 // The new voucher number, or "" when the user kept the existing voucher.
-QString PostDepreciationVoucher(const QString& source, const QString& voucherType, double total,
-                                const QString& department, const QString& dateText);
+QString PostDepreciationVoucher(const QString& source, const PostingLines& lines, const QString& voucherType,
+                                double total, const QString& department, const QString& dateText);
 
 // Whether the command of a toolbar button may change a document: Edit ("mButton2") and Delete ("mButton3") are
 // refused when the source's voucher of this company has been reviewed ("<source> 已產生會計傳票且已覆核，不能修改！",

@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "ganu/core/PickBuffer.h"
+#include "ganu/core/VoucherPosting.h"
 
 namespace ganu::documents {
 
@@ -14,10 +14,10 @@ struct VoucherAccounts {
   bool partnerDebit = true;  // the partner's account is the debit side
 };
 
-// The document's voucher line set in the exchange buffer (the slots PlanVoucherFromDocument reads): the partner's
+// The document's voucher line set over its money boxes' texts, each read by its leading number: the partner's
 // account with the total and the partner's name as its summary; on the other side the goods account with the
 // amount before tax and, only when the tax is not 0, the tax account with the tax, both without a summary.
-void FillVoucherLines(PickBuffer& buffer, const VoucherAccounts& accounts, const QString& partnerName,
-                      const QString& subtotal, const QString& tax, const QString& total);
+PostingLines TradeVoucherLines(const VoucherAccounts& accounts, const QString& partnerName, const QString& subtotal,
+                               const QString& tax, const QString& total);
 
 }  // namespace ganu::documents

@@ -431,9 +431,9 @@ std::optional<VoucherPlan> DocumentWindow::planTradeVoucher(bool ticked, const V
     return std::nullopt;
   }
   if (session().gAutoCm >= 2) return voucherWhilePostingOff(settleSource());
-  FillVoucherLines(session().gPickBuf, accounts, partner_.name->text(), money_.subtotal->text(), money_.tax->text(),
-                   money_.total->text());
-  return PlanVoucherFromDocument(settleSource, QStringLiteral("轉帳"), value(money_.total), txt_[6]->text(),
+  const PostingLines lines = TradeVoucherLines(accounts, partner_.name->text(), money_.subtotal->text(),
+                                               money_.tax->text(), money_.total->text());
+  return PlanVoucherFromDocument(settleSource, lines, QStringLiteral("轉帳"), value(money_.total), txt_[6]->text(),
                                  MBox_Imp[0]->text());
 }
 

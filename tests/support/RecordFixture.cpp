@@ -8,7 +8,6 @@
 
 #include "ganu/core/Databases.h"
 #include "ganu/core/InputFilters.h"
-#include "ganu/core/PickBuffer.h"
 #include "tests/support/RowTexts.h"
 
 namespace ganu::test {
@@ -155,14 +154,8 @@ QString DocumentTest::deliveryNotes() const {
          dump(*session.gConnAcct, QStringLiteral("SELECT 編號, 項次, 科目名稱, 金額 FROM 傳票明細 ORDER BY 編號, 項次"));
 }
 
-void DocumentTest::voucherLines(double amount) {
-  PickBuffer& b = session.gPickBuf;
-  b[0] = QStringLiteral("1");
-  b[1] = QStringLiteral("應收帳款");
-  b[2] = QString::number(amount);
-  b[4] = QStringLiteral("1");
-  b[5] = QStringLiteral("銷貨收入");
-  b[6] = QString::number(amount);
+PostingLines DocumentTest::voucherLines(double amount) {
+  return {{true, QStringLiteral("應收帳款"), amount, QString()}, {false, QStringLiteral("銷貨收入"), amount, QString()}};
 }
 
 void DocumentTest::installWriteCounters(const std::vector<WrittenFile>& files) {

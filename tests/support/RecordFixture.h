@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ganu/core/DocTables.h"
+#include "ganu/core/VoucherPosting.h"
 
 #include "tests/support/ChildProcess.h"
 #include "tests/support/DataFolderFixture.h"
@@ -64,8 +65,8 @@ class DocumentTest : public RecordTest {
   std::string rows(ConnectionMember file, const char* sql) const;
   // The delivery notes with their lines, component rows and vouchers, as text.
   QString deliveryNotes() const;
-  // Leaves a voucher line set of one debit and one credit line of `amount` in the exchange buffer.
-  void voucherLines(double amount);
+  // A voucher line set of one debit and one credit line of `amount`: 應收帳款 against 銷貨收入.
+  static PostingLines voucherLines(double amount);
 
   // Triggers in the test's copy of the files: every row a save inserts, updates or deletes in the listed tables
   // counts as one write of its file; the write whose count reaches the file's limit fails ("注入的寫入失敗").

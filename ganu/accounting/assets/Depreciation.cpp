@@ -11,7 +11,6 @@
 #include "ganu/core/VoucherPosting.h"
 #include "platform/db/ReadTransaction.h"
 #include "platform/services/Services.h"
-#include "platform/text/Numbers.h"
 
 namespace ganu::assets {
 
@@ -100,18 +99,11 @@ namespace {
 
 using Kind = DepreciationOutcome::Kind;
 
-// The voucher line set of one asset in the exchange buffer, as the depreciation posting reads it.
-void leaveLineSet(const DepreciationOrder& o, double amount) {
-  PickBuffer& buf = session().gPickBuf;
-  const QString text = ::text::numberText(amount);
-  buf[0] = QStringLiteral("1");
-  buf[1] = o.expenseAccount;
-  buf[2] = text;
-  buf[3] = o.name;
-  buf[4] = QStringLiteral("1");
-  buf[5] = o.depreciationAccount;
-  buf[6] = text;
-  buf[7] = o.name;
+// The voucher line set of one asset, by account code: the expense debited, the accumulated depreciation credited,
+// both with the asset's name.
+PostingLines depreciationLines(const DepreciationOrder& o, double amount) {
+  const double shown = AmountAsShown(amount);
+  return {{true, o.expenseAccount, shown, o.name}, {false, o.depreciationAccount, shown, o.name}};
 }
 
 // MonthDone when the stored history holds a line of the month, Changed when its latest line is no longer the one
@@ -203,7 +195,6 @@ std::optional<DepreciationResult> RunDepreciation(const QString& dateText, const
   QStringList toldNotInChart;  // the accounts the chart lacks, told once for the whole run
   for (const DepreciationOrder& o : orders) {
     const double amount = RoundAmount(o.amount);
-    leaveLineSet(o, amount);
     // An asset another workstation booked meanwhile is neither asked about (its voucher is that booking's) nor
     // booked again; the run checks it once more when it writes.
     if (const std::optional<Kind> settled = settledSinceListed(o, result.year, result.month)) {
@@ -213,8 +204,9 @@ std::optional<DepreciationResult> RunDepreciation(const QString& dateText, const
       result.outcomes.push_back(skipped);
       continue;
     }
-    const VoucherPlan plan = PlanDepreciationVoucher(DepreciationSource(o.number, o.listedItem + 1), QStringLiteral("轉帳"),
-                                                     amount, QString(), dateText, &toldNotInChart);
+    const VoucherPlan plan = PlanDepreciationVoucher(DepreciationSource(o.number, o.listedItem + 1),
+                                                     depreciationLines(o, amount), QStringLiteral("轉帳"), amount,
+                                                     QString(), dateText, &toldNotInChart);
     if (!plan.write) {
       DepreciationOutcome declined;
       declined.number = o.number;

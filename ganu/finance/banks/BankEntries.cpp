@@ -15,21 +15,12 @@
 #include "platform/grid/NumberFormat.h"
 #include "platform/report/Report.h"
 #include "platform/services/Services.h"
-#include "platform/text/Numbers.h"
 
 namespace ganu::finance::banks {
 
 namespace {
 
 const QString kCashAccount = QStringLiteral("現金");
-
-// Line `m` of a side of the voucher line set: the debit lines start at slot 1, the credit lines at slot 5.
-void putEntryLine(PickBuffer& buffer, bool debit, const QString& account, double amount, const QString& summary) {
-  const int first = debit ? 1 : 5;
-  buffer[first] = account;
-  buffer[first + 1] = text::numberText(amount);
-  buffer[first + 2] = summary;
-}
 
 }  // namespace
 
@@ -138,13 +129,10 @@ VoucherPlan PlanEntryVoucher(const BankRow& entry, const std::function<QString()
                              const QString& dateText) {
   const QString ledger = EntryLedgerAccount(entry.accountNo).name;
   const bool deposit = entry.direction == kDeposit;
-  PickBuffer& buffer = session().gPickBuf;
-  buffer[0] = QStringLiteral("1");
-  buffer[4] = QStringLiteral("1");
+  const double amount = AmountAsShown(entry.amount);
   // The bank's side carries the bank name; the cash side no summary.
-  putEntryLine(buffer, deposit, ledger, entry.amount, entry.bankName);
-  putEntryLine(buffer, !deposit, kCashAccount, entry.amount, QString());
-  return PlanVoucherFromDocument(settleSource, QStringLiteral("轉帳"), entry.amount, QString(), dateText);
+  const PostingLines lines{{deposit, ledger, amount, entry.bankName}, {!deposit, kCashAccount, amount, QString()}};
+  return PlanVoucherFromDocument(settleSource, lines, QStringLiteral("轉帳"), entry.amount, QString(), dateText);
 }
 
 void StoreTodaysRate(const QString& currency, double rate) {

@@ -8,21 +8,12 @@
 #include "ganu/finance/banks/BankDefaults.h"
 #include "ganu/finance/statements/StatementStamps.h"
 #include "platform/services/Services.h"
-#include "platform/text/Numbers.h"
 
 namespace ganu::finance::statements {
 
 namespace {
 
 bool receivable(StatementKind kind) { return kind == StatementKind::Receivable; }
-
-void voucherLine(PickBuffer& buffer, bool debit, int index, const QString& account, double amount,
-                 const QString& summary) {
-  const int first = (debit ? 1 : 5) + 100 * index;
-  buffer[first] = account;
-  buffer[first + 1] = text::numberText(amount);
-  buffer[first + 2] = summary;
-}
 
 // The cheque details kept on the statement (typed in the write-off) as stored in the run: the cheque row carries
 // its number, the account and bank it is drawn on, its dates and note; what was not typed keeps the defaults.
@@ -122,20 +113,17 @@ bool WriteStatementMoney(SaveRun& run, StatementMoney& money) {
 VoucherPlan PlanStatementVoucher(StatementKind kind, const QString& number, const QString& partnerName,
                                  double discount, double cash, double cheque) {
   const double total = discount + cash + cheque;
-  PickBuffer& buffer = session().gPickBuf;
   const bool rec = receivable(kind);
   // The money side: cash, cheques, discount, each when not 0; the partner's side the sum.
-  int n = 0;
+  PostingLines lines;
   const auto money = [&](const QString& account, double amount) {
-    if (amount != 0) voucherLine(buffer, rec, n++, account, amount, QString());
+    if (amount != 0) lines.push_back({rec, account, AmountAsShown(amount), QString()});
   };
   money(QStringLiteral("現金"), cash);
   money(rec ? QStringLiteral("應收票據") : QStringLiteral("應付票據"), cheque);
   money(rec ? QStringLiteral("銷貨折讓") : QStringLiteral("進貨折讓"), discount);
-  voucherLine(buffer, !rec, 0, rec ? QStringLiteral("應收帳款") : QStringLiteral("應付帳款"), total, partnerName);
-  buffer[rec ? 0 : 4] = QString::number(n);
-  buffer[rec ? 4 : 0] = QStringLiteral("1");
-  return PlanVoucherFromDocument(StatementSource(kind, number), QStringLiteral("轉帳"), total, QString(),
+  lines.push_back({!rec, rec ? QStringLiteral("應收帳款") : QStringLiteral("應付帳款"), AmountAsShown(total), partnerName});
+  return PlanVoucherFromDocument(StatementSource(kind, number), lines, QStringLiteral("轉帳"), total, QString(),
                                  FormatDispDate(platform::clock().today()));
 }
 

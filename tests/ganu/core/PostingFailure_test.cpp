@@ -12,7 +12,6 @@
 #include <thread>
 
 #include "ganu/core/Databases.h"
-#include "ganu/core/PickBuffer.h"
 #include "ganu/core/VoucherPosting.h"
 #include "tests/ganu/core/StockFixture.h"
 #include "tests/support/ChildProcess.h"
@@ -34,6 +33,11 @@ using test::WrittenFile;
 // The files a delivery-note posting writes, with the tables it writes in each.
 const auto& writtenFiles = test::deliveryFiles;
 
+// A delivery note's voucher line set: 應收帳款 against 銷貨收入 for the amount.
+PostingLines voucherLines(double amount) {
+  return {{true, QStringLiteral("應收帳款"), amount, QString()}, {false, QStringLiteral("銷貨收入"), amount, QString()}};
+}
+
 class PostingFailureTest : public StockTest {
  protected:
   PostingFailureTest() {
@@ -47,16 +51,6 @@ class PostingFailureTest : public StockTest {
     session.gConnAcct->execute(QStringLiteral("INSERT INTO 科目清單 (科目編號, 科目名稱) VALUES ('1123', '應收帳款')"));
   }
 
-  void voucherLines(double amount) {
-    PickBuffer& b = session.gPickBuf;
-    b[0] = QStringLiteral("1");
-    b[1] = QStringLiteral("應收帳款");
-    b[2] = QString::number(amount);
-    b[4] = QStringLiteral("1");
-    b[5] = QStringLiteral("銷貨收入");
-    b[6] = QString::number(amount);
-  }
-
   // The edit of a stored note as its window saves it, every question asked: the give-back of the stored
   // posting, the new posting and the replaced voucher.
   Posting editPosting(const QString& number, int Ts, const PlainLines& stored, const PlainLines& lines) {
@@ -67,9 +61,8 @@ class PostingFailureTest : public StockTest {
     p.writeDocument = [=](SaveRun& run) { writeDocument(run, kDelivery, number, Ts, true, lines); };
     p.stock = giveBack;
     p.stock.append(PostDocStockFromAnalysis(lines, Sign::Minus, kDelivery, Ts, number));
-    voucherLines(lines.lineCount());
-    p.voucher = PlanVoucherFromDocument(kDelivery + QLatin1Char(':') + number, QStringLiteral("轉帳"),
-                                        lines.lineCount(), QString(), QStringLiteral("2024/01/10"));
+    p.voucher = PlanVoucherFromDocument(kDelivery + QLatin1Char(':') + number, voucherLines(lines.lineCount()),
+                                        QStringLiteral("轉帳"), lines.lineCount(), QString(), QStringLiteral("2024/01/10"));
     return p;
   }
 
@@ -133,10 +126,9 @@ class PostingFailureTest : public StockTest {
   // A note N1 in mode 2 with a voucher, and its edit: other quantities, a specification line, a new voucher.
   Posting storedNoteAndItsEdit() {
     const PlainLines stored({line(QStringLiteral("A"), 2), line(QStringLiteral("B"), 1)});
-    voucherLines(2);
     EXPECT_TRUE(saveDocument(kDelivery, QStringLiteral("N1"), Sign::Minus, 2, stored, {},
-                             PlanVoucherFromDocument(QStringLiteral("出貨單:N1"), QStringLiteral("轉帳"), 2, QString(),
-                                                     QStringLiteral("2024/01/10"))));
+                             PlanVoucherFromDocument(QStringLiteral("出貨單:N1"), voucherLines(2), QStringLiteral("轉帳"),
+                                                     2, QString(), QStringLiteral("2024/01/10"))));
     prompter->queue(platform::Answer::Yes);  // the replace question of the edit's voucher
     return editPosting(QStringLiteral("N1"), 2, stored,
                        PlainLines({line(QStringLiteral("B"), 4), line(QStringLiteral("A"), 3, QStringLiteral("A名《紅色")),
@@ -273,12 +265,8 @@ struct Files {
       p.stock = giveBack;
       p.stock.append(PostDocStockFromAnalysis(lines, Sign::Minus, kDelivery, Ts, number));
       p.writeDocument = [=](SaveRun& run) { StockTest::writeDocument(run, kDelivery, number, Ts, true, lines); };
-      PickBuffer& b = s.gPickBuf;
-      b[0] = b[4] = QStringLiteral("1");
-      b[1] = QStringLiteral("應收帳款");
-      b[5] = QStringLiteral("銷貨收入");
-      b[2] = b[6] = QStringLiteral("100");
-      p.voucher = PlanVoucherFromDocument(source, QStringLiteral("轉帳"), 100, QString(), QStringLiteral("2024/01/10"));
+      p.voucher = PlanVoucherFromDocument(source, voucherLines(100), QStringLiteral("轉帳"), 100, QString(),
+                                          QStringLiteral("2024/01/10"));
     }
     if (CommitPosting(p) && !reported) {
       reported = true;

@@ -2,6 +2,7 @@
 
 #include "ganu/core/PickBuffer.h"
 #include "ganu/core/SaveRun.h"
+#include "platform/text/Numbers.h"
 #include "tests/ganu/core/StockFixture.h"
 #include "tests/support/RowTexts.h"
 
@@ -28,24 +29,16 @@ class VoucherPostingTest : public StockTest {
       session.gConnAcct->execute(QStringLiteral("INSERT INTO 科目清單 (科目編號, 科目名稱) VALUES (?, ?)"),
                                  {QString::fromUtf8(code), QString::fromUtf8(name)});
   }
-  // Leaves the voucher line set in the exchange buffer.
+  // The voucher line set the postings are given, amounts read from their texts ("1,050" is 1050).
   void lineSet(const std::vector<Side>& debit, const std::vector<Side>& credit) {
-    PickBuffer& b = session.gPickBuf;
-    b[0] = QString::number(debit.size());
-    b[4] = QString::number(credit.size());
-    for (size_t m = 0; m < debit.size(); ++m) {
-      b[1 + 100 * int(m)] = QString::fromUtf8(debit[m].account);
-      b[2 + 100 * int(m)] = QString::fromUtf8(debit[m].amount);
-      b[3 + 100 * int(m)] = QString::fromUtf8(debit[m].summary);
-    }
-    for (size_t m = 0; m < credit.size(); ++m) {
-      b[5 + 100 * int(m)] = QString::fromUtf8(credit[m].account);
-      b[6 + 100 * int(m)] = QString::fromUtf8(credit[m].amount);
-      b[7 + 100 * int(m)] = QString::fromUtf8(credit[m].summary);
-    }
+    given.clear();
+    for (bool isDebit : {true, false})
+      for (const Side& side : isDebit ? debit : credit)
+        given.push_back({isDebit, QString::fromUtf8(side.account), ::text::readNumber(QString::fromUtf8(side.amount)),
+                         QString::fromUtf8(side.summary)});
   }
   int post(const QString& source = kSource, double total = 1550) {
-    return PostVoucherFromDocument(source, QStringLiteral("轉帳"), total, QStringLiteral("業務部"),
+    return PostVoucherFromDocument(source, given, QStringLiteral("轉帳"), total, QStringLiteral("業務部"),
                                    QStringLiteral("2024/01/10"));
   }
   // Each voucher of a source as "編號 日期 傳票別 登錄 借方合計 貸方合計 部門 公司編號".
@@ -63,6 +56,8 @@ class VoucherPostingTest : public StockTest {
         {number}, QLatin1Char(' '));
   }
   int allLines() { return session.gConnAcct->scalar(QStringLiteral("SELECT COUNT(*) FROM 傳票明細")).toInt(); }
+
+  PostingLines given;
 };
 
 TEST_F(VoucherPostingTest, TwoDebitAndThreeCreditLinesMakeOneVoucherUnderTodaysNumber) {
@@ -122,14 +117,14 @@ TEST_F(VoucherPostingTest, RepostingReplacesTheSourcesVoucherOfTheCompanyOnlyWhe
   session.gAutoCm = 1;
   lineSet({{"6125", "30"}}, {{"1115", "30"}});
   const QString asset = QStringLiteral("資產折舊作業11300001-001");
-  const QString number = PostDepreciationVoucher(asset, QStringLiteral("轉帳"), 30, QString(), QStringLiteral("2024/01/31"));
+  const QString number = PostDepreciationVoucher(asset, given, QStringLiteral("轉帳"), 30, QString(), QStringLiteral("2024/01/31"));
   EXPECT_EQ(number, QStringLiteral("11301150004"));
   EXPECT_EQ(lines(number), (QStringList{"1 借 6125  30 ", "2 貸 1115  30 "}));
   // Codes the chart lacks are told, as a document posting tells names, before the voucher is written.
   EXPECT_EQ(prompter->last().text, "會計科目中沒有下列科目，傳票明細的科目名稱將為空白：\n6125\n1115");
   EXPECT_EQ(prompter->last().title, "拋轉傳票");
   prompter->queue(Answer::No);
-  EXPECT_EQ(PostDepreciationVoucher(asset, QStringLiteral("轉帳"), 30, QString(), QStringLiteral("2024/01/31")), QString());
+  EXPECT_EQ(PostDepreciationVoucher(asset, given, QStringLiteral("轉帳"), 30, QString(), QStringLiteral("2024/01/31")), QString());
   EXPECT_EQ(prompter->shown.size(), 4u);  // the two earlier replace questions, the notice and this one
 }
 
@@ -154,8 +149,7 @@ TEST_F(VoucherPostingTest, TheConfirmationListsTheLinesAndNoWritesNothing) {
 
   // More than eleven lines a side fail before anything is asked or written.
   prompter->clear();
-  lineSet({}, {});
-  session.gPickBuf[0] = QStringLiteral("12");
+  lineSet(std::vector<Side>(12, {"應收帳款", "1"}), {});
   EXPECT_THROW(post(QStringLiteral("出貨單:A009")), RuntimeError);
   EXPECT_TRUE(prompter->shown.empty());
   EXPECT_TRUE(vouchers(QStringLiteral("出貨單:A009")).isEmpty());

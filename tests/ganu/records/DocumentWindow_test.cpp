@@ -10,7 +10,6 @@
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/InputFilters.h"
-#include "ganu/core/PickBuffer.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/ShortageAnalysis.h"
 #include "ganu/records/RecordWindow.h"
@@ -138,15 +137,10 @@ class frmTestDvr : public RecordWindow {
       if (decision == 2) postings.stock = PostDocStockFromAnalysis(source, Sign::Minus, QStringLiteral("出貨單"), Ts, number);
     }
     if (voucherBox->isChecked()) {
-      PickBuffer& b = session().gPickBuf;
       const QString total = QString::number(text::readNumber(Txt[3]->text()));
-      b[0] = QStringLiteral("1");
-      b[1] = QStringLiteral("應收帳款");
-      b[2] = total;
-      b[4] = QStringLiteral("1");
-      b[5] = QStringLiteral("銷貨收入");
-      b[6] = total;
-      postings.voucher = PlanVoucherFromDocument(QStringLiteral("出貨單:") + number, QStringLiteral("轉帳"),
+      const PostingLines lines{{true, QStringLiteral("應收帳款"), text::readNumber(total), QString()},
+                               {false, QStringLiteral("銷貨收入"), text::readNumber(total), QString()}};
+      postings.voucher = PlanVoucherFromDocument(QStringLiteral("出貨單:") + number, lines, QStringLiteral("轉帳"),
                                                  text::readNumber(total), QString(), date->text());
     }
     return postings;

@@ -14,7 +14,6 @@
 #include "ganu/accounting/vouchers/frmAccCkKeySET.h"
 #include "ganu/core/Dates.h"
 #include "ganu/core/EditLocks.h"
-#include "ganu/core/PickBuffer.h"
 #include "ganu/core/VoucherPosting.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/documents/DocumentDialogs.h"
@@ -402,23 +401,17 @@ TEST_F(VoucherTest, EveryPostedVoucherOpensBalancedAndSavesUnchanged) {
     in.taxRate = 0.05;
     in.amountFormat = session.gAmtFmt;
     const records::Totals t = records::RecalcTotals(in);
-    documents::FillVoucherLines(session.gPickBuf, k.accounts, QStringLiteral("甲公司"), t.subtotal, t.tax, t.total);
-    ASSERT_EQ(PostVoucherFromDocument(QString::fromUtf8(k.source), QStringLiteral("轉帳"), ::text::readNumber(t.total),
-                                      QStringLiteral("業務部"), LongToDateStr(20240110)),
+    const PostingLines lines =
+        documents::TradeVoucherLines(k.accounts, QStringLiteral("甲公司"), t.subtotal, t.tax, t.total);
+    ASSERT_EQ(PostVoucherFromDocument(QString::fromUtf8(k.source), lines, QStringLiteral("轉帳"),
+                                      ::text::readNumber(t.total), QStringLiteral("業務部"), LongToDateStr(20240110)),
               1);
   }
   // The depreciation run posts by account code.
-  PickBuffer& b = session.gPickBuf;
-  b[0] = QStringLiteral("1");
-  b[1] = QStringLiteral("9901");
-  b[2] = QStringLiteral("350");
-  b[3] = QString();
-  b[4] = QStringLiteral("1");
-  b[5] = QStringLiteral("1102");
-  b[6] = QStringLiteral("350");
-  b[7] = QString();
-  ASSERT_FALSE(PostDepreciationVoucher(QStringLiteral("資產折舊作業11300001-001"), QStringLiteral("轉帳"), 350, {},
-                                       LongToDateStr(20240131))
+  const PostingLines depreciation{{true, QStringLiteral("9901"), 350, QString()},
+                                  {false, QStringLiteral("1102"), 350, QString()}};
+  ASSERT_FALSE(PostDepreciationVoucher(QStringLiteral("資產折舊作業11300001-001"), depreciation, QStringLiteral("轉帳"),
+                                       350, {}, LongToDateStr(20240131))
                    .isEmpty());
   const std::string posted = state();
   frmAccCkKey* w = open();
