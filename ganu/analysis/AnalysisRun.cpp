@@ -13,14 +13,6 @@ QString quantityText(double value) { return grid::formatNumber(value, quantityPa
 QString priceText(double value) { return grid::formatNumber(value, pricePattern()); }
 double shownValue(const QString& text) { return text::readNumber(text); }
 
-QByteArray keyOrder(const QString& key) {
-  QByteArray bytes = key.toUtf8();
-  // The files compare text columns without regard to the case of the letters A to Z, byte by byte otherwise.
-  for (char& c : bytes)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return bytes;
-}
-
 RunProgress::RunProgress(const QString& caption, const QString& status, int steps)
     : window_(session().ui.openProgress()), steps_(std::max(1, steps)) {
   if (!window_) return;

@@ -1,5 +1,4 @@
 #pragma once
-#include <QByteArray>
 #include <QString>
 #include <memory>
 #include <stdexcept>
@@ -7,8 +6,8 @@
 #include "ganu/core/UiHooks.h"
 #include "platform/text/Literal.h"
 
-// What the trade analyses share: the number patterns of their figures, the order in which they take party keys,
-// and the progress window of a run, whose stop button ends the run between two of its steps.
+// What the trade analyses share: the number patterns of their figures and the progress window of a run, whose
+// stop button ends the run between two of its steps.
 
 namespace ganu::analysis {
 
@@ -21,10 +20,6 @@ QString quantityText(double value);
 QString priceText(double value);
 // The number a figure's text shows ("1,234.50" is 1234.5), as the windows compute from what they show.
 double shownValue(const QString& text);
-
-// A key as the files compare their codes (letters without regard to case): equal keys give equal bytes, and the
-// bytes sort as the database sorts the keys.
-QByteArray keyOrder(const QString& key);
 
 // The user stopped a run with the progress window's stop button.
 class RunStopped : public std::runtime_error {

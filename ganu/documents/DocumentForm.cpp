@@ -30,6 +30,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::documents {
@@ -111,7 +112,7 @@ bool DocumentWindow::checkPartnerOnSave() {
 
 void DocumentWindow::writeRecord(db::Snapshot& records, SaveRun& run) {
   const QString stampColumn = QStringLiteral("對帳單號");
-  if (mode() == RecordMode::Editing && records.columnNames().contains(stampColumn, Qt::CaseInsensitive)) {
+  if (mode() == RecordMode::Editing && text::holdsCode(records.columnNames(), stampColumn)) {
     // Read under the run's write lock: the edit writes only what the user changed, so a statement run on another
     // workstation since the document was read would otherwise go unnoticed.
     const QString number = NzStr(records.value(records.position(), parameters().keyColumn));
@@ -142,7 +143,7 @@ void DocumentWindow::writeDetails(SaveRun& run) {
 bool DocumentWindow::checkTypedNumberFree() {
   const QString number = numberBox()->text();
   const bool renumbered =
-      mode() == RecordMode::Editing && lockedNumber().compare(number, Qt::CaseInsensitive) != 0;
+      mode() == RecordMode::Editing && !text::codesEqual(lockedNumber(), number);
   if (!renumbered && (mode() != RecordMode::Adding || numbersAutomatic())) return true;
   if (!DocNoExists(parameters().headerTable, number) && !numberTakenElsewhere(number)) return true;
   reportTakenNumber();
@@ -158,7 +159,7 @@ bool DocumentWindow::numberOpenInEdit() const {
   // Nu is the length of an automatic number; a document table without it keeps its number as stored.
   const QString lengthColumn = QStringLiteral("Nu");
   return RecordWindow::numberOpenInEdit() && !currentKey().isEmpty() &&
-         records().columnNames().contains(lengthColumn, Qt::CaseInsensitive) &&
+         text::holdsCode(records().columnNames(), lengthColumn) &&
          NzNum(records().value(lengthColumn)) == 0;
 }
 

@@ -110,9 +110,7 @@ class Movements {
 };
 Movements SumMoves(const MoveQuery& query, RunProgress* progress = nullptr);
 
-// The key under which the files compare account codes and names (letters without regard to case), sorted as
-// they sort.
-QString CodeKey(const QString& code);
+// Account codes in the order the chart lists them: by their keys as the files compare codes.
 bool CodeLess(const QString& a, const QString& b);
 
 // The month ranges of a period of whole months: yyyymm01 to yyyymm31 for every month from the start month to the
