@@ -27,7 +27,7 @@
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/dialogs/DialogInputs.h"
 #include "ganu/finance/banks/BankPickers.h"
-#include "ganu/finance/cheques/BankEntries.h"
+#include "ganu/finance/cheques/BankEntriesOpener.h"
 #include "ganu/finance/cheques/ChequePrints.h"
 #include "ganu/finance/cheques/frmFBillCk.h"
 #include "ganu/finance/cheques/frmFBillSet.h"

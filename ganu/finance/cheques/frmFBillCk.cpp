@@ -23,7 +23,7 @@
 #include "ganu/dialogs/DialogInputs.h"
 #include "ganu/finance/banks/BankPickers.h"
 #include "ganu/finance/cheques/Cheques.h"
-#include "ganu/finance/cheques/BankEntries.h"
+#include "ganu/finance/cheques/BankEntriesOpener.h"
 #include "ganu/records/RecordPrint.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
