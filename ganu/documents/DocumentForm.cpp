@@ -19,6 +19,7 @@
 
 #include "ganu/core/DocNumbering.h"
 #include "ganu/core/InputFilters.h"
+#include "ganu/core/RecordHeld.h"
 #include "ganu/core/SaveChecks.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/VoucherPosting.h"
@@ -123,13 +124,13 @@ void DocumentWindow::writeRecord(db::Snapshot& records, SaveRun& run) {
                                              QStringLiteral(" = ?"),
                                          {number}));
     if (now != read && !now.isEmpty() && now != QStringLiteral("未入帳"))
-      throw DocumentTaken(voucherSource(number) + QStringLiteral(" 已產生對帳單，不能修改！"), QStringLiteral("對帳單已存在"));
+      throw RecordHeld(voucherSource(number) + QStringLiteral(" 已產生對帳單，不能修改！"), QStringLiteral("對帳單已存在"));
   }
   RecordWindow::writeRecord(records, run);
 }
 
 bool DocumentWindow::reportOwnFailure(const std::exception& failure) {
-  const auto* taken = dynamic_cast<const DocumentTaken*>(&failure);
+  const auto* taken = dynamic_cast<const RecordHeld*>(&failure);
   if (!taken) return false;
   platform::inform(taken->description(), taken->title());
   return true;
