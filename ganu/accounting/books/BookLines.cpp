@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "ganu/analysis/AnalysisRun.h"
 #include "ganu/core/DocTables.h"
+#include "ganu/core/RunProgress.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/VoucherPosting.h"
 #include "platform/db/Connection.h"

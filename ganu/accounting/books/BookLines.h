@@ -10,13 +10,11 @@
 // counts, whatever its type or review mark. A line is a debit when its side is exactly "借" and a credit
 // otherwise, in every book alike: the voucher writer stores no line without a side, so "otherwise" means "貸".
 
-namespace ganu::analysis {
+namespace ganu {
 class RunProgress;
 }
 
 namespace ganu::books {
-
-using analysis::RunProgress;
 
 // Amounts as the books show them: "#,##" followed by gAcctFmt, and the fixed "#,##0.00" of the journal and the
 // cash book's balance. Shown() is an amount rounded to the accounting decimals, as it shows.
