@@ -70,7 +70,7 @@ namespace {
 // read with all of its lines: a look-up for the voucher and one for each line. The cheaper way wins. The counts
 // that tell it go up by steps, the period's vouchers (the cheaper to count) first, and stop as soon as one side is
 // known to be the smaller, so that telling costs a share of the smaller side alone.
-bool ReadAccountByPeriod(db::Connection& acct, const LineFilter& f) {
+bool ShouldReadAccountByPeriod(db::Connection& acct, const LineFilter& f) {
   // The lines of a voucher, as the tables' last row numbers tell them.
   const double vouchers = acct.scalar(QStringLiteral("SELECT max(rowid) FROM 傳票")).toDouble();
   const double lines = acct.scalar(QStringLiteral("SELECT max(rowid) FROM 傳票明細")).toDouble();
@@ -114,7 +114,7 @@ void ForEachLine(const LineFilter& f, const std::function<void(const BookLine&)>
   std::vector<QString> values;
   if (!f.account.isEmpty()) {
     // "+" keeps the account's lines from being read by their account, where the period's vouchers are fewer.
-    sql += ReadAccountByPeriod(acct, f) ? QStringLiteral(" AND +d.科目編號 = ?") : QStringLiteral(" AND d.科目編號 = ?");
+    sql += ShouldReadAccountByPeriod(acct, f) ? QStringLiteral(" AND +d.科目編號 = ?") : QStringLiteral(" AND d.科目編號 = ?");
     values.push_back(f.account);
   }
   if (!f.type.isEmpty()) {
