@@ -2,7 +2,6 @@
 
 #include "ganu/core/Session.h"
 #include "platform/grid/NumberFormat.h"
-#include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::analysis {
@@ -12,46 +11,5 @@ QString pricePattern() { return QStringLiteral("#,##") + session().gPriceFmt; }
 QString quantityText(double value) { return grid::formatNumber(value, quantityPattern()); }
 QString priceText(double value) { return grid::formatNumber(value, pricePattern()); }
 double shownValue(const QString& text) { return text::readNumber(text); }
-
-QByteArray keyOrder(const QString& key) {
-  QByteArray bytes = key.toUtf8();
-  // The files compare text columns without regard to the case of the letters A to Z, byte by byte otherwise.
-  for (char& c : bytes)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return bytes;
-}
-
-RunProgress::RunProgress(const QString& caption, const QString& status, int steps)
-    : window_(session().ui.openProgress()), steps_(std::max(1, steps)) {
-  if (!window_) return;
-  window_->setCaption(caption);
-  window_->setStatus(status);
-  window_->setItem(QString());
-  window_->setPercent(QStringLiteral("0"));
-  window_->setMaximum(steps_);
-  window_->setValue(0);
-  window_->offerStop();
-  platform::services().processEvents();
-}
-
-RunProgress::~RunProgress() = default;
-
-void RunProgress::checkStop() {
-  platform::services().processEvents();
-  if (window_ && window_->stopRequested()) throw RunStopped();
-}
-
-void RunProgress::step() {
-  done_ = std::min(done_ + 1, steps_);
-  if (window_) {
-    window_->setValue(done_);
-    window_->setPercent(QString::number(qRound(done_ * 100.0 / steps_)));
-  }
-  checkStop();
-}
-
-void RunProgress::tick() {
-  if (++ticks_ % 4096 == 0) checkStop();
-}
 
 }  // namespace ganu::analysis

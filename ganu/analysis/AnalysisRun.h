@@ -1,14 +1,11 @@
 #pragma once
-#include <QByteArray>
 #include <QString>
-#include <memory>
-#include <stdexcept>
 
-#include "ganu/core/UiHooks.h"
+#include "ganu/core/RunProgress.h"
 #include "platform/text/Literal.h"
 
-// What the trade analyses share: the number patterns of their figures, the order in which they take party keys,
-// and the progress window of a run, whose stop button ends the run between two of its steps.
+// What the trade analyses share: the number patterns of their figures, and the progress window of a run
+// (RunProgress), whose stop button ends the run between two of its steps.
 
 namespace ganu::analysis {
 
@@ -21,44 +18,5 @@ QString quantityText(double value);
 QString priceText(double value);
 // The number a figure's text shows ("1,234.50" is 1234.5), as the windows compute from what they show.
 double shownValue(const QString& text);
-
-// A key as the files compare their codes (letters without regard to case): equal keys give equal bytes, and the
-// bytes sort as the database sorts the keys.
-QByteArray keyOrder(const QString& key);
-
-// The user stopped a run with the progress window's stop button.
-class RunStopped : public std::runtime_error {
- public:
-  RunStopped() : std::runtime_error("stopped") {}
-};
-
-// The progress window of one run, when the program has one: a caption, a sentence naming the job, a bar of
-// `steps` steps and a stop button. step() advances the bar, lets window events run and throws RunStopped once
-// the user pressed stop; tick() does the same every few thousand calls, for runs that walk many rows.
-class RunProgress {
- public:
-  RunProgress(const QString& caption, const QString& status, int steps);
-  ~RunProgress();
-  RunProgress(const RunProgress&) = delete;
-  RunProgress& operator=(const RunProgress&) = delete;
-
-  void step();
-  void tick();
-  void checkStop();
-
- private:
-  std::unique_ptr<ProgressWindow> window_;
-  int steps_ = 1;
-  int done_ = 0;
-  int ticks_ = 0;
-};
-
-// Steps a run through its progress window when it has one.
-inline void stepRun(RunProgress* progress) {
-  if (progress) progress->step();
-}
-inline void tickRun(RunProgress* progress) {
-  if (progress) progress->tick();
-}
 
 }  // namespace ganu::analysis

@@ -8,6 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Statement.h"
 #include "platform/grid/NumberFormat.h"
+#include "platform/text/CodeKey.h"
 
 namespace ganu::analysis {
 
@@ -53,7 +54,7 @@ std::vector<GrossProfitGroup> grossProfitGroups(const GrossProfitQuery& q, RunPr
                                      QStringLiteral(" GROUP BY 1"));
     bindPeriod(st, q);
     while (st.step()) {
-      Acc& acc = groups[keyOrder(st.text(0))];
+      Acc& acc = groups[text::codeSortKey(st.text(0))];
       if (acc.nameDate < 0) acc.group.key = st.text(0);
       const qint64 date = st.int64(2);
       if (!q.bySalesperson && date > acc.nameDate) acc.group.name = st.text(1);
@@ -86,7 +87,7 @@ std::vector<GrossProfitGroup> grossProfitGroups(const GrossProfitQuery& q, RunPr
     while (st.step()) {
       const QString groupKey = st.text(0);
       if (!acc || groupKey != lastKey) {
-        acc = &groups[keyOrder(groupKey)];
+        acc = &groups[text::codeSortKey(groupKey)];
         if (acc->group.key.isEmpty()) acc->group.key = groupKey;
         lastKey = groupKey;
       }

@@ -6,6 +6,7 @@
 #include "ganu/core/Session.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Statement.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::analysis {
@@ -52,7 +53,7 @@ Ledger ledger(qint32 from, qint32 to, RunProgress* progress) {
     db::Statement st = openConnection(files[i]).prepare(statements[i]);
     st.bind(1, qint64(from));
     st.bind(2, qint64(to));
-    while (st.step()) all[st.text(0).toUpper()][st.text(1)] += st.real(2);
+    while (st.step()) all[text::codeKey(st.text(0))][st.text(1)] += st.real(2);
     stepRun(progress);
   }
   return all;
@@ -116,7 +117,7 @@ std::vector<MovementRow> stockMovement(const MovementQuery& q, RunProgress* prog
   const Ledger within = ledger(q.from, q.to, progress);
   const Ledger after = ledger(q.to + 1, kLastDate, progress);
   for (MovementRow& r : rows) {
-    const QString key = r.code.toUpper();
+    const QString key = text::codeKey(r.code);
     const KindSums moved = within.value(key);
     r.other = total(moved);
     for (int i = 0; i < 4; ++i) {

@@ -8,6 +8,7 @@
 #include "ganu/core/Session.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Statement.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::analysis {
@@ -60,7 +61,7 @@ class Stream {
     if (end_) return;
     QString key = st_.text(0);
     if (key != key_ || order_.isNull()) {
-      order_ = keyOrder(key);
+      order_ = text::codeSortKey(key);
       key_ = std::move(key);
     }
   }
@@ -141,7 +142,7 @@ TradeDetailTotals walkTradeDetail(const TradeDetailQuery& q, const std::function
     // The next party: the lower key of the two streams.
     const bool fromMain = !main.atEnd() && (returns.atEnd() || main.order() <= returns.order());
     const QString key = fromMain ? main.key() : returns.key();
-    const QByteArray order = keyOrder(key);
+    const QByteArray order = text::codeSortKey(key);
     DetailRow header;
     header.kind = DetailRow::GroupHeader;
     header.marker = QStringLiteral("N%1").arg(++totals.groups, 8, 10, QLatin1Char('0'));

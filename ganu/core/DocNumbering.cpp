@@ -11,6 +11,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/TextHelpers.h"
 #include "platform/services/Services.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/RocDates.h"
 
@@ -58,7 +59,7 @@ QString nextDocNo(const QString& table, int nu, const QString& prefix, int width
   // No number of this length tag yet, or one under another prefix (the first document of a new day): serial 1.
   qint64 serial = 1;
   if (greatest && greatest->size() == prefix.size() + std::max(width, 0) &&
-      greatest->startsWith(prefix, Qt::CaseInsensitive))
+      text::codesEqual(QStringView(*greatest).left(prefix.size()), prefix))
     serial = serialValue(lastChars(*greatest, width)) + 1;
   // The sequence reads only its own length tag, so a number typed by hand, or made under another width, may hold
   // the next one: every taken number is passed over, also past the serial's width.

@@ -10,6 +10,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/SystemParameters.h"
 #include "platform/grid/NumberFormat.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu {
@@ -38,7 +39,7 @@ QString textBy(db::Connection& db, const QString& table, const char16_t* wanted,
 // not a column is refused: a quoted unknown name would otherwise be read as a text constant.
 QString productColumn(db::Connection& db, const QString& name) {
   for (const QString& column : db.columns(QStringLiteral("產品"))) {
-    if (column.compare(name, Qt::CaseInsensitive) == 0) return column;
+    if (text::codesEqual(column, name)) return column;
   }
   throw db::Error(db::ErrUnknownColumn, QStringLiteral("No column named %1 in 產品.").arg(name));
 }

@@ -14,6 +14,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/StockPosting.h"
 #include "platform/db/ReadTransaction.h"
+#include "platform/text/CodeKey.h"
 
 namespace ganu {
 
@@ -44,9 +45,9 @@ void chargeRunningStock(std::vector<std::vector<AnalysisRow>>& levels, int writt
     double stock = 0;  // the figure of the product's first use
     double taken = 0;  // what the rows so far took
   };
-  QHash<QString, Use> uses;  // by code, case-folded as codes compare
+  QHash<QString, Use> uses;  // by code key
   for (AnalysisRow* row : rows) {
-    const QString code = row->code.toCaseFolded();
+    const QString code = text::codeKey(row->code);
     const auto found = uses.find(code);
     if (found == uses.end()) {
       uses.insert(code, {row->level == 1 ? lineStock.value(row->path) : row->a3, row->a4});

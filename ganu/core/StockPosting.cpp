@@ -9,6 +9,7 @@
 #include "ganu/core/PickBuffer.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu {
@@ -45,14 +46,6 @@ double inBaseUnits(const QString& code, const QString& unit, double quantity) {
   return factor != 0 ? quantity * factor : quantity;
 }
 
-// A code or specification as the NOCASE columns see it.
-QString foldedCode(const QString& code) {
-  QString folded = code;
-  for (QChar& c : folded)
-    if (c.unicode() >= u'A' && c.unicode() <= u'Z') c = QChar(c.unicode() + 32);
-  return folded;
-}
-
 // The moves with one move per row of 產品 or 產品規格 (in the order of each row's first move), its quantity the
 // sum of that row's moves: a document whose components share products updates each product once.
 std::vector<StockMove> mergedMoves(const std::vector<StockMove>& moves) {
@@ -60,9 +53,10 @@ std::vector<StockMove> mergedMoves(const std::vector<StockMove>& moves) {
   merged.reserve(moves.size());
   QHash<QString, size_t> index;
   for (const StockMove& m : moves) {
-    const QString key = m.variant     ? QString(QStringLiteral("v") + foldedCode(m.code) + QChar(0) + foldedCode(m.spec))
-                        : m.defective ? QString(QStringLiteral("d") + foldedCode(m.code))
-                                      : QString(QStringLiteral("p") + foldedCode(m.code));
+    const QString code = text::codeKey(m.code);
+    const QString key = m.variant     ? QString(QStringLiteral("v") + code + QChar(0) + text::codeKey(m.spec))
+                        : m.defective ? QString(QStringLiteral("d") + code)
+                                      : QString(QStringLiteral("p") + code);
     const auto found = index.constFind(key);
     if (found != index.constEnd()) {
       merged[*found].quantity += m.quantity;

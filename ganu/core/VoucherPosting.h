@@ -181,15 +181,4 @@ QString PostDepreciationVoucher(const QString& source, const PostingLines& lines
 // title "對帳單已存在"). Any other button is allowed without reading the database.
 bool CheckDocEditable(const QString& buttonKey, const QString& source, const QString& statementStamp);
 
-// A document that a statement stamped or whose voucher was reviewed after it was read: the run that would change or
-// delete it is refused, and nothing is written. Carries CheckDocEditable's message and title for the refusal.
-class DocumentTaken : public RuntimeError {
- public:
-  DocumentTaken(const QString& message, const QString& title) : RuntimeError(5, message), title_(title) {}
-  const QString& title() const { return title_; }
-
- private:
-  QString title_;
-};
-
 }  // namespace ganu

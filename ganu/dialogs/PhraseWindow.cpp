@@ -14,6 +14,7 @@
 #include "ganu/dialogs/DialogSupport.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
+#include "platform/text/CodeKey.h"
 
 namespace ganu::dialogs {
 
@@ -171,7 +172,7 @@ bool PhraseWindow::editCell(int row, int col, QString& text) {
 
 bool PhraseWindow::codeTakenByAnotherRow(const QString& code, int recordRow) const {
   // Codes compare as the table compares them, without regard to case; the row's own code does not count.
-  if (NzStr(records_.value(recordRow, QStringLiteral("編號"))).compare(code, Qt::CaseInsensitive) == 0) return false;
+  if (text::codesEqual(NzStr(records_.value(recordRow, QStringLiteral("編號"))), code)) return false;
   try {
     return phraseCodeExists(library_, code);
   } catch (const db::Error&) {

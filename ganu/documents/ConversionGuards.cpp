@@ -6,6 +6,7 @@
 #include "ganu/core/Rights.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/VoucherPosting.h"
+#include "platform/text/CodeKey.h"
 
 namespace ganu::documents {
 
@@ -34,7 +35,7 @@ EarlierTarget targetByLink(const db::Recordset& stored, const LinkTest& namesSou
 LinkTest oneOf(const QStringList& sourceLinks) {
   return [sourceLinks](const QString& link) {
     for (const QString& s : sourceLinks)
-      if (!s.isEmpty() && link.compare(s, Qt::CaseInsensitive) == 0) return true;
+      if (!s.isEmpty() && text::codesEqual(link, s)) return true;
     return false;
   };
 }

@@ -19,6 +19,7 @@
 
 #include "ganu/core/DocNumbering.h"
 #include "ganu/core/InputFilters.h"
+#include "ganu/core/RecordHeld.h"
 #include "ganu/core/SaveChecks.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/VoucherPosting.h"
@@ -30,6 +31,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::documents {
@@ -111,7 +113,7 @@ bool DocumentWindow::checkPartnerOnSave() {
 
 void DocumentWindow::writeRecord(db::Snapshot& records, SaveRun& run) {
   const QString stampColumn = QStringLiteral("對帳單號");
-  if (mode() == RecordMode::Editing && records.columnNames().contains(stampColumn, Qt::CaseInsensitive)) {
+  if (mode() == RecordMode::Editing && text::holdsCode(records.columnNames(), stampColumn)) {
     // Read under the run's write lock: the edit writes only what the user changed, so a statement run on another
     // workstation since the document was read would otherwise go unnoticed.
     const QString number = NzStr(records.value(records.position(), parameters().keyColumn));
@@ -122,13 +124,13 @@ void DocumentWindow::writeRecord(db::Snapshot& records, SaveRun& run) {
                                              QStringLiteral(" = ?"),
                                          {number}));
     if (now != read && !now.isEmpty() && now != QStringLiteral("未入帳"))
-      throw DocumentTaken(voucherSource(number) + QStringLiteral(" 已產生對帳單，不能修改！"), QStringLiteral("對帳單已存在"));
+      throw RecordHeld(voucherSource(number) + QStringLiteral(" 已產生對帳單，不能修改！"), QStringLiteral("對帳單已存在"));
   }
   RecordWindow::writeRecord(records, run);
 }
 
 bool DocumentWindow::reportOwnFailure(const std::exception& failure) {
-  const auto* taken = dynamic_cast<const DocumentTaken*>(&failure);
+  const auto* taken = dynamic_cast<const RecordHeld*>(&failure);
   if (!taken) return false;
   platform::inform(taken->description(), taken->title());
   return true;
@@ -142,7 +144,7 @@ void DocumentWindow::writeDetails(SaveRun& run) {
 bool DocumentWindow::checkTypedNumberFree() {
   const QString number = numberBox()->text();
   const bool renumbered =
-      mode() == RecordMode::Editing && lockedNumber().compare(number, Qt::CaseInsensitive) != 0;
+      mode() == RecordMode::Editing && !text::codesEqual(lockedNumber(), number);
   if (!renumbered && (mode() != RecordMode::Adding || numbersAutomatic())) return true;
   if (!DocNoExists(parameters().headerTable, number) && !numberTakenElsewhere(number)) return true;
   reportTakenNumber();
@@ -158,7 +160,7 @@ bool DocumentWindow::numberOpenInEdit() const {
   // Nu is the length of an automatic number; a document table without it keeps its number as stored.
   const QString lengthColumn = QStringLiteral("Nu");
   return RecordWindow::numberOpenInEdit() && !currentKey().isEmpty() &&
-         records().columnNames().contains(lengthColumn, Qt::CaseInsensitive) &&
+         text::holdsCode(records().columnNames(), lengthColumn) &&
          NzNum(records().value(lengthColumn)) == 0;
 }
 

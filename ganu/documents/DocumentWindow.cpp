@@ -35,6 +35,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::documents {
@@ -46,7 +47,7 @@ namespace {
 const QString kExpand = QStringLiteral("展開單據附註編輯");
 const QString kCollapse = QStringLiteral("關閉單據附註編輯");
 
-// The codes among `codes` that 產品 holds, case-folded as its codes compare.
+// The keys of the codes among `codes` that 產品 holds.
 QSet<QString> existingProducts(const QStringList& codes) {
   QSet<QString> found;
   if (codes.isEmpty()) return found;
@@ -55,7 +56,7 @@ QSet<QString> existingProducts(const QStringList& codes) {
   const QString marks = QStringLiteral("?,").repeated(int(codes.size())).chopped(1);
   const db::Recordset rows = openConnection(&Session::gConnMaster)
                                  .query(QStringLiteral("SELECT 編號 FROM 產品 WHERE 編號 IN (") + marks + QLatin1Char(')'), params);
-  for (const auto& row : rows.rows()) found.insert(row[0].toString().toCaseFolded());
+  for (const auto& row : rows.rows()) found.insert(text::codeKey(row[0].toString()));
   return found;
 }
 
@@ -293,7 +294,7 @@ bool DocumentWindow::checkEditable(const QString& key) {
   if (number.isEmpty()) return true;
   const QString stampColumn = QStringLiteral("對帳單號");
   QString stamp = QStringLiteral("未入帳");
-  if (records().columnNames().contains(stampColumn, Qt::CaseInsensitive)) {
+  if (text::holdsCode(records().columnNames(), stampColumn)) {
     // Read now: a statement run on another workstation since the window read its rows counts.
     const db::Recordset stored = database().query(QStringLiteral("SELECT ") + db::quoteId(stampColumn) +
                                                       QStringLiteral(" FROM ") + db::quoteId(parameters().headerTable) +
@@ -489,7 +490,7 @@ void DocumentWindow::offerMissingProducts(const QString& priceColumn) {
   std::vector<MissingProductLine> missing;
   for (int row = 1; row <= count; ++row) {
     const QString code = g.TextMatrix(row, c.code);
-    if (code.isEmpty() || known.contains(code.toCaseFolded())) continue;
+    if (code.isEmpty() || known.contains(text::codeKey(code))) continue;
     missing.push_back({code, g.TextMatrix(row, c.name), c.stock >= 0 ? g.ValueMatrix(row, c.stock) : 0,
                        g.TextMatrix(row, c.unit), g.ValueMatrix(row, c.price)});
   }

@@ -227,11 +227,11 @@ class DocumentWindow : public records::RecordWindow {
   // The partner file joins the save's run when the partner check left a row to write.
   bool partnerRepairPending() const { return partnerRepair_.kind != PartnerRepair::Kind::None; }
   // The header fields into the row; in an edit, first the stamp check: a statement that stamped the document (its
-  // 對帳單號) since the window read it refuses the save with DocumentTaken, CheckDocEditable's text for 修改.
+  // 對帳單號) since the window read it refuses the save with RecordHeld, CheckDocEditable's text for 修改.
   void writeRecord(db::Snapshot& records, SaveRun& run) override;
   // The lines, then the partner row the save's partner check asked for.
   void writeDetails(SaveRun& run) override;
-  // A document taken meanwhile (DocumentTaken) is refused with its own box.
+  // A document taken meanwhile (RecordHeld) is refused with its own box.
   bool reportOwnFailure(const std::exception& failure) override;
   // A typed number of a new document, or a number corrected in an edit, that the header table (or
   // numberTakenElsewhere) holds already stops the save ("編號重複，請重新輸入！"); automatic numbers of a new

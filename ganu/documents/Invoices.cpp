@@ -5,6 +5,7 @@
 #include "ganu/core/NamedRow.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::documents {
@@ -138,7 +139,7 @@ InvoiceSource InvoiceSource::of(const InvoiceRecord& invoice) {
 bool InvoiceSource::sameAs(const InvoiceSource& other) const {
   // Codes and numbers are compared without regard to case, as every text key is. An invoice naming a statement
   // or a document by 單據 belongs to that one; otherwise to the delivery note it names, if any.
-  const auto same = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; };
+  const auto same = [](const QString& a, const QString& b) { return text::codesEqual(a, b); };
   if (!kind.isEmpty() || !other.kind.isEmpty()) return same(kind, other.kind) && same(number, other.number);
   return same(deliveryNo, other.deliveryNo);
 }

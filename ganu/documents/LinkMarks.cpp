@@ -5,6 +5,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowRegistry.h"
 #include "platform/db/Connection.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::documents {
@@ -55,7 +56,7 @@ QString appendMark(const QString& list, const MarkForms& forms, const QString& n
 bool isMarkOf(const QString& entry, const MarkForms& forms, const QString& number) {
   // The longer partial form first: "委入分A1" is a partial mark of A1, not a full mark of "分A1".
   for (const QString& form : {forms.partial, forms.full})
-    if (entry.startsWith(form)) return entry.mid(form.size()).compare(number, Qt::CaseInsensitive) == 0;
+    if (entry.startsWith(form)) return text::codesEqual(entry.mid(form.size()), number);
   return false;
 }
 
@@ -151,7 +152,7 @@ std::optional<SourceLine> chooseSourceLineOrDecline(const QString& dialogName, c
   const QString document = buf.at(0, 0);
   const int lineNo = text::clampToInt<int>(text::readNumber(buf.at(0, 1)));
   for (const SourceCandidate& c : candidates)
-    if (c.line.document.compare(document, Qt::CaseInsensitive) == 0 && c.line.lineNo == lineNo) return c.line;
+    if (text::codesEqual(c.line.document, document) && c.line.lineNo == lineNo) return c.line;
   return std::nullopt;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/db/Snapshot.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 #include "platform/widgets/NumberBox.h"
 
@@ -120,7 +121,7 @@ void FieldMap::add(Field field) {
 
 const Field* FieldMap::find(const QString& column) const {
   for (const Field& f : fields_)
-    if (f.column.compare(column, Qt::CaseInsensitive) == 0) return &f;
+    if (text::codesEqual(f.column, column)) return &f;
   return nullptr;
 }
 

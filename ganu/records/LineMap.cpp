@@ -11,6 +11,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Snapshot.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/text/CodeKey.h"
 
 namespace ganu::records {
 
@@ -35,7 +36,7 @@ db::Error linesChanged() {
 
 int indexOf(const QStringList& names, const QString& name) {
   for (int i = 0; i < names.size(); ++i)
-    if (names[i].compare(name, Qt::CaseInsensitive) == 0) return i;
+    if (text::codesEqual(names[i], name)) return i;
   return -1;
 }
 
@@ -67,7 +68,7 @@ void LineMap::setKind(int gridColumn, LineKind kind, const QString& format) {
 
 const LineColumn* LineMap::column(const QString& databaseColumn) const {
   for (const LineColumn& c : columns_)
-    if (!c.column.isEmpty() && c.column.compare(databaseColumn, Qt::CaseInsensitive) == 0) return &c;
+    if (!c.column.isEmpty() && text::codesEqual(c.column, databaseColumn)) return &c;
   return nullptr;
 }
 

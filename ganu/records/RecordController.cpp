@@ -13,6 +13,7 @@
 #include "platform/db/Error.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::records {
@@ -249,7 +250,7 @@ bool RecordController::numberTaken(const QString& number) const {
 bool RecordController::showsProposedNumber() const {
   if (mode_ != RecordMode::Adding) return false;
   const QString shown = hooks_.shownNumber();
-  return numbersAutomatic() || (!proposed_.isEmpty() && shown.compare(proposed_, Qt::CaseInsensitive) == 0);
+  return numbersAutomatic() || (!proposed_.isEmpty() && text::codesEqual(shown, proposed_));
 }
 
 void RecordController::redrawTakenNumber() {
@@ -267,7 +268,7 @@ void RecordController::saveRecord() {
   // behind under a number no record has.
   const QString oldNumber = was == RecordMode::Editing ? lock_.value_or(QString()) : QString();
   const bool renumbered =
-      !oldNumber.isEmpty() && oldNumber.compare(hooks_.shownNumber(), Qt::CaseInsensitive) != 0;
+      !oldNumber.isEmpty() && !text::codesEqual(oldNumber, hooks_.shownNumber());
   if (renumbered && numberTaken(hooks_.shownNumber())) {
     hooks_.reportTakenNumber();
     return;

@@ -30,6 +30,7 @@
 #include "platform/crypto/PasswordHash.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
+#include "platform/text/CodeKey.h"
 
 namespace ganu::shell {
 
@@ -236,7 +237,7 @@ void frmPassWord::showRecord() {
   if (Op[2]->isChecked()) {
     const QStringList codes = customCompanyCodes(user.value(QStringLiteral("自訂")));
     for (int r = 1; r < fa3->Rows(); ++r)
-      if (codes.contains(fa3->TextMatrix(r, CoCode), Qt::CaseInsensitive)) fa3->setCellChecked(r, CoTick, true);
+      if (text::holdsCode(codes, fa3->TextMatrix(r, CoCode))) fa3->setCellChecked(r, CoTick, true);
   }
   loadRights();
 }

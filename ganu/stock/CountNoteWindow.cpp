@@ -22,6 +22,7 @@
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::stock {
@@ -229,7 +230,7 @@ void CountNoteWindow::showNoteLines(const QString& number) {
     for (const CountLine& line : StoredCountLines(kind_, number)) {
       int at = -1;
       for (int r = 1; r < fa->Rows(); ++r)
-        if (fa->TextMatrix(r, kCode).compare(line.code, Qt::CaseInsensitive) == 0) {
+        if (text::codesEqual(fa->TextMatrix(r, kCode), line.code)) {
           at = r;
           break;
         }
@@ -269,7 +270,7 @@ void CountNoteWindow::relist(const QStringList& codes) {
   const QString format = session().gQtyFmt;
   for (int r = 1; r < fa->Rows(); ++r) {
     const QString code = fa->TextMatrix(r, kCode);
-    if (!codes.contains(code, Qt::CaseInsensitive)) continue;
+    if (!text::holdsCode(codes, code)) continue;
     const QVariant listed = master.scalar(figure, {code});
     fa->setTextMatrix(r, kListed, quantityText(listed.isNull() ? QVariant() : QVariant(listed.toDouble())));
     fa->setTextMatrix(r, kDifference,

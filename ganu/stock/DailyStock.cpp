@@ -5,8 +5,8 @@
 #include "ganu/core/DocTables.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
-#include "ganu/stock/CodeMap.h"
 #include "platform/db/Connection.h"
+#include "platform/text/CodeKey.h"
 
 namespace ganu::stock {
 
@@ -50,7 +50,7 @@ std::vector<qint32> SnapshotDays() {
 BuildOutcome BuildDailyStock(qint32 day, const Progress& progress) {
   if (!tell(progress, 0)) return BuildOutcome::Stopped;
   std::vector<Work> rows;
-  CodeMap<size_t> index;
+  text::CodeMap<size_t> index;
   bool recorded = false;  // the day has a snapshot, perhaps only the empty-code row of a day without products
   {
     db::Statement st = openConnection(&Session::gConnSubTrade)
@@ -123,7 +123,7 @@ BuildOutcome BuildDailyStock(qint32 day, const Progress& progress) {
 }
 
 std::vector<DailyStockRow> ReadDailyStock(bool everyProduct, const Progress& progress) {
-  CodeMap<QString> names;
+  text::CodeMap<QString> names;
   {
     db::Statement st = openConnection(&Session::gConnMaster).prepare(QStringLiteral("SELECT 編號, 名稱 FROM 產品"));
     while (st.step()) names.emplace(st.text(0), st.text(1));

@@ -12,10 +12,10 @@
 #include "ganu/core/Dates.h"
 #include "ganu/purchase/orders/OrderWriting.h"
 #include "ganu/purchase/outsourcing/DeliveryWriting.h"
-#include "ganu/stock/CodeMap.h"
 #include "platform/db/Connection.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::stock {
@@ -24,18 +24,11 @@ namespace {
 
 constexpr int kMaxHanded = 100;
 
-// A vendor name as the names are grouped and ordered: ASCII letters without regard to case.
-QString key(const QString& name) {
-  QString folded = name;
-  for (QChar& c : folded) c = QChar(foldAscii(c));
-  return folded;
-}
-
 const QString kOpenSum = QStringLiteral("SUM(數量 - 已交量)");
 
 // The open quantities of every product of an order-line table, by code.
-CodeMap<double> openQuantities(const QString& table) {
-  CodeMap<double> sums;
+text::CodeMap<double> openQuantities(const QString& table) {
+  text::CodeMap<double> sums;
   db::Statement st = openConnection(&Session::gConnSubTrade)
                          .prepare(QStringLiteral("SELECT 品號, ") + kOpenSum + QStringLiteral(" FROM ") + table +
                                   QStringLiteral(" GROUP BY 品號"));
@@ -55,9 +48,9 @@ qint32 today() { return DateToLong(platform::clock().now().date()); }
 }  // namespace
 
 std::vector<ShortageRow> ListBelowSafety() {
-  const CodeMap<double> ordered = openQuantities(QStringLiteral("訂貨單明細"));
-  const CodeMap<double> bought = openQuantities(QStringLiteral("採購單明細"));
-  const auto sumOf = [](const CodeMap<double>& sums, const QString& code) {
+  const text::CodeMap<double> ordered = openQuantities(QStringLiteral("訂貨單明細"));
+  const text::CodeMap<double> bought = openQuantities(QStringLiteral("採購單明細"));
+  const auto sumOf = [](const text::CodeMap<double>& sums, const QString& code) {
     const auto found = sums.find(code);
     return found == sums.end() ? 0.0 : found->second;
   };
@@ -204,7 +197,7 @@ QStringList ConvertStepsToDeliveries(const std::vector<StepRow>& rows, int taxMo
   for (size_t i = 0; i < rows.size(); ++i) {
     if (!rows[i].ticked) continue;
     const StepVendor v = ResolveStepVendor(rows[i].vendor);
-    const QString k = key(v.name) + QChar(0x1f) + key(v.code);
+    const QString k = text::codeKey(v.name) + QChar(0x1f) + text::codeKey(v.code);
     byVendor[k].push_back(i);
     vendors.emplace(k, v);
   }

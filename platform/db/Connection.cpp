@@ -14,6 +14,8 @@
 #include <atomic>
 #include <chrono>
 
+#include "platform/text/CodeKey.h"
+
 namespace db {
 
 namespace {
@@ -156,12 +158,12 @@ int Connection::authorizeRestricted(int action, const char* arg1, const char* ar
     case SQLITE_READ: {
       const QString table = QString::fromUtf8(arg1 ? arg1 : "");
       for (const QString& allowed : r.tables_)
-        if (allowed.compare(table, Qt::CaseInsensitive) == 0) return SQLITE_OK;
+        if (text::codesEqual(allowed, table)) return SQLITE_OK;
       r.refused_ = QStringLiteral("資料表 ") + table;
       return SQLITE_DENY;
     }
     case SQLITE_FUNCTION: {
-      const QString name = QString::fromUtf8(arg2 ? arg2 : "").toLower();
+      const QString name = text::codeKey(QString::fromUtf8(arg2 ? arg2 : ""));
       if (readingFunctions().contains(name)) return SQLITE_OK;
       r.refused_ = QStringLiteral("函數 ") + name;
       return SQLITE_DENY;

@@ -5,6 +5,8 @@
 #include <QDebug>
 #include <QRegularExpression>
 
+#include "platform/text/CodeKey.h"
+
 namespace db {
 
 namespace {
@@ -100,7 +102,7 @@ Error::Error(int number, const QString& description, ErrorKind kind)
 bool Error::isUniqueKeyOn(const QString& table) const {
   if (kind_ != ErrorKind::UniqueKey) return false;
   for (const QString& column : keyColumns_)
-    if (column.section(QLatin1Char('.'), 0, 0).compare(table, Qt::CaseInsensitive) == 0) return true;
+    if (text::codesEqual(column.section(QLatin1Char('.'), 0, 0), table)) return true;
   return false;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/db/Recordset.h"
 
 #include "platform/db/Error.h"
+#include "platform/text/CodeKey.h"
 
 namespace db {
 
@@ -13,7 +14,7 @@ int Recordset::columnIndex(const QString& name) const {
   for (int c = 0; c < n; ++c)
     if (columns_[c] == name) return c;
   for (int c = 0; c < n; ++c)
-    if (columns_[c].compare(name, Qt::CaseInsensitive) == 0) return c;
+    if (text::codesEqual(columns_[c], name)) return c;
   return -1;
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/db/Error.h"
 #include "platform/db/ReadTransaction.h"
+#include "platform/text/CodeKey.h"
 
 namespace db {
 
@@ -110,7 +111,7 @@ std::vector<Snapshot::OrderTerm> Snapshot::readOrder(const QStringList& columns)
     }
     const QString name = unquoted(term.trimmed());
     const auto at = std::find_if(columns.begin(), columns.end(),
-                                 [&](const QString& c) { return c.compare(name, Qt::CaseInsensitive) == 0; });
+                                 [&](const QString& c) { return text::codesEqual(c, name); });
     if (at == columns.end())
       throw Error(ErrUnknownColumn, QStringLiteral("No column named %1 in %2 to order by.").arg(name, table_));
     order.push_back({int(at - columns.begin()), descending, false});
@@ -175,7 +176,7 @@ int Snapshot::columnIndex(const QString& column) const {
   for (int c = 0; c < n; ++c)
     if (columns_[c] == column) return c;
   for (int c = 0; c < n; ++c)
-    if (columns_[c].compare(column, Qt::CaseInsensitive) == 0) return c;
+    if (text::codesEqual(columns_[c], column)) return c;
   throw Error(ErrUnknownColumn, QStringLiteral("No column named %1 in %2.").arg(column, table_));
 }
 

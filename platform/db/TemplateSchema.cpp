@@ -12,13 +12,11 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/SaveTransaction.h"
+#include "platform/text/CodeKey.h"
 
 namespace db {
 
 namespace {
-
-// Identifiers compare without regard to case, as SQLite compares them.
-QString folded(const QString& name) { return name.toCaseFolded(); }
 
 // The objects of one file, as its sqlite_schema lists them (SQLite's own objects and automatic indexes left out).
 struct Layout {
@@ -61,14 +59,14 @@ Layout readLayout(Connection& c, const QString& schema) {
       layout.triggers.push_back({name, table, sql, {}});
   }
   for (std::vector<Layout::Table>* list : {&layout.tables, &layout.views})
-    for (Layout::Table& t : *list) tableAt[folded(t.name)] = &t;
+    for (Layout::Table& t : *list) tableAt[text::codeKey(t.name)] = &t;
   const Recordset columns = c.query(
       QStringLiteral("SELECT m.name, p.name FROM %1 AS m JOIN pragma_table_info(m.name, ?) AS p "
                      "WHERE m.type IN ('table', 'view') AND m.name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
                      "ORDER BY m.rowid, p.cid").arg(objectsOf),
       {schema});
   for (int i = 0; i < columns.rowCount(); ++i) {
-    const auto at = tableAt.find(folded(columns.value(i, 0).toString()));
+    const auto at = tableAt.find(text::codeKey(columns.value(i, 0).toString()));
     if (at != tableAt.end()) at->second->columns << columns.value(i, 1).toString();
   }
   return layout;
@@ -113,8 +111,8 @@ std::map<QString, QSet<QString>> columnsByTable(const Layout& layout) {
   std::map<QString, QSet<QString>> out;
   for (const std::vector<Layout::Table>* list : {&layout.tables, &layout.views})
     for (const Layout::Table& t : *list) {
-      QSet<QString>& set = out[folded(t.name)];
-      for (const QString& c : t.columns) set.insert(folded(c));
+      QSet<QString>& set = out[text::codeKey(t.name)];
+      for (const QString& c : t.columns) set.insert(text::codeKey(c));
     }
   return out;
 }
@@ -122,32 +120,32 @@ std::map<QString, QSet<QString>> columnsByTable(const Layout& layout) {
 SchemaGap gapBetween(const Layout& wanted, const Layout& have) {
   const std::map<QString, QSet<QString>> haveColumns = columnsByTable(have);
   QSet<QString> haveIndexes, haveTriggers;
-  for (const Layout::Object& i : have.indexes) haveIndexes.insert(folded(i.name));
-  for (const Layout::Object& t : have.triggers) haveTriggers.insert(folded(t.name));
+  for (const Layout::Object& i : have.indexes) haveIndexes.insert(text::codeKey(i.name));
+  for (const Layout::Object& t : have.triggers) haveTriggers.insert(text::codeKey(t.name));
   // A name the file uses for another kind of object (a table where the template has an index) is taken: adding
   // the object would fail, and nothing is ever changed.
-  for (const Layout::Table& t : have.tables) haveIndexes.insert(folded(t.name)), haveTriggers.insert(folded(t.name));
+  for (const Layout::Table& t : have.tables) haveIndexes.insert(text::codeKey(t.name)), haveTriggers.insert(text::codeKey(t.name));
 
   SchemaGap gap;
   for (const Layout::Table& t : wanted.tables) {
-    const auto found = haveColumns.find(folded(t.name));
+    const auto found = haveColumns.find(text::codeKey(t.name));
     if (found == haveColumns.end()) {
       gap.tables << t.name;
       continue;
     }
     for (const QString& c : t.columns)
-      if (!found->second.contains(folded(c))) gap.columns << t.name + QLatin1Char('.') + c;
+      if (!found->second.contains(text::codeKey(c))) gap.columns << t.name + QLatin1Char('.') + c;
   }
   for (const Layout::Object& i : wanted.indexes)
-    if (!haveIndexes.contains(folded(i.name))) gap.indexes << i.name;
+    if (!haveIndexes.contains(text::codeKey(i.name))) gap.indexes << i.name;
   for (const Layout::Object& t : wanted.triggers)
-    if (!haveTriggers.contains(folded(t.name))) gap.triggers << t.name;
+    if (!haveTriggers.contains(text::codeKey(t.name))) gap.triggers << t.name;
   return gap;
 }
 
 const Layout::Table* tableNamed(const Layout& layout, const QString& name) {
   for (const Layout::Table& t : layout.tables)
-    if (folded(t.name) == folded(name)) return &t;
+    if (text::codesEqual(t.name, name)) return &t;
   return nullptr;
 }
 
@@ -159,7 +157,7 @@ const Layout::Object* objectNamed(const std::vector<Layout::Object>& objects, co
 
 QSet<QString> foldedSet(const QStringList& names) {
   QSet<QString> out;
-  for (const QString& n : names) out.insert(folded(n));
+  for (const QString& n : names) out.insert(text::codeKey(n));
   return out;
 }
 
@@ -169,13 +167,13 @@ QSet<QString> tablesNamedIn(const SchemaPart& part, const Layout& wanted) {
   QSet<QString> named;
   for (const QString& t : part.tables) {
     if (!tableNamed(wanted, t)) throw Error(5, QStringLiteral("程式附帶的資料庫沒有資料表 ") + t);
-    named.insert(folded(t));
+    named.insert(text::codeKey(t));
   }
   for (const QString& c : part.columns) {
     const Layout::Table* t = tableNamed(wanted, c.section(QLatin1Char('.'), 0, 0));
-    if (!t || !foldedSet(t->columns).contains(folded(c.section(QLatin1Char('.'), 1))))
+    if (!t || !foldedSet(t->columns).contains(text::codeKey(c.section(QLatin1Char('.'), 1))))
       throw Error(5, QStringLiteral("程式附帶的資料庫沒有欄位 ") + c);
-    named.insert(folded(t->name));
+    named.insert(text::codeKey(t->name));
   }
   return named;
 }
@@ -183,10 +181,10 @@ QSet<QString> tablesNamedIn(const SchemaPart& part, const Layout& wanted) {
 // The columns of each table the file holds once the tables and columns of `adding` are there.
 std::map<QString, QSet<QString>> columnsAfter(const Layout& have, const Layout& wanted, const SchemaGap& adding) {
   std::map<QString, QSet<QString>> held = columnsByTable(have);
-  for (const QString& t : adding.tables) held[folded(t)] = foldedSet(tableNamed(wanted, t)->columns);
+  for (const QString& t : adding.tables) held[text::codeKey(t)] = foldedSet(tableNamed(wanted, t)->columns);
   for (const QString& c : adding.columns) {
-    const auto table = held.find(folded(c.section(QLatin1Char('.'), 0, 0)));
-    if (table != held.end()) table->second.insert(folded(c.section(QLatin1Char('.'), 1)));
+    const auto table = held.find(text::codeKey(c.section(QLatin1Char('.'), 0, 0)));
+    if (table != held.end()) table->second.insert(text::codeKey(c.section(QLatin1Char('.'), 1)));
   }
   return held;
 }
@@ -198,26 +196,26 @@ SchemaGap gapWithin(const SchemaGap& gap, const Layout& wanted, const Layout& ha
   const QSet<QString> missingTables = foldedSet(gap.tables);
   SchemaGap out;
   for (const QString& t : gap.tables)
-    if (partTables.contains(folded(t))) out.tables << t;
+    if (partTables.contains(text::codeKey(t))) out.tables << t;
   for (const QString& c : gap.columns)
-    if (partColumns.contains(folded(c))) out.columns << c;
+    if (partColumns.contains(text::codeKey(c))) out.columns << c;
   for (const QString& c : part.columns) {
-    const QString table = folded(c.section(QLatin1Char('.'), 0, 0));
+    const QString table = text::codeKey(c.section(QLatin1Char('.'), 0, 0));
     if (missingTables.contains(table) && !partTables.contains(table)) out.columns << c;
   }
 
   const std::map<QString, QSet<QString>> held = columnsAfter(have, wanted, out);
   for (const QString& name : gap.indexes) {
     const Layout::Object& index = *objectNamed(wanted.indexes, name);
-    const auto columns = held.find(folded(index.table));
-    if (!named.contains(folded(index.table)) || columns == held.end()) continue;
+    const auto columns = held.find(text::codeKey(index.table));
+    if (!named.contains(text::codeKey(index.table)) || columns == held.end()) continue;
     if (std::all_of(index.columns.begin(), index.columns.end(),
-                    [&](const QString& c) { return columns->second.contains(folded(c)); }))
+                    [&](const QString& c) { return columns->second.contains(text::codeKey(c)); }))
       out.indexes << name;
   }
   const QSet<QString> created = foldedSet(out.tables);
   for (const QString& name : gap.triggers)
-    if (created.contains(folded(objectNamed(wanted.triggers, name)->table))) out.triggers << name;
+    if (created.contains(text::codeKey(objectNamed(wanted.triggers, name)->table))) out.triggers << name;
   return out;
 }
 
@@ -336,7 +334,7 @@ QString columnDefinition(const QString& createTableSql, const QString& column) {
     } else {
       name = p.section(QLatin1Char(' '), 0, 0);
     }
-    if (folded(name) == folded(column)) return p;
+    if (text::codesEqual(name, column)) return p;
   }
   return {};
 }

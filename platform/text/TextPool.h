@@ -6,19 +6,6 @@
 
 namespace text {
 
-// The key under which the files compare a text (a code): its ASCII capitals made small, as SQLite's NOCASE does,
-// other characters as they are. A text without capitals is its own key, shared, not copied.
-inline QString nocaseKey(const QString& text) {
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text[i] < u'A' || text[i] > u'Z') continue;
-    QString key = text;
-    for (QChar& c : key)
-      if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + 32);
-    return key;
-  }
-  return text;
-}
-
 // Keeps one copy of each distinct text of a long listing: a text met again is handed out as the copy already
 // kept, which shares its characters, so that a million rows naming a few hundred accounts or summaries hold a few
 // hundred texts rather than a million.

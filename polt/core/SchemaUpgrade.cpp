@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/services/Services.h"
+#include "platform/text/CodeKey.h"
 #include "polt/core/Session.h"
 
 namespace polt {
@@ -15,7 +16,7 @@ struct Step {
 };
 
 bool hasColumn(db::Connection& c, const QString& table, const QString& column) {
-  return c.tableExists(table) && c.columns(table).contains(column, Qt::CaseInsensitive);
+  return c.tableExists(table) && text::holdsCode(c.columns(table), column);
 }
 
 const std::vector<Step>& steps() {

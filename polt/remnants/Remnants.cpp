@@ -5,6 +5,7 @@
 
 #include "platform/db/NamedRow.h"
 #include "platform/db/SaveTransaction.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/RocDates.h"
 #include "polt/core/RocDates.h"
@@ -58,7 +59,7 @@ std::vector<RemnantRow> remnantRows(db::Connection& c, const QString& sql, const
     row.quantity = text::readNumber(r[5]);
     row.created = r[6].isNull() ? 0 : r[6].toInt();
     row.note = text(r[7]);
-    const QString key = row.material.toLower();
+    const QString key = text::codeKey(row.material);
     if (!factors.contains(key)) factors.insert(key, weightFactor(c, row.material));
     row.weight = sheetWeight(row.thickness, factors.value(key), row.width, row.length, row.quantity);
     rows.push_back(std::move(row));
@@ -409,7 +410,7 @@ std::vector<KindStatistic> leftoverStatistics(db::Connection& connection, const 
   QMap<QString, KindStatistic> kinds;  // by kind without regard to case, as the tables compare names
   for (const RemnantRow& r : loadRemnants(connection)) {
     const QString kind = r.material + QLatin1Char(' ') + r.thickness;
-    KindStatistic& k = kinds[kind.toLower()];
+    KindStatistic& k = kinds[text::codeKey(kind)];
     k.kind = kind;
     k.numbers += (k.numbers.isEmpty() ? QString() : QStringLiteral(",")) + r.no;
     k.stock += r.weight;
@@ -419,7 +420,7 @@ std::vector<KindStatistic> leftoverStatistics(db::Connection& connection, const 
       {DateToRocNum(from), DateToRocNum(to)});
   for (const auto& r : received.rows()) {
     const QString kind = text(r[0]);
-    KindStatistic& k = kinds[kind.toLower()];
+    KindStatistic& k = kinds[text::codeKey(kind)];
     if (k.kind.isEmpty()) k.kind = kind;
     k.received += text::readNumber(r[1]);
   }

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "platform/grid/NumberFormat.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/RocDates.h"
 #include "polt/core/CsvImports.h"
@@ -74,7 +75,7 @@ QString moneyText(double amount) {
 
 QString textOf(db::Statement& s, int column) { return s.isNull(column) ? QString() : s.text(column); }
 
-QString key(const QString& text) { return text.toCaseFolded(); }
+QString key(const QString& code) { return text::codeKey(code); }
 
 // The last eight flags of a stored flag text, padded with "0" in front.
 QString lastEightFlags(const QString& text) { return text.right(8).rightJustified(8, QLatin1Char('0')); }

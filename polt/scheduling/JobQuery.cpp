@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 #include "polt/core/PoltSettings.h"
 #include "polt/core/RocDates.h"
@@ -20,10 +21,10 @@ std::optional<Kind> columnKind(const QString& column) {
   static const QStringList numbers = {QStringLiteral("SNum"), QStringLiteral("MarkQ"), QStringLiteral("ListAcc"),
                                       QStringLiteral("OrderDate"), QStringLiteral("PlanStart")};
   for (const QString& t : texts)
-    if (t.compare(column, Qt::CaseInsensitive) == 0) return Kind::Text;
+    if (text::codesEqual(t, column)) return Kind::Text;
   for (const QString& n : numbers)
-    if (n.compare(column, Qt::CaseInsensitive) == 0) return Kind::Number;
-  if (column.compare(QStringLiteral("DvrDate"), Qt::CaseInsensitive) == 0) return Kind::Date;
+    if (text::codesEqual(n, column)) return Kind::Number;
+  if (text::codesEqual(column, QStringLiteral("DvrDate"))) return Kind::Date;
   return std::nullopt;
 }
 

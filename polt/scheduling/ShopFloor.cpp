@@ -5,6 +5,7 @@
 #include "platform/db/NamedRow.h"
 #include "platform/db/SaveTransaction.h"
 #include "platform/grid/NumberFormat.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 #include "polt/core/Helpers.h"
 #include "polt/core/Jobs.h"
@@ -46,7 +47,7 @@ bool workerListed(const QString& workersCell, const QString& id) {
   if (id.isEmpty()) return false;
   const QString all = QString(workersCell).remove(kCr);
   for (qsizetype i = 0; i + 2 <= all.size(); i += 2)
-    if (all.mid(i, 2).compare(id, Qt::CaseInsensitive) == 0) return true;
+    if (text::codesEqual(all.mid(i, 2), id)) return true;
   return false;
 }
 
@@ -101,7 +102,7 @@ WorkList listWorkQueue(db::Connection& connection, int p, const QString& peID) {
       for (int i = 0; i < records.rowCount(); ++i) {
         done += text::readNumber(records.value(i, 4));
         workers += records.value(i, 0).toString();
-        if (records.rowCount() == 1 || records.value(i, 0).toString().compare(peID, Qt::CaseInsensitive) == 0)
+        if (records.rowCount() == 1 || text::codesEqual(records.value(i, 0).toString(), peID))
           shown = i;
       }
       if (records.rowCount() > 1 && shown < 0) shown = 0;

@@ -9,6 +9,7 @@
 #include "ganu/core/UsageLog.h"
 #include "platform/db/Error.h"
 #include "platform/db/ReadTransaction.h"
+#include "platform/text/CodeKey.h"
 
 namespace ganu::accounts {
 
@@ -116,7 +117,7 @@ void refuseDuplicateCodes(SaveRun& run, const QString& accountsTable, const std:
     for (size_t i = 0; i < edit.typed.size(); ++i) {
       const QString& code = edit.typed[i].code;
       if (code.isEmpty()) continue;
-      const QString key = code.toCaseFolded();
+      const QString key = text::codeKey(code);
       const bool stored = !run.scalar(QStringLiteral("SELECT 1 FROM ") + accountsTable +
                                           QStringLiteral(" WHERE 科目編號 = ? COLLATE NOCASE LIMIT 1"),
                                       {code})

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "ganu/analysis/AnalysisRun.h"
 #include "ganu/core/DocTables.h"
+#include "ganu/core/RunProgress.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/VoucherPosting.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/NumberFormat.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
-#include "platform/text/TextPool.h"
 
 namespace ganu::books {
 
@@ -60,9 +60,7 @@ QString FixedText(double value) {
 }
 double Shown(double value) { return text::roundHalfAway(value, AccountingDecimals()); }
 
-QString CodeKey(const QString& code) { return text::nocaseKey(code); }
-
-bool CodeLess(const QString& a, const QString& b) { return CodeKey(a) < CodeKey(b); }
+bool CodeLess(const QString& a, const QString& b) { return text::codeKey(a) < text::codeKey(b); }
 
 namespace {
 
@@ -72,7 +70,7 @@ namespace {
 // read with all of its lines: a look-up for the voucher and one for each line. The cheaper way wins. The counts
 // that tell it go up by steps, the period's vouchers (the cheaper to count) first, and stop as soon as one side is
 // known to be the smaller, so that telling costs a share of the smaller side alone.
-bool ReadAccountByPeriod(db::Connection& acct, const LineFilter& f) {
+bool ShouldReadAccountByPeriod(db::Connection& acct, const LineFilter& f) {
   // The lines of a voucher, as the tables' last row numbers tell them.
   const double vouchers = acct.scalar(QStringLiteral("SELECT max(rowid) FROM 傳票")).toDouble();
   const double lines = acct.scalar(QStringLiteral("SELECT max(rowid) FROM 傳票明細")).toDouble();
@@ -116,7 +114,7 @@ void ForEachLine(const LineFilter& f, const std::function<void(const BookLine&)>
   std::vector<QString> values;
   if (!f.account.isEmpty()) {
     // "+" keeps the account's lines from being read by their account, where the period's vouchers are fewer.
-    sql += ReadAccountByPeriod(acct, f) ? QStringLiteral(" AND +d.科目編號 = ?") : QStringLiteral(" AND d.科目編號 = ?");
+    sql += ShouldReadAccountByPeriod(acct, f) ? QStringLiteral(" AND +d.科目編號 = ?") : QStringLiteral(" AND d.科目編號 = ?");
     values.push_back(f.account);
   }
   if (!f.type.isEmpty()) {
@@ -170,9 +168,9 @@ void ForEachLine(const LineFilter& f, const std::function<void(const BookLine&)>
 }
 
 AccountMoves& Movements::entry(const QString& code) {
-  auto it = byCode_.find(CodeKey(code));
+  auto it = byCode_.find(text::codeKey(code));
   if (it == byCode_.end()) {
-    it = byCode_.emplace(CodeKey(code), AccountMoves{code, {}, std::vector<SideSums>(ranges_)}).first;
+    it = byCode_.emplace(text::codeKey(code), AccountMoves{code, {}, std::vector<SideSums>(ranges_)}).first;
     byPrefix_.clear();
   }
   return it->second;
@@ -180,7 +178,7 @@ AccountMoves& Movements::entry(const QString& code) {
 
 AccountMoves& Movements::uncodedEntry(const QString& name) {
   // A key no code has: a code never holds a line break.
-  const QString key = QLatin1Char('\n') + CodeKey(name);
+  const QString key = QLatin1Char('\n') + text::codeKey(name);
   auto it = byCode_.find(key);
   if (it == byCode_.end()) it = byCode_.emplace(key, AccountMoves{QString(), {name}, std::vector<SideSums>(ranges_)}).first;
   return it->second;
@@ -191,7 +189,7 @@ std::vector<const AccountMoves*> Movements::ordered() const {
   list.reserve(byCode_.size());
   for (const auto& [key, moves] : byCode_) list.push_back(&moves);
   // Lines without a code come first, by name.
-  const auto name = [](const AccountMoves* m) { return m->code.isEmpty() && !m->names.empty() ? CodeKey(m->names.front()) : QString(); };
+  const auto name = [](const AccountMoves* m) { return m->code.isEmpty() && !m->names.empty() ? text::codeKey(m->names.front()) : QString(); };
   std::sort(list.begin(), list.end(), [&](const AccountMoves* a, const AccountMoves* b) {
     if (CodeLess(a->code, b->code)) return true;
     if (CodeLess(b->code, a->code)) return false;
@@ -201,7 +199,7 @@ std::vector<const AccountMoves*> Movements::ordered() const {
 }
 
 SideSums Movements::ofCode(const QString& code, size_t r) const {
-  const auto it = byCode_.find(CodeKey(code));
+  const auto it = byCode_.find(text::codeKey(code));
   return it == byCode_.end() || r >= ranges_ ? SideSums{} : it->second.sums[r];
 }
 
@@ -214,7 +212,7 @@ SideSums Movements::ofPrefix(const QString& prefix, size_t r) const {
       for (size_t i = 0; i < ranges_; ++i) sums[i].add(moves.sums[i]);
     }
   }
-  const auto it = byPrefix_.find(CodeKey(prefix.left(4)));
+  const auto it = byPrefix_.find(text::codeKey(prefix.left(4)));
   return it == byPrefix_.end() || r >= ranges_ || prefix.size() < 4 ? SideSums{} : it->second[r];
 }
 

@@ -10,13 +10,11 @@
 // counts, whatever its type or review mark. A line is a debit when its side is exactly "借" and a credit
 // otherwise, in every book alike: the voucher writer stores no line without a side, so "otherwise" means "貸".
 
-namespace ganu::analysis {
+namespace ganu {
 class RunProgress;
 }
 
 namespace ganu::books {
-
-using analysis::RunProgress;
 
 // Amounts as the books show them: "#,##" followed by gAcctFmt, and the fixed "#,##0.00" of the journal and the
 // cash book's balance. Shown() is an amount rounded to the accounting decimals, as it shows.
@@ -110,9 +108,7 @@ class Movements {
 };
 Movements SumMoves(const MoveQuery& query, RunProgress* progress = nullptr);
 
-// The key under which the files compare account codes and names (letters without regard to case), sorted as
-// they sort.
-QString CodeKey(const QString& code);
+// Account codes in the order the chart lists them: by their keys as the files compare codes.
 bool CodeLess(const QString& a, const QString& b);
 
 // The month ranges of a period of whole months: yyyymm01 to yyyymm31 for every month from the start month to the

@@ -6,9 +6,9 @@
 #include <QResizeEvent>
 #include <QShowEvent>
 
-#include "ganu/analysis/AnalysisRun.h"
 #include "ganu/core/Dates.h"
 #include "ganu/core/ErrorText.h"
+#include "ganu/core/RunProgress.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
@@ -150,11 +150,11 @@ void BookWindow::showBook(const Book& book) {
 bool BookWindow::compute(const std::function<Book(RunProgress*)>& make) {
   BusyCursor busy;
   try {
-    analysis::RunProgress progress(windowTitle(), QStringLiteral("資料計算中，請稍後！"), 100);
+    RunProgress progress(windowTitle(), QStringLiteral("資料計算中，請稍後！"), 100);
     const Book book = make(&progress);
     showBook(book);
     return true;
-  } catch (const analysis::RunStopped&) {
+  } catch (const RunStopped&) {
     platform::inform(QStringLiteral("操作中止"), windowTitle());
   } catch (const std::exception& e) {
     showError(e);

@@ -8,6 +8,7 @@
 #include "ganu/core/Dates.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/TextPool.h"
 
 namespace ganu::books {
@@ -36,11 +37,11 @@ class AccountNames {
  public:
   AccountNames() {
     for (const accounts::Account& a : accounts::SearchAccounts(QString(), QString()))
-      names_.emplace(CodeKey(a.code), a.name);
+      names_.emplace(text::codeKey(a.code), a.name);
   }
   QString of(const AccountMoves& m) const {
     if (m.code.isEmpty()) return m.names.empty() ? QString() : m.names.front();
-    const auto it = names_.find(CodeKey(m.code));
+    const auto it = names_.find(text::codeKey(m.code));
     if (it != names_.end()) return it->second;
     return m.names.empty() ? QString() : m.names.front();
   }
@@ -219,7 +220,7 @@ QString CashAccountSetting() {
 
 Book CashBook(qint32 from, qint32 to, const QString& cash, RunProgress* progress, double* closing) {
   Book b = CashBookColumns();
-  const QString cashKey = CodeKey(cash);
+  const QString cashKey = text::codeKey(cash);
   double balance = 0, debit = 0, credit = 0;
   QString lastDate;
   std::vector<BookLine> voucher;
@@ -235,7 +236,7 @@ Book CashBook(qint32 from, qint32 to, const QString& cash, RunProgress* progress
     if (type == QStringLiteral("轉帳")) {
       // A transfer voucher: one row, made of its first line on the cash account.
       for (const BookLine& l : voucher) {
-        if (CodeKey(l.code) != cashKey) continue;
+        if (text::codeKey(l.code) != cashKey) continue;
         BookRow& r = b.add();
         dated(r, l);
         r.cells[2] = type;
@@ -261,7 +262,7 @@ Book CashBook(qint32 from, qint32 to, const QString& cash, RunProgress* progress
       // A cash receipt or payment: one row per counter line, on its own side. The cash moves the other way: a
       // counter line on the credit side is cash received.
       for (const BookLine& l : voucher) {
-        if (CodeKey(l.code) == cashKey) continue;
+        if (text::codeKey(l.code) == cashKey) continue;
         BookRow& r = b.add();
         dated(r, l);
         r.cells[2] = l.type;

@@ -5,6 +5,7 @@
 
 #include "ganu/accounting/accounts/Chart.h"
 #include "platform/grid/NumberFormat.h"
+#include "platform/text/CodeKey.h"
 
 namespace ganu::books {
 
@@ -41,7 +42,7 @@ class ChartView {
  public:
   ChartView() {
     for (const accounts::Account& a : accounts::SearchAccounts(QString(), QString()))
-      if (a.code.size() >= 4) prefixOpening_[CodeKey(a.code.left(4))] += a.opening;
+      if (a.code.size() >= 4) prefixOpening_[text::codeKey(a.code.left(4))] += a.opening;
   }
   std::vector<accounts::AccountGroup> groups(QChar letter) const {
     std::vector<accounts::AccountGroup> g = accounts::GroupsOfClass(letter);
@@ -49,7 +50,7 @@ class ChartView {
     return g;
   }
   double prefixOpening(const QString& code) const {
-    const auto it = prefixOpening_.find(CodeKey(code.left(4)));
+    const auto it = prefixOpening_.find(text::codeKey(code.left(4)));
     return it == prefixOpening_.end() ? 0 : it->second;
   }
 

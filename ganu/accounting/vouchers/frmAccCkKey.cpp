@@ -19,6 +19,7 @@
 #include "ganu/core/Dates.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
+#include "ganu/core/RecordHeld.h"
 #include "ganu/core/Rights.h"
 #include "ganu/core/SaveChecks.h"
 #include "ganu/core/SaveRun.h"
@@ -496,7 +497,7 @@ void frmAccCkKey::writeRecord(db::Snapshot& records, SaveRun& run) {
   // the save, over a voucher it did not see.
   if (mode() == records::RecordMode::Editing && !reviewRight_ &&
       storedAsReviewed(run, NzStr(records.value(records.position(), QStringLiteral("編號")))))
-    throw DocumentTaken(kReviewedNoEdit, QStringLiteral("修改"));
+    throw RecordHeld(kReviewedNoEdit, QStringLiteral("修改"));
   RecordWindow::writeRecord(records, run);
   // The totals are the sums of the lines this save stores (settled again from the stored lines after them), so the
   // row on display holds what is stored.
@@ -518,7 +519,7 @@ void frmAccCkKey::writeDetails(SaveRun& run) {
 
 void frmAccCkKey::checkStoredBeforeDelete(SaveRun& run, const QString& key) {
   // A voucher reviewed on another workstation while the question was open is not deleted either.
-  if (!reviewRight_ && storedAsReviewed(run, key)) throw DocumentTaken(kReviewedNoDelete, QStringLiteral("刪除"));
+  if (!reviewRight_ && storedAsReviewed(run, key)) throw RecordHeld(kReviewedNoDelete, QStringLiteral("刪除"));
 }
 
 bool frmAccCkKey::checkEditable(const QString& key) {
@@ -536,7 +537,7 @@ bool frmAccCkKey::checkEditable(const QString& key) {
 }
 
 bool frmAccCkKey::reportOwnFailure(const std::exception& failure) {
-  const auto* taken = dynamic_cast<const DocumentTaken*>(&failure);
+  const auto* taken = dynamic_cast<const RecordHeld*>(&failure);
   if (!taken) return NoteWindow::reportOwnFailure(failure);
   platform::inform(taken->description(), taken->title());
   return true;

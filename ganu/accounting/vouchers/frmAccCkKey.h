@@ -66,13 +66,13 @@ class frmAccCkKey : public documents::NoteWindow {
   void showRecord() override;
   bool validateSave() override;
   std::optional<records::RecordPostings> planSave() override;
-  // An edit of a voucher that another workstation has reviewed since is refused inside the run (DocumentTaken with
+  // An edit of a voucher that another workstation has reviewed since is refused inside the run (RecordHeld with
   // the review refusal's text for 修改) unless the user holds the review right, and nothing is written.
   void writeRecord(db::Snapshot& records, SaveRun& run) override;
   void writeDetails(SaveRun& run) override;
   void checkStoredBeforeDelete(SaveRun& run, const QString& key) override;
   bool checkEditable(const QString& key) override;
-  // A voucher reviewed meanwhile (DocumentTaken) is refused with its own box.
+  // A voucher reviewed meanwhile (RecordHeld) is refused with its own box.
   bool reportOwnFailure(const std::exception& failure) override;
   void applyModeEditability(records::RecordMode mode) override;
   void recordSaved() override;

@@ -18,6 +18,7 @@
 #include "ganu/documents/ConversionGuards.h"
 #include "platform/db/Error.h"
 #include "platform/services/Services.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/Cp950.h"
 
 namespace ganu::admin::maintenance {
@@ -442,7 +443,7 @@ ConversionReport mergeProducts(const ConversionProgress& progress) {
       for (int k = 0; k < total; ++k) {
         const QString c = list.value(k, 0).toString();
         current = c;
-        if (removed.count(c.toUpper())) continue;
+        if (removed.count(text::codeKey(c))) continue;
         const QString t = c.mid(1);
         if (t.isEmpty()) continue;
         const db::Recordset other =
@@ -463,7 +464,7 @@ ConversionReport mergeProducts(const ConversionProgress& progress) {
         }
         run.execute(QStringLiteral("DELETE FROM %1 WHERE 編號 = ?").arg(specs), {t});
         run.execute(QStringLiteral("DELETE FROM %1 WHERE 編號 = ?").arg(products), {t});
-        removed.insert(t.toUpper());
+        removed.insert(text::codeKey(t));
         merged << QStringLiteral("%1 ← %2").arg(c, t);
         tell(progress, caption + QStringLiteral(" %1 / %2  -  %3").arg(k + 1).arg(total).arg(t), k + 1, total + 1);
       }

@@ -7,6 +7,7 @@
 #include "ganu/core/Dates.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/NamedRow.h"
+#include "ganu/core/RecordHeld.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/VoucherPosting.h"
@@ -71,7 +72,7 @@ std::optional<double> SettleEntryInRun(SaveRun& run, const BankRow& entry, const
   if (asRead) {
     const std::optional<BankRow> stored = ReadBankRow(run, entry.number);
     if (!stored) throw db::Error(db::ErrRowChanged, QStringLiteral("本資料已被其他使用者刪除。"), db::ErrorKind::RowDeleted);
-    if (stored->entered) throw DocumentTaken(enteredRowText(false), kEnteredTitle);
+    if (stored->entered) throw RecordHeld(enteredRowText(false), kEnteredTitle);
     // The move is by what the row holds: an account, direction or amount another workstation changed since this
     // one read the row would be kept by the edit (it writes only what it changed) while the move used the old one.
     if (entry.entered && (stored->accountNo != asRead->accountNo || stored->direction != asRead->direction ||
@@ -80,7 +81,7 @@ std::optional<double> SettleEntryInRun(SaveRun& run, const BankRow& entry, const
   }
   if (!entry.entered) return std::nullopt;
   const std::optional<OwnAccount> own = FindOwnAccount(run, entry.accountNo);
-  if (!own) throw DocumentTaken(notOwnAccountText(entry.accountNo), kCannotEnterTitle);
+  if (!own) throw RecordHeld(notOwnAccountText(entry.accountNo), kCannotEnterTitle);
   // A new entry's number that another workstation stored meanwhile fails the row's insert, and the move with it.
   if (!asRead) return MoveOwnBalance(run, *own, signedAmount(entry.direction, entry.amount));
   return EnterStoredBankRow(run, entry.number, entry.accountNo, entry.direction, entry.amount);
@@ -110,7 +111,7 @@ BankRow BankRowAsRead(const db::Snapshot& rows) {
 
 void CheckEntryDeletable(SaveRun& run, const QString& number) {
   const std::optional<BankRow> stored = ReadBankRow(run, number);
-  if (stored && stored->entered) throw DocumentTaken(enteredRowText(true), kEnteredTitle);
+  if (stored && stored->entered) throw RecordHeld(enteredRowText(true), kEnteredTitle);
   const QString source = entryVoucherSource(number);
   const bool reviewed =
       !run.query(QStringLiteral("SELECT 1 FROM %1 WHERE 傳票來源 = ? AND 公司編號 = ? AND IFNULL(覆核, '') <> '' LIMIT 1")
@@ -118,7 +119,7 @@ void CheckEntryDeletable(SaveRun& run, const QString& number) {
                  {source, session().gCompanyNo})
            .isEmpty();
   if (reviewed)
-    throw DocumentTaken(source + QStringLiteral(" 已產生會計傳票且已覆核，不能刪除！"), QStringLiteral("傳票已存在"));
+    throw RecordHeld(source + QStringLiteral(" 已產生會計傳票且已覆核，不能刪除！"), QStringLiteral("傳票已存在"));
 }
 
 void RemoveEntryVoucher(SaveRun& run, const QString& number) {

@@ -54,11 +54,11 @@ bool IsOwnAccount(const QString& accountNo);
 
 // Inside the save's run (which holds the statement and the master files), before the row is stored, against
 // the row as stored now. `asRead` is the row as the window read it for an edit, null for a new entry. An edit of
-// a row entered meanwhile is refused (DocumentTaken with the 已入帳 text); one deleted meanwhile, or one whose
+// a row entered meanwhile is refused (RecordHeld with the 已入帳 text); one deleted meanwhile, or one whose
 // account, direction or amount changed meanwhile while this save enters it, fails as a row changed elsewhere
 // (db::Error ErrRowChanged). An entry saved entered whose stored row is not entered moves its own account's
 // balance by its signed amount and gives the balance after it, which the row stores; an entered entry on an
-// account that is no own account is refused (DocumentTaken, notOwnAccountText). Nothing moves for an entry
+// account that is no own account is refused (RecordHeld, notOwnAccountText). Nothing moves for an entry
 // saved not entered.
 std::optional<double> SettleEntryInRun(SaveRun& run, const BankRow& entry, const BankRow* asRead);
 // The current row of a record set as it was read (not the edit buffer).

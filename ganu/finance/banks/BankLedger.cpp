@@ -3,6 +3,7 @@
 #include "ganu/core/DocNumbering.h"
 #include "ganu/core/DocTables.h"
 #include "ganu/core/NamedRow.h"
+#include "ganu/core/RecordHeld.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/VoucherPosting.h"
@@ -125,7 +126,7 @@ std::vector<BankRow> ReadBankRowsOf(SaveRun& run, const QString& document) {
 std::optional<double> EnterStoredBankRow(SaveRun& run, const QString& number, const QString& accountNo,
                                          const QString& direction, double amount) {
   const auto stored = ReadBankRow(run, number);
-  if (stored && stored->entered) throw DocumentTaken(enteredRowText(false), kEnteredTitle);
+  if (stored && stored->entered) throw RecordHeld(enteredRowText(false), kEnteredTitle);
   const auto own = FindOwnAccount(run, accountNo);
   if (!own) return std::nullopt;
   return MoveOwnBalance(run, *own, signedAmount(direction, amount));

@@ -11,19 +11,12 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Statement.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/TextPool.h"
 
 namespace ganu::finance::banks {
 
 namespace {
-
-// An account number as the files compare it (NOCASE folds the ASCII letters only).
-QString numberKey(const QString& accountNo) {
-  QString key = accountNo;
-  for (QChar& c : key)
-    if (c.unicode() < 128) c = c.toLower();
-  return key;
-}
 
 QString placeholders(qsizetype count) {
   QString list;
@@ -61,10 +54,10 @@ std::vector<AccountLedger> ReadBankLedgers(const QueryFilter& filter) {
     db::Statement st = openConnection(&Session::gConnMaster)
                            .prepare(QStringLiteral("SELECT 編號, 帳號, 銀行名稱, 種類, 幣別, 餘額, 停用 FROM 往來銀行 "
                                                    "WHERE 內部用 <> 0 ORDER BY 編號"));
-    const QString wanted = numberKey(filter.accountNo);
+    const QString wanted = text::codeKey(filter.accountNo);
     while (st.step()) {
       const QString accountNo = textOf(st, 1);
-      const QString key = numberKey(accountNo);
+      const QString key = text::codeKey(accountNo);
       const bool first = !numberSeen.contains(key);
       numberSeen.insert(key, true);
       if (st.int64(6) != 0) continue;  // 停用
@@ -95,7 +88,7 @@ std::vector<AccountLedger> ReadBankLedgers(const QueryFilter& filter) {
     return i;
   };
   const auto ownerOf = [&](const db::Statement& st) -> AccountLedger* {
-    const auto it = owner.constFind(numberKey(textOf(st, 0)));
+    const auto it = owner.constFind(text::codeKey(textOf(st, 0)));
     return it == owner.cend() ? nullptr : &accounts[size_t(it.value())];
   };
 

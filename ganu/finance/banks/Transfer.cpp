@@ -3,6 +3,7 @@
 #include "ganu/core/DocNumbering.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
+#include "ganu/core/RecordHeld.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/VoucherPosting.h"
@@ -109,7 +110,7 @@ TransferPosting BookTransfer(SaveRun& run, Transfer& t, bool adding, const QStri
     // Drawn under the run's write lock: a number no other workstation can take before this commit.
     if (storedEntered(run, t.number).has_value()) t.number = GetNextCkDocNoInRun(run, kTransfers);
   } else if (storedEntered(run, t.number).value_or(false)) {
-    throw DocumentTaken(enteredRowText(false), kEnteredTitle);
+    throw RecordHeld(enteredRowText(false), kEnteredTitle);
   }
   if (!t.entered) return {};
   TransferPosting posting;
@@ -123,7 +124,7 @@ TransferPosting BookTransfer(SaveRun& run, Transfer& t, bool adding, const QStri
 }
 
 void CheckTransferDeletable(SaveRun& run, const QString& number) {
-  if (storedEntered(run, number).value_or(false)) throw DocumentTaken(enteredRowText(true), kEnteredTitle);
+  if (storedEntered(run, number).value_or(false)) throw RecordHeld(enteredRowText(true), kEnteredTitle);
 }
 
 QString homeCurrency() {

@@ -77,7 +77,7 @@ class TransferPostingFailed : public RuntimeError {
 // The save of a transfer inside its run (statement and master file), before its row is written:
 // - a new transfer whose number another workstation stored meanwhile takes the next free number, drawn inside the
 //   run (transfer.number is changed);
-// - a stored transfer that is entered by now is refused (DocumentTaken with "本交易已入帳不得再修改…", "已入帳");
+// - a stored transfer that is entered by now is refused (RecordHeld with "本交易已入帳不得再修改…", "已入帳");
 // - when transfer.entered asks for it, the transfer is entered (PostTransfer; a failure raises
 //   TransferPostingFailed) and transfer.balance becomes the first account's balance after the amount when that
 //   account is an own one.

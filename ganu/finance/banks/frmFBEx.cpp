@@ -16,6 +16,7 @@
 #include "ganu/core/DocNumbering.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/PhraseCapture.h"
+#include "ganu/core/RecordHeld.h"
 #include "ganu/core/SaveChecks.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
@@ -362,7 +363,7 @@ bool frmFBEx::checkEditable(const QString& key) {
 void frmFBEx::checkStoredBeforeDelete(SaveRun& run, const QString& key) { CheckTransferDeletable(run, key); }
 
 bool frmFBEx::reportOwnFailure(const std::exception& failure) {
-  if (const auto* taken = dynamic_cast<const DocumentTaken*>(&failure)) {
+  if (const auto* taken = dynamic_cast<const RecordHeld*>(&failure)) {
     platform::inform(taken->description(), taken->title());
     return true;
   }

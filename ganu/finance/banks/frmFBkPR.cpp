@@ -19,6 +19,7 @@
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Lookups.h"
 #include "ganu/core/PhraseCapture.h"
+#include "ganu/core/RecordHeld.h"
 #include "ganu/core/SaveChecks.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
@@ -426,7 +427,7 @@ void frmFBkPR::deleteDetails(SaveRun& run, const QString& key) { RemoveEntryVouc
 
 bool frmFBkPR::reportOwnFailure(const std::exception& failure) {
   if (records::reportBusyFailure(failure)) return true;
-  const auto* taken = dynamic_cast<const DocumentTaken*>(&failure);
+  const auto* taken = dynamic_cast<const RecordHeld*>(&failure);
   if (!taken) return false;
   platform::inform(taken->description(), taken->title());
   return true;

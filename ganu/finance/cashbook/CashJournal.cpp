@@ -5,6 +5,7 @@
 #include "ganu/core/Dates.h"
 #include "ganu/core/DocNumbering.h"
 #include "ganu/core/DocTables.h"
+#include "ganu/core/RecordHeld.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/VoucherPosting.h"
 #include "platform/db/Connection.h"
@@ -88,7 +89,7 @@ std::optional<int> JournalDayToStore(const QString& typed, const QString& pageNu
 void CheckJournalDays(const std::vector<QString>& typedDays, const QString& pageNumber) {
   for (const QString& typed : typedDays)
     if (!typed.isEmpty() && !JournalDayToStore(typed, pageNumber))
-      throw DocumentTaken(kDayRefused, kDayRefusedTitle);
+      throw RecordHeld(kDayRefused, kDayRefusedTitle);
 }
 
 JournalTotals SumLines(const std::vector<LineFigures>& lines) {

@@ -65,7 +65,7 @@ inline const QString kDayRefusedTitle = QStringLiteral("錯誤");
 std::optional<int> JournalDayToStore(const QString& typed, const QString& pageNumber);
 // The check of the write itself, inside the save's run before any line is written: the first day of `typedDays`
 // (the 日期 cells of the lines to store, empty ones aside) that JournalDayToStore refuses fails the save with
-// DocumentTaken (kDayRefused, kDayRefusedTitle), so that nothing of the page is written.
+// RecordHeld (kDayRefused, kDayRefusedTitle), so that nothing of the page is written.
 void CheckJournalDays(const std::vector<QString>& typedDays, const QString& pageNumber);
 
 // The three totals of a page: the sum of quantity x price (unrounded, line by line), of the taxes and of the totals.

@@ -9,6 +9,7 @@
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/PhraseCapture.h"
+#include "ganu/core/RecordHeld.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/VoucherPosting.h"
 #include "ganu/core/WindowParts.h"
@@ -332,7 +333,7 @@ void frmAcDay::writeDetails(SaveRun& run) {
 }
 
 bool frmAcDay::reportOwnFailure(const std::exception& failure) {
-  const auto* refused = dynamic_cast<const DocumentTaken*>(&failure);
+  const auto* refused = dynamic_cast<const RecordHeld*>(&failure);
   if (!refused) return false;
   platform::inform(refused->description(), refused->title());
   return true;

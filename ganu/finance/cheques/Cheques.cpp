@@ -7,6 +7,7 @@
 #include "ganu/core/EditLocks.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Lookups.h"
+#include "ganu/core/RecordHeld.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/VoucherPosting.h"
@@ -79,7 +80,7 @@ Cheque storedForChange(SaveRun& run, const QString& number, bool deleting) {
   const std::optional<Cheque> stored = ReadCheque(run, number);
   if (!stored)
     throw db::Error(db::ErrRowChanged, QStringLiteral("票據登錄 ") + number, db::ErrorKind::RowDeleted);
-  if (stored->cashed) throw DocumentTaken(cashedChequeText(deleting), kCashedTitle);
+  if (stored->cashed) throw RecordHeld(cashedChequeText(deleting), kCashedTitle);
   return *stored;
 }
 
@@ -154,7 +155,7 @@ void CheckIssuedChequeNumber(SaveRun& run, const Cheque& cheque) {
           .arg(chequeTable(run)),
       {chequeNo, kIssued, cheque.number});
   if (!other.isNull())
-    throw DocumentTaken(QStringLiteral("票據號碼") + chequeNo + QStringLiteral("重複，請重新輸入！"), kDuplicateChequeTitle);
+    throw RecordHeld(QStringLiteral("票據號碼") + chequeNo + QStringLiteral("重複，請重新輸入！"), kDuplicateChequeTitle);
 }
 
 std::optional<QString> SameReceivedCheque(const Cheque& cheque) {
@@ -196,7 +197,7 @@ QString MissingAccountsText(const std::vector<Cheque>& cheques) {
 
 void CheckCashingAccount(const Cheque& cheque) {
   if (const std::optional<QString> missing = MissingCashingAccount(cheque))
-    throw DocumentTaken(*missing, kCashingTitle);
+    throw RecordHeld(*missing, kCashingTitle);
 }
 
 QString cashedChequeText(bool deleting) { return banks::enteredRowText(deleting); }
@@ -253,8 +254,8 @@ Cashing PostChequeCashing(SaveRun& run, const Cheque& cheque, const QString& cur
 void CheckCashable(SaveRun& run, const QString& number) {
   const std::optional<Cheque> stored = ReadCheque(run, number);
   if (!stored) return;
-  if (stored->cashed) throw DocumentTaken(cashedChequeText(false), kCashedTitle);
-  if (stored->voided) throw DocumentTaken(voidedChequeText(), kVoidedTitle);
+  if (stored->cashed) throw RecordHeld(cashedChequeText(false), kCashedTitle);
+  if (stored->voided) throw RecordHeld(voidedChequeText(), kVoidedTitle);
 }
 
 std::optional<Cashing> CashStoredCheque(SaveRun& run, const QString& number, const QString& currency, qint32 today) {
@@ -284,7 +285,7 @@ MultiCashing CashCheques(const QStringList& numbers, const QString& currency, qi
       if (const std::optional<Cheque> stored = ReadCheque(run, n); stored && !stored->cashed && !stored->voided)
         open.push_back(*stored);
     if (const QString missing = MissingAccountsText(open); !missing.isEmpty())
-      throw DocumentTaken(missing, kCashingTitle);
+      throw RecordHeld(missing, kCashingTitle);
     for (const QString& n : numbers) {
       const std::optional<Cashing> done = CashStoredCheque(run, n, currency, today);
       if (!done) continue;

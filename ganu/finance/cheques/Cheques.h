@@ -71,7 +71,7 @@ QString HomeCurrency();
 
 inline const QString kDuplicateChequeTitle = QStringLiteral("票據號碼重複");
 // Inside the save's run: an issued cheque whose 票據號碼 another issued cheque carries as stored (any letter case,
-// blanks around it aside) is refused, DocumentTaken with "票據號碼" + number + "重複，請重新輸入！" titled
+// blanks around it aside) is refused, RecordHeld with "票據號碼" + number + "重複，請重新輸入！" titled
 // kDuplicateChequeTitle. A cheque with no number, a received cheque and the cheque's own row are not checked.
 void CheckIssuedChequeNumber(SaveRun& run, const Cheque& cheque);
 // The register number of another received cheque stored with the same 票據號碼, 付款行庫 and 票據帳號 (a cheque
@@ -84,7 +84,7 @@ QString DuplicateReceivedText(const QString& storedNumber);
 // one its 票據帳號 or a funding 付款帳號. The refusal names it; none when the cheque can be cashed.
 std::optional<QString> MissingCashingAccount(const Cheque& cheque);
 inline const QString kCashingTitle = QStringLiteral("兌現");
-// Refuses a cheque that lacks its account (DocumentTaken with MissingCashingAccount's text, kCashingTitle).
+// Refuses a cheque that lacks its account (RecordHeld with MissingCashingAccount's text, kCashingTitle).
 void CheckCashingAccount(const Cheque& cheque);
 // One line per cheque of `cheques` that lacks its account: "登錄編號 " + number + "：" + the refusal; empty when
 // every one of them can be cashed.
@@ -125,7 +125,7 @@ std::optional<Cashing> CashStoredCheque(SaveRun& run, const QString& number, con
 // The multi-cheque cashing of one list, all or none: each cheque's edit lock is taken first; when another computer
 // edits one of them, its lock's message names it and nothing is cashed (`refused` holds its number). Otherwise one
 // run over the statement and master files cashes every cheque still open as stored, and the locks go; when any of
-// them lacks its account as stored, the run writes nothing and raises DocumentTaken with MissingAccountsText
+// them lacks its account as stored, the run writes nothing and raises RecordHeld with MissingAccountsText
 // naming them all (kCashingTitle). Returns the cheques cashed by this run; `postedToOwn` counts those of them that
 // booked at least one bank row.
 struct MultiCashing {
@@ -138,7 +138,7 @@ MultiCashing CashCheques(const QStringList& numbers, const QString& currency, qi
 // --- Void and delete -----------------------------------------------------------------------------------------
 
 // Voids or deletes a stored cheque in one run under its edit lock, checked inside the run: a cashed cheque is
-// refused (DocumentTaken with cashedChequeText), a cheque gone meanwhile raises db::ErrRowChanged. False when
+// refused (RecordHeld with cashedChequeText), a cheque gone meanwhile raises db::ErrRowChanged. False when
 // another computer holds the lock (its message shown).
 bool VoidCheque(const QString& number);
 bool DeleteCheque(const QString& number);

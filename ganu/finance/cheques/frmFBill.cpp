@@ -18,6 +18,7 @@
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Lookups.h"
 #include "ganu/core/PhraseCapture.h"
+#include "ganu/core/RecordHeld.h"
 #include "ganu/core/Rights.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
@@ -27,7 +28,7 @@
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/dialogs/DialogInputs.h"
 #include "ganu/finance/banks/BankPickers.h"
-#include "ganu/finance/cheques/BankEntries.h"
+#include "ganu/finance/cheques/BankEntriesOpener.h"
 #include "ganu/finance/cheques/ChequePrints.h"
 #include "ganu/finance/cheques/frmFBillCk.h"
 #include "ganu/finance/cheques/frmFBillSet.h"
@@ -315,14 +316,14 @@ void frmFBill::writeRecord(db::Snapshot& records, SaveRun& run) {
   // cheque is no longer edited, and a cheque cashed or voided meanwhile is not cashed again.
   if (!adding) {
     const std::optional<Cheque> stored = ReadCheque(run, currentKey());
-    if (stored && stored->cashed) throw DocumentTaken(cashedChequeText(false), kCashedTitle);
+    if (stored && stored->cashed) throw RecordHeld(cashedChequeText(false), kCashedTitle);
   }
   // An issued cheque's number is drawn once: one typed, or picked from the stock by two computers at once, is
   // refused when another cheque carries it as stored in this run.
   CheckIssuedChequeNumber(run, chequeOnForm());
   if (Chk2->isChecked()) {
     const Cheque cheque = chequeOnForm();
-    if (cheque.voided) throw DocumentTaken(voidedChequeText(), kVoidedTitle);
+    if (cheque.voided) throw RecordHeld(voidedChequeText(), kVoidedTitle);
     if (!adding) CheckCashable(run, currentKey());
     const Cashing done = PostChequeCashing(run, cheque, currency_, DateToLong(platform::clock().today()));
     if (done.firstBalance) {
@@ -345,7 +346,7 @@ bool frmFBill::reportOwnFailure(const std::exception& failure) {
     balanceBefore_.reset();
   }
   if (records::reportBusyFailure(failure)) return true;
-  if (const auto* taken = dynamic_cast<const DocumentTaken*>(&failure)) {
+  if (const auto* taken = dynamic_cast<const RecordHeld*>(&failure)) {
     platform::inform(errorText(failure).description, taken->title());
     if (taken->title() == kDuplicateChequeTitle) focusField(u("票據號碼"));
     return true;

@@ -15,6 +15,7 @@
 #include "ganu/core/DocTables.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
+#include "ganu/core/RecordHeld.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/Twips.h"
 #include "ganu/core/VoucherPosting.h"
@@ -23,7 +24,7 @@
 #include "ganu/dialogs/DialogInputs.h"
 #include "ganu/finance/banks/BankPickers.h"
 #include "ganu/finance/cheques/Cheques.h"
-#include "ganu/finance/cheques/BankEntries.h"
+#include "ganu/finance/cheques/BankEntriesOpener.h"
 #include "ganu/records/RecordPrint.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
@@ -257,7 +258,7 @@ void frmFBillCk::runCashing(int i) {
     HavRenCk = 1;
     const int count = i == 0 ? done.postedToOwn : static_cast<int>(done.cashed.size());
     platform::inform(u("應收票據兌現及轉帳完成(共 ") + QString::number(count) + u(" 筆)！"), u("兌現完成"));
-  } catch (const DocumentTaken& refused) {  // a cheque the run may not cash: nothing of the list was written
+  } catch (const RecordHeld& refused) {  // a cheque the run may not cash: nothing of the list was written
     session().ui.setBusyCursor(false);
     HavRenCk = 1;
     platform::inform(refused.description(), refused.title());

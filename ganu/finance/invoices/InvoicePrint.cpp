@@ -7,6 +7,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/records/RecordPrint.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/Literal.h"
 #include "platform/text/Numbers.h"
 
@@ -77,7 +78,7 @@ report::Table stagedInvoices(int itemText) {
     row.emplace_back(periodOf(NzStr(row[1])));
     row.emplace_back(number.left(2));
     row.emplace_back(number.mid(2));
-    at.insert(number.toUpper(), invoices.rows.size());
+    at.insert(text::codeKey(number), invoices.rows.size());
     invoices.rows.push_back(std::move(row));
   }
   const QStringList lineColumns{QStringLiteral("編號"), QStringLiteral("品號"), QStringLiteral("品名"), QStringLiteral("品項"),
@@ -86,7 +87,7 @@ report::Table stagedInvoices(int itemText) {
   const db::Recordset lines = temp.query(
       QStringLiteral("SELECT 編號, 品號, 品名, 數量, 單位, 單價, 金額 FROM 發票單明細 ORDER BY 編號, 項次"));
   for (int r = 0; r < lines.rowCount(); ++r) {
-    const auto it = at.find(NzStr(lines.value(r, 0)).toUpper());
+    const auto it = at.find(text::codeKey(NzStr(lines.value(r, 0))));
     if (it == at.end()) continue;
     const QString code = NzStr(lines.value(r, 1)), name = NzStr(lines.value(r, 2));
     const QString item = itemText == 0 ? (code.isEmpty() && name.isEmpty() ? QString() : code + QLatin1Char(' ') + name)

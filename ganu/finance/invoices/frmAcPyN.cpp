@@ -30,6 +30,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::finance::invoices {
@@ -368,7 +369,7 @@ QWidget* frmAcPyN::firstBoxToFill() const { return numberBox(); }
 
 bool frmAcPyN::issuesNumber() const {
   return mode() == RecordMode::Adding ||
-         (mode() == RecordMode::Editing && lockedNumber().compare(fieldMap()->text(QStringLiteral("編號")), Qt::CaseInsensitive) != 0);
+         (mode() == RecordMode::Editing && !text::codesEqual(lockedNumber(), fieldMap()->text(QStringLiteral("編號"))));
 }
 
 bool frmAcPyN::validateSave() {

@@ -14,6 +14,7 @@
 #include "ganu/core/VoucherPosting.h"
 #include "ganu/finance/statements/StatementDigest.h"
 #include "ganu/finance/statements/StatementStamps.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::finance::statements {
@@ -227,9 +228,9 @@ class Builder {
     if (invoiced_.empty()) return;
     QHash<QPair<QString, int>, size_t> byOrigin;
     for (size_t k = 0; k < invoiced_.size(); ++k)
-      if (!invoiced_[k].source.isEmpty()) byOrigin.insert({invoiced_[k].source.toCaseFolded(), invoiced_[k].sourceItem}, k);
+      if (!invoiced_[k].source.isEmpty()) byOrigin.insert({text::codeKey(invoiced_[k].source), invoiced_[k].sourceItem}, k);
     for (Line& l : lines_) {
-      const auto at = byOrigin.constFind({l.source.toCaseFolded(), l.sourceItem});
+      const auto at = byOrigin.constFind({text::codeKey(l.source), l.sourceItem});
       if (at == byOrigin.constEnd() || invoiced_[*at].kept) continue;
       l.invoiceNo = invoiced_[*at].invoiceNo;
       invoiced_[*at].kept = true;
@@ -240,7 +241,7 @@ class Builder {
   void moveKeptInvoices() {
     const QString invoices = run_.table(&Session::gConnStmt, QStringLiteral("發票單"));
     for (const InvoicedLine& l : invoiced_)
-      if (l.kept && l.statement.compare(number_, Qt::CaseInsensitive) != 0)
+      if (l.kept && !text::codesEqual(l.statement, number_))
         run_.execute(QStringLiteral("UPDATE %1 SET 單號 = ? WHERE 編號 = ? AND 單據 = ? AND 單號 = ?").arg(invoices),
                      {number_, l.invoiceNo, t_.header, l.statement});
   }

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <optional>
 
+#include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::finance::statements {
@@ -33,7 +34,7 @@ std::vector<Group> groupsOf(StatementKind kind, const std::vector<StatementLine>
     const StatementLine& l = lines[i];
     if (!l.source.isEmpty()) {
       // The line's own document, wherever its number places it; its head is the line carrying the 單號.
-      const QString key = l.source.toCaseFolded();
+      const QString key = text::codeKey(l.source);
       auto at = bySource.constFind(key);
       if (at == bySource.constEnd()) {
         groups.push_back({i, {}, IsReturnMark(kind, l.source), l.source});

@@ -7,6 +7,7 @@
 #include "ganu/core/Lookups.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
+#include "platform/text/CodeKey.h"
 
 namespace ganu::finance::statements {
 
@@ -118,7 +119,7 @@ QString namedLines(const std::vector<LineInvoice>& lines) {
   return text;
 }
 
-bool sameNumber(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
+bool sameNumber(const QString& a, const QString& b) { return text::codesEqual(a.trimmed(), b.trimmed()); }
 
 }  // namespace
 

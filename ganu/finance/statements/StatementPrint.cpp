@@ -11,6 +11,7 @@
 #include "platform/grid/NumberFormat.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::finance::statements {
@@ -288,7 +289,7 @@ report::Table StatementPrintRecords(StatementKind kind, const QStringList& numbe
                                  .query(QStringLiteral("SELECT 編號, %1, 月結天數, %2 FROM %3")
                                             .arg(copyColumns().join(u','), personOf(kind), db::quoteId(scratchOf(kind))));
   for (int i = 0; i < copy.rowCount(); ++i) {
-    const QString code = textOf(copy.value(i, 0)).toCaseFolded();
+    const QString code = text::codeKey(textOf(copy.value(i, 0)));
     if (partners.contains(code)) continue;
     std::vector<QVariant> values;
     for (int c = 1; c <= copyColumns().size(); ++c) values.push_back(textOf(copy.value(i, c)));
@@ -319,18 +320,18 @@ report::Table StatementPrintRecords(StatementKind kind, const QStringList& numbe
           .arg(db::quoteId(k.lines)));
   QSet<QString> taken;
   for (const QString& number : numbers) {
-    if (taken.contains(number.toCaseFolded())) continue;
+    if (taken.contains(text::codeKey(number))) continue;
     header.bind(1, number);
     if (!header.step()) {
       header.reset();
       continue;
     }
-    const auto partner = partners.constFind(textOf(header.value(17)).toCaseFolded());
+    const auto partner = partners.constFind(text::codeKey(textOf(header.value(17))));
     if (partner == partners.constEnd()) {  // a partner no longer in the master: not printed
       header.reset();
       continue;
     }
-    taken.insert(number.toCaseFolded());
+    taken.insert(text::codeKey(number));
     const QString stored = textOf(header.value(0));
     std::vector<QVariant> row{stored, dateText(header.value(1)), dateText(header.value(2)), stored.left(3), stored.mid(3, 2)};
     for (int c = 3; c <= 13; ++c) row.push_back(amount(header.value(c)));
@@ -375,7 +376,7 @@ report::Table StatementPartnerRecords(StatementKind kind) {
   table.columns = QStringList{QStringLiteral("名稱"), QStringLiteral("公司郵號"), QStringLiteral("公司地址"), QStringLiteral("電話")};
   QSet<QString> seen;
   for (int i = 0; i < copy.rowCount(); ++i) {
-    const QString code = textOf(copy.value(i, 0)).toCaseFolded();
+    const QString code = text::codeKey(textOf(copy.value(i, 0)));
     if (seen.contains(code)) continue;  // each partner one label and one cover page
     seen.insert(code);
     table.rows.push_back({textOf(copy.value(i, 1)), textOf(copy.value(i, 2)), textOf(copy.value(i, 3)), textOf(copy.value(i, 4))});

@@ -3,6 +3,7 @@
 #include "ganu/core/Dates.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Lookups.h"
+#include "ganu/core/RecordHeld.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/finance/banks/BankDefaults.h"
@@ -132,11 +133,11 @@ void CheckStatementDeletable(SaveRun& run, StatementKind kind, const QString& nu
                                          .arg(run.table(&Session::gConnStmt, tablesOf(kind).header)),
                                      {number});
   if (NzNum(booked) != 0)
-    throw DocumentTaken(RegisterFunction(kind) + QStringLiteral(" ") + number + QStringLiteral(" 已入帳，不能刪除！"),
+    throw RecordHeld(RegisterFunction(kind) + QStringLiteral(" ") + number + QStringLiteral(" 已入帳，不能刪除！"),
                         QStringLiteral("無法刪除"));
   const QString source = StatementSource(kind, number);
   if (SourceVoucherReviewed(run, source, session().gCompanyNo))
-    throw DocumentTaken(source + QStringLiteral(" 已產生會計傳票且已覆核，不能刪除！"), QStringLiteral("傳票已存在"));
+    throw RecordHeld(source + QStringLiteral(" 已產生會計傳票且已覆核，不能刪除！"), QStringLiteral("傳票已存在"));
 }
 
 void RemoveStatementLinks(SaveRun& run, StatementKind kind, const QString& number) {

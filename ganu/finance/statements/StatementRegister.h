@@ -76,7 +76,7 @@ VoucherPlan PlanStatementVoucher(StatementKind kind, const QString& number, cons
                                  double discount, double cash, double cheque);
 
 // Inside the delete's run, against the statement as stored: one whose money is booked, or whose voucher is
-// reviewed, is refused (DocumentTaken naming it); the same refusal as the run's renew.
+// reviewed, is refused (RecordHeld naming it); the same refusal as the run's renew.
 void CheckStatementDeletable(SaveRun& run, StatementKind kind, const QString& number);
 // Inside the delete's run: the statement's documents read unbilled again and its unreviewed voucher goes.
 void RemoveStatementLinks(SaveRun& run, StatementKind kind, const QString& number);

@@ -15,6 +15,7 @@
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Lookups.h"
 #include "ganu/core/PhraseCapture.h"
+#include "ganu/core/RecordHeld.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
@@ -547,7 +548,7 @@ bool frmFCkRac::canDelete() {
   const QString key = currentKey();
   try {
     inSaveRun(&Session::gConnStmt, {&Session::gConnAcct}, [&](SaveRun& run) { CheckStatementDeletable(run, kind_, key); });
-  } catch (const DocumentTaken& taken) {
+  } catch (const RecordHeld& taken) {
     platform::inform(errorText(taken).description, taken.title());
     return false;
   }
@@ -581,7 +582,7 @@ bool frmFCkRac::reportOwnFailure(const std::exception& failure) {
     boxesBefore_.reset();
   }
   carried_ = false;
-  if (const auto* taken = dynamic_cast<const DocumentTaken*>(&failure)) {
+  if (const auto* taken = dynamic_cast<const RecordHeld*>(&failure)) {
     platform::inform(errorText(failure).description, taken->title());
     return true;
   }

@@ -21,6 +21,7 @@
 #include "platform/services/Services.h"
 #include "platform/services/Twips.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::finance::statements {
@@ -255,7 +256,7 @@ bool frmFCkRacDNu::issue() {
   invoicedRows_ = rows;
   // The replaced invoice of this number covers the invoiced lines alone.
   for (StatementInvoiceLine& l : lines_)
-    if (l.invoiceNo.compare(number, Qt::CaseInsensitive) == 0) l.invoiceNo.clear();
+    if (text::codesEqual(l.invoiceNo, number)) l.invoiceNo.clear();
   for (int row : rows) lines_[size_t(row)].invoiceNo = number;
   for (int r = 1; r < fa->Rows(); ++r) showInvoice(r);
   accept();

@@ -12,6 +12,7 @@
 #include "platform/db/Statement.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/TextPool.h"
 
 #include <cmath>
@@ -66,14 +67,14 @@ class PartnerNames {
 
  private:
   const Partner& find(const QString& code) {
-    const QString key = text::nocaseKey(code);
+    const QString key = text::codeKey(code);
     auto found = known_->find(key);
     if (found != known_->end()) return found->second;
     if (!all_ && ++lookups_ > kLookupsBeforeAll) {
       all_ = true;
       db::Statement every = openConnection(&Session::gConnMaster)
                                 .prepare(QStringLiteral("SELECT 編號, 名稱, 連絡人, 電話 FROM %1").arg(table_));
-      while (every.step()) known_->try_emplace(text::nocaseKey(storedText(every, 0)), read(every, 1));
+      while (every.step()) known_->try_emplace(text::codeKey(storedText(every, 0)), read(every, 1));
       found = known_->find(key);
       if (found != known_->end()) return found->second;
       return known_->emplace(key, Partner{}).first->second;

@@ -14,6 +14,7 @@
 #include "ganu/master/staff/frmStufSel.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
+#include "platform/text/CodeKey.h"
 
 namespace ganu::attendance {
 
@@ -222,7 +223,7 @@ bool frmAttendance::startNew() {
   if (dialog.useType().isEmpty() || dialog.created().isEmpty()) return false;
   // The sheet made (the first of a run over every employee) is shown and edited at once, under its lock.
   showStoredRecord(dialog.created().first());
-  if (currentKey().compare(dialog.created().first(), Qt::CaseInsensitive) == 0) recordController().runKey(records::keys::Edit);
+  if (text::codesEqual(currentKey(), dialog.created().first())) recordController().runKey(records::keys::Edit);
   return false;
 }
 

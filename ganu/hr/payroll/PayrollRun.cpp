@@ -13,6 +13,7 @@
 #include "ganu/hr/payroll/InsuranceShares.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Statement.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::payroll {
@@ -186,7 +187,7 @@ RunPlan planRun(const RunRequest& request, const PayrollParameters& parameters, 
                               {request.employee})
                : master.query(QStringLiteral("SELECT 編號, 薪資科目, 加扣, 金額 FROM 員工薪資 ORDER BY rowid"));
     for (int i = 0; i < r.rowCount(); ++i)
-      items[NzStr(r.value(i, 0)).toUpper()].push_back(
+      items[text::codeKey(NzStr(r.value(i, 0)))].push_back(
           {NzStr(r.value(i, 1)), NzStr(r.value(i, 2)), NzNum(r.value(i, 3))});
   }
   staff::Brackets labour, health;
@@ -202,7 +203,7 @@ RunPlan planRun(const RunRequest& request, const PayrollParameters& parameters, 
     d.bind(3, request.startDay);
     d.bind(4, request.endDay);
     while (d.step()) {
-      const QString sheet = d.text(0).toUpper();
+      const QString sheet = text::codeKey(d.text(0));
       sheets.insert(sheet);
       addDay(days[sheet], d.text(1), d.text(2), d.text(3), d.text(4));
     }
@@ -215,7 +216,7 @@ RunPlan planRun(const RunRequest& request, const PayrollParameters& parameters, 
     const SlipHeader header{payslipNumber(run, e.code), e.name, date, kinds, SeniorityYears(periodEnd, e.hired, today),
                             request.workDays};
     if (byItems) {
-      plan.slips.push_back(MakeSlipFromItems(header, items.value(e.code.toUpper())));
+      plan.slips.push_back(MakeSlipFromItems(header, items.value(text::codeKey(e.code))));
       continue;
     }
     const ShareLookup labourShare = LabourInsuranceShare(labour, e.labourAmount);
@@ -224,7 +225,7 @@ RunPlan planRun(const RunRequest& request, const PayrollParameters& parameters, 
       plan.problems << beyondBracketsText(e.code, QStringLiteral("勞保對照表"), e.labourAmount);
     if (healthShare.kind == ShareLookup::Kind::Beyond)
       plan.problems << beyondBracketsText(e.code, QStringLiteral("健保對照表"), e.healthAmount);
-    const QString sheet = (prefix + u'-' + e.code).toUpper();
+    const QString sheet = text::codeKey(prefix + u'-' + e.code);
     const Attendance attendance = attendanceOf(days.value(sheet), sheets.contains(sheet), parameters);
     plan.slips.push_back(
         MakeSlipFromTemplate(header, e, parameters, attendance, labourShare.share, healthShare.share));
@@ -235,9 +236,9 @@ RunPlan planRun(const RunRequest& request, const PayrollParameters& parameters, 
       QStringLiteral("SELECT 編號, 人工修改 FROM 薪資單 WHERE 編號 >= ? AND 編號 < ?"), {QString(run + u'-'), QString(run + u'.')});
   QHash<QString, bool> storedEdited;
   for (int i = 0; i < stored.rowCount(); ++i)
-    storedEdited.insert(NzStr(stored.value(i, 0)).toUpper(), NzNum(stored.value(i, 1)) != 0);
+    storedEdited.insert(text::codeKey(NzStr(stored.value(i, 0))), NzNum(stored.value(i, 1)) != 0);
   for (const Payslip& slip : plan.slips) {
-    const auto it = storedEdited.constFind(slip.number.toUpper());
+    const auto it = storedEdited.constFind(text::codeKey(slip.number));
     if (it == storedEdited.constEnd()) continue;
     plan.existing << slip.number;
     if (*it) plan.editedByHand << slip.number;

@@ -12,6 +12,7 @@
 #include "platform/db/Error.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::product {
@@ -74,7 +75,7 @@ std::optional<AddRefusal> checkTickedRows(const std::vector<AddRow>& rows, bool 
     if (rows[i].code.trimmed().isEmpty()) return AddRefusal{u("編號空白,請重新輸入!"), u("編號空白")};
     if (!checkDuplicates) continue;
     for (size_t j = i + 1; j < rows.size(); ++j)
-      if (rows[j].ticked && rows[j].code.compare(rows[i].code, Qt::CaseInsensitive) == 0)
+      if (rows[j].ticked && text::codesEqual(rows[j].code, rows[i].code))
         return AddRefusal{rows[i].code + u(" 品號重複，無法加入產品資料，請重新選擇。"), u("品號重複")};
   }
   return std::nullopt;

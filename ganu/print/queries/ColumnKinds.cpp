@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QStringList>
 
+#include "platform/text/CodeKey.h"
+
 namespace ganu::queries {
 
 namespace {
@@ -49,7 +51,7 @@ const TableKinds kTables[] = {
     {u"發票單", {u"作廢"}, {}},
 };
 
-QString key(const QString& table, const QString& column) { return table.toLower() + QLatin1Char('.') + column.toLower(); }
+QString key(const QString& table, const QString& column) { return text::codeKey(table) + QLatin1Char('.') + text::codeKey(column); }
 
 QHash<QString, QString> buildKinds() {
   QHash<QString, QString> kinds;

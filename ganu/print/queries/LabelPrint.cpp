@@ -2,6 +2,7 @@
 
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::queries {
@@ -13,7 +14,7 @@ constexpr int kLineLength = 100;
 // `name` in the spelling of `columns`, or empty when it is none of them.
 QString realName(const QStringList& columns, const QString& name) {
   for (const QString& column : columns)
-    if (column.compare(name, Qt::CaseInsensitive) == 0) return column;
+    if (text::codesEqual(column, name)) return column;
   return {};
 }
 

@@ -3,6 +3,7 @@
 #include "ganu/core/Dates.h"
 #include "ganu/print/queries/ColumnKinds.h"
 #include "platform/services/Services.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::queries {
@@ -11,8 +12,6 @@ namespace {
 
 const QString kLinesSuffix = QStringLiteral("明細");
 const QString kUndelivered = QStringLiteral("未交量");
-
-QString lower(const QString& s) { return s.toLower(); }
 
 // The comparison operators a number, date, yes/no or byte condition may use.
 bool isComparison(const QString& op) {
@@ -118,7 +117,7 @@ ColumnCatalog ColumnCatalog::read(db::Connection& connection, const QStringList&
 
 void ColumnCatalog::addTable(const QString& table, const QList<QPair<QString, QString>>& columnsAndTypes) {
   tables_.append(table);
-  columns_.insert(lower(table), columnsAndTypes);
+  columns_.insert(text::codeKey(table), columnsAndTypes);
 }
 
 void ColumnCatalog::requireTables(db::Connection& connection) const {
@@ -134,20 +133,20 @@ QString ColumnCatalog::tableOf(const QString& column) const {
 }
 
 bool ColumnCatalog::has(const QString& table, const QString& column) const {
-  for (const auto& [name, type] : columns_.value(lower(table)))
-    if (name.compare(column, Qt::CaseInsensitive) == 0) return true;
+  for (const auto& [name, type] : columns_.value(text::codeKey(table)))
+    if (text::codesEqual(name, column)) return true;
   return false;
 }
 
 QString ColumnCatalog::declaredType(const QString& table, const QString& column) const {
-  for (const auto& [name, type] : columns_.value(lower(table)))
-    if (name.compare(column, Qt::CaseInsensitive) == 0) return type;
+  for (const auto& [name, type] : columns_.value(text::codeKey(table)))
+    if (text::codesEqual(name, column)) return type;
   return {};
 }
 
 QString ColumnCatalog::realTable(const QString& table) const {
   for (const QString& t : tables_)
-    if (t.compare(table, Qt::CaseInsensitive) == 0) return t;
+    if (text::codesEqual(t, table)) return t;
   return {};
 }
 
@@ -197,7 +196,7 @@ ResolvedField QueryContext::resolve(const QString& name) const {
   field.expression = document ? db::quoteId(table) + QLatin1Char('.') + db::quoteId(column) : db::quoteId(column);
   field.typeClass = typeClassOf(catalog_.declaredType(table, column));
   // The document number is compared as text whatever its declared type.
-  if (document && table == table_ && column.compare(QStringLiteral("編號"), Qt::CaseInsensitive) == 0)
+  if (document && table == table_ && text::codesEqual(column, QStringLiteral("編號")))
     field.typeClass = TypeClass::Text;
   return field;
 }

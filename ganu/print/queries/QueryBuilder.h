@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/db/Connection.h"
+#include "platform/text/CodeKey.h"
 
 // The query statement builder of the three query dialogs: condition rows, connectors, a custom condition and the
 // period boxes become one statement whose values all travel as bound parameters, with the where part kept for
@@ -48,7 +49,7 @@ class ColumnCatalog {
   // The real spelling of `table`, or empty when it is not one of the catalog's tables.
   QString realTable(const QString& table) const;
   // The columns of `table` with their declared types, in table order; none for a table it lacks.
-  QList<QPair<QString, QString>> columns(const QString& table) const { return columns_.value(table.toLower()); }
+  QList<QPair<QString, QString>> columns(const QString& table) const { return columns_.value(text::codeKey(table)); }
   // True when the table exists (has columns) in the database read.
   bool exists(const QString& table) const { return !columns(table).isEmpty(); }
   // Throws the database's own error, as a statement on it gives, for the first table read that is missing.

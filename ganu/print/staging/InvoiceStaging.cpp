@@ -11,6 +11,7 @@
 #include "ganu/print/staging/PrintTables.h"
 #include "ganu/print/staging/Stagings.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/RocDates.h"
 
@@ -66,7 +67,7 @@ InvoiceCopy copyOf(const db::Recordset& invoices, int row, const QStringList& co
   const QString number = textOf(invoices.value(row, 0));
   for (int c = 0; c < invoices.columnCount(); ++c) {
     const QString name = invoices.columnNames()[c];
-    if (!copyColumns.contains(name, Qt::CaseInsensitive)) continue;
+    if (!text::holdsCode(copyColumns, name)) continue;
     const QVariant& value = invoices.value(row, c);
     if (name == QStringLiteral("日期")) {
       const qint32 dateNumber = text::clampToInt<qint32>(text::readNumber(value));

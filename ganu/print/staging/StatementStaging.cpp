@@ -6,6 +6,7 @@
 #include "ganu/print/options/PrintOptions.h"
 #include "ganu/print/staging/PrintTables.h"
 #include "ganu/print/staging/Stagings.h"
+#include "platform/text/CodeKey.h"
 
 namespace ganu::print::staging {
 
@@ -85,8 +86,8 @@ int stageStatementPrint(const StatementOptions& options) {
   QSet<QString> copied;
   for (int i = 0; i < statements.rowCount(); ++i) {
     const QString code = textOf(statements.value(i, 0));
-    if (copied.contains(code.toCaseFolded())) continue;
-    copied.insert(code.toCaseFolded());
+    if (copied.contains(text::codeKey(code))) continue;
+    copied.insert(text::codeKey(code));
     partner.bind(1, code);
     while (partner.step()) {
       db::Params values;

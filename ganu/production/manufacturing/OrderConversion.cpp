@@ -12,6 +12,7 @@
 #include "ganu/production/records/ManufacturingOrders.h"
 #include "ganu/sales/orders/MfgOrderConversion.h"
 #include "platform/services/Services.h"
+#include "platform/text/CodeKey.h"
 
 namespace ganu::production::manufacturing {
 
@@ -65,11 +66,11 @@ void removeEarlier(SaveRun& run, const QString& orderNo, const QStringList& repl
                     QStringLiteral(" WHERE 訂單編號 = ?"),
                 {orderNo});
   QSet<QString> locked;
-  for (const QString& n : replacing) locked.insert(n.toCaseFolded());
+  for (const QString& n : replacing) locked.insert(text::codeKey(n));
   QStringList numbers;
   for (int i = 0; i < stored.rowCount(); ++i) {
     numbers << stored.value(i, 0).toString();
-    if (!locked.contains(numbers.back().toCaseFolded())) throw ConvertedMeanwhile();
+    if (!locked.contains(text::codeKey(numbers.back()))) throw ConvertedMeanwhile();
   }
   removeMfgOrders(run, numbers);
 }

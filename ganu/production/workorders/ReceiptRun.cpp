@@ -12,6 +12,7 @@
 #include "ganu/purchase/outsourcing/ReceiptConversion.h"
 #include "ganu/purchase/outsourcing/ReceiptWriting.h"
 #include "ganu/records/DocumentTotals.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::production::workorders {
@@ -80,7 +81,7 @@ class Run {
           if (fresh.isEmpty()) fresh = newReceipt(false);
           appendTo(fresh, c, choice_.intoStock);
           line(c).marks = kMark + fresh;
-        } else if (c.target.compare(c.proposed, Qt::CaseInsensitive) != 0) {
+        } else if (!text::codesEqual(c.target, c.proposed)) {
           requireStored(c.target);
           appendTo(c.target, c, takesStock(c.target));
           line(c).marks = kMark + c.target;

@@ -14,6 +14,7 @@
 #include "ganu/purchase/receipts/GoodsReceipt.h"
 #include "ganu/purchase/receipts/ReceiptSettings.h"
 #include "ganu/records/DocumentTotals.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::purchase::orders {
@@ -176,7 +177,7 @@ QString ConvertOrderToReceipt(const QString& orderNo, const ConversionStart& sta
               return documents::earlierTarget(run, &Session::gConnTrade, kReceipts, QStringLiteral("批轉單號"), receipt,
                                               links);
             });
-        if (wholeReceipt.compare(start.wholeReceipt, Qt::CaseInsensitive) != 0) throw ConvertedMeanwhile();
+        if (!text::codesEqual(wholeReceipt, start.wholeReceipt)) throw ConvertedMeanwhile();
 
         const std::vector<PurchaseOrderLine> lines = productLines(run, orderNo);
         std::vector<PurchaseOrderLine> converted;

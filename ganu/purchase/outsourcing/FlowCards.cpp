@@ -8,6 +8,7 @@
 #include "ganu/purchase/outsourcing/OutsourcedLines.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::purchase::outsourcing {
@@ -76,7 +77,7 @@ QString LookupWorkOrderNote(const QString& code, const QString& specification, c
                                         {code, specification, process, quantity});
   QString note;
   for (const auto& r : rows.rows())
-    if (!receiptNo.isEmpty() && NzStr(r[0]).contains(receiptNo, Qt::CaseInsensitive)) note = NzStr(r[1]);
+    if (!receiptNo.isEmpty() && text::codeKey(NzStr(r[0])).contains(text::codeKey(receiptNo))) note = NzStr(r[1]);
   return note;
 }
 

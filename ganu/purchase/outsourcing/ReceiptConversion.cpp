@@ -12,6 +12,7 @@
 #include "ganu/purchase/outsourcing/ReceiptLinks.h"
 #include "ganu/purchase/outsourcing/ReceiptWriting.h"
 #include "ganu/records/DocumentTotals.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::purchase::outsourcing {
@@ -44,7 +45,7 @@ QString ownEarlierReceipt(const QString& link, const QString& deliveryNo, Target
   const QString receipt = earlierOf(link);
   const QString own = kDeliveryMark.full + deliveryNo;
   const documents::LinkTest namesDelivery = [own](const QString& source) {
-    return source.compare(own, Qt::CaseInsensitive) == 0 || source.startsWith(kNoteMark);
+    return text::codesEqual(source, own) || source.startsWith(kNoteMark);
   };
   if (target(receipt, namesDelivery) == documents::EarlierTarget::Foreign) return {};
   return receipt;
@@ -100,7 +101,7 @@ QString ConvertDeliveryToReceipt(const QString& deliveryNo, const QString& earli
         [&](const QString& receipt, const documents::LinkTest& namesDelivery) {
           return documents::earlierTarget(run, &Session::gConnSubTrade, kReceipts, kReceiptLink, receipt, namesDelivery);
         });
-    if (stored.compare(earlier, Qt::CaseInsensitive) != 0) throw ConvertedMeanwhile();
+    if (!text::codesEqual(stored, earlier)) throw ConvertedMeanwhile();
 
     const int length = AutomaticDocNoLength();
     QString number;

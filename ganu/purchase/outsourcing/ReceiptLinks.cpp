@@ -6,6 +6,7 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "platform/db/Connection.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::purchase::outsourcing {
@@ -19,7 +20,7 @@ const QString kWorkOrderLines = QStringLiteral("託工單明細");
 const QString kDeliveryLines = QStringLiteral("委出單明細");
 
 QString key(const documents::SourceLine& line) {
-  return line.document.toUpper() + kFieldSeparator + QString::number(line.lineNo);
+  return text::codeKey(line.document) + kFieldSeparator + QString::number(line.lineNo);
 }
 
 // How many marks of the receipt the list holds.
@@ -197,7 +198,7 @@ void GiveBackConvertedDelivery(SaveRun& run, const QString& source, const QStrin
   const QString lines = run.table(&Session::gConnSubTrade, kDeliveryLines);
   std::map<QString, int> used;  // the delivery lines given back so far per product, specification and process
   for (const RemovedLine& t : receiptLines) {
-    const QString what = t.code.toUpper() + kFieldSeparator + t.specification + kFieldSeparator + t.process;
+    const QString what = text::codeKey(t.code) + kFieldSeparator + t.specification + kFieldSeparator + t.process;
     const db::Recordset target = run.query(
         QStringLiteral("SELECT rowid FROM ") + lines +
             QStringLiteral(" WHERE 編號 = ? AND 品號 = ? AND IFNULL(規格, '') = ? AND IFNULL(加工種類, '') = ? "

@@ -13,6 +13,7 @@
 #include "ganu/records/DocumentTotals.h"
 #include "ganu/sales/delivery/DeliveryWriting.h"
 #include "ganu/sales/delivery/ImportedLineTexts.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::purchase::outsourcing {
@@ -85,7 +86,7 @@ class Run {
   }
 
   void touched(const QString& note) {
-    if (!written_.contains(note, Qt::CaseInsensitive)) written_ << note;
+    if (!text::holdsCode(written_, note)) written_ << note;
   }
 
   void setSource(const QString& source) {
@@ -154,9 +155,9 @@ class Run {
         content.lines.push_back(noteLine(c));
         note = fresh;
       } else {
-        const bool topUp = c.target.compare(c.proposed, Qt::CaseInsensitive) == 0;
+        const bool topUp = text::codesEqual(c.target, c.proposed);
         sales::delivery::AddToStoredNote(run_, c.target, noteLine(c), topUp);
-        if (!changed.contains(c.target, Qt::CaseInsensitive)) changed << c.target;
+        if (!text::holdsCode(changed, c.target)) changed << c.target;
         // A quantity added to the note the line went into before leaves its mark as it is.
         note = topUp ? QString() : c.target;
       }

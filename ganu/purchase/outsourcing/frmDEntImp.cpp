@@ -20,6 +20,7 @@
 #include "platform/report/PreviewWindow.h"
 #include "platform/settings/Settings.h"
 #include "platform/services/Services.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::purchase::outsourcing {
@@ -252,7 +253,7 @@ std::optional<records::RecordPostings> frmDEntImp::planSave() {
   }
   // A corrected number takes the receipt's marks along.
   renumberedFrom_.clear();
-  if (mode() == records::RecordMode::Editing && lockedNumber().compare(numberBox()->text(), Qt::CaseInsensitive) != 0)
+  if (mode() == records::RecordMode::Editing && !text::codesEqual(lockedNumber(), numberBox()->text()))
     renumberedFrom_ = lockedNumber();
   if (hasWorkOrderLink(links_) || !removal_.workOrderLines.empty() || !renumberedFrom_.isEmpty())
     postings->files.push_back(&Session::gConnAddDoc);
@@ -308,13 +309,13 @@ void frmDEntImp::editStarted() {
 }
 
 void frmDEntImp::restoreUnmarkedRecords() {
-  if (unmarked_.empty() || numberBox()->text().compare(unmarkedOf_, Qt::CaseInsensitive) != 0) return;
+  if (unmarked_.empty() || !text::codesEqual(numberBox()->text(), unmarkedOf_)) return;
   const int record = kind().recordColumn;
   const int code = documentLines()->columns().code;
   for (const auto& [row, link] : unmarked_) {
     const std::optional<SourceLink> source = parseSourceLink(link);
     if (row > lineMap()->lineCount() || !source || !fa->TextMatrix(row, record).isEmpty() ||
-        fa->TextMatrix(row, code).compare(source->code, Qt::CaseInsensitive) != 0)
+        !text::codesEqual(fa->TextMatrix(row, code), source->code))
       continue;
     fa->setTextMatrix(row, record, link);
   }
@@ -346,7 +347,7 @@ records::RecordPostings frmDEntImp::planDelete(const QString& key) {
 
 void frmDEntImp::deleteDetails(SaveRun& run, const QString& key) {
   OutsourcedWindow::deleteDetails(run, key);
-  if (key.compare(unmarkedOf_, Qt::CaseInsensitive) == 0) unmarked_.clear();
+  if (text::codesEqual(key, unmarkedOf_)) unmarked_.clear();
   documents::unlinkSources(run, &Session::gConnAddDoc, QStringLiteral("託工單"), QStringLiteral("批轉單號"),
                            kWorkOrderMark.full + key);
   if (!deletingSource_.isEmpty()) {

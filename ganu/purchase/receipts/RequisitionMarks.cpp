@@ -7,6 +7,7 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "platform/db/Connection.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::purchase::receipts {
@@ -20,7 +21,7 @@ const QString kLines = QStringLiteral("請採單明細");
 // 項次 8, 單號 9).
 int marksOfReceipt(const db::Recordset& rows, const documents::SourceLine& line, const QString& receiptNo) {
   for (const auto& row : rows.rows()) {
-    if (NzStr(row[0]).compare(line.document, Qt::CaseInsensitive) != 0 ||
+    if (!text::codesEqual(NzStr(row[0]), line.document) ||
         text::clampToInt<int>(text::readNumber(row[8])) != line.lineNo)
       continue;
     int n = 0;
@@ -94,7 +95,7 @@ RequisitionUnmarks planReqUnmarks(const QStringList& entries, const QString& sup
         documents::markedCandidates(rows, 9, 0, 8, kReceiptMark, receiptNo, text::readNumber(f.value(3)));
     // A line whose marks of this receipt earlier entries take already is no candidate any more.
     std::erase_if(candidates, [&](const documents::SourceCandidate& c) {
-      return taken[c.line.document.toUpper() + QLatin1Char('\n') + QString::number(c.line.lineNo)] >=
+      return taken[text::codeKey(c.line.document) + QLatin1Char('\n') + QString::number(c.line.lineNo)] >=
              marksOfReceipt(rows, c.line, receiptNo);
     });
     if (candidates.empty()) continue;
@@ -102,7 +103,7 @@ RequisitionUnmarks planReqUnmarks(const QStringList& entries, const QString& sup
     for (int block = 0; block < 6; ++block) removed.push_back({block, f.value(block)});
     const documents::SourceLine chosen =
         documents::chooseSourceLine(QStringLiteral("frmDvrDelEw"), QStringLiteral("進貨單"), removed, candidates);
-    ++taken[chosen.document.toUpper() + QLatin1Char('\n') + QString::number(chosen.lineNo)];
+    ++taken[text::codeKey(chosen.document) + QLatin1Char('\n') + QString::number(chosen.lineNo)];
     plan.lines.push_back(chosen);
   }
   return plan;

@@ -23,6 +23,7 @@
 #include "ganu/records/FieldMap.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::purchase::receipts {
@@ -227,7 +228,7 @@ std::optional<records::RecordPostings> frmDIMP::planSave() {
   plan_.costWritten = settings_.costToProduct && mayWriteCost();
   if (plan_.costWritten || partnerRepairPending()) addFile(postings.files, &Session::gConnMaster);
   // A corrected number takes the receipt's voucher and requisition marks along.
-  if (mode() == RecordMode::Editing && lockedNumber().compare(numberBox()->text(), Qt::CaseInsensitive) != 0) {
+  if (mode() == RecordMode::Editing && !text::codesEqual(lockedNumber(), numberBox()->text())) {
     plan_.renumberedFrom = lockedNumber();
     for (ConnectionMember f : {&Session::gConnAcct, &Session::gConnAddDoc}) addFile(postings.files, f);
   }

@@ -19,6 +19,7 @@
 #include "ganu/purchase/receipts/frmDIMP.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::purchase::receipts {
@@ -169,7 +170,7 @@ void frmDImpFromDc::confirm() {
     grid::FlexGrid& target = *receipt_->fa;
     if (target.Row() < 1) target.setRow(1);
     WriteReqLinesToReceipt(target, target.Row(), chosen, receipt_->settings().specInName, sLhw);
-    if (supplierCode()->text().compare(receipt_->partnerCode(), Qt::CaseInsensitive) != 0)
+    if (!text::codesEqual(supplierCode()->text(), receipt_->partnerCode()))
       receipt_->takeSupplier(supplierCode()->text(),
                              GetNameByShortName(supplierName()->text(), QStringLiteral("廠商")));
   });

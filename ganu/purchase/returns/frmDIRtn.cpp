@@ -15,6 +15,7 @@
 #include "ganu/purchase/returns/frmDIRtn_SET.h"
 #include "ganu/records/FieldMap.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::purchase::returns {
@@ -160,7 +161,7 @@ std::optional<records::RecordPostings> frmDIRtn::planSave() {
   voucherPosted_ = voucher && voucher->result == 1;
   postings.voucher = std::move(voucher);
   // A corrected number takes the return's voucher along.
-  if (mode() == RecordMode::Editing && lockedNumber().compare(numberBox()->text(), Qt::CaseInsensitive) != 0)
+  if (mode() == RecordMode::Editing && !text::codesEqual(lockedNumber(), numberBox()->text()))
     addFile(postings.files, &Session::gConnAcct);
   if (Chk[0]->isChecked()) {
     useUnitOption();
@@ -176,7 +177,7 @@ void frmDIRtn::writeRecord(db::Snapshot& records, SaveRun& run) {
   storeNumberLength(records, settings_.autoNumber);
   // The stored voucher box says whether the return has a voucher: a declined question leaves it unticked.
   records.setValue(QStringLiteral("拋轉傳票"), voucherPosted_ ? 1 : 0);
-  if (!stored.isEmpty() && stored.compare(numberBox()->text(), Qt::CaseInsensitive) != 0)
+  if (!stored.isEmpty() && !text::codesEqual(stored, numberBox()->text()))
     MoveSourceVouchers(run, voucherSource(stored), voucherSource(numberBox()->text()), session().gCompanyNo);
 }
 

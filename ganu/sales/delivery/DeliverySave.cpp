@@ -5,6 +5,7 @@
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/NamedRow.h"
 #include "ganu/documents/LinkMarks.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::sales::delivery {
@@ -101,7 +102,7 @@ std::optional<InvoiceStep> ChooseInvoiceStep(bool adding, const QString& newNo, 
     if (newNo.isEmpty()) return std::nullopt;
     return InvoiceStep{InvoiceWay::Write, newNo, QString()};
   }
-  if (newNo.compare(oldNo, Qt::CaseInsensitive) == 0) return InvoiceStep{InvoiceWay::DeleteOld, newNo, oldNo};
+  if (text::codesEqual(newNo, oldNo)) return InvoiceStep{InvoiceWay::DeleteOld, newNo, oldNo};
   switch (askOld ? askOld() : 0) {
     case 1:
       return InvoiceStep{InvoiceWay::VoidOld, newNo, oldNo};
@@ -117,7 +118,7 @@ std::optional<InvoiceStep> ChooseInvoiceStep(bool adding, const QString& newNo, 
 
 void WriteInvoiceFromNote(SaveRun& run, const InvoiceStep& step, const InvoiceContent& c) {
   const bool rewrite = step.way == InvoiceWay::DeleteOld && !step.newNo.isEmpty() &&
-                       step.newNo.compare(step.oldNo, Qt::CaseInsensitive) == 0;
+                       text::codesEqual(step.newNo, step.oldNo);
   if (step.way == InvoiceWay::DeleteOld && !rewrite) documents::DeleteInvoice(run, step.oldNo);
   else if (step.way == InvoiceWay::VoidOld) documents::VoidInvoice(run, step.oldNo);
   if (step.newNo.isEmpty()) return;

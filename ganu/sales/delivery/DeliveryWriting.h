@@ -5,6 +5,7 @@
 
 #include "ganu/core/DocTables.h"
 #include "ganu/core/PickBuffer.h"
+#include "ganu/core/RecordHeld.h"
 #include "ganu/core/VoucherPosting.h"
 #include "ganu/records/DocumentTotals.h"
 
@@ -96,7 +97,7 @@ QString NextNoteNumber();
 
 // The earlier note is taken: a statement stamped it or its voucher was reviewed. Carries the message the document
 // windows give for a refused delete; nothing was written.
-using NoteTaken = DocumentTaken;
+using NoteTaken = RecordHeld;
 
 // The files a run of these writes besides the trade file (which holds the notes): stock and vouchers.
 std::vector<ConnectionMember> noteFiles();

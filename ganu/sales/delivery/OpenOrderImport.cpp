@@ -7,6 +7,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/StockPosting.h"
 #include "ganu/sales/delivery/DeliveryWriting.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::sales::delivery {
@@ -49,11 +50,11 @@ std::optional<OverDelivery> findOverDelivery(const std::vector<TakenLine>& taken
   for (const documents::LinkedLine& l : inNote) {
     const QStringList f = l.link.split(QLatin1Char('\n'));
     if (f.size() < 8 || f[0] != QStringLiteral("訂單")) continue;
-    claimed[{f[1].toCaseFolded(), text::clampToInt<int>(text::readNumber(f[7]))}] += l.quantity;
+    claimed[{text::codeKey(f[1]), text::clampToInt<int>(text::readNumber(f[7]))}] += l.quantity;
   }
   db::Connection& orders = openConnection(&Session::gConnSubTrade);
   for (const TakenLine& t : taken) {
-    double& sum = claimed[{t.orderNo.toCaseFolded(), t.lineNo}];
+    double& sum = claimed[{text::codeKey(t.orderNo), t.lineNo}];
     sum += t.quantity;
     const double open = NzNum(orders.scalar(
         QStringLiteral("SELECT IFNULL(數量, 0) - IFNULL(已交量, 0) FROM 訂貨單明細 WHERE 編號 = ? AND 項次 = ? LIMIT 1"),

@@ -6,6 +6,7 @@
 #include "ganu/core/StockPosting.h"
 #include "ganu/records/DocumentTotals.h"
 #include "ganu/sales/delivery/DeliveryWriting.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::sales::delivery {
@@ -113,7 +114,7 @@ QString ConvertOrderToDelivery(const QString& orderNo, const QString& earlier, c
                                             return documents::earlierTarget(run, &Session::gConnTrade, kNoteTable,
                                                                             QStringLiteral("批轉單號"), note, links);
                                           });
-    if (stored.compare(earlier, Qt::CaseInsensitive) != 0) throw ConvertedMeanwhile();
+    if (!text::codesEqual(stored, earlier)) throw ConvertedMeanwhile();
     const std::vector<OrderLine> lines = orderLines(run, orderNo);
     for (const OrderLine& l : lines)
       if (!l.marks.isEmpty()) throw ConvertedMeanwhile();

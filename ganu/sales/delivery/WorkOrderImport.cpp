@@ -6,6 +6,7 @@
 #include "ganu/core/DocTables.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::sales::delivery {
@@ -21,7 +22,7 @@ QStringList markedNotes(const QString& marks) {
         entry = entry.mid(mark.size());
         break;
       }
-    if (!entry.isEmpty() && !notes.contains(entry, Qt::CaseInsensitive)) notes << entry;
+    if (!entry.isEmpty() && !text::holdsCode(notes, entry)) notes << entry;
   }
   return notes;
 }

@@ -39,6 +39,7 @@
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::sales::delivery {
@@ -246,7 +247,7 @@ bool frmDDvr::checkInvoiceNumber() {
   }
   // An edit that keeps its number finds its own invoice: not a duplicate.
   const bool changed = mode() == RecordMode::Adding || rememberedInvoice_.isEmpty() ||
-                       rememberedInvoice_.compare(number, Qt::CaseInsensitive) != 0;
+                       !text::codesEqual(rememberedInvoice_, number);
   if (changed && documents::InvoiceNumberIssued(number)) {
     platform::inform(QStringLiteral("編號重複，請重新輸入！"), QStringLiteral("編號重複"));
     box(QStringLiteral("發票號碼"))->setFocus();
@@ -311,7 +312,7 @@ std::optional<records::RecordPostings> frmDDvr::planSave() {
   // A corrected number takes the note's voucher, invoice and delivery marks along.
   renumberedFrom_.clear();
   if (mode() == RecordMode::Editing &&
-      lockedNumber().compare(fields_->text(QStringLiteral("編號")), Qt::CaseInsensitive) != 0) {
+      !text::codesEqual(lockedNumber(), fields_->text(QStringLiteral("編號")))) {
     renumberedFrom_ = lockedNumber();
     for (ConnectionMember f : {&Session::gConnAcct, &Session::gConnStmt}) addFile(postings.files, f);
     for (ConnectionMember f : linkFiles()) addFile(postings.files, f);

@@ -6,6 +6,7 @@
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/TextHelpers.h"
+#include "platform/text/CodeKey.h"
 
 namespace ganu::sales::returns {
 
@@ -42,7 +43,7 @@ std::optional<OverReturn> findOverReturn(const std::vector<ReturnedQuantity>& ta
                                          const std::vector<ReturnedQuantity>& inReturn, const QString& returnNo) {
   db::Connection& trade = openConnection(&Session::gConnTrade);
   using Key = std::pair<QString, QString>;
-  const auto key = [](const ReturnedQuantity& q) { return Key{q.deliveryNo.toCaseFolded(), q.code.toCaseFolded()}; };
+  const auto key = [](const ReturnedQuantity& q) { return Key{text::codeKey(q.deliveryNo), text::codeKey(q.code)}; };
   std::map<Key, double> claimed;
   for (const ReturnedQuantity& q : inReturn) claimed[key(q)] += q.quantity;
   std::map<Key, double> stored;

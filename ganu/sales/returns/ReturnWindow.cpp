@@ -16,6 +16,7 @@
 #include "ganu/sales/returns/frmDDRtn_SET.h"
 #include "ganu/sales/returns/ReturnStock.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/text/CodeKey.h"
 
 namespace ganu::sales::returns {
 
@@ -196,7 +197,7 @@ std::optional<records::RecordPostings> ReturnWindow::planSave() {
   // A corrected number takes the return's voucher along (its lines move with the record).
   renumberedFrom_.clear();
   if (mode() == RecordMode::Editing &&
-      lockedNumber().compare(fields_->text(QStringLiteral("編號")), Qt::CaseInsensitive) != 0) {
+      !text::codesEqual(lockedNumber(), fields_->text(QStringLiteral("編號")))) {
     renumberedFrom_ = lockedNumber();
     addFile(postings.files, &Session::gConnAcct);
   }

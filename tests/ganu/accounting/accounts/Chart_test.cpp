@@ -116,6 +116,28 @@ TEST_F(AccountsTest, AnAccountCodeHeldTwiceRefusesTheSaveNamingTheRowAndWritesNo
   EXPECT_EQ(accounts().size(), 6);
 }
 
+TEST_F(AccountsTest, OnlyTheAsciiLettersOfACodeAreOneWithoutRegardToCase) {
+  // The file keeps a full-width Ａ apart from ａ, so the check lets both in; a and A are one code.
+  const ChartRead read = ReadChart(QLatin1Char('A'), QStringLiteral("11"));
+  std::vector<Account> typed = read.accounts;
+  typed.push_back(typedAccount("11Ａ1", "全形大寫"));
+  typed.push_back(typedAccount("11ａ1", "全形小寫"));
+  SaveChart(read, read.groups, typed);
+  EXPECT_EQ(accounts().size(), 8);
+  EXPECT_EQ(session.gConnAcct->scalar(QStringLiteral("SELECT count(*) FROM 科目清單 WHERE 科目編號 = '11ａ1'")).toInt(), 1);
+
+  const ChartRead again = ReadChart(QLatin1Char('A'), QStringLiteral("11"));
+  typed = again.accounts;
+  typed.push_back(typedAccount("11b1", "科目"));
+  typed.push_back(typedAccount("11B1", "科目"));
+  try {
+    SaveChart(again, again.groups, typed);
+    ADD_FAILURE() << "stored 11B1 beside 11b1";
+  } catch (const ChartRowRefused& refused) {
+    EXPECT_EQ(refused.text, QString::fromUtf8("第 %1 列：科目編號 11B1 重複，請重新輸入！").arg(typed.size()));
+  }
+}
+
 TEST_F(AccountsTest, ThePrintedListRunsDownThreeColumnPairs) {
   const struct {
     int accounts;

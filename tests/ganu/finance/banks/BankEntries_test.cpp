@@ -11,6 +11,7 @@
 #include "ganu/core/DocNumbering.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
+#include "ganu/core/RecordHeld.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/VoucherPosting.h"
 #include "tests/ganu/finance/banks/BankEntryFixture.h"
@@ -87,7 +88,7 @@ class PlainEntries : public records::RecordHooks {
   bool confirmEdit() override { return !storedEntered(); }
   bool canDelete() override { return !storedEntered(); }
   bool reportOwnFailure(const std::exception& failure) override {
-    if (!dynamic_cast<const DocumentTaken*>(&failure)) return false;
+    if (!dynamic_cast<const RecordHeld*>(&failure)) return false;
     ++refused;
     return true;
   }
@@ -251,7 +252,7 @@ TEST_F(BankEntriesTest, SettlingInTheRunMovesOnlyAtTheChangeToEnteredAndOnlyOwnA
     try {
       settle(false);
       ADD_FAILURE() << "an edit of an entered row went through";
-    } catch (const DocumentTaken& e) {
+    } catch (const RecordHeld& e) {
       EXPECT_EQ(e.description(), enteredRowText(false));
     }
   }
@@ -260,7 +261,7 @@ TEST_F(BankEntriesTest, SettlingInTheRunMovesOnlyAtTheChangeToEnteredAndOnlyOwnA
   try {
     settle(true);
     ADD_FAILURE() << "入帳 on a partner's account went through";
-  } catch (const DocumentTaken& e) {
+  } catch (const RecordHeld& e) {
     EXPECT_EQ(e.title(), kCannotEnterTitle);
     EXPECT_EQ(e.description(), notOwnAccountText(QStringLiteral("333")));
   }

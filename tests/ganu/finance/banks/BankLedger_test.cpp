@@ -3,6 +3,7 @@
 // gives its move back.
 #include "ganu/finance/banks/BankLedger.h"
 
+#include "ganu/core/RecordHeld.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/VoucherPosting.h"
@@ -98,7 +99,7 @@ TEST_F(BankLedgerTest, AStoredRowIsEnteredOnceAndARemovedEnteredRowGivesItsMoveB
     });
   };
   EXPECT_EQ(enter(), std::optional<double>(4600));
-  EXPECT_THROW(enter(), DocumentTaken);  // a second press or a second workstation books nothing
+  EXPECT_THROW(enter(), RecordHeld);  // a second press or a second workstation books nothing
   EXPECT_EQ(balanceOf("B1"), 4600);
 
   inRun([&](SaveRun& run) {

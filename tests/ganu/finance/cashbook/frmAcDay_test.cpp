@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "ganu/core/Dates.h"
+#include "ganu/core/RecordHeld.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/VoucherPosting.h"
 #include "ganu/finance/cashbook/frmAcDay.h"
@@ -325,7 +326,7 @@ TEST_F(JournalWindowTest, OnlyADayTheCheckAcceptsIsStoredAndTheWriteChecksAgain)
   try {
     CheckJournalDays({QStringLiteral("5"), QStringLiteral("32")}, QStringLiteral("11312001"));
     ADD_FAILURE() << "day 32 passed the write's check";
-  } catch (const DocumentTaken& refused) {
+  } catch (const RecordHeld& refused) {
     EXPECT_EQ(refused.description(), QStringLiteral("日期錯誤，請重新輸入！"));
     EXPECT_EQ(refused.title(), QStringLiteral("錯誤"));
   }

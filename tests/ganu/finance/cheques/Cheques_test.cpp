@@ -8,6 +8,7 @@
 #include "ganu/core/Databases.h"
 #include "ganu/core/EditLocks.h"
 #include "ganu/core/ErrorText.h"
+#include "ganu/core/RecordHeld.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/VoucherPosting.h"
@@ -199,7 +200,7 @@ TEST_F(ChequesTest, TheStoredAmountIsPostedAndVoidOrCashedChequesAreRefusedInsid
   EXPECT_FALSE(cashed(voided));
   // The register's own check before its save posts: a cheque cashed or voided meanwhile is refused.
   for (const QString& n : {number, voided})
-    EXPECT_THROW(inSaveRun(&Session::gConnStmt, {}, [&](SaveRun& run) { CheckCashable(run, n); }), DocumentTaken);
+    EXPECT_THROW(inSaveRun(&Session::gConnStmt, {}, [&](SaveRun& run) { CheckCashable(run, n); }), RecordHeld);
 }
 
 TEST_F(ChequesTest, VoidAndDeleteRefuseACashedChequeAndAChequeEditedOnAnotherComputer) {
@@ -207,8 +208,8 @@ TEST_F(ChequesTest, VoidAndDeleteRefuseACashedChequeAndAChequeEditedOnAnotherCom
   const QString open = store(received("111", 10));
   const QString done = store(received("111", 20));
   ASSERT_TRUE(cash(done));
-  EXPECT_THROW(VoidCheque(done), DocumentTaken);
-  EXPECT_THROW(DeleteCheque(done), DocumentTaken);
+  EXPECT_THROW(VoidCheque(done), RecordHeld);
+  EXPECT_THROW(DeleteCheque(done), RecordHeld);
   EXPECT_TRUE(cashed(done));
 
   ganu::test::Workstation& other = secondComputer();
@@ -317,7 +318,7 @@ TEST_F(ChequesTest, AnIssuedChequeNumberIsUsedOnce) {
   try {
     check(mine);
     ADD_FAILURE() << "a number used twice was stored";
-  } catch (const DocumentTaken& refused) {
+  } catch (const RecordHeld& refused) {
     EXPECT_EQ(refused.title(), QStringLiteral("票據號碼重複"));
     EXPECT_EQ(errorText(refused).description, QStringLiteral("票據號碼KA1000002重複，請重新輸入！"));
   }
@@ -325,7 +326,7 @@ TEST_F(ChequesTest, AnIssuedChequeNumberIsUsedOnce) {
             QStringLiteral("700"));
   // Typed in another letter case: the same number.
   mine.chequeNo = QStringLiteral("ka1000002");
-  EXPECT_THROW(check(mine), DocumentTaken);
+  EXPECT_THROW(check(mine), RecordHeld);
   // A received cheque with that number, and a re-check of the stored cheque's own row, pass.
   Cheque customers = received("111", 100);
   customers.chequeNo = QStringLiteral("KA1000002");
@@ -354,7 +355,7 @@ TEST_F(ChequesTest, ACashingWithoutItsAccountIsRefusedBeforeAnythingIsWritten) {
   try {
     CashCheques({good, noDeposit, noAccount}, QStringLiteral("NT$"), kToday);
     ADD_FAILURE() << "cheques without their accounts were cashed";
-  } catch (const DocumentTaken& refused) {
+  } catch (const RecordHeld& refused) {
     EXPECT_EQ(refused.title(), QStringLiteral("兌現"));
     EXPECT_EQ(errorText(refused).description,
               QStringLiteral("登錄編號 %1：未輸入託收帳號，不得兌現！\n登錄編號 %2：未輸入票據帳號或付款帳號，不得兌現！")
@@ -363,10 +364,10 @@ TEST_F(ChequesTest, ACashingWithoutItsAccountIsRefusedBeforeAnythingIsWritten) {
   nothingCashed();
   EXPECT_TRUE(lockHolders(kFunctionItem, good).isEmpty());
   // One cheque at a time, as the register window's save and any other run cash it: the same refusal.
-  EXPECT_THROW(cash(noDeposit), DocumentTaken);
+  EXPECT_THROW(cash(noDeposit), RecordHeld);
   EXPECT_THROW(inSaveRun(&Session::gConnStmt, {&Session::gConnMaster},
                          [&](SaveRun& run) { PostChequeCashing(run, received("", 200), QStringLiteral("NT$"), kToday); }),
-               DocumentTaken);
+               RecordHeld);
   nothingCashed();
   EXPECT_EQ(CashCheques({good}, QStringLiteral("NT$"), kToday).cashed, QStringList{good});
   EXPECT_EQ(balanceOf("B1"), 100);
@@ -386,7 +387,7 @@ TEST_F(ChequesTest, ChequeNumbersAreStoredAndComparedWithoutBlanksAroundThem) {
     Cheque again = issued(600);
     again.chequeNo = QString::fromUtf8(number);
     EXPECT_THROW(inSaveRun(&Session::gConnStmt, {}, [&](SaveRun& run) { CheckIssuedChequeNumber(run, again); }),
-                 DocumentTaken);
+                 RecordHeld);
   }
   Cheque received = this->received("111", 100);
   received.chequeNo = QStringLiteral("qq9");

@@ -1,4 +1,4 @@
-#include "ganu/finance/cheques/BankEntries.h"
+#include "ganu/finance/cheques/BankEntriesOpener.h"
 
 #include "ganu/core/WindowRegistry.h"
 
