@@ -106,7 +106,9 @@ void frmDDPsAm::toggleEditor() {
 }
 
 void frmDDPsAm::storeList() {
+  platform::SettingsSave held;
   platform::SaveSetting(kTrade, QStringLiteral("DPsAm"), joinPhrases(dialogs::listPhrases(List1)));
+  held.commit();
 }
 
 void frmDDPsAm::addRate() {

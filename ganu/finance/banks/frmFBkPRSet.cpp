@@ -49,8 +49,7 @@ frmFBkPRSet::frmFBkPRSet(QWidget* parent) : QDialog(parent) {
   connect(Command1, &QPushButton::clicked, this, [this] { pickInto(Txt[2], Txt[3]); });
   connect(Command4, &QPushButton::clicked, this, [this] { pickInto(Txt[7], Txt[8]); });
   connect(CmdOK, &QPushButton::clicked, this, [this] {
-    saveSettings();
-    accept();
+    if (saveSettings()) accept();
   });
   connect(CmdKs, &QPushButton::clicked, this, &frmFBkPRSet::saveSettings);
   connect(CmdCan, &QPushButton::clicked, this, &QDialog::reject);
@@ -71,14 +70,14 @@ void frmFBkPRSet::pickInto(QLineEdit* bankBox, QLineEdit* accountBox) {
   bankBox->setText(picked->bankName);
 }
 
-void frmFBkPRSet::saveSettings() const {
+bool frmFBkPRSet::saveSettings() const {
   BankDefaults d;
   d.depositBank = Txt[2]->text();
   d.depositAccount = Txt[3]->text();
   d.chequeBank = Txt[7]->text();
   d.chequeAccount = Txt[8]->text();
   d.entered = Chk1->isChecked();
-  d.save();
+  return d.save();
 }
 
 }  // namespace ganu::finance::banks
