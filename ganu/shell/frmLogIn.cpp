@@ -500,8 +500,8 @@ void frmLogIn::closeEvent(QCloseEvent* event) {
     event->accept();
     return;
   }
-  platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("LogIn1"), QString::number(Cmb->currentIndex()));
-  platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("LogIn2"), Txt0->text());
+  platform::RememberSetting(QStringLiteral("Settings"), QStringLiteral("LogIn1"), QString::number(Cmb->currentIndex()));
+  platform::RememberSetting(QStringLiteral("Settings"), QStringLiteral("LogIn2"), Txt0->text());
   loginState().StartLg = 0;
   if (!closingByProgram_) {
     // The close box: at the start no window would be left; at a re-login the main window has no databases.

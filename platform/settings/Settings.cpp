@@ -215,6 +215,10 @@ bool SaveSetting(const QString& section, const QString& key, const QString& valu
 
 bool DeleteSetting(const QString& section, const QString& key) { return currentSettings().remove(section, key); }
 
+void RememberSetting(const QString& section, const QString& key, const QString& value) {
+  currentSettings().save(section, key, value);
+}
+
 std::vector<std::pair<QString, QString>> GetAllSettings(const QString& section) {
   return currentSettings().all(section);
 }

@@ -110,6 +110,11 @@ QString GetSetting(const QString& section, const QString& key, const QString& de
 // makes these inside a SettingsSave, which writes them together and tells a failure.
 bool SaveSetting(const QString& section, const QString& key, const QString& value);
 bool DeleteSetting(const QString& section, const QString& key = {});
+// A state a window remembers as a side effect of being used (a column width, its place on the screen, the last
+// choice of an option, folder or filter, kept when it closes or as it changes), written at once. A file that
+// cannot take it is not told: the user asked for no save, and a box at every close would be noise on a full
+// disk; the state is then simply not remembered.
+void RememberSetting(const QString& section, const QString& key, const QString& value);
 // The current program's store.
 SettingsStore& currentSettings();
 std::vector<std::pair<QString, QString>> GetAllSettings(const QString& section);
