@@ -127,9 +127,9 @@ void frmImDvSm::print() {
 }
 
 void frmImDvSm::closeEvent(QCloseEvent* event) {
-  platform::SaveSetting(u("Trade"), u("ImDvSmLWs"), widthsText(fa, 1, 6));
-  platform::SaveSetting(u("Trade"), u("ImDvS1"), Op[0]->isChecked() ? u("0") : u("1"));
-  platform::SaveSetting(u("Trade"), u("ImDvS2"), Check1->isChecked() ? u("1") : u("0"));
+  platform::RememberSetting(u("Trade"), u("ImDvSmLWs"), widthsText(fa, 1, 6));
+  platform::RememberSetting(u("Trade"), u("ImDvS1"), Op[0]->isChecked() ? u("0") : u("1"));
+  platform::RememberSetting(u("Trade"), u("ImDvS2"), Check1->isChecked() ? u("1") : u("0"));
   AnalysisWindow::closeEvent(event);
 }
 

@@ -135,9 +135,9 @@ report::Report frmTradDF::movementPrint() const {
 }
 
 void frmTradDF::closeEvent(QCloseEvent* event) {
-  platform::SaveSetting(u("Trade"), u("TradDFs1"), Combo1->currentText());
-  platform::SaveSetting(u("Trade"), u("TradDFs2"), Combo2->currentText());
-  platform::SaveSetting(u("Trade"), u("TradDFs3"), Op[0]->isChecked() ? u("0") : u("1"));
+  platform::RememberSetting(u("Trade"), u("TradDFs1"), Combo1->currentText());
+  platform::RememberSetting(u("Trade"), u("TradDFs2"), Combo2->currentText());
+  platform::RememberSetting(u("Trade"), u("TradDFs3"), Op[0]->isChecked() ? u("0") : u("1"));
   AnalysisWindow::closeEvent(event);
 }
 

@@ -196,8 +196,8 @@ void frmTradDI::showEvent(QShowEvent* event) {
 }
 
 void frmTradDI::closeEvent(QCloseEvent* event) {
-  platform::SaveSetting(u("Trade"), u("TradDILWs"), widthsText(fa, 1, 7));
-  platform::SaveSetting(u("Trade"), u("TradDIvTax"), Check1->isChecked() ? u("1") : u("0"));
+  platform::RememberSetting(u("Trade"), u("TradDILWs"), widthsText(fa, 1, 7));
+  platform::RememberSetting(u("Trade"), u("TradDIvTax"), Check1->isChecked() ? u("1") : u("0"));
   AnalysisWindow::closeEvent(event);
 }
 

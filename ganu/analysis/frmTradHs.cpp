@@ -198,7 +198,7 @@ void frmTradHs::showEvent(QShowEvent* event) {
 }
 
 void frmTradHs::closeEvent(QCloseEvent* event) {
-  platform::SaveSetting(u("Trade"), u(kHistoryWidthsKey), widthsText(fa, 1, 7));
+  platform::RememberSetting(u("Trade"), u(kHistoryWidthsKey), widthsText(fa, 1, 7));
   AnalysisWindow::closeEvent(event);
 }
 

@@ -114,7 +114,7 @@ void frmPicVew::pickVariant(int variant) {
 
 void frmPicVew::closeEvent(QCloseEvent* event) {
   const auto keep = [this](const QString& key, int px) {
-    platform::SaveSetting(kSettingsSection, key, QString::number(qRound(pxToTwips(this, px))));
+    platform::RememberSetting(kSettingsSection, key, QString::number(qRound(pxToTwips(this, px))));
   };
   keep(QStringLiteral("PicView_Top"), y());
   keep(QStringLiteral("PicView_Width"), width());

@@ -43,11 +43,11 @@ void frmPicVew2::showEvent(QShowEvent* event) {
 }
 
 void frmPicVew2::done(int result) {
-  platform::SaveSetting(kViewerSection, QStringLiteral("PicView_Top2"), QString::number(qRound(pxToTwips(this, y()))));
-  platform::SaveSetting(kViewerSection, QStringLiteral("PicView_Width2"),
-                        QString::number(qRound(pxToTwips(this, width()))));
-  platform::SaveSetting(kViewerSection, QStringLiteral("PicView_Height2"),
-                        QString::number(qRound(pxToTwips(this, height()))));
+  platform::RememberSetting(kViewerSection, QStringLiteral("PicView_Top2"), QString::number(qRound(pxToTwips(this, y()))));
+  platform::RememberSetting(kViewerSection, QStringLiteral("PicView_Width2"),
+                          QString::number(qRound(pxToTwips(this, width()))));
+  platform::RememberSetting(kViewerSection, QStringLiteral("PicView_Height2"),
+                          QString::number(qRound(pxToTwips(this, height()))));
   QDialog::done(result);
 }
 

@@ -40,7 +40,7 @@ QString setting(const char* key, const char* defaultValue) {
   return platform::GetSetting(kSettingsSection, QLatin1String(key), QLatin1String(defaultValue));
 }
 void saveSetting(const char* key, const QString& value) {
-  platform::SaveSetting(kSettingsSection, QLatin1String(key), value);
+  platform::RememberSetting(kSettingsSection, QLatin1String(key), value);
 }
 
 // An index setting (tool, width option): its number, or `fallback` when it names no option.

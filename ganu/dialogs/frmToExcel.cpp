@@ -124,7 +124,7 @@ void frmToExcel::confirm() {
 }
 
 void frmToExcel::done(int result) {
-  platform::SaveSetting(kExportSection, kFolderKey, Txt4->text());
+  platform::RememberSetting(kExportSection, kFolderKey, Txt4->text());
   QDialog::done(result);
 }
 

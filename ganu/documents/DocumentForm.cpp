@@ -65,7 +65,7 @@ QList<int> readColumnWidths(const ColumnWidthSetting& setting, const QString& ap
 void saveColumnWidths(const ColumnWidthSetting& setting, const QList<int>& widths) {
   QString text;
   for (int w : widths) text += QString::number(w) + QLatin1Char(',');
-  platform::SaveSetting(setting.section, setting.key, text);
+  platform::RememberSetting(setting.section, setting.key, text);
 }
 
 int wholeSetting(const QString& section, const char* key, const char* fallback) {

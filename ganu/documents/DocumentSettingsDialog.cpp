@@ -119,8 +119,7 @@ void DocumentSettingsDialog::placeButtons(int top, int width, int height) {
   CmdCan = placeChild<QPushButton>(this, QStringLiteral("CmdCan"), inTwips(this, width - 1400, top, 1200, 450), QStringLiteral("取消"));
   resize(twipsToPx(this, width), twipsToPx(this, height));
   connect(CmdOK, &QPushButton::clicked, this, [this] {
-    save();
-    accept();
+    if (save()) accept();
   });
   connect(CmdKs, &QPushButton::clicked, this, [this] { save(); });
   connect(CmdCan, &QPushButton::clicked, this, [this] { reject(); });
@@ -141,7 +140,8 @@ void DocumentSettingsDialog::load() {
   stockModeChosen();
 }
 
-void DocumentSettingsDialog::save() {
+bool DocumentSettingsDialog::save() {
+  platform::SettingsSave held;
   if (text::readNumber(Text1->text()) < 200) Text1->setText(QStringLiteral("200"));
   put("Trade", key("ANum"), Option1[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
   put("Trade", key("LHW"), Text1->text());
@@ -150,7 +150,7 @@ void DocumentSettingsDialog::save() {
   if (Op1) put("Trade", key("Type"), Op1->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
   saveOwn();
   for (const Flag& f : flags_) put(f.section, f.key, flagText(f.box->isChecked()));
-  if (!hasStockMode()) return;
+  if (!hasStockMode()) return held.commit();
   int mode = 0;
   for (int i = 0; i < 3; ++i)
     if (Op4[size_t(i)]->isChecked()) {
@@ -158,6 +158,7 @@ void DocumentSettingsDialog::save() {
       break;
     }
   put("Sys", stockKey_, QString::number(mode));
+  return held.commit();
 }
 
 }  // namespace ganu::documents

@@ -41,7 +41,8 @@ class DocumentSettingsDialog : public QDialog {
   QPushButton* CmdCan = nullptr;
 
   void load();
-  void save();
+  // False when the settings file could not be written (told to the user).
+  bool save();
 
  protected:
   // `stockKey`: the Sys key of the default stock mode; empty for a document that moves no stock (no stock frame,

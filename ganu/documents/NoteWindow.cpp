@@ -130,7 +130,7 @@ void NoteWindow::windowClosing() {
 void NoteWindow::storeLineWidths() {
   QString widths;
   for (int c = 1; c <= layout_.widthColumns; ++c) widths += QString::number(fa->ColWidth(c)) + QLatin1Char(',');
-  platform::SaveSetting(layout_.widthsSection, layout_.widthsKey, widths);
+  platform::RememberSetting(layout_.widthsSection, layout_.widthsKey, widths);
 }
 
 void NoteWindow::resizeEvent(QResizeEvent* event) {

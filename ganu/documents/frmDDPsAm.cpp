@@ -64,7 +64,7 @@ frmDDPsAm::frmDDPsAm(QWidget* parent) : QDialog(parent) {
   connect(Command5, &QPushButton::clicked, this, [this] { moveRate(-1); });
   connect(Command4, &QPushButton::clicked, this, [this] { moveRate(1); });
   connect(Check1, &QCheckBox::clicked, this, [this](bool on) {
-    platform::SaveSetting(kTrade, QStringLiteral("DPsAm2"), on ? QStringLiteral("1") : QStringLiteral("0"));
+    platform::RememberSetting(kTrade, QStringLiteral("DPsAm2"), on ? QStringLiteral("1") : QStringLiteral("0"));
   });
   // Any end but OK (Cancel, Esc, the close box) is a cancel: nothing to apply.
   connect(this, &QDialog::rejected, this, [this] { sPsAm2 = 0; });
@@ -106,7 +106,9 @@ void frmDDPsAm::toggleEditor() {
 }
 
 void frmDDPsAm::storeList() {
+  platform::SettingsSave held;
   platform::SaveSetting(kTrade, QStringLiteral("DPsAm"), joinPhrases(dialogs::listPhrases(List1)));
+  held.commit();
 }
 
 void frmDDPsAm::addRate() {

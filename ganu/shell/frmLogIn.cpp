@@ -266,7 +266,8 @@ bool frmLogIn::checkDatabase() {
     return false;
   }
   const QString folder = defaultDataFolder();
-  platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("PoltMDB"), folder);
+  // This session goes on with the default folder even when the settings file cannot remember it (told).
+  platform::saveSettingsTold([&] { platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("PoltMDB"), folder); });
   state.dataFolder = withTrailingSlash(folder);
   setCaptionFolder(state.dataFolder);
   // The default folder is made from the delivered databases when it lacks them, so that it can be used.
@@ -426,7 +427,7 @@ void frmLogIn::CmdOK_Click() {
                                        platform::Buttons::YesNo) != platform::Answer::Yes)
         return;
       const QString folder = defaultDataFolder();
-      platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("PoltMDB"), folder);
+      platform::saveSettingsTold([&] { platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("PoltMDB"), folder); });
       setWindowTitle(kCaption + folder);
       // The user items came from the first folder's users; every later rights check compares them with the
       // restored folder's rows, so the user is checked there as at any login.
@@ -483,7 +484,9 @@ void frmLogIn::CmdCan_Click() {
 }
 
 void frmLogIn::Command1_Click() {
-  platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("PoltMDB"), defaultDataFolder());
+  if (!platform::saveSettingsTold(
+          [] { platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("PoltMDB"), defaultDataFolder()); }))
+    return;
   inform(QStringLiteral("請重新啟動系統！"), QStringLiteral("自動關閉"));
   endProgram();
   close();
@@ -497,8 +500,8 @@ void frmLogIn::closeEvent(QCloseEvent* event) {
     event->accept();
     return;
   }
-  platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("LogIn1"), QString::number(Cmb->currentIndex()));
-  platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("LogIn2"), Txt0->text());
+  platform::RememberSetting(QStringLiteral("Settings"), QStringLiteral("LogIn1"), QString::number(Cmb->currentIndex()));
+  platform::RememberSetting(QStringLiteral("Settings"), QStringLiteral("LogIn2"), Txt0->text());
   loginState().StartLg = 0;
   if (!closingByProgram_) {
     // The close box: at the start no window would be left; at a re-login the main window has no databases.

@@ -234,8 +234,8 @@ bool frmMainPro::eventFilter(QObject* watched, QEvent* event) {
 
 void frmMainPro::closeEvent(QCloseEvent* event) {
   const double perTwip = logicalDpiX() / double(kTwipsPerInch);
-  platform::SaveSetting(kSection, QStringLiteral("MainPro_Top"), QString::number(qRound(pos().y() / perTwip)));
-  platform::SaveSetting(kSection, QStringLiteral("MainPro_Left"), QString::number(qRound(pos().x() / perTwip)));
+  platform::RememberSetting(kSection, QStringLiteral("MainPro_Top"), QString::number(qRound(pos().y() / perTwip)));
+  platform::RememberSetting(kSection, QStringLiteral("MainPro_Left"), QString::number(qRound(pos().x() / perTwip)));
   QWidget::closeEvent(event);
 }
 

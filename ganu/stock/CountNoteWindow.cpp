@@ -181,7 +181,7 @@ void CountNoteWindow::storeCountWidths() {
     const int shown = fa->ColWidth(c);
     widths += QString::number(shown == fitted_[size_t(c)] ? laidOut_[size_t(c)] : shown) + QLatin1Char(',');
   }
-  platform::SaveSetting(QStringLiteral("Trade"), kind_.settingsPrefix + QStringLiteral("LWs"), widths);
+  platform::RememberSetting(QStringLiteral("Trade"), kind_.settingsPrefix + QStringLiteral("LWs"), widths);
 }
 
 void CountNoteWindow::windowClosing() {

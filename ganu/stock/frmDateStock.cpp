@@ -180,7 +180,7 @@ void frmDateStock::printReport() {
 void frmDateStock::closeEvent(QCloseEvent* event) {
   QString widths;
   for (int col = ColPrt; col < ColCount; ++col) widths += QString::number(fa->ColWidth(col)) + QLatin1Char(',');
-  platform::SaveSetting(QStringLiteral("Trade"), kDateStockWidthsKey, widths);
+  platform::RememberSetting(QStringLiteral("Trade"), kDateStockWidthsKey, widths);
   QWidget::closeEvent(event);
 }
 

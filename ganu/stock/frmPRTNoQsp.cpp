@@ -223,7 +223,7 @@ void frmPRTNoQsp::saveWidths() {
   QString widths;
   // The widths kept are those of the product to the state; the order column keeps its default.
   for (int col = ColPrt; col <= ColState; ++col) widths += QString::number(fa->ColWidth(col)) + QLatin1Char(',');
-  platform::SaveSetting(QStringLiteral("Trade"), kNoQspWidthsKey, widths);
+  platform::RememberSetting(QStringLiteral("Trade"), kNoQspWidthsKey, widths);
 }
 
 void frmPRTNoQsp::done(int result) {

@@ -200,8 +200,8 @@ void frmPRTNoQspToEd::saveSettings() {
   saved_ = true;
   QString widths;
   for (int col = ColPrt; col < ColCount; ++col) widths += QString::number(fa->ColWidth(col)) + QLatin1Char(',');
-  platform::SaveSetting(QStringLiteral("Trade"), kToEdWidthsKey, widths);
-  platform::SaveSetting(QStringLiteral("Trade"), kToEdTaxKey, QString::number(taxMode()));
+  platform::RememberSetting(QStringLiteral("Trade"), kToEdWidthsKey, widths);
+  platform::RememberSetting(QStringLiteral("Trade"), kToEdTaxKey, QString::number(taxMode()));
 }
 
 void frmPRTNoQspToEd::done(int result) {

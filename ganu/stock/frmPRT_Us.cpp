@@ -162,10 +162,10 @@ void frmPRT_Us::closeEvent(QCloseEvent* event) {
     saved_ = true;
     QString widths;
     for (int col = statscol::kCode; col < statscol::kCount; ++col) widths += QString::number(fa->ColWidth(col)) + QLatin1Char(',');
-    platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("PrtUsLWs"), widths);
-    platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("PrtUs1"), Cmb_PRT->currentText());
-    platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("PrtUs2"), Txt->text());
-    platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("PrtUs3"), text::numberText(text::readNumber(Txt2->text())));
+    platform::RememberSetting(QStringLiteral("Trade"), QStringLiteral("PrtUsLWs"), widths);
+    platform::RememberSetting(QStringLiteral("Trade"), QStringLiteral("PrtUs1"), Cmb_PRT->currentText());
+    platform::RememberSetting(QStringLiteral("Trade"), QStringLiteral("PrtUs2"), Txt->text());
+    platform::RememberSetting(QStringLiteral("Trade"), QStringLiteral("PrtUs3"), text::numberText(text::readNumber(Txt2->text())));
   }
   QWidget::closeEvent(event);
 }

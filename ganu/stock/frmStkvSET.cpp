@@ -7,6 +7,7 @@
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/stock/CountNotes.h"
+#include "platform/settings/Settings.h"
 
 namespace ganu::stock {
 
@@ -28,8 +29,7 @@ frmStkvSET::frmStkvSET(QWidget* parent) : QDialog(parent) {
   CmdCan = button("CmdCan", 2830, "取消");
   connect(CmdKs, &QPushButton::clicked, this, [this] { saveCategoryChoice(); });
   connect(CmdOK, &QPushButton::clicked, this, [this] {
-    saveCategoryChoice();
-    accept();
+    if (saveCategoryChoice()) accept();
   });
   connect(CmdCan, &QPushButton::clicked, this, [this] { reject(); });
   List1->addItems(CategoryList());
@@ -37,10 +37,12 @@ frmStkvSET::frmStkvSET(QWidget* parent) : QDialog(parent) {
   for (int i = 0; i < List1->count(); ++i) List1->item(i)->setSelected(chosen[size_t(i)]);
 }
 
-void frmStkvSET::saveCategoryChoice() const {
+bool frmStkvSET::saveCategoryChoice() const {
+  platform::SettingsSave held;
   std::vector<bool> chosen;
   for (int i = 0; i < List1->count(); ++i) chosen.push_back(List1->item(i)->isSelected());
   SaveCategoryChoice(chosen);
+  return held.commit();
 }
 
 }  // namespace ganu::stock

@@ -18,7 +18,7 @@ class frmStkvSET : public QDialog {
   QPushButton* CmdOK = nullptr;   // 確定
   QPushButton* CmdCan = nullptr;  // 取消
 
-  void saveCategoryChoice() const;
+  bool saveCategoryChoice() const;
 };
 
 }  // namespace ganu::stock

@@ -54,7 +54,7 @@ void verifyDatabasePassword(db::Connection& keyFile, const QString& password) {
   if (GetSetting(kProofSection, kProofKey) == proof) return;
   if (!crypto::verifyPassword(hash, password))
     throw db::Error(db::ErrBadPassword, QStringLiteral("不是有效的密碼。"));
-  SaveSetting(kProofSection, kProofKey, proof);
+  RememberSetting(kProofSection, kProofKey, proof);
 }
 
 }  // namespace platform

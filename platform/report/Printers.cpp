@@ -83,7 +83,7 @@ QString programPrinter() {
 }
 
 void setProgramPrinter(const QString& name) {
-  if (settingsAvailable()) platform::SaveSetting(kPrinterSection, kCurrentKey, name);
+  if (settingsAvailable()) platform::RememberSetting(kPrinterSection, kCurrentKey, name);
   setCurrentPrinter(isPdfPrinter(name) ? QString() : name);
 }
 
@@ -142,7 +142,7 @@ QString choosePdfPath(const QString& suggestedName) {
   QString path = chooser ? chooser(folder, suggestedName) : askForPdfPath(folder, suggestedName);
   if (path.isEmpty()) return {};
   if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
-  if (settingsAvailable()) platform::SaveSetting(kPrinterSection, kPdfFolderKey, QFileInfo(path).absolutePath());
+  if (settingsAvailable()) platform::RememberSetting(kPrinterSection, kPdfFolderKey, QFileInfo(path).absolutePath());
   return path;
 }
 

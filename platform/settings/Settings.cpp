@@ -123,25 +123,52 @@ bool SettingsStore::write() {
 
 namespace {
 
-[[noreturn]] void unwritable(const SettingsStore& store) {
-  throw NumberedError(75, QStringLiteral("設定無法寫入設定檔，未儲存任何設定：") + store.path());
+QString notWrittenText(const SettingsStore& store) {
+  return QStringLiteral("設定無法寫入設定檔，未儲存任何設定：") + store.path();
 }
 
 }  // namespace
 
+SettingsSave::SettingsSave(SettingsStore& store) : store_(store) { ++store_.batches_; }
+
+SettingsSave::SettingsSave() : SettingsSave(currentSettings()) {}
+
+SettingsSave::~SettingsSave() {
+  if (!open_) return;
+  --store_.batches_;
+  // An outer save still holds the changes: they are its to write or drop.
+  if (store_.batches_ == 0) store_.takeBackUnwritten();
+}
+
+bool SettingsSave::write() {
+  open_ = false;
+  --store_.batches_;
+  return store_.write();
+}
+
+bool SettingsSave::commit() {
+  if (write()) return true;
+  prompter().message(QStringLiteral("75 ") + notWrittenText(store_), QStringLiteral("錯誤"), Icon::Information,
+                     Buttons::Ok);
+  return false;
+}
+
+void SettingsSave::commitOrThrow() {
+  if (!write()) throw NumberedError(75, notWrittenText(store_));
+}
+
 SettingsStore::Replaced saveSettingsTogether(SettingsStore& store, const std::function<void()>& changes) {
-  ++store.batches_;
-  try {
-    changes();
-  } catch (...) {
-    --store.batches_;
-    store.takeBackUnwritten();
-    throw;
-  }
-  --store.batches_;
+  SettingsSave held(store);
+  changes();
   SettingsStore::Replaced replaced = store.unwritten_;
-  if (!store.write()) unwritable(store);
+  held.commitOrThrow();
   return replaced;
+}
+
+bool saveSettingsTold(const std::function<void()>& changes) {
+  SettingsSave held;
+  changes();
+  return held.commit();
 }
 
 void takeBackSettings(SettingsStore& store, const SettingsStore::Replaced& replaced) {
@@ -187,6 +214,10 @@ bool SaveSetting(const QString& section, const QString& key, const QString& valu
 }
 
 bool DeleteSetting(const QString& section, const QString& key) { return currentSettings().remove(section, key); }
+
+void RememberSetting(const QString& section, const QString& key, const QString& value) {
+  currentSettings().save(section, key, value);
+}
 
 std::vector<std::pair<QString, QString>> GetAllSettings(const QString& section) {
   return currentSettings().all(section);

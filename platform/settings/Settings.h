@@ -14,7 +14,7 @@ namespace platform {
 // The per-user settings store of one program: sections and keys in an INI file named after the program's title.
 // Texts are stored as UTF-8. Section and key names are matched without regard to case, as the users of this store
 // always had them: a key saved as "PrtSet5" is read, replaced and removed as "PRTSet5" (the stored spelling is
-// kept). Every save and removal is written to the file at once, unless saveSettingsTogether holds them. The file is
+// kept). Every save and removal is written to the file at once, unless a SettingsSave holds them. The file is
 // always replaced whole (a temporary file renamed over it), so a failed or killed write leaves the previous file.
 class SettingsStore {
  public:
@@ -52,6 +52,7 @@ class SettingsStore {
  private:
   friend Replaced saveSettingsTogether(SettingsStore& store, const std::function<void()>& changes);
   friend void takeBackSettings(SettingsStore& store, const Replaced& replaced);
+  friend class SettingsSave;
   // Writes the file when no batch holds the writes; false on failure, with the unwritten changes taken back.
   bool write();
   void remember(const QString& fullKey);
@@ -62,11 +63,42 @@ class SettingsStore {
   int batches_ = 0;
 };
 
-// Runs `changes` (saves and removals of `store`) with the file held back, then writes the file once, whole: a kill
-// or a failure leaves the file as it was before, never a mix. Throws platform::NumberedError (75) naming the file
-// when it cannot be written; the held values are then dropped, as they are when `changes` throws. Does not nest.
-// Returns what the written changes replaced, for takeBackSettings.
+// A window's save of its settings: every save and removal of the store made while it lives is held back and
+// reaches the file once, whole, at commit() (a kill or a failure leaves the file as it was before, never a mix).
+// A failed write is told to the user in the settings window's box, "75 設定無法寫入設定檔，未儲存任何設定：<file>"
+// titled "錯誤", and commit() gives false, so that the window shows no success text. Ended without a commit (the
+// save returned early or threw), the held changes are dropped. A save made while another is held joins it, and
+// the outer one writes.
+//
+//   platform::SettingsSave held;
+//   platform::SaveSetting(...);
+//   if (!held.commit()) return;
+class SettingsSave {
+ public:
+  explicit SettingsSave(SettingsStore& store);
+  SettingsSave();  // the current program's store
+  ~SettingsSave();
+  SettingsSave(const SettingsSave&) = delete;
+  SettingsSave& operator=(const SettingsSave&) = delete;
+
+  // Writes the held changes; false, after telling the user, when the file could not be written.
+  bool commit();
+  // Writes the held changes; throws platform::NumberedError (75) naming the file when it could not be written,
+  // for a run that reports its failures itself.
+  void commitOrThrow();
+
+ private:
+  bool write();
+  SettingsStore& store_;
+  bool open_ = true;
+};
+
+// Runs `changes` (saves and removals of `store`) as one SettingsSave: held back, then written once, whole. Throws
+// as commitOrThrow does; the held values are then dropped, as they are when `changes` throws. Returns what the
+// written changes replaced, for takeBackSettings.
 SettingsStore::Replaced saveSettingsTogether(SettingsStore& store, const std::function<void()>& changes);
+// The current program's changes saved together and a failure told, as SettingsSave::commit does.
+bool saveSettingsTold(const std::function<void()>& changes);
 // Puts back what a written batch replaced and writes the file, once the save the batch belongs to has failed in
 // its other half (a database commit after the file was written). Throws platform::NumberedError (75) naming the
 // file when it cannot be written; the file then keeps the batch.
@@ -74,10 +106,16 @@ void takeBackSettings(SettingsStore& store, const SettingsStore::Replaced& repla
 
 // The current program's settings (platform::services().settings).
 QString GetSetting(const QString& section, const QString& key, const QString& defaultValue = {});
-// False when the settings file could not be written (see SettingsStore::save).
+// False when the settings file could not be written (see SettingsStore::save). A window's save of its settings
+// makes these inside a SettingsSave, which writes them together and tells a failure.
 bool SaveSetting(const QString& section, const QString& key, const QString& value);
 bool DeleteSetting(const QString& section, const QString& key = {});
-// The current program's store, for saveSettingsTogether.
+// A state a window remembers as a side effect of being used (a column width, its place on the screen, the last
+// choice of an option, folder or filter, kept when it closes or as it changes), written at once. A file that
+// cannot take it is not told: the user asked for no save, and a box at every close would be noise on a full
+// disk; the state is then simply not remembered.
+void RememberSetting(const QString& section, const QString& key, const QString& value);
+// The current program's store.
 SettingsStore& currentSettings();
 std::vector<std::pair<QString, QString>> GetAllSettings(const QString& section);
 

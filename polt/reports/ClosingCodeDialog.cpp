@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "platform/services/Services.h"
+#include "platform/settings/Settings.h"
 #include "polt/reports/Abnormality.h"
 #include "polt/shell/Named.h"
 
@@ -51,9 +52,10 @@ ClosingCodeDialog::ClosingCodeDialog(QWidget* parent) : QDialog(parent) {
 }
 
 void ClosingCodeDialog::cmdOK_Click() {
+  platform::SettingsSave held;
   const QString refused = changeClosingCode(TextCurrent->text(), TextNew->text(), TextRepeat->text());
   if (refused.isEmpty()) {
-    accept();
+    if (held.commit()) accept();
     return;
   }
   platform::inform(refused, windowTitle());

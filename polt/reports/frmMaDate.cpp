@@ -208,10 +208,10 @@ void frmMaDate::Command1_Click() {
 
 void frmMaDate::closeEvent(QCloseEvent* event) {
   for (int i = 0; i < 7; ++i) {
-    platform::SaveSetting(key::kSection, QStringLiteral("MaDA%1").arg(i), MBox_Imp[size_t(i)]->text());
-    platform::SaveSetting(key::kSection, QStringLiteral("MaDB%1").arg(i), txt[size_t(i)]->text());
+    platform::RememberSetting(key::kSection, QStringLiteral("MaDA%1").arg(i), MBox_Imp[size_t(i)]->text());
+    platform::RememberSetting(key::kSection, QStringLiteral("MaDB%1").arg(i), txt[size_t(i)]->text());
   }
-  platform::SaveSetting(key::kSection, QStringLiteral("MaDB9"), Text6->text());
+  platform::RememberSetting(key::kSection, QStringLiteral("MaDB9"), Text6->text());
   QWidget::closeEvent(event);
 }
 

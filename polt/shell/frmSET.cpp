@@ -290,11 +290,11 @@ bool frmSET::checkAndSave() {
     platform::inform(Text2->text() + QStringLiteral("副檔名錯誤,應為db!"), QString());
     return false;
   }
-  SaveSettings();
-  return true;
+  return SaveSettings();
 }
 
-void frmSET::SaveSettings() {
+bool frmSET::SaveSettings() {
+  platform::SettingsSave held;
   savePoltSetting(key::kExcelFile, Text1->text());
   savePoltSetting(key::kAmountFile, Text8->text());
   savePoltSetting(key::kCusNaFile, Text9->text());
@@ -305,13 +305,15 @@ void frmSET::SaveSettings() {
   savePoltSetting(key::kCompactAuto, checkText(Check3));
   savePoltSetting(key::kDelDvrData, checkText(Check5));
   savePoltSetting(key::kWksmrg, Option1_0->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
-  if (!session().databaseReady) return;
+  if (!held.commit()) return false;
+  if (!session().databaseReady) return true;
   try {
     auto connection = openDatabase();
     writeMultiPause(*connection, Check4->isChecked());
   } catch (const std::exception& e) {
     platform::prompter().message(errorBoxText(e), QString(), platform::Icon::Information, platform::Buttons::Ok);
   }
+  return true;
 }
 
 }  // namespace polt::shell

@@ -58,7 +58,8 @@ class frmSET : public QWidget {
 
   // Checks the boxes and saves; false (a message shown) when a check refused.
   bool checkAndSave();
-  void SaveSettings();
+  // False when the settings file could not be written (told to the user).
+  bool SaveSettings();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -126,8 +126,8 @@ void frmAccFgClassSel::pickRow(int row) {
 void frmAccFgClassSel::done(int result) {
   if (!stored_) {
     stored_ = true;
-    platform::SaveSetting(QStringLiteral("AccSet"), QStringLiteral("SelNote"),
-                          Chk->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    platform::RememberSetting(QStringLiteral("AccSet"), QStringLiteral("SelNote"),
+                            Chk->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
   }
   QDialog::done(result);
 }

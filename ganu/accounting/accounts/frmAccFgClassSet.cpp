@@ -411,10 +411,10 @@ void frmAccFgClassSet::cancel() {
 void frmAccFgClassSet::storeSettings() {
   if (settingsStored_) return;
   settingsStored_ = true;
-  platform::SaveSetting(QStringLiteral("AccSet"), QStringLiteral("SelNote"), Chk->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+  platform::RememberSetting(QStringLiteral("AccSet"), QStringLiteral("SelNote"), Chk->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
   QString widths;
   for (int c = kCode; c <= kNote; ++c) widths += QString::number(fa1->ColWidth(c)) + QLatin1Char(',');
-  platform::SaveSetting(QStringLiteral("ACC"), QStringLiteral("ACCFgCsLWs"), widths);
+  platform::RememberSetting(QStringLiteral("ACC"), QStringLiteral("ACCFgCsLWs"), widths);
 }
 
 void frmAccFgClassSet::done(int result) {

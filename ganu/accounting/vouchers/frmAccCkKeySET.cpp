@@ -46,17 +46,18 @@ frmAccCkKeySET::frmAccCkKeySET(QWidget* parent) : QDialog(parent) {
   Op[number("CInputKg") == 0 ? 0 : 1]->setChecked(true);
 
   connect(CmdOK, &QPushButton::clicked, this, [this] {
-    store();
-    accept();
+    if (store()) accept();
   });
   connect(CmdKs, &QPushButton::clicked, this, [this] { store(); });
   connect(CmdCan, &QPushButton::clicked, this, &QDialog::reject);
   closeOnEscape(this);
 }
 
-void frmAccCkKeySET::store() {
+bool frmAccCkKeySET::store() {
+  platform::SettingsSave held;
   platform::SaveSetting(QStringLiteral("AccSet"), QStringLiteral("CkNum"), Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
   platform::SaveSetting(QStringLiteral("AccSet"), QStringLiteral("CInputKg"), Op[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
+  return held.commit();
 }
 
 }  // namespace ganu::vouchers

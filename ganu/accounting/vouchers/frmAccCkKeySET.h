@@ -24,7 +24,7 @@ class frmAccCkKeySET : public QDialog {
   QPushButton* CmdCan;
   QPushButton* CmdKs;
 
-  void store();
+  bool store();
 };
 
 }  // namespace ganu::vouchers

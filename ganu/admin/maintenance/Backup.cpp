@@ -76,12 +76,14 @@ BackupTargets BackupTargets::load() {
   return t;
 }
 
-void BackupTargets::save() const {
+bool BackupTargets::save() const {
+  platform::SettingsSave held;
   const QString section = QStringLiteral("Settings");
   for (size_t i = 0; i < 3; ++i) {
     platform::SaveSetting(section, QLatin1String(kDriveKeys[i]), folder[i]);
     platform::SaveSetting(section, QLatin1String(kTickKeys[i]), ticked[i] ? QStringLiteral("1") : QStringLiteral("0"));
   }
+  return held.commit();
 }
 
 void backupDatabases(const QString& dataFolder, const QString& companyCode, BackupKind kind, const QString& targetRoot) {

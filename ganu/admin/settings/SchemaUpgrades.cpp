@@ -172,11 +172,13 @@ QStringList savedSearchKeys() {
 }
 
 void deleteSavedSearchKeys() {
+  platform::SettingsSave held;
   for (const QString& k : savedSearchKeys()) {
     const QString section = k.section(QLatin1Char('/'), 0, 0), key = k.section(QLatin1Char('/'), 1);
     // An empty key would remove the whole section.
     if (!key.isEmpty()) platform::DeleteSetting(section, key);
   }
+  held.commit();
 }
 
 }  // namespace ganu::admin::settings

@@ -53,7 +53,7 @@ frmSetIO::frmSetIO(QWidget* parent) : QDialog(parent), chooseFile(chooseWithDial
   connect(Cmd_Cancel, &QPushButton::clicked, this, &QWidget::close);
   connect(Command1, &QPushButton::clicked, this, &frmSetIO::deleteSettings);
   closeOnEscape(this);
-  for (const QString& section : settingsFileSections()) platform::SaveSetting(section, QStringLiteral("CopyRegUse"), QStringLiteral("0"));
+  for (const QString& section : settingsFileSections()) platform::RememberSetting(section, QStringLiteral("CopyRegUse"), QStringLiteral("0"));
   Op0->setChecked(true);
   fitCaptions(this);
 }

@@ -404,7 +404,7 @@ void ExportDocumentWindow::windowClosing() {
   DocumentWindow::windowClosing();
   for (size_t i = 0; i < 3; ++i)
     if (Chk1[i])
-      platform::SaveSetting(QStringLiteral("Trade"), columnKey(i), Chk1[i]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+      platform::RememberSetting(QStringLiteral("Trade"), columnKey(i), Chk1[i]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 std::optional<QString> ExportDocumentWindow::chooseRecordToFind() { return chooseDocumentToFind(kind_.findKey); }

@@ -174,19 +174,21 @@ ExportWindowSettings ExportSettingsDialog::shownSettings() const {
   return v;
 }
 
-void ExportSettingsDialog::store() {
+bool ExportSettingsDialog::store() {
   try {
+    platform::SettingsSave held;
     ExportWindowSettings v = shownSettings();
     saveExportWindowSettings(keys_, v);
     Text1->setText(v.rowHeight);
+    return held.commit();
   } catch (const std::exception& e) {
     showError(e);
   }
+  return false;
 }
 
 void ExportSettingsDialog::ok() {
-  store();
-  accept();
+  if (store()) accept();
 }
 
 void ExportSettingsDialog::stepRowHeight(int step) {

@@ -44,7 +44,7 @@ class ExportSettingsDialog : public QDialog {
   void showSettings(const ExportWindowSettings& v);
   // CmdOK and CmdKs.
   virtual void ok();
-  virtual void store();
+  virtual bool store();
   // The spinners: the row height never below 200, the digits between 3 and 9.
   void stepRowHeight(int step);
   void stepDigits(int step);

@@ -73,7 +73,7 @@ void frmDExOrderCMk::convert() {
 }
 
 void frmDExOrderCMk::done(int result) {
-  platform::SaveSetting(QStringLiteral("Trade"), kOptionKey, Op[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
+  platform::RememberSetting(QStringLiteral("Trade"), kOptionKey, Op[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
   ExportConversionDialog::done(result);
 }
 

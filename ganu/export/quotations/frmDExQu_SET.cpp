@@ -15,6 +15,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/services/Twips.h"
+#include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::exporting::quotations {
@@ -100,14 +101,17 @@ ExportQuoteSettingsValues frmDExQu_SET::values() const {
   return v;
 }
 
-void frmDExQu_SET::store() {
+bool frmDExQu_SET::store() {
   try {
+    platform::SettingsSave held;
     ExportQuoteSettingsValues v = values();
     saveExportQuoteSettings(v);
     Text1->setText(v.rowHeight);
+    return held.commit();
   } catch (const std::exception& e) {
     showError(e);
   }
+  return false;
 }
 
 void frmDExQu_SET::ok() {
@@ -115,8 +119,7 @@ void frmDExQu_SET::ok() {
     platform::inform(QStringLiteral("依定義自動產生編碼不得大於12位！"), QStringLiteral("編碼錯誤"));
     return;
   }
-  store();
-  accept();
+  if (store()) accept();
 }
 
 void frmDExQu_SET::stepIndent(int i, int step) {

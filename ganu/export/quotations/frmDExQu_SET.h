@@ -30,7 +30,7 @@ class frmDExQu_SET : public common::ExportSettingsDialog {
   ExportQuoteSettingsValues values() const;
   void showValues(const ExportQuoteSettingsValues& v);
   void ok() override;
-  void store() override;
+  bool store() override;
   // The indent spinners: never below 0.
   void stepIndent(int i, int step);
 

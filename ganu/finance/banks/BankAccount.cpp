@@ -77,10 +77,12 @@ BankNumbering BankNumbering::load() {
   return n;
 }
 
-void BankNumbering::store() const {
+bool BankNumbering::store() const {
+  platform::SettingsSave held;
   platform::SaveSetting(kSection, QStringLiteral("BkTrSet1"), automatic ? QStringLiteral("1") : QStringLiteral("0"));
   platform::SaveSetting(kSection, QStringLiteral("BkTrSet2"), QString::number(digits));
   platform::SaveSetting(kSection, QStringLiteral("BkTrSet3"), prefix);
+  return held.commit();
 }
 
 QString NextBankAccountNumber(const BankNumbering& numbering) { return nextNumber(nullptr, numbering); }

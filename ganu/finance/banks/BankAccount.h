@@ -40,7 +40,8 @@ struct BankNumbering {
   int digits = 5;           // BkTrSet2
   QString prefix = QStringLiteral("B");  // BkTrSet3
   static BankNumbering load();
-  void store() const;
+  // False when the settings file could not be written (told to the user): nothing is stored.
+  bool store() const;
 };
 
 // The next automatic number: the prefix and a serial one above the greatest stored number of exactly prefix plus

@@ -26,12 +26,14 @@ BankDefaults BankDefaults::load() {
   return d;
 }
 
-void BankDefaults::save() const {
+bool BankDefaults::save() const {
+  platform::SettingsSave held;
   platform::SaveSetting(kDefaultsSection, QStringLiteral("DefBk1"), depositBank);
   platform::SaveSetting(kDefaultsSection, QStringLiteral("DefBk2"), depositAccount);
   platform::SaveSetting(kDefaultsSection, QStringLiteral("DefBk3"), chequeBank);
   platform::SaveSetting(kDefaultsSection, QStringLiteral("DefBk4"), chequeAccount);
   platform::SaveSetting(kDefaultsSection, QStringLiteral("DefBk5"), entered ? QStringLiteral("1") : QStringLiteral("0"));
+  return held.commit();
 }
 
 }  // namespace ganu::finance::banks

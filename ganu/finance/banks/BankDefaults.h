@@ -16,8 +16,9 @@ struct BankDefaults {
 
   // The stored values; a missing key gives its default (empty texts, entered).
   static BankDefaults load();
-  // Stores the five keys in the order DefBk1 .. DefBk5.
-  void save() const;
+  // Stores the five keys in the order DefBk1 .. DefBk5, together; false when the settings file could not be
+  // written (told to the user).
+  bool save() const;
 };
 
 }  // namespace ganu::finance::banks

@@ -559,7 +559,7 @@ void frmAccSQ::printReport() {
 }
 
 void frmAccSQ::closeEvent(QCloseEvent* event) {
-  platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("AccSQ1"), Chk1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+  platform::RememberSetting(QStringLiteral("Settings"), QStringLiteral("AccSQ1"), Chk1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
   QWidget::closeEvent(event);
 }
 

@@ -160,8 +160,8 @@ frmBankName::~frmBankName() {
 void frmBankName::storeFilters() {
   if (stored_) return;
   stored_ = true;
-  platform::SaveSetting(kSys, QStringLiteral("BankName1"), tick(Chk1->isChecked()));
-  platform::SaveSetting(kSys, QStringLiteral("BankName2"), tick(Chk2->isChecked()));
+  platform::RememberSetting(kSys, QStringLiteral("BankName1"), tick(Chk1->isChecked()));
+  platform::RememberSetting(kSys, QStringLiteral("BankName2"), tick(Chk2->isChecked()));
 }
 
 void frmBankName::done(int result) {

@@ -53,8 +53,7 @@ frmBankTrSet::frmBankTrSet(QWidget* parent) : QDialog(parent) {
   Text1[0]->installEventFilter(this);
   connect(Option1[0], &QRadioButton::toggled, this, [this] { numberingChosen(); });
   connect(CmdOK, &QPushButton::clicked, this, [this] {
-    saveSettings();
-    accept();
+    if (saveSettings()) accept();
   });
   connect(CmdKs, &QPushButton::clicked, this, &frmBankTrSet::saveSettings);
   connect(CmdCan, &QPushButton::clicked, this, &QDialog::reject);
@@ -76,11 +75,13 @@ void frmBankTrSet::numberingChosen() {
   }
 }
 
-void frmBankTrSet::saveSettings() {
+bool frmBankTrSet::saveSettings() {
+  platform::SettingsSave held;
   platform::SaveSetting(kNumberingSection, QStringLiteral("BkTrSet1"), Option1[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
   if (Text1[0]->text().isEmpty()) Text1[0]->setText(QStringLiteral("3"));
   platform::SaveSetting(kNumberingSection, QStringLiteral("BkTrSet2"), Text1[0]->text());
   platform::SaveSetting(kNumberingSection, QStringLiteral("BkTrSet3"), Text1[1]->text());
+  return held.commit();
 }
 
 bool frmBankTrSet::eventFilter(QObject* watched, QEvent* event) {

@@ -27,7 +27,7 @@ class frmBankTrSet : public QDialog {
   QPushButton* CmdOK;
   QPushButton* CmdCan;
 
-  void saveSettings();
+  bool saveSettings();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -54,8 +54,7 @@ frmFBkPRSet::frmFBkPRSet(QWidget* parent) : QDialog(parent) {
   connect(Command1, &QPushButton::clicked, this, [this] { pickInto(depositBank, depositAccount); });
   connect(Command4, &QPushButton::clicked, this, [this] { pickInto(chequeBank, chequeAccount); });
   connect(CmdOK, &QPushButton::clicked, this, [this] {
-    saveSettings();
-    accept();
+    if (saveSettings()) accept();
   });
   connect(CmdKs, &QPushButton::clicked, this, &frmFBkPRSet::saveSettings);
   connect(CmdCan, &QPushButton::clicked, this, &QDialog::reject);
@@ -76,14 +75,14 @@ void frmFBkPRSet::pickInto(QLineEdit* bankBox, QLineEdit* accountBox) {
   bankBox->setText(picked->bankName);
 }
 
-void frmFBkPRSet::saveSettings() const {
+bool frmFBkPRSet::saveSettings() const {
   BankDefaults d;
   d.depositBank = depositBank->text();
   d.depositAccount = depositAccount->text();
   d.chequeBank = chequeBank->text();
   d.chequeAccount = chequeAccount->text();
   d.entered = Chk1->isChecked();
-  d.save();
+  return d.save();
 }
 
 }  // namespace ganu::finance::banks

@@ -32,7 +32,7 @@ class frmFBkPRSet : public QDialog {
   QPushButton* CmdCan = nullptr;
   QPushButton* CmdKs = nullptr;
 
-  void saveSettings() const;
+  bool saveSettings() const;
   // The account picker's choice into a pair of boxes; a cancelled picker leaves both as they are.
   void pickInto(QLineEdit* bankBox, QLineEdit* accountBox);
 };

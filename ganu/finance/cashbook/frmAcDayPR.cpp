@@ -188,7 +188,7 @@ void frmAcDayPR::PrintStatistics() {
 }
 
 void frmAcDayPR::closeEvent(QCloseEvent* event) {
-  platform::SaveSetting(kSection, kOptionKey, Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+  platform::RememberSetting(kSection, kOptionKey, Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
   QWidget::closeEvent(event);
 }
 

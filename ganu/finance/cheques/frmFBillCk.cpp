@@ -308,9 +308,9 @@ void frmFBillCk::closeEvent(QCloseEvent* event) {
     const grid::FlexGrid* g = list(i);
     QString widths;
     for (int c = 1; c < g->Cols(); ++c) widths += QString::number(g->ColWidth(c)) + u(",");
-    platform::SaveSetting(u("Trade"), u(kWidthKeys[i]), widths);
+    platform::RememberSetting(u("Trade"), u(kWidthKeys[i]), widths);
   }
-  platform::SaveSetting(u("Trade"), u("FBillCK1"), Chk1->isChecked() ? u("1") : u("0"));
+  platform::RememberSetting(u("Trade"), u("FBillCK1"), Chk1->isChecked() ? u("1") : u("0"));
   event->accept();
 }
 

@@ -154,8 +154,8 @@ bool frmFBillSet::eventFilter(QObject* watched, QEvent* event) {
 
 void frmFBillSet::done(int result) {
   if (!picked_) YnGet.clear();
-  platform::SaveSetting(u("Sys"), u("FBillSet1"),
-                        QString::number(static_cast<qint64>(text::readNumber(Combo1->currentText()))));
+  platform::RememberSetting(u("Sys"), u("FBillSet1"),
+                          QString::number(static_cast<qint64>(text::readNumber(Combo1->currentText()))));
   QDialog::done(result);
 }
 

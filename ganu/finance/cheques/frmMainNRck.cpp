@@ -111,9 +111,9 @@ frmMainNRck::frmMainNRck(QWidget* parent) : QWidget(parent) {
     FillAccountGrid();
   });
   connect(Check1, &QCheckBox::clicked, this,
-          [this](bool on) { platform::SaveSetting(u("Settings"), u("MainNRck1"), on ? u("1") : u("0")); });
+          [this](bool on) { platform::RememberSetting(u("Settings"), u("MainNRck1"), on ? u("1") : u("0")); });
   connect(Check2, &QCheckBox::clicked, this,
-          [this](bool on) { platform::SaveSetting(u("Settings"), u("MainNRck2"), on ? u("1") : u("0")); });
+          [this](bool on) { platform::RememberSetting(u("Settings"), u("MainNRck2"), on ? u("1") : u("0")); });
   connect(Cmd_Date0, &QPushButton::clicked, this, [this] { MonthView1->setVisible(!MonthView1->isVisible()); });
   connect(MonthView1, &QCalendarWidget::clicked, this, [this](const QDate& d) {
     MBox_Imp0->setText(FormatDispDate(d));
@@ -337,9 +337,9 @@ bool frmMainNRck::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmMainNRck::closeEvent(QCloseEvent* event) {
-  platform::SaveSetting(u("Settings"), u("MainNRck_Top"), QString::number(std::lround(y() * Tarvo1->TwipsPerPixelY())));
-  platform::SaveSetting(u("Settings"), u("MainNRck_Left"), QString::number(std::lround(x() * Tarvo1->TwipsPerPixelX())));
-  platform::SaveSetting(u("Settings"), u("AccSQ1"), Chk1->isChecked() ? u("1") : u("0"));
+  platform::RememberSetting(u("Settings"), u("MainNRck_Top"), QString::number(std::lround(y() * Tarvo1->TwipsPerPixelY())));
+  platform::RememberSetting(u("Settings"), u("MainNRck_Left"), QString::number(std::lround(x() * Tarvo1->TwipsPerPixelX())));
+  platform::RememberSetting(u("Settings"), u("AccSQ1"), Chk1->isChecked() ? u("1") : u("0"));
   event->accept();
 }
 

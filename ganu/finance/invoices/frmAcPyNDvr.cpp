@@ -226,8 +226,8 @@ void frmAcPyNDvr::done(int result) {
       }
   QString widths;
   for (int c = 1; c <= 10; ++c) widths += QString::number(fa->ColWidth(c)) + QLatin1Char(',');
-  platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("AcPyNDvrLWs"), widths);
-  platform::SaveSetting(QStringLiteral("Sys"), QStringLiteral("AcPyNSet2"), Chk->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+  platform::RememberSetting(QStringLiteral("Trade"), QStringLiteral("AcPyNDvrLWs"), widths);
+  platform::RememberSetting(QStringLiteral("Sys"), QStringLiteral("AcPyNSet2"), Chk->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
   QDialog::done(result);
 }
 

@@ -209,7 +209,7 @@ void frmAcPyNSet::pickCurrent() {
 
 void frmAcPyNSet::done(int result) {
   if (result != QDialog::Accepted) YnGet.clear();
-  platform::SaveSetting(kSection, kCountKey, QString::number(listedCount(Combo1)));
+  platform::RememberSetting(kSection, kCountKey, QString::number(listedCount(Combo1)));
   QDialog::done(result);
 }
 

@@ -410,23 +410,23 @@ void frmFCkNew::saveSettings() {
   for (int k = 0; k < 2; ++k) {
     QString widths;
     for (int col = ColName; col < ColCount; ++col) widths += QString::number(lists[size_t(k)]->ColWidth(col)) + QLatin1Char(',');
-    platform::SaveSetting(kTrade, QString::fromUtf8(kWidthKeys[k]), widths);
+    platform::RememberSetting(kTrade, QString::fromUtf8(kWidthKeys[k]), widths);
   }
   const auto index = [](const std::array<QRadioButton*, 3>& buttons) {
     for (int i = 0; i < 3; ++i)
       if (buttons[size_t(i)]->isChecked()) return i;
     return 0;
   };
-  platform::SaveSetting(kTrade, QStringLiteral("FCkNewOp"), QString::number(index(Op)));
-  platform::SaveSetting(kTrade, QStringLiteral("FCkNewOp2"), QString::number(index(Op2)));
+  platform::RememberSetting(kTrade, QStringLiteral("FCkNewOp"), QString::number(index(Op)));
+  platform::RememberSetting(kTrade, QStringLiteral("FCkNewOp2"), QString::number(index(Op2)));
   const auto tick = [](QCheckBox* box) { return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); };
-  platform::SaveSetting(kTrade, QStringLiteral("FCkPdNoM"), tick(Chk));
-  platform::SaveSetting(kTrade, QStringLiteral("FCkNewCmp"), tick(Chk1));
-  platform::SaveSetting(kTrade, QStringLiteral("FCkNewEi"), tick(Chk2));
-  platform::SaveSetting(kTrade, QStringLiteral("FCkNewSmNote"), tick(Chk3));
-  platform::SaveSetting(kTrade, QStringLiteral("FCkNewSmPrZ"), tick(Chk4));
-  platform::SaveSetting(kTrade, QStringLiteral("FCkNewSmIntg"), tick(Chk5));
-  platform::SaveSetting(QStringLiteral("Sys"), QStringLiteral("FCkNew"), QString::number(index(Op91)));
+  platform::RememberSetting(kTrade, QStringLiteral("FCkPdNoM"), tick(Chk));
+  platform::RememberSetting(kTrade, QStringLiteral("FCkNewCmp"), tick(Chk1));
+  platform::RememberSetting(kTrade, QStringLiteral("FCkNewEi"), tick(Chk2));
+  platform::RememberSetting(kTrade, QStringLiteral("FCkNewSmNote"), tick(Chk3));
+  platform::RememberSetting(kTrade, QStringLiteral("FCkNewSmPrZ"), tick(Chk4));
+  platform::RememberSetting(kTrade, QStringLiteral("FCkNewSmIntg"), tick(Chk5));
+  platform::RememberSetting(QStringLiteral("Sys"), QStringLiteral("FCkNew"), QString::number(index(Op91)));
 }
 
 void frmFCkNew::closeEvent(QCloseEvent* event) {

@@ -257,7 +257,7 @@ void frmFCkRac::windowClosing() {
   if (!saveWidths_) return;
   QString list;
   for (int c = 1; c <= 11; ++c) list += QString::number(fa->ColWidth(c)) + QLatin1Char(',');
-  platform::SaveSetting(u("Trade"), settingKey("FRckLWs"), list);
+  platform::RememberSetting(u("Trade"), settingKey("FRckLWs"), list);
 }
 
 namespace {

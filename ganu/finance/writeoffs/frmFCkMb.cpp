@@ -300,7 +300,7 @@ void frmFCkMb::resizeEvent(QResizeEvent* event) {
 }
 
 void frmFCkMb::closeEvent(QCloseEvent* event) {
-  platform::SaveSetting(u("Settings"), u("FckMb"), Check2->isChecked() ? u("1") : u("0"));
+  platform::RememberSetting(u("Settings"), u("FckMb"), Check2->isChecked() ? u("1") : u("0"));
   event->accept();
 }
 

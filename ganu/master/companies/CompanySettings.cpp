@@ -40,7 +40,8 @@ CompanySettings CompanySettings::load() {
   return s;
 }
 
-void CompanySettings::save() const {
+bool CompanySettings::save() const {
+  platform::SettingsSave held;
   store("CompSet1", yesNo(generatedCodes));
   store("CompSet2", digits.isEmpty() ? QStringLiteral("3") : digits);
   store("CompSet3", prefix);
@@ -50,6 +51,7 @@ void CompanySettings::save() const {
   store("CompSet9", yesNo(helperInput));
   store("Mail2", yesNo(addressesFollow));
   store("CompSetNs", diallingCode);
+  return held.commit();
 }
 
 int CompanySettings::width() const { return std::max(1, text::clampToInt<int>(text::readNumber(digits))); }

@@ -20,7 +20,8 @@ struct CompanySettings {
   QString diallingCode = QStringLiteral("886");  // CompSetNs
 
   static CompanySettings load();
-  void save() const;
+  // False when the settings file could not be written (told to the user): nothing is stored.
+  bool save() const;
   // The serial width: the leading number of the digits text, at least 1.
   int width() const;
   // The short-name length: the leading number of its text, at least 0.

@@ -185,11 +185,10 @@ bool frmCompSET::apply() {
     platform::inform(u("編碼位數合計不得超過5個字元"), u("位數合計錯誤"));
     return false;
   }
-  saveSettings();
-  return true;
+  return saveSettings();
 }
 
-void frmCompSET::saveSettings() {
+bool frmCompSET::saveSettings() {
   CompanySettings s;
   s.generatedCodes = !Option1[0]->isChecked();
   if (Text1[0]->text().isEmpty()) Text1[0]->setText(QStringLiteral("3"));
@@ -201,7 +200,7 @@ void frmCompSET::saveSettings() {
   s.helperInput = Check1->isChecked();
   s.addressesFollow = Check3->isChecked();
   s.diallingCode = Text1[2]->text();
-  s.save();
+  return s.save();
 }
 
 bool frmCompSET::eventFilter(QObject* watched, QEvent* event) {

@@ -52,7 +52,7 @@ class frmCompSET : public QDialog {
 
  private:
   void loadSettings();
-  void saveSettings();
+  bool saveSettings();
   void numberingChosen();
 };
 

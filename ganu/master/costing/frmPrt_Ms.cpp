@@ -118,12 +118,12 @@ frmPrt_Ms::frmPrt_Ms(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(Check1, &QCheckBox::clicked, this, [this] {
     if (!loaded_) return;
     ShowCostAnalysis();
-    platform::SaveSetting(u("Settings"), u("PRT_MsSet1"), Check1->isChecked() ? u("1") : u("0"));
+    platform::RememberSetting(u("Settings"), u("PRT_MsSet1"), Check1->isChecked() ? u("1") : u("0"));
   });
   connect(Check2, &QCheckBox::clicked, this, [this] {
     if (!loaded_) return;
     ShowMaterialAnalysis();
-    platform::SaveSetting(u("Settings"), u("PRT_MsSet3"), Check2->isChecked() ? u("1") : u("0"));
+    platform::RememberSetting(u("Settings"), u("PRT_MsSet3"), Check2->isChecked() ? u("1") : u("0"));
   });
   connect(Command4, &QPushButton::clicked, this, &frmPrt_Ms::pickProduct);
   connect(mSave, &QAction::triggered, this, &frmPrt_Ms::storeComponentRow);
@@ -459,12 +459,12 @@ void frmPrt_Ms::print() {
 // --- Window --------------------------------------------------------------------------------------------------
 
 void frmPrt_Ms::closeEvent(QCloseEvent* event) {
-  platform::SaveSetting(u("Settings"), u("PRT_MsSet2"), costShown() ? u("0") : u("1"));
-  platform::SaveSetting(u("Settings"), u("PRT_MsSet3"), Check2->isChecked() ? u("1") : u("0"));
+  platform::RememberSetting(u("Settings"), u("PRT_MsSet2"), costShown() ? u("0") : u("1"));
+  platform::RememberSetting(u("Settings"), u("PRT_MsSet3"), Check2->isChecked() ? u("1") : u("0"));
   QString widths;
   const int count = costShown() ? 5 : 8;
   for (int c = 1; c <= count && c < fa->Cols(); ++c) widths += QString::number(fa->ColWidth(c)) + QLatin1Char(',');
-  platform::SaveSetting(u("Trade"), costShown() ? u("PRT_MsLWs") : u("PRT_MsLWs2"), widths);
+  platform::RememberSetting(u("Trade"), costShown() ? u("PRT_MsLWs") : u("PRT_MsLWs2"), widths);
   StartKg = 0;
   QWidget::closeEvent(event);
 }

@@ -137,7 +137,7 @@ void frmCusMail::build() {
     reject();
   });
   connect(Check1, &QCheckBox::clicked, this, [this](bool on) {
-    platform::SaveSetting(kSettings, kMail2, on ? QStringLiteral("1") : QStringLiteral("0"));
+    platform::RememberSetting(kSettings, kMail2, on ? QStringLiteral("1") : QStringLiteral("0"));
   });
   for (QLineEdit* box : Text1) connect(box, &QLineEdit::textChanged, this, &frmCusMail::searchAreas);
   connect(Text5, &QLineEdit::textChanged, this, &frmCusMail::searchStreets);

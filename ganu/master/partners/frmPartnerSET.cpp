@@ -152,8 +152,7 @@ frmPartnerSET::frmPartnerSET(const PartnerSide& side, QWidget* parent) : QDialog
   main->addLayout(buttons);
 
   connect(CmdOK, &QPushButton::clicked, this, [this] {
-    SaveSettings();
-    accept();
+    if (SaveSettings()) accept();
   });
   connect(CmdKs, &QPushButton::clicked, this, &frmPartnerSET::SaveSettings);
   connect(CmdCan, &QPushButton::clicked, this, &QDialog::reject);
@@ -182,7 +181,8 @@ void frmPartnerSET::LoadSettings() {
   numberingChosen();
 }
 
-void frmPartnerSET::SaveSettings() {
+bool frmPartnerSET::SaveSettings() {
+  platform::SettingsSave held;
   auto save = [this](int n, const QString& value) { platform::SaveSetting(kSettings, side_.key(n), value); };
   save(1, Option1[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
   if (Digits->text().isEmpty()) Digits->setText(QStringLiteral("3"));
@@ -200,6 +200,7 @@ void frmPartnerSET::SaveSettings() {
   QStringList grades;
   for (const QLineEdit* box : DouTxt2) grades << box->text();
   save(13, joinPhrases(grades));
+  return held.commit();
 }
 
 void frmPartnerSET::numberingChosen() {

@@ -46,7 +46,7 @@ class frmPartnerSET : public QDialog {
   QPushButton* CmdKs;
 
   void LoadSettings();
-  void SaveSettings();
+  bool SaveSettings();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -50,7 +50,7 @@ QString setting(const QString& key, const QString& defaultValue) {
 int numberSetting(const QString& key, const QString& defaultValue) {
   return text::clampToInt<int>(text::readNumber(setting(key, defaultValue)));
 }
-void save(const QString& key, const QString& value) { platform::SaveSetting(kPickerSection, key, value); }
+void save(const QString& key, const QString& value) { platform::RememberSetting(kPickerSection, key, value); }
 
 // The kinds whose documents carry no price worth a history.
 bool kindWithoutHistory(const QString& kind) {

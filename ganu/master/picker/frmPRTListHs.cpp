@@ -33,7 +33,7 @@ QPointer<frmPRTListHs>& openWindow() {
 }
 
 void keepTwips(const QWidget* w, const QString& key, int pixels) {
-  platform::SaveSetting(kHistorySection, key, QString::number(qRound(pxToTwips(w, pixels))));
+  platform::RememberSetting(kHistorySection, key, QString::number(qRound(pxToTwips(w, pixels))));
 }
 
 }  // namespace
@@ -151,8 +151,8 @@ void frmPRTListHs::Command2_Click() {
 }
 
 void frmPRTListHs::Check1_Click() {
-  platform::SaveSetting(kHistorySection, QStringLiteral("frmPRTListHs1"), Check1->isChecked() ? QStringLiteral("1")
-                                                                                       : QStringLiteral("0"));
+  platform::RememberSetting(kHistorySection, QStringLiteral("frmPRTListHs1"), Check1->isChecked() ? QStringLiteral("1")
+                                                                                         : QStringLiteral("0"));
   loadHistory();
 }
 

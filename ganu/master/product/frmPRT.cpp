@@ -206,7 +206,7 @@ frmPRT::frmPRT(QWidget* parent) : RecordWindow(productWindow(), parent) {
   for (int i = 0; i < 4; ++i)
     connect(Command11to14[size_t(i)], &QPushButton::clicked, this, [this, i] { copyDetailTexts(i); });
   connect(Check1, &QCheckBox::toggled, this, [this](bool on) {
-    platform::SaveSetting(u("Settings"), u("PRTSet33"), on ? u("1") : u("0"));
+    platform::RememberSetting(u("Settings"), u("PRTSet33"), on ? u("1") : u("0"));
     pullGrid(GridId::Bom);
     form_.grids.refreshComponentStock(on);
     paintGrid(GridId::Bom);

@@ -157,8 +157,7 @@ frmPRTSET::frmPRTSET(QWidget* parent) : QDialog(parent) {
                                              u("執行檔 (*.exe);;所有檔案 (*)"), nullptr, QFileDialog::ReadOnly));
   });
   connect(CmdOK, &QPushButton::clicked, this, [this] {
-    store();
-    accept();
+    if (store()) accept();
   });
   connect(CmdKs, &QPushButton::clicked, this, &frmPRTSET::store);
   connect(CmdCan, &QPushButton::clicked, this, &QDialog::reject);
@@ -219,7 +218,8 @@ void frmPRTSET::takeProgram(const QString& chosen) {
   Txt->setText(chosen);
 }
 
-void frmPRTSET::store() {
+bool frmPRTSET::store() {
+  platform::SettingsSave held;
   Session& s = session();
   saveKey("PRTSet1", Option1[0]->isChecked() ? u("0") : u("1"));
   if (Text1[0]->text().isEmpty()) Text1[0]->setText(QString::number(kLeastWidth));
@@ -248,6 +248,7 @@ void frmPRTSET::store() {
   saveKey("PRTSet13", QString::number(picture));
   saveKey("PRTSet30", switchText(Check3->isChecked()));
   saveKey("PaintProNa", Txt->text());
+  return held.commit();
 }
 
 bool frmPRTSET::eventFilter(QObject* watched, QEvent* event) {

@@ -45,7 +45,7 @@ class frmPRTSET : public QDialog {
   QPushButton* CmdKs;
   QPushButton* CmdCan;
 
-  void store();
+  bool store();
   void stepWidth(bool up);
   void stepLevels(bool up);
   // The drawing program's file dialog with its answer (empty: cancelled).

@@ -43,8 +43,10 @@ frmPRT_CostAm::frmPRT_CostAm(QWidget* parent) : QDialog(parent) {
 
   connect(CmdOK, &QPushButton::clicked, this, [this] {
     Yn = chosen() + 1;
+    platform::SettingsSave held;
     platform::SaveSetting(u("Settings"), u("PRTCostAmSet1"), QString::number(Yn - 1));
     platform::SaveSetting(u("Settings"), u("PRTCostAmSet2"), Check1->isChecked() ? u("1") : u("0"));
+    if (!held.commit()) return;
     accept();
   });
   connect(CmdCan, &QPushButton::clicked, this, [this] {

@@ -38,12 +38,14 @@ StaffSettings StaffSettings::load() {
   return s;
 }
 
-void StaffSettings::save() const {
+bool StaffSettings::save() const {
+  platform::SettingsSave held;
   platform::SaveSetting(kSection, QStringLiteral("StufSet1"), generatedCodes ? QStringLiteral("1") : QStringLiteral("0"));
   platform::SaveSetting(kSection, QStringLiteral("StufSet2"), digits.isEmpty() ? QStringLiteral("3") : digits);
   platform::SaveSetting(kSection, QStringLiteral("StufSet3"), prefix);
   platform::SaveSetting(kSection, QStringLiteral("StufSet6"), joinPhrases(titles));
   platform::SaveSetting(kSection, QStringLiteral("StufSet9"), helperInput ? QStringLiteral("1") : QStringLiteral("0"));
+  return held.commit();
 }
 
 int StaffSettings::width() const { return std::max(1, text::clampToInt<int>(text::readNumber(digits))); }

@@ -16,7 +16,8 @@ struct StaffSettings {
   bool helperInput = true;               // StufSet9 "1": F3 and a double-click open the helper input
 
   static StaffSettings load();
-  void save() const;
+  // False when the settings file could not be written (told to the user): nothing is stored.
+  bool save() const;
   // The serial width as a number: the leading number of the digits text, at least 1.
   int width() const;
 };

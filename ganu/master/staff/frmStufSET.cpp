@@ -64,8 +64,7 @@ frmStufSET::frmStufSET(QWidget* parent) : QDialog(parent) {
   connect(Command1, &QPushButton::clicked, this, [this] { dialogs::addListPhrase(List1, Text2->text()); });
   connect(Command2, &QPushButton::clicked, this, [this] { dialogs::removeSelectedPhrase(List1); });
   connect(CmdOK, &QPushButton::clicked, this, [this] {
-    saveSettings();
-    accept();
+    if (saveSettings()) accept();
   });
   connect(CmdKs, &QPushButton::clicked, this, &frmStufSET::saveSettings);
   connect(CmdCan, &QPushButton::clicked, this, &QDialog::reject);
@@ -92,7 +91,7 @@ void frmStufSET::numberingChosen() {
   }
 }
 
-void frmStufSET::saveSettings() {
+bool frmStufSET::saveSettings() {
   StaffSettings s;
   s.generatedCodes = !Option1[0]->isChecked();
   if (Text1[0]->text().isEmpty()) Text1[0]->setText(QStringLiteral("3"));
@@ -100,7 +99,7 @@ void frmStufSET::saveSettings() {
   s.prefix = Text1[1]->text();
   s.titles = dialogs::listPhrases(List1);
   s.helperInput = Check1->isChecked();
-  s.save();
+  return s.save();
 }
 
 bool frmStufSET::eventFilter(QObject* watched, QEvent* event) {

@@ -36,7 +36,7 @@ class frmStufSET : public QDialog {
   QPushButton* CmdCan;
   QPushButton* CmdKs;
 
-  void saveSettings();
+  bool saveSettings();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

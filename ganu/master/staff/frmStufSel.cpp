@@ -92,7 +92,7 @@ void frmStufSel::fillList(const QString& filter) {
 }
 
 void frmStufSel::chooseDepartment(const QString& department) {
-  platform::SaveSetting(u("Sys"), u("XStufSel1"), department);
+  platform::RememberSetting(u("Sys"), u("XStufSel1"), department);
   fillList(department);
 }
 

@@ -224,7 +224,7 @@ void frmTargets::done(int result) {
     ReleaseDocLock(twin_.function, kWholeWindow);
     lockHeld_ = false;
   }
-  platform::SaveSetting(u("Settings"), twin_.settingKey, Check1->isChecked() ? u("1") : u("0"));
+  platform::RememberSetting(u("Settings"), twin_.settingKey, Check1->isChecked() ? u("1") : u("0"));
   QDialog::done(result);
 }
 

@@ -601,11 +601,11 @@ void frmPrintSel::loadMarginsOf(const QString& printer, const QString& fallback)
 void frmPrintSel::rememberPrinter() {
   const QString name = Combo1->currentText();
   if (Command1->toolTip() == u("設定為中一刀預設值")) {
-    store(u("PrintMacCP"), name);
+    if (!platform::saveSettingsTold([&] { store(u("PrintMacCP"), name); })) return;
     printerHalfPage_ = name;
     platform::inform(u("將") + name + u("設為系統中一刀格式預設值完成！"), u("設定中一刀格式"));
   } else {
-    store(u("PrintMacA4"), name);
+    if (!platform::saveSettingsTold([&] { store(u("PrintMacA4"), name); })) return;
     printerA4_ = name;
     platform::inform(u("將") + name + u("設為系統全頁(A4)格式預設值完成！"), u("設定全頁(A4)格式"));
   }
@@ -763,6 +763,8 @@ void frmPrintSel::LoadPrintOptions() {
 }
 
 void frmPrintSel::SavePrintOptions() {
+  // The print goes on with the options as chosen; a file that cannot be written is told, and keeps the old ones.
+  platform::SettingsSave held;
   Session& s = session();
   const int mode = selectedMode();
   store(modeKey(PrKg, PrHand), QString::number(mode));
@@ -783,6 +785,7 @@ void frmPrintSel::SavePrintOptions() {
     for (const OptionKey& option : f.options) store(keyOf(option), controlValue(option));
   store(u("Prt10"), periodKey(Txt2[0]->text(), Txt2[1]->text()));
   store(u("Prt1903"), QString::number(DateStrToLong(MBox_Imp[2]->text())));
+  held.commit();
 
   s.gTopMargin = text::clampToInt<qint16>(margins.top);
   s.gLeftMargin = text::clampToInt<qint16>(margins.left);

@@ -523,8 +523,8 @@ void QueryDialog::Command4_Click() {
 
 void QueryDialog::done(int result) {
   if (loaded_)
-    platform::SaveSetting(kind_.keys().section, kind_.keys().useWidths,
-                          Check2->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    platform::RememberSetting(kind_.keys().section, kind_.keys().useWidths,
+                            Check2->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
   QDialog::done(result);
 }
 

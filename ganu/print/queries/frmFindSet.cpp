@@ -149,9 +149,11 @@ bool frmFindSet::SaveColumnSettings() {
     return false;
   }
   const QueryKeys keys = kind_.keys();
+  platform::SettingsSave held;
   platform::SaveSetting(keys.section, keys.fields, stored->fields);
   platform::SaveSetting(keys.section, keys.shown, stored->shown);
   platform::SaveSetting(keys.section, keys.sort, stored->sort);
+  if (!held.commit()) return false;
   return true;
 }
 
@@ -198,7 +200,9 @@ void frmFindSet::Command6_Click() {
   std::vector<int> widths;
   if (resultGrid_)
     for (int c = 1; c < resultGrid_->Cols(); ++c) widths.push_back(resultGrid_->ColWidth(c));
+  platform::SettingsSave held;
   platform::SaveSetting(kind_.keys().section, kind_.keys().widths, widthsText(widths));
+  if (!held.commit()) return;
   platform::inform(QStringLiteral("記憶完成，共 ") + QString::number(widths.size()) + QStringLiteral(" 欄！"),
                    QStringLiteral("欄寬"));
 }

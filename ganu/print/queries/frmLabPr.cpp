@@ -128,11 +128,13 @@ void frmLabPr::CmdPr_Click() {
   const std::optional<LabelFields::Chosen> chosen = fields_.choose();
   if (!chosen) return;
   const QString font = Op[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1");
+  platform::SettingsSave held;
   platform::SaveSetting(kLabelSection, keys_.order, chosen->order);
   platform::SaveSetting(kLabelSection, keys_.ticks, chosen->ticks);
   platform::SaveSetting(kLabelSection, keys_.title, Chk->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
   platform::SaveSetting(kLabelSection, keys_.font, font);
   platform::SaveSetting(kLabelSection, kLabelFontKey, font);
+  if (!held.commit()) return;
   PrLabStr = chosen->prLabStr;
   accept();
 }

@@ -129,7 +129,7 @@ void frmPrtSQ::keepProductWidths() {
   if (list_ != Products) return;
   QString stored;
   for (int c = 1; c <= 3 && c < fa->Cols(); ++c) stored += QString::number(fa->ColWidth(c)) + QLatin1Char(',');
-  if (!stored.isEmpty()) platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("PrtSQFLWs2"), stored);
+  if (!stored.isEmpty()) platform::RememberSetting(QStringLiteral("Trade"), QStringLiteral("PrtSQFLWs2"), stored);
 }
 
 void frmPrtSQ::showList(int list) {
@@ -241,12 +241,12 @@ void frmPrtSQ::layoutControls() {
 void frmPrtSQ::done(int result) {
   keepProductWidths();
   if (loaded_) {
-    platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("QFontSize"), Combo1->currentText());
+    platform::RememberSetting(QStringLiteral("Settings"), QStringLiteral("QFontSize"), Combo1->currentText());
     const QPoint frame = frameGeometry().topLeft();
-    platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("QFromLeft"), QString::number(int(pxToTwips(this, frame.x()))));
-    platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("QFromTop"), QString::number(int(pxToTwips(this, frame.y()))));
-    platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("QFromWidth"), QString::number(int(pxToTwips(this, width()))));
-    platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("QFromHeight"), QString::number(int(pxToTwips(this, height()))));
+    platform::RememberSetting(QStringLiteral("Settings"), QStringLiteral("QFromLeft"), QString::number(int(pxToTwips(this, frame.x()))));
+    platform::RememberSetting(QStringLiteral("Settings"), QStringLiteral("QFromTop"), QString::number(int(pxToTwips(this, frame.y()))));
+    platform::RememberSetting(QStringLiteral("Settings"), QStringLiteral("QFromWidth"), QString::number(int(pxToTwips(this, width()))));
+    platform::RememberSetting(QStringLiteral("Settings"), QStringLiteral("QFromHeight"), QString::number(int(pxToTwips(this, height()))));
   }
   QDialog::done(result);
 }

@@ -236,11 +236,10 @@ SettingsButtons makeSettingsButtons(QDialog* window, QBoxLayout* column, std::fu
   }
   QObject::connect(b.ok, &QPushButton::clicked, window, [window, check, store] {
     if (!check()) return;
-    store();
-    window->accept();
+    if (platform::saveSettingsTold(store)) window->accept();
   });
   QObject::connect(b.apply, &QPushButton::clicked, window, [check, store] {
-    if (check()) store();
+    if (check()) platform::saveSettingsTold(store);
   });
   QObject::connect(b.cancel, &QPushButton::clicked, window, &QDialog::reject);
   return b;

@@ -115,7 +115,8 @@ struct SettingsButtons {
   QPushButton* cancel = nullptr;
 };
 // Made in a row at the bottom of `column`: 確定 checks, stores and closes; 套用 checks and stores; 取消 closes
-// without storing. A failed check has shown its message and stores nothing.
+// without storing. A failed check has shown its message and stores nothing. The settings `store` saves reach the
+// file together; a file that cannot be written is told and keeps the window open.
 SettingsButtons makeSettingsButtons(QDialog* window, QBoxLayout* column, std::function<bool()> check,
                                     std::function<void()> store);
 // A check failure's box: the text with the information icon and OK.

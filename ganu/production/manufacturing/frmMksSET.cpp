@@ -26,13 +26,14 @@ frmMksSET::frmMksSET(QWidget* parent) : QDialog(parent) {
   connect(CmdKs, &QPushButton::clicked, this, [this] { apply(); });
   connect(CmdCan, &QPushButton::clicked, this, [this] { reject(); });
   connect(CmdOK, &QPushButton::clicked, this, [this] {
-    apply();
-    accept();
+    if (apply()) accept();
   });
 }
 
-void frmMksSET::apply() {
+bool frmMksSET::apply() {
+  platform::SettingsSave held;
   platform::SaveSetting(QStringLiteral("Mark"), QStringLiteral("InStockDf"), Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+  return held.commit();
 }
 
 }  // namespace ganu::production::manufacturing

@@ -21,7 +21,7 @@ class frmMksSET : public QDialog {
   QPushButton* CmdCan = nullptr;  // 取消
   QPushButton* CmdOK = nullptr;   // 確定
 
-  void apply();
+  bool apply();
 };
 
 }  // namespace ganu::production::manufacturing

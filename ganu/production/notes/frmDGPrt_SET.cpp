@@ -82,8 +82,7 @@ frmDGPrt_SET::frmDGPrt_SET(NoteSettings settings, QWidget* parent) : QDialog(par
   CmdCan = placeChild<QPushButton>(this, QStringLiteral("CmdCan"), at(this, 2420, top, 1200, 450), QStringLiteral("取消 (C)"));
   CmdKs = placeChild<QPushButton>(this, QStringLiteral("CmdKs"), at(this, 3720, top, 1200, 450), QStringLiteral("套用 (A)"));
   connect(CmdOK, &QPushButton::clicked, this, [this] {
-    save();
-    accept();
+    if (save()) accept();
   });
   connect(CmdKs, &QPushButton::clicked, this, [this] { save(); });
   connect(CmdCan, &QPushButton::clicked, this, [this] { reject(); });
@@ -99,7 +98,8 @@ void frmDGPrt_SET::load() {
     Check9->setChecked(text::readNumber(platform::GetSetting(QStringLiteral("Sys"), settings_.stockKey, QStringLiteral("1"))) != 0);
 }
 
-void frmDGPrt_SET::save() {
+bool frmDGPrt_SET::save() {
+  platform::SettingsSave held;
   const QString& p = settings_.prefix;
   const double height = text::readNumber(Text1->text());
   Text1->setText(height < 200 ? QStringLiteral("200") : text::numberText(height));
@@ -111,6 +111,7 @@ void frmDGPrt_SET::save() {
   platform::SaveSetting(QStringLiteral("Trade"), p + QStringLiteral("LW"), Opt[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
   if (Check9)
     platform::SaveSetting(QStringLiteral("Sys"), settings_.stockKey, Check9->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+  return held.commit();
 }
 
 }  // namespace ganu::production::notes

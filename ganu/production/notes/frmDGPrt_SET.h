@@ -51,7 +51,7 @@ class frmDGPrt_SET : public QDialog {
   QPushButton* CmdKs = nullptr;
 
   void load();
-  void save();
+  bool save();
 
  private:
   NoteSettings settings_;

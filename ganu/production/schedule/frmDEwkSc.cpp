@@ -438,10 +438,10 @@ void frmDEwkSc::print() {
 void frmDEwkSc::closeEvent(QCloseEvent* event) {
   QString widths;
   for (int c = 1; c <= 21; ++c) widths += QString::number(fa->ColWidth(c)) + QLatin1Char(',');
-  platform::SaveSetting(kTrade, QStringLiteral("DEwkScLWs"), widths);
-  platform::SaveSetting(kTrade, QStringLiteral("DEwkScOrder"), QString::number(std::max(0, Combo2->currentIndex())));
-  platform::SaveSetting(kTrade, QStringLiteral("DEwkScSql"), Op2[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
-  platform::SaveSetting(kTrade, QStringLiteral("DEwkScSql2"), Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+  platform::RememberSetting(kTrade, QStringLiteral("DEwkScLWs"), widths);
+  platform::RememberSetting(kTrade, QStringLiteral("DEwkScOrder"), QString::number(std::max(0, Combo2->currentIndex())));
+  platform::RememberSetting(kTrade, QStringLiteral("DEwkScSql"), Op2[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
+  platform::RememberSetting(kTrade, QStringLiteral("DEwkScSql2"), Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
   QWidget::closeEvent(event);
 }
 

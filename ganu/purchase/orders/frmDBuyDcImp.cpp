@@ -111,8 +111,8 @@ ReceiptChoice frmDBuyDcImp::choice() const {
 }
 
 void frmDBuyDcImp::storeSettings() {
-  platform::SaveSetting(kTrade, QStringLiteral("DcImpSt"), Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-  platform::SaveSetting(kTrade, QStringLiteral("DcImpSt2"), Check2->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+  platform::RememberSetting(kTrade, QStringLiteral("DcImpSt"), Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+  platform::RememberSetting(kTrade, QStringLiteral("DcImpSt2"), Check2->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 }  // namespace ganu::purchase::orders

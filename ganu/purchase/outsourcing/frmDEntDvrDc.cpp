@@ -97,7 +97,7 @@ ReceiptChoice frmDEntDvrDc::choice() const {
 }
 
 void frmDEntDvrDc::storeSettings() {
-  platform::SaveSetting(kTrade, kDelivered, Check3->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+  platform::RememberSetting(kTrade, kDelivered, Check3->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 }  // namespace ganu::purchase::outsourcing

@@ -226,9 +226,9 @@ void frmDEntImpToDvr::reject() {
 }
 
 void frmDEntImpToDvr::storeSettings() {
-  platform::SaveSetting(kTrade, kProcessKey, ChkA->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+  platform::RememberSetting(kTrade, kProcessKey, ChkA->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
   remembered_ = sales::delivery::rememberCustomer(remembered_, customerCode()->text(), ChkMc->isChecked());
-  platform::SaveSetting(kTrade, kCustomersKey, remembered_);
+  platform::RememberSetting(kTrade, kCustomersKey, remembered_);
 }
 
 }  // namespace ganu::purchase::outsourcing

@@ -166,7 +166,7 @@ void CustomerLineImportDialog::listAllCustomers() {
 void CustomerLineImportDialog::storeSettings() {
   saveTicked(keys_.process, ChkA->isChecked());
   remembered_ = delivery::rememberCustomer(remembered_, customerBox->text(), ChkMc->isChecked());
-  platform::SaveSetting(kCustomerImportTrade, keys_.customers, remembered_);
+  platform::RememberSetting(kCustomerImportTrade, keys_.customers, remembered_);
 }
 
 }  // namespace ganu::sales::conversions

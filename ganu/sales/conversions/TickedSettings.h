@@ -14,7 +14,7 @@ inline bool tickedSetting(const QString& key, const char* fallback) {
 }
 
 inline void saveTicked(const QString& key, bool ticked) {
-  platform::SaveSetting(QStringLiteral("Trade"), key, ticked ? QStringLiteral("1") : QStringLiteral("0"));
+  platform::RememberSetting(QStringLiteral("Trade"), key, ticked ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 }  // namespace ganu::sales::conversions

@@ -261,7 +261,7 @@ void frmDDvrNoQ::done(int result) {
 void frmDDvrNoQ::saveWidths() const {
   QString widths;
   for (int col = 1; col <= 7; ++col) widths += QString::number(fa->ColWidth(col)) + QLatin1Char(',');
-  platform::SaveSetting(QStringLiteral("Trade"), kNoQWidthsKey, widths);
+  platform::RememberSetting(QStringLiteral("Trade"), kNoQWidthsKey, widths);
 }
 
 void frmDDvrNoQ::resizeEvent(QResizeEvent* event) {

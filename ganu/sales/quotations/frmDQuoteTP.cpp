@@ -201,7 +201,7 @@ void frmDQuoteTP::writeBack() {
 }
 
 void frmDQuoteTP::done(int result) {
-  platform::SaveSetting(QStringLiteral("Trade"), QStringLiteral("DQuoteSSP"), text::numberText(text::readNumber(Txt3->text())));
+  platform::RememberSetting(QStringLiteral("Trade"), QStringLiteral("DQuoteSSP"), text::numberText(text::readNumber(Txt3->text())));
   QDialog::done(result);
 }
 

@@ -2,6 +2,7 @@
 // 1280 x 1024 screen, with its frame inside the screen's free area.
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>

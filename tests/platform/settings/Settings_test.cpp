@@ -246,4 +246,74 @@ TEST_F(SettingsStoreTest, FreeFunctionsWithoutAStoreFailLoudly) {
   EXPECT_THROW(platform::GetSetting(QStringLiteral("Sys"), QStringLiteral("X")), std::logic_error);
 }
 
+// A window's settings save, through the current services as the windows make it.
+class SettingsSaveTest : public SettingsStoreTest {
+ protected:
+  SettingsSaveTest() {
+    services.settings = std::make_shared<platform::SettingsStore>(iniPath());
+    services.prompter = prompter;
+  }
+  QString stored(const char* key) const {
+    return services.settings->get(QStringLiteral("Sys"), QString::fromLatin1(key), QStringLiteral("none"));
+  }
+  // The file's place taken by a folder: no write can replace it, as on a full or read-only disk.
+  void makeFileUnwritable() {
+    QFile::remove(iniPath());
+    ASSERT_TRUE(QDir().mkdir(iniPath()));
+  }
+  std::shared_ptr<platform::ScriptedPrompter> prompter = std::make_shared<platform::ScriptedPrompter>();
+  platform::Services services;
+  platform::ServicesScope scope{services};
+};
+
+TEST_F(SettingsSaveTest, ASaveReachesTheFileOnceAtItsCommitAndAnUncommittedOneStoresNothing) {
+  {
+    platform::SettingsSave held;
+    platform::SaveSetting(QStringLiteral("Sys"), QStringLiteral("A"), QStringLiteral("1"));
+    {
+      // A save made inside another joins it: the outer one writes.
+      platform::SettingsSave inner;
+      platform::SaveSetting(QStringLiteral("Sys"), QStringLiteral("B"), QStringLiteral("2"));
+      EXPECT_TRUE(inner.commit());
+    }
+    EXPECT_FALSE(fileText().contains("B=2"));
+    EXPECT_TRUE(held.commit());
+  }
+  EXPECT_TRUE(fileText().contains("A=1"));
+  EXPECT_TRUE(fileText().contains("B=2"));
+  {
+    // Ended without a commit (a save that returned early): dropped, in the store as in the file.
+    platform::SettingsSave held;
+    platform::SaveSetting(QStringLiteral("Sys"), QStringLiteral("C"), QStringLiteral("3"));
+    platform::DeleteSetting(QStringLiteral("Sys"), QStringLiteral("A"));
+  }
+  EXPECT_EQ(stored("C"), QStringLiteral("none"));
+  EXPECT_EQ(stored("A"), QStringLiteral("1"));
+  EXPECT_TRUE(prompter->shown.empty());
+}
+
+TEST_F(SettingsSaveTest, AFailedSaveIsToldOnceAndStoresNothing) {
+  platform::SaveSetting(QStringLiteral("Sys"), QStringLiteral("A"), QStringLiteral("0"));
+  makeFileUnwritable();
+  EXPECT_FALSE(platform::saveSettingsTold([] {
+    platform::SaveSetting(QStringLiteral("Sys"), QStringLiteral("A"), QStringLiteral("1"));
+    platform::SaveSetting(QStringLiteral("Sys"), QStringLiteral("B"), QStringLiteral("2"));
+    platform::DeleteSetting(QStringLiteral("Sys"), QStringLiteral("A"));
+  }));
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().text, QStringLiteral("75 設定無法寫入設定檔，未儲存任何設定：") + iniPath());
+  EXPECT_EQ(prompter->last().title, QStringLiteral("錯誤"));
+  EXPECT_EQ(prompter->last().buttons, platform::Buttons::Ok);
+  EXPECT_EQ(stored("A"), QStringLiteral("0"));
+  EXPECT_EQ(stored("B"), QStringLiteral("none"));
+  // The same text as the thrown error of a run that reports its failures itself.
+  try {
+    platform::saveSettingsTogether(*services.settings, [] { platform::SaveSetting(QStringLiteral("Sys"), QStringLiteral("B"), QStringLiteral("2")); });
+    ADD_FAILURE() << "a save that was not written reported success";
+  } catch (const platform::NumberedError& e) {
+    EXPECT_EQ(QString::fromUtf8(e.what()), prompter->last().text);
+  }
+  EXPECT_EQ(prompter->shown.size(), 1u);
+}
+
 }  // namespace

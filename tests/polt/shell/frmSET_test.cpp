@@ -92,6 +92,21 @@ TEST_F(SettingsWindowTest, ApplyStoresAtOnceAndCancelKeepsWhatApplyStored) {
   EXPECT_EQ(stored(key::kExcelInS), QStringLiteral("3"));
 }
 
+TEST_F(SettingsWindowTest, ASettingsFileThatCannotBeWrittenIsToldAndTheSaveStopsThere) {
+  frmSET w;
+  w.Text1->setText(QStringLiteral("/data/JOBS.CSV"));
+  w.Check4->setChecked(true);
+  // The file's place taken by a folder: no write can replace it, as on a full or read-only disk.
+  QFile::remove(settings->path());
+  ASSERT_TRUE(QDir().mkdir(settings->path()));
+  EXPECT_FALSE(w.checkAndSave());
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().text, QStringLiteral("75 設定無法寫入設定檔，未儲存任何設定：") + settings->path());
+  EXPECT_EQ(stored(key::kExcelFile), QStringLiteral("-"));
+  // The database's half of the save waits for the settings' half.
+  EXPECT_FALSE(readMultiPause(*open()));
+}
+
 TEST_F(SettingsWindowTest, ArrowsAndNumberBoxes) {
   frmSET w;
   w.Text3->setText(QStringLiteral("1"));
