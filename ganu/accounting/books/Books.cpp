@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <deque>
+#include <initializer_list>
 #include <unordered_map>
 
 #include "ganu/accounting/accounts/Chart.h"
@@ -31,6 +32,18 @@ BookColumn left(const char* caption, int width) { return {QString::fromUtf8(capt
 BookColumn amount(const char* caption, int width) { return {QString::fromUtf8(caption), width, ColumnAlign::Right, true}; }
 BookColumn first() { return {QString(), 220, ColumnAlign::Center, false}; }
 
+// A book's column table: each column's heading and format under its name, column 0 the grid's fixed column.
+struct NamedColumn {
+  int at;
+  BookColumn column;
+};
+std::vector<BookColumn> columnTable(int count, std::initializer_list<NamedColumn> named) {
+  Q_ASSERT(int(named.size()) == count - 1);
+  std::vector<BookColumn> columns(size_t(count), first());
+  for (const NamedColumn& n : named) columns[size_t(n.at)] = n.column;
+  return columns;
+}
+
 // The name a trial balance or ledger row shows for an account code: the chart's, or, for a code the chart does
 // not hold, the first of the names its lines carry; lines without a code show their own name.
 class AccountNames {
@@ -59,10 +72,17 @@ BookRow& Book::add() {
 }
 
 Book JournalColumns() {
-  Book b = withColumns({first(), left("日期", 900), left("傳票別", 900), left("傳票編號", 1200), left("科目編號", 1740),
-                      left("科目名稱", 1500), left("借貸", 600), left("摘要", 1800), amount("借方金額", 1300),
-                      amount("貸方金額", 1300)},
-                     4, 9, 9, 0);
+  namespace col = journalcol;
+  Book b = withColumns(columnTable(col::kCount, {{col::kDate, left("日期", 900)},
+                                                 {col::kType, left("傳票別", 900)},
+                                                 {col::kNumber, left("傳票編號", 1200)},
+                                                 {col::kCode, left("科目編號", 1740)},
+                                                 {col::kName, left("科目名稱", 1500)},
+                                                 {col::kSide, left("借貸", 600)},
+                                                 {col::kSummary, left("摘要", 1800)},
+                                                 {col::kDebit, amount("借方金額", 1300)},
+                                                 {col::kCredit, amount("貸方金額", 1300)}}),
+                       col::kCode, col::kCredit, col::kCredit, 0);
   b.editable = true;
   return b;
 }
@@ -93,20 +113,21 @@ class JournalLines : public RowMaker {
  public:
   size_t count() const override { return lines_.size(); }
   void make(size_t index, BookRow& r) const override {
+    namespace col = journalcol;
     const JournalLine& l = lines_[index];
-    grid::blankCells(r.cells, 10);
+    grid::blankCells(r.cells, col::kCount);
     if (l.first) {
       const JournalVoucher& v = vouchers_[l.voucher];
-      r.cells[1] = LongToDateStr(v.date);
-      r.cells[2] = texts_[v.type];
-      r.cells[3] = texts_[v.number];
+      r.cells[col::kDate] = LongToDateStr(v.date);
+      r.cells[col::kType] = texts_[v.type];
+      r.cells[col::kNumber] = texts_[v.number];
     }
     const JournalAccount& a = accounts_[l.account];
-    r.cells[4] = texts_[a.code];
-    r.cells[5] = texts_[a.name];
-    r.cells[6] = l.debit ? QStringLiteral("借") : QStringLiteral("  貸");
-    r.cells[l.debit ? 8 : 9] = FixedText(l.amount);
-    r.cells[7] = texts_[l.summary];
+    r.cells[col::kCode] = texts_[a.code];
+    r.cells[col::kName] = texts_[a.name];
+    r.cells[col::kSide] = l.debit ? QStringLiteral("借") : QStringLiteral("  貸");
+    r.cells[l.debit ? col::kDebit : col::kCredit] = FixedText(l.amount);
+    r.cells[col::kSummary] = texts_[l.summary];
     // Every second voucher is banded, from the second on.
     r.band = l.voucher % 2 == 1;
     r.credit = !l.debit;
@@ -156,13 +177,14 @@ class LedgerLines : public RowMaker {
  public:
   size_t count() const override { return lines_.size(); }
   void make(size_t index, BookRow& r) const override {
+    namespace col = ledgercol;
     const LedgerLine& l = lines_[index];
-    grid::blankCells(r.cells, 7);
-    r.cells[1] = LongToDateStr(l.date);
-    r.cells[2] = texts_[l.number];
-    r.cells[3] = texts_[l.summary];
-    r.cells[l.debit ? 4 : 5] = AmountText(l.amount);
-    r.cells[6] = AmountText(l.balance);
+    grid::blankCells(r.cells, col::kCount);
+    r.cells[col::kDate] = LongToDateStr(l.date);
+    r.cells[col::kNumber] = texts_[l.number];
+    r.cells[col::kSummary] = texts_[l.summary];
+    r.cells[l.debit ? col::kDebit : col::kCredit] = AmountText(l.amount);
+    r.cells[col::kBalance] = AmountText(l.balance);
     r.band = r.credit = r.total = false;
   }
   std::deque<LedgerLine> lines_;
@@ -197,18 +219,26 @@ Book Journal(const JournalFilter& f, RunProgress* progress, JournalTotals* total
   b.rows.setMaker(std::move(lines));
   BookRow& t = b.add();
   t.total = true;
-  t.cells[1] = QStringLiteral("//合計//");
-  t.cells[8] = FixedText(debit);
-  t.cells[9] = FixedText(credit);
+  t.cells[journalcol::kDate] = QStringLiteral("//合計//");
+  t.cells[journalcol::kDebit] = FixedText(debit);
+  t.cells[journalcol::kCredit] = FixedText(credit);
   if (totals) *totals = {debit, credit};
   return b;
 }
 
 Book CashBookColumns() {
-  Book b = withColumns({first(), left("日期", 900), left("傳票別", 900), left("傳票編號", 1200), left("科目編號", 1100),
-                      left("科目名稱", 1800), left("借貸", 560), left("摘要", 1200), amount("借方金額", 1200),
-                      amount("貸方金額", 1200), amount("結餘", 1200)},
-                     4, 9, 10, 11);
+  namespace col = cashcol;
+  Book b = withColumns(columnTable(col::kCount, {{col::kDate, left("日期", 900)},
+                                                 {col::kType, left("傳票別", 900)},
+                                                 {col::kNumber, left("傳票編號", 1200)},
+                                                 {col::kCode, left("科目編號", 1100)},
+                                                 {col::kName, left("科目名稱", 1800)},
+                                                 {col::kSide, left("借貸", 560)},
+                                                 {col::kSummary, left("摘要", 1200)},
+                                                 {col::kDebit, amount("借方金額", 1200)},
+                                                 {col::kCredit, amount("貸方金額", 1200)},
+                                                 {col::kBalance, amount("結餘", 1200)}}),
+                       col::kCode, col::kCredit, col::kBalance, 11);
   b.editable = true;
   return b;
 }
@@ -219,6 +249,7 @@ QString CashAccountSetting() {
 }
 
 Book CashBook(qint32 from, qint32 to, const QString& cash, RunProgress* progress, double* closing) {
+  namespace col = cashcol;
   Book b = CashBookColumns();
   const QString cashKey = text::codeKey(cash);
   double balance = 0, debit = 0, credit = 0;
@@ -227,7 +258,7 @@ Book CashBook(qint32 from, qint32 to, const QString& cash, RunProgress* progress
   // A row's date shows only where it differs from the row before.
   auto dated = [&](BookRow& r, const BookLine& l) {
     const QString date = LongToDateStr(l.date);
-    if (date != lastDate || b.rows.size() == 1) r.cells[1] = date;
+    if (date != lastDate || b.rows.size() == 1) r.cells[col::kDate] = date;
     lastDate = date;
   };
   auto flush = [&] {
@@ -239,23 +270,23 @@ Book CashBook(qint32 from, qint32 to, const QString& cash, RunProgress* progress
         if (text::codeKey(l.code) != cashKey) continue;
         BookRow& r = b.add();
         dated(r, l);
-        r.cells[2] = type;
-        r.cells[3] = l.number;
-        r.cells[5] = QStringLiteral("(轉帳傳票)");
+        r.cells[col::kType] = type;
+        r.cells[col::kNumber] = l.number;
+        r.cells[col::kName] = QStringLiteral("(轉帳傳票)");
         if (l.debit) {
-          r.cells[6] = QStringLiteral("借");
-          r.cells[8] = AmountText(l.amount);
+          r.cells[col::kSide] = QStringLiteral("借");
+          r.cells[col::kDebit] = AmountText(l.amount);
           debit += l.amount;
           balance += l.amount;
         } else {
-          r.cells[6] = QStringLiteral("貸");
-          r.cells[9] = AmountText(l.amount);
+          r.cells[col::kSide] = QStringLiteral("貸");
+          r.cells[col::kCredit] = AmountText(l.amount);
           credit += l.amount;
           balance -= l.amount;
           r.credit = true;
         }
-        r.cells[7] = l.summary;
-        r.cells[10] = FixedText(balance);
+        r.cells[col::kSummary] = l.summary;
+        r.cells[col::kBalance] = FixedText(balance);
         break;
       }
     } else {
@@ -265,24 +296,24 @@ Book CashBook(qint32 from, qint32 to, const QString& cash, RunProgress* progress
         if (text::codeKey(l.code) == cashKey) continue;
         BookRow& r = b.add();
         dated(r, l);
-        r.cells[2] = l.type;
-        r.cells[3] = l.number;
-        r.cells[4] = l.code;
-        r.cells[5] = l.name;
+        r.cells[col::kType] = l.type;
+        r.cells[col::kNumber] = l.number;
+        r.cells[col::kCode] = l.code;
+        r.cells[col::kName] = l.name;
         if (l.debit) {
-          r.cells[6] = QStringLiteral("借");
-          r.cells[8] = AmountText(l.amount);
+          r.cells[col::kSide] = QStringLiteral("借");
+          r.cells[col::kDebit] = AmountText(l.amount);
           debit += l.amount;
           balance -= l.amount;
         } else {
-          r.cells[6] = QStringLiteral("  貸");
-          r.cells[9] = AmountText(l.amount);
+          r.cells[col::kSide] = QStringLiteral("  貸");
+          r.cells[col::kCredit] = AmountText(l.amount);
           credit += l.amount;
           balance += l.amount;
           r.credit = true;
         }
-        r.cells[7] = l.summary;
-        r.cells[10] = FixedText(balance);
+        r.cells[col::kSummary] = l.summary;
+        r.cells[col::kBalance] = FixedText(balance);
       }
     }
     voucher.clear();
@@ -300,17 +331,22 @@ Book CashBook(qint32 from, qint32 to, const QString& cash, RunProgress* progress
   flush();
   BookRow& t = b.add();
   t.total = true;
-  t.cells[1] = kGrandTotal;
-  t.cells[8] = AmountText(debit);
-  t.cells[9] = AmountText(credit);
+  t.cells[col::kDate] = kGrandTotal;
+  t.cells[col::kDebit] = AmountText(debit);
+  t.cells[col::kCredit] = AmountText(credit);
   if (closing) *closing = balance;
   return b;
 }
 
 Book LedgerColumns() {
-  return withColumns({first(), left("日期", 1200), left("傳票編號", 1800), left("摘要", 3700), amount("借方金額", 1500),
-                      amount("貸方金額", 1500), amount("結餘金額", 1500)},
-                     1, 0, 6, 12);
+  namespace col = ledgercol;
+  return withColumns(columnTable(col::kCount, {{col::kDate, left("日期", 1200)},
+                                               {col::kNumber, left("傳票編號", 1800)},
+                                               {col::kSummary, left("摘要", 3700)},
+                                               {col::kDebit, amount("借方金額", 1500)},
+                                               {col::kCredit, amount("貸方金額", 1500)},
+                                               {col::kBalance, amount("結餘金額", 1500)}}),
+                     1, 0, col::kBalance, 12);
 }
 
 Book Ledger(qint32 from, qint32 to, const QString& account, RunProgress* progress, double* closing) {
@@ -345,21 +381,26 @@ Book Ledger(qint32 from, qint32 to, const QString& account, RunProgress* progres
   b.add();
   BookRow& t = b.add();
   t.total = true;
-  t.cells[1] = kGrandTotal;
-  t.cells[4] = AmountText(debit);
-  t.cells[5] = AmountText(credit);
-  t.cells[6] = AmountText(balance);
+  t.cells[ledgercol::kDate] = kGrandTotal;
+  t.cells[ledgercol::kDebit] = AmountText(debit);
+  t.cells[ledgercol::kCredit] = AmountText(credit);
+  t.cells[ledgercol::kBalance] = AmountText(balance);
   if (closing) *closing = balance;
   return b;
 }
 
 Book TrialBalanceColumns() {
-  return withColumns({first(), left("科目編號", 1700), left("科目名稱", 3200), left("借貸別", 1200), amount("借方金額", 2500),
-                      amount("貸方金額", 2500)},
-                     1, 5, 5, 12);
+  namespace col = trialcol;
+  return withColumns(columnTable(col::kCount, {{col::kCode, left("科目編號", 1700)},
+                                               {col::kName, left("科目名稱", 3200)},
+                                               {col::kSide, left("借貸別", 1200)},
+                                               {col::kDebit, amount("借方金額", 2500)},
+                                               {col::kCredit, amount("貸方金額", 2500)}}),
+                     col::kCode, col::kCredit, col::kCredit, 12);
 }
 
 Book TrialBalance(qint32 from, qint32 to, RunProgress* progress) {
+  namespace col = trialcol;
   Book b = TrialBalanceColumns();
   MoveQuery q;
   q.ranges = {{from, to}};
@@ -369,38 +410,45 @@ Book TrialBalance(qint32 from, qint32 to, RunProgress* progress) {
   double netDebit = 0, netCredit = 0;
   for (const AccountMoves* a : m.ordered()) {
     BookRow& r = b.add();
-    r.cells[1] = a->code;
-    r.cells[2] = names.of(*a);
+    r.cells[col::kCode] = a->code;
+    r.cells[col::kName] = names.of(*a);
     // The net balance as it shows: the two totals are sums of the figures printed above them.
     const double net = Shown(a->sums[0].debit - a->sums[0].credit);
     if (net >= 0) {
-      r.cells[3] = QStringLiteral("借方");
-      r.cells[4] = AmountText(net);
-      r.cells[5] = QStringLiteral("0");
+      r.cells[col::kSide] = QStringLiteral("借方");
+      r.cells[col::kDebit] = AmountText(net);
+      r.cells[col::kCredit] = QStringLiteral("0");
       netDebit += net;
     } else {
-      r.cells[3] = QStringLiteral("    貸方");
-      r.cells[4] = QStringLiteral("0");
-      r.cells[5] = AmountText(-net);
+      r.cells[col::kSide] = QStringLiteral("    貸方");
+      r.cells[col::kDebit] = QStringLiteral("0");
+      r.cells[col::kCredit] = AmountText(-net);
       netCredit -= net;
       r.credit = true;
     }
   }
   BookRow& t = b.add();
   t.total = true;
-  t.cells[1] = kGrandTotal;
-  t.cells[4] = AmountText(netDebit);
-  t.cells[5] = AmountText(netCredit);
+  t.cells[col::kCode] = kGrandTotal;
+  t.cells[col::kDebit] = AmountText(netDebit);
+  t.cells[col::kCredit] = AmountText(netCredit);
   return b;
 }
 
 Book GeneralLedgerColumns() {
-  return withColumns({first(), left("科目編號", 1600), left("科目名稱", 2550), left("借貸別", 900), amount("期初金額", 1300),
-                      amount("借方金額", 1600), amount("貸方金額", 1600), amount("結餘金額", 1600)},
-                     1, 7, 7, 12);
+  namespace col = generalcol;
+  return withColumns(columnTable(col::kCount, {{col::kCode, left("科目編號", 1600)},
+                                               {col::kName, left("科目名稱", 2550)},
+                                               {col::kSide, left("借貸別", 900)},
+                                               {col::kOpening, amount("期初金額", 1300)},
+                                               {col::kDebit, amount("借方金額", 1600)},
+                                               {col::kCredit, amount("貸方金額", 1600)},
+                                               {col::kBalance, amount("結餘金額", 1600)}}),
+                     col::kCode, col::kBalance, col::kBalance, 12);
 }
 
 Book GeneralLedger(qint32 from, qint32 to, const QString& low, const QString& high, RunProgress* progress) {
+  namespace col = generalcol;
   Book b = GeneralLedgerColumns();
   MoveQuery q;
   q.ranges = {{from, to}};
@@ -412,28 +460,28 @@ Book GeneralLedger(qint32 from, qint32 to, const QString& low, const QString& hi
   double debitTotal = 0, creditTotal = 0;
   for (const AccountMoves* a : m.ordered()) {
     BookRow& r = b.add();
-    r.cells[1] = a->code;
-    r.cells[2] = names.of(*a);
+    r.cells[col::kCode] = a->code;
+    r.cells[col::kName] = names.of(*a);
     const double debit = Shown(a->sums[0].debit), credit = Shown(a->sums[0].credit);
-    r.cells[5] = AmountText(debit);
-    r.cells[6] = AmountText(credit);
+    r.cells[col::kDebit] = AmountText(debit);
+    r.cells[col::kCredit] = AmountText(credit);
     debitTotal += debit;
     creditTotal += credit;
     if (debit >= credit) {
-      r.cells[3] = QStringLiteral("借方");
-      r.cells[7] = AmountText(debit - credit);
+      r.cells[col::kSide] = QStringLiteral("借方");
+      r.cells[col::kBalance] = AmountText(debit - credit);
     } else {
-      r.cells[3] = QStringLiteral("    貸方");
-      r.cells[7] = AmountText(credit - debit);
+      r.cells[col::kSide] = QStringLiteral("    貸方");
+      r.cells[col::kBalance] = AmountText(credit - debit);
       r.credit = true;
     }
   }
   b.add();
   BookRow& t = b.add();
   t.total = true;
-  t.cells[1] = kGrandTotal;
-  t.cells[5] = AmountText(debitTotal);
-  t.cells[6] = AmountText(creditTotal);
+  t.cells[col::kCode] = kGrandTotal;
+  t.cells[col::kDebit] = AmountText(debitTotal);
+  t.cells[col::kCredit] = AmountText(creditTotal);
   return b;
 }
 

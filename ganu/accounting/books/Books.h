@@ -28,6 +28,24 @@ struct BookRow {
   bool total = false;   // the totals row: pink
 };
 
+// Each book's columns by name, in the order they show; column 0 is the grid's fixed column and kCount the
+// number of columns. The column tables (JournalColumns and the others) give each its heading and format.
+namespace journalcol {
+enum : int { kDate = 1, kType, kNumber, kCode, kName, kSide, kSummary, kDebit, kCredit, kCount };
+}  // namespace journalcol
+namespace cashcol {
+enum : int { kDate = 1, kType, kNumber, kCode, kName, kSide, kSummary, kDebit, kCredit, kBalance, kCount };
+}  // namespace cashcol
+namespace ledgercol {
+enum : int { kDate = 1, kNumber, kSummary, kDebit, kCredit, kBalance, kCount };
+}  // namespace ledgercol
+namespace trialcol {
+enum : int { kCode = 1, kName, kSide, kDebit, kCredit, kCount };
+}  // namespace trialcol
+namespace generalcol {
+enum : int { kCode = 1, kName, kSide, kOpening, kDebit, kCredit, kBalance, kCount };
+}  // namespace generalcol
+
 using RowMaker = grid::RowMaker<BookRow>;
 using BookRows = grid::MadeRows<BookRow>;
 

@@ -37,10 +37,12 @@ void frmAccALK::runBook() {
 }
 
 report::Report frmAccALK::printout() const {
+  namespace col = generalcol;
   const QStringList captions{QStringLiteral("科目編號"), QStringLiteral("科目名稱"), QStringLiteral("借貸別"),
                              QStringLiteral("期初金額"), QStringLiteral("借方金額"), QStringLiteral("貸方金額"),
                              QStringLiteral("結餘金額")};
-  return RptAccTm(QStringLiteral("總 分 類 帳 報 表"), captions, printRows({1, 2, 3, 4, 5, 6, 7}));
+  return RptAccTm(QStringLiteral("總 分 類 帳 報 表"), captions,
+                  printRows({col::kCode, col::kName, col::kSide, col::kOpening, col::kDebit, col::kCredit, col::kBalance}));
 }
 
 void frmAccALK::printBook() {

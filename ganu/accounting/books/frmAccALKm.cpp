@@ -55,7 +55,10 @@ void frmAccALKm::runBook() {
   compute([&](RunProgress* progress) { return Ledger(from, to, account, progress); });
 }
 
-report::Report frmAccALKm::printout() const { return RptAccALKm(printRows({1, 2, 3, 4, 5, 6})); }
+report::Report frmAccALKm::printout() const {
+  namespace col = ledgercol;
+  return RptAccALKm(printRows({col::kDate, col::kNumber, col::kSummary, col::kDebit, col::kCredit, col::kBalance}));
+}
 
 void frmAccALKm::printBook() {
   if (!askPrint(QStringLiteral("明細分類帳"))) return;

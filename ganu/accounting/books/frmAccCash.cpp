@@ -23,11 +23,14 @@ void frmAccCash::runBook() {
 }
 
 report::Report frmAccCash::printout() const {
+  namespace col = cashcol;
   const QStringList captions{QStringLiteral("日  期"),   QStringLiteral("傳票別"),   QStringLiteral("傳票編號"),
                              QStringLiteral("科目編號"), QStringLiteral("科目名稱"), QStringLiteral("借貸"),
                              QStringLiteral("摘   要"),  QStringLiteral("借方金額"), QStringLiteral("貸方金額"),
                              QStringLiteral("結  餘")};
-  return RptAccDateWK(QStringLiteral("現 金 簿 作 業 報 表"), captions, printRows({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  return RptAccDateWK(QStringLiteral("現 金 簿 作 業 報 表"), captions,
+                      printRows({col::kDate, col::kType, col::kNumber, col::kCode, col::kName, col::kSide, col::kSummary,
+                                 col::kDebit, col::kCredit, col::kBalance}));
 }
 
 void frmAccCash::printBook() {

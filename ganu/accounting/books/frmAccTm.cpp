@@ -22,9 +22,11 @@ void frmAccTm::runBook() {
 }
 
 report::Report frmAccTm::printout() const {
+  namespace col = trialcol;
   const QStringList captions{QStringLiteral("科目編號"), QStringLiteral("科目名稱"), QStringLiteral("借貸別"),
                              QStringLiteral("借方金額"), QStringLiteral("貸方金額"), QString(), QString()};
-  return RptAccTm(QStringLiteral("試 算 表 報 表"), captions, printRows({1, 2, 3, 4, 5, -1, -1}));
+  return RptAccTm(QStringLiteral("試 算 表 報 表"), captions,
+                  printRows({col::kCode, col::kName, col::kSide, col::kDebit, col::kCredit, -1, -1}));
 }
 
 void frmAccTm::printBook() {
