@@ -1,5 +1,6 @@
 #include "ganu/finance/writeoffs/StatementStatistics.h"
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <unordered_map>
@@ -10,6 +11,7 @@
 #include "ganu/core/Session.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Statement.h"
+#include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/CodeKey.h"
@@ -119,6 +121,36 @@ QString monthCondition(const StatisticsOptions& o, db::Params& params) {
 
 }  // namespace
 
+std::vector<grid::GridColumn> StatisticsColumns(StatementKind kind, bool detail, bool range) {
+  const bool in = receivable(kind);
+  using grid::Align;
+  std::vector<grid::GridColumn> columns;
+  const auto put = [&](int at, const char* caption, int width, Align align) {
+    columns.resize(std::max(columns.size(), size_t(at) + 1), {QString(), 300, Align::Center});
+    columns[size_t(at)] = {QString::fromUtf8(caption), width, align};
+  };
+  if (!detail) {
+    namespace col = summarycol;
+    put(col::kNumber, range ? "對帳期間" : "對帳單號", 1600, Align::Left);
+    put(col::kPartner, in ? "客戶名稱" : "廠商名稱", 2000, Align::Left);
+    put(col::kTotal, in ? "本期應收" : "本期應付", 1100, Align::Right);
+    put(col::kOpen, in ? "本期未收" : "本期未付", 1100, Align::Right);
+    put(col::kContact, "聯絡人/電話", 2000, Align::Left);
+    put(col::kNote, "備註", 2300, Align::Left);
+  } else {
+    namespace col = detailcol;
+    put(col::kNumber, range ? "對帳期間" : "單號", 1600, Align::Left);
+    put(col::kDate, "日期", 1100, Align::Left);
+    put(col::kItem, "品項", 4000, Align::Left);
+    put(col::kQuantity, "數量", 800, Align::Right);
+    put(col::kUnit, "單位", 600, Align::Center);
+    put(col::kPrice, "單價", 900, Align::Right);
+    put(col::kAmount, "小計", 900, Align::Right);
+    put(col::kTax, "稅金", 900, Align::Right);
+  }
+  return columns;
+}
+
 QString wholeAmount(double value) {
   static const grid::NumberPattern pattern(QStringLiteral("#,##0"));
   return pattern.format(value);
@@ -139,20 +171,21 @@ class SummaryLines : public grid::RowMaker<StatisticsRow> {
   explicit SummaryLines(std::shared_ptr<const PartnerNames::Known> partners) : partners_(std::move(partners)) {}
   size_t count() const override { return lines_.size(); }
   void make(size_t index, StatisticsRow& r) const override {
+    namespace col = summarycol;
     const SummaryLine& l = lines_[index];
-    grid::blankCells(r.cells, 7);
-    r.cells[3] = wholeAmount(l.total);
-    r.cells[4] = wholeAmount(l.open);
+    grid::blankCells(r.cells, col::kCount);
+    r.cells[col::kTotal] = wholeAmount(l.total);
+    r.cells[col::kOpen] = wholeAmount(l.open);
     if (!l.partner) {
       r.kind = StatRowKind::Totals;
-      r.cells[1] = QStringLiteral("合計：");
+      r.cells[col::kNumber] = QStringLiteral("合計：");
       return;
     }
     r.kind = StatRowKind::Result;
-    r.cells[1] = texts_[l.number];
-    r.cells[2] = l.partner->name;
-    r.cells[5] = l.partner->contact();
-    r.cells[6] = texts_[l.note];
+    r.cells[col::kNumber] = texts_[l.number];
+    r.cells[col::kPartner] = l.partner->name;
+    r.cells[col::kContact] = l.partner->contact();
+    r.cells[col::kNote] = texts_[l.note];
   }
   std::deque<SummaryLine> lines_;
   text::TextPlaces texts_;
@@ -213,14 +246,29 @@ StatisticsSide SummaryStatistics(StatementKind kind, const StatisticsOptions& o)
 namespace {
 
 // The detail's rows as it keeps them: the texts as places in a table of distinct texts, the amounts as read.
-// A statement's header row holds its number and its partner's name; a line its document number, item and unit
-// with its quantity, price, amount and tax; a totals row (a statement's or the grand total) the total and
-// outstanding amount, and for a statement also the quantity and amount of its lines.
+// Each kind of row holds what it shows, in the one space the kinds share: a statement's header row its number
+// and its partner's name; a line its document number, date, item and unit with its quantity, price, amount and
+// tax; a totals row (a statement's or the grand total) the total and outstanding amount, and for a statement
+// also the quantity and amount of its lines. A separator holds nothing.
+struct DetailHeader {
+  quint32 number, partner;
+};
+struct DetailItem {
+  double quantity, price, amount, tax;
+  qint32 date;
+  quint32 document, item, unit;
+};
+struct DetailTotals {
+  double total, open, quantity, amount;
+};
 struct DetailLine {
-  double values[4] = {};
-  qint32 date = 0;
-  quint32 texts[3] = {};
   StatRowKind kind = StatRowKind::StatementLine;
+  union {
+    DetailHeader header;
+    DetailItem item;
+    DetailTotals totals;
+  };
+  DetailLine() : item{} {}
 };
 
 class DetailLines : public grid::RowMaker<StatisticsRow> {
@@ -229,35 +277,38 @@ class DetailLines : public grid::RowMaker<StatisticsRow> {
       : totalsLabel_(receivable(kind) ? QStringLiteral("應收/未收：") : QStringLiteral("應付/未付：")) {}
   size_t count() const override { return lines_.size(); }
   void make(size_t index, StatisticsRow& r) const override {
+    namespace col = detailcol;
     const DetailLine& l = lines_[index];
     r.kind = l.kind;
-    grid::blankCells(r.cells, 9);
-    const auto pair = [&]() -> QString { return wholeAmount(l.values[0]) + QStringLiteral(" / ") + wholeAmount(l.values[1]); };
+    grid::blankCells(r.cells, col::kCount);
+    const auto pair = [&]() -> QString {
+      return wholeAmount(l.totals.total) + QStringLiteral(" / ") + wholeAmount(l.totals.open);
+    };
     switch (l.kind) {
       case StatRowKind::StatementHeader:
-        r.cells[1] = texts_[l.texts[0]];
-        r.cells[2] = QStringLiteral("公司名稱：");
-        r.cells[3] = texts_[l.texts[1]];
+        r.cells[col::kNumber] = texts_[l.header.number];
+        r.cells[col::kDate] = QStringLiteral("公司名稱：");
+        r.cells[col::kItem] = texts_[l.header.partner];
         break;
       case StatRowKind::StatementLine:
-        r.cells[1] = texts_[l.texts[0]];
-        r.cells[2] = l.date == 0 ? QString() : LongToDateStr(l.date);
-        r.cells[3] = texts_[l.texts[1]];
-        r.cells[4] = wholeAmount(l.values[0]);
-        r.cells[5] = texts_[l.texts[2]];
-        r.cells[6] = wholeAmount(l.values[1]);
-        r.cells[7] = wholeAmount(l.values[2]);
-        r.cells[8] = wholeAmount(l.values[3]);
+        r.cells[col::kNumber] = texts_[l.item.document];
+        r.cells[col::kDate] = l.item.date == 0 ? QString() : LongToDateStr(l.item.date);
+        r.cells[col::kItem] = texts_[l.item.item];
+        r.cells[col::kQuantity] = wholeAmount(l.item.quantity);
+        r.cells[col::kUnit] = texts_[l.item.unit];
+        r.cells[col::kPrice] = wholeAmount(l.item.price);
+        r.cells[col::kAmount] = wholeAmount(l.item.amount);
+        r.cells[col::kTax] = wholeAmount(l.item.tax);
         break;
       case StatRowKind::StatementTotals:
-        r.cells[2] = totalsLabel_;
-        r.cells[3] = pair();
-        r.cells[4] = wholeAmount(l.values[2]);
-        r.cells[7] = wholeAmount(l.values[3]);
+        r.cells[col::kDate] = totalsLabel_;
+        r.cells[col::kItem] = pair();
+        r.cells[col::kQuantity] = wholeAmount(l.totals.quantity);
+        r.cells[col::kAmount] = wholeAmount(l.totals.amount);
         break;
       case StatRowKind::GrandTotal:
-        r.cells[1] = QStringLiteral("合計：");
-        r.cells[3] = pair();
+        r.cells[col::kNumber] = QStringLiteral("合計：");
+        r.cells[col::kItem] = pair();
         break;
       default:
         break;
@@ -300,11 +351,7 @@ StatisticsSide DetailStatistics(StatementKind kind, const StatisticsOptions& o) 
   QString current;
   double total = 0, open = 0, quantity = 0, amount = 0;
   const auto closeStatement = [&] {
-    DetailLine& totals = lines->add(StatRowKind::StatementTotals);
-    totals.values[0] = total;
-    totals.values[1] = open;
-    totals.values[2] = quantity;
-    totals.values[3] = amount;
+    lines->add(StatRowKind::StatementTotals).totals = {total, open, quantity, amount};
     lines->add(StatRowKind::Separator);
   };
   bool any = false;
@@ -319,29 +366,28 @@ StatisticsSide DetailStatistics(StatementKind kind, const StatisticsOptions& o) 
       quantity = amount = 0;
       side.total += total;
       side.open += open;
-      DetailLine& header = lines->add(StatRowKind::StatementHeader);
-      header.texts[0] = lines->texts_.once(number);
-      header.texts[1] = lines->texts_.pooled(partners.of(storedText(rs, 1)).name);
+      DetailHeader& header = lines->add(StatRowKind::StatementHeader).header;
+      header.number = lines->texts_.once(number);
+      header.partner = lines->texts_.pooled(partners.of(storedText(rs, 1)).name);
     }
     if (rs.isNull(12)) continue;  // no lines
-    DetailLine& l = lines->add(StatRowKind::StatementLine);
+    DetailItem& l = lines->add(StatRowKind::StatementLine).item;
     l.date = static_cast<qint32>(storedNumber(rs, 5));
-    l.texts[0] = lines->texts_.pooled(storedText(rs, 4));
-    l.texts[1] = lines->texts_.pooled(storedText(rs, 6));
-    l.texts[2] = lines->texts_.pooled(storedText(rs, 8));
-    l.values[0] = storedNumber(rs, 7);
-    l.values[1] = storedNumber(rs, 9);
-    l.values[2] = storedNumber(rs, 10);
-    l.values[3] = storedNumber(rs, 11);
-    quantity += l.values[0];
-    amount += l.values[2];
+    l.document = lines->texts_.pooled(storedText(rs, 4));
+    l.item = lines->texts_.pooled(storedText(rs, 6));
+    l.unit = lines->texts_.pooled(storedText(rs, 8));
+    l.quantity = storedNumber(rs, 7);
+    l.price = storedNumber(rs, 9);
+    l.amount = storedNumber(rs, 10);
+    l.tax = storedNumber(rs, 11);
+    quantity += l.quantity;
+    amount += l.amount;
   }
   if (any) closeStatement();
   // The last separator becomes the grand-total row; a side without statements has that row alone.
   DetailLine& grand = any ? lines->lines_.back() : lines->add(StatRowKind::GrandTotal);
   grand.kind = StatRowKind::GrandTotal;
-  grand.values[0] = side.total;
-  grand.values[1] = side.open;
+  grand.totals = {side.total, side.open, 0, 0};
   lines->texts_.done();
   side.rows.setMaker(std::move(lines));
   return side;

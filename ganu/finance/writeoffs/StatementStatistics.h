@@ -9,6 +9,10 @@
 #include "ganu/finance/statements/StatementKinds.h"
 #include "platform/grid/MadeRows.h"
 
+namespace grid {
+struct GridColumn;
+}  // namespace grid
+
 namespace ganu::finance::writeoffs {
 
 using statements::StatementKind;
@@ -28,9 +32,27 @@ struct StatisticsOptions {
 // The kinds of rows a statistics grid holds.
 enum class StatRowKind { Result, Totals, StatementHeader, StatementLine, StatementTotals, Separator, GrandTotal };
 
+// The summary's columns by name; column 0 is the grid's fixed column, always empty, and kCount the number of
+// columns. The totals row shows "合計：" under kNumber.
+namespace summarycol {
+enum : int { kNumber = 1, kPartner, kTotal, kOpen, kContact, kNote, kCount };
+}  // namespace summarycol
+
+// The detail's columns by name, as a statement's lines fill them. Its other rows reuse them: a statement's header
+// shows its number under kNumber, "公司名稱：" under kDate and the partner under kItem; a statement's totals row
+// its label under kDate, the total and outstanding amount under kItem and the quantity and amount of its lines
+// under kQuantity and kAmount; the grand total "合計：" under kNumber and its two sums under kItem.
+namespace detailcol {
+enum : int { kNumber = 1, kDate, kItem, kQuantity, kUnit, kPrice, kAmount, kTax, kCount };
+}  // namespace detailcol
+
+// The grid columns of one side's statistics, the summary's or the detail's; `range` when they cover a range of
+// months.
+std::vector<grid::GridColumn> StatisticsColumns(StatementKind kind, bool detail, bool range);
+
 struct StatisticsRow {
   StatRowKind kind = StatRowKind::Result;
-  QStringList cells;  // grid columns 0 .. 6 (summary) or 0 .. 8 (detail); column 0 is always empty
+  QStringList cells;  // summarycol or detailcol, column 0 included
 };
 
 // One side of a statistics fill: its rows in grid order (below the heading row) and the sums of its statements'
@@ -42,9 +64,8 @@ struct StatisticsSide {
   double open = 0;
 };
 
-// Summary: one row per statement (one month) or per partner (a range), then the totals row "合計：". Columns:
-// 1 the number (or "start~end"), 2 the partner's name, 3 total, 4 outstanding, 5 contact person and telephone,
-// 6 the statement's note (one month only).
+// Summary: one row per statement (one month) or per partner (a range), then the totals row "合計：". The number
+// column of a range reads "start~end"; the note is the statement's (one month only).
 StatisticsSide SummaryStatistics(StatementKind kind, const StatisticsOptions& options);
 
 // Detail: per statement a header row, its lines, a totals row and a separator; the last separator becomes the

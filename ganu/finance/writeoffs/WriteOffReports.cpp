@@ -3,6 +3,7 @@
 #include "ganu/core/Dates.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
+#include "ganu/finance/writeoffs/StatementStatistics.h"
 #include "ganu/print/reports/ReportParts.h"
 #include "ganu/records/RecordPrint.h"
 #include "platform/grid/FlexGrid.h"
@@ -163,8 +164,15 @@ report::Table StatisticsFeed(const grid::FlexGrid& grid, bool detail) {
       grid.shownRows(1),
       [detail](const QStringList& cells) {
         const auto cell = [&](int c) { return cells.value(c); };
-        if (detail) return QStringList{cell(1), cell(2), cell(3), cell(4) + cell(5), cell(6), cell(7), cell(8)};
-        return QStringList{cell(1), cell(2), cell(3), cell(4), cell(5), cell(6)};
+        if (detail) {
+          namespace col = detailcol;
+          return QStringList{cell(col::kNumber), cell(col::kDate), cell(col::kItem),
+                             cell(col::kQuantity) + cell(col::kUnit), cell(col::kPrice),
+                             cell(col::kAmount), cell(col::kTax)};
+        }
+        namespace col = summarycol;
+        return QStringList{cell(col::kNumber), cell(col::kPartner), cell(col::kTotal),
+                           cell(col::kOpen), cell(col::kContact), cell(col::kNote)};
       },
       detail ? 7 : 6);
 }

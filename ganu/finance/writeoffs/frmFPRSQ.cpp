@@ -130,33 +130,17 @@ void frmFPRSQ::setUpGrids(bool detail) {
   detailShown_ = detail;
   for (int tab = 0; tab < 2; ++tab) {
     grid::FlexGrid* g = grid(tab);
-    const bool in = tab == 0;
     g->setRedraw(false);
     g->Clear();
     g->setRows(1);
     g->setFixedRows(1);
     g->setFixedCols(1);
-    std::vector<grid::GridColumn> cols;
-    if (!detail) {
-      cols = {{QString(), 300, grid::Align::Center},
-              {Chk->isChecked() ? u("對帳期間") : u("對帳單號"), 1600, grid::Align::Left},
-              {in ? u("客戶名稱") : u("廠商名稱"), 2000, grid::Align::Left},
-              {in ? u("本期應收") : u("本期應付"), 1100, grid::Align::Right},
-              {in ? u("本期未收") : u("本期未付"), 1100, grid::Align::Right},
-              {u("聯絡人/電話"), 2000, grid::Align::Left},
-              {u("備註"), 2300, grid::Align::Left}};
-    } else {
-      cols = {{QString(), 300, grid::Align::Center},          {Chk->isChecked() ? u("對帳期間") : u("單號"), 1600, grid::Align::Left},
-              {u("日期"), 1100, grid::Align::Left},           {u("品項"), 4000, grid::Align::Left},
-              {u("數量"), 800, grid::Align::Right},           {u("單位"), 600, grid::Align::Center},
-              {u("單價"), 900, grid::Align::Right},           {u("小計"), 900, grid::Align::Right},
-              {u("稅金"), 900, grid::Align::Right}};
-    }
+    const std::vector<grid::GridColumn> cols = StatisticsColumns(kindOf(tab), detail, Chk->isChecked());
     g->setCols(static_cast<int>(cols.size()));
     grid::setColumns(*g, cols);
     if (!detail) {
-      g->setColDataType(3, grid::ColType::Number);
-      g->setColDataType(4, grid::ColType::Number);
+      g->setColDataType(summarycol::kTotal, grid::ColType::Number);
+      g->setColDataType(summarycol::kOpen, grid::ColType::Number);
     }
     g->setEditable(grid::EditMode::KeyboardMouse);
     g->setTabLeavesGrid(true);
@@ -171,12 +155,14 @@ namespace {
 void rowColours(const StatisticsRow& r, grid::SourceRow& out) {
   switch (r.kind) {
     case StatRowKind::Totals:
+      for (int c = summarycol::kNumber; c < summarycol::kCount; ++c) out.foreColors.emplace_back(c, blueText());
+      break;
     case StatRowKind::StatementHeader:
-      for (int c = 1; c <= 6; ++c) out.foreColors.emplace_back(c, blueText());
+      for (int c = detailcol::kNumber; c <= detailcol::kPrice; ++c) out.foreColors.emplace_back(c, blueText());
       break;
     case StatRowKind::StatementTotals:
     case StatRowKind::GrandTotal:
-      for (int c = 1; c <= 8; ++c) out.foreColors.emplace_back(c, redText());
+      for (int c = detailcol::kNumber; c < detailcol::kCount; ++c) out.foreColors.emplace_back(c, redText());
       break;
     default:
       break;
