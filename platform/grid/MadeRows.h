@@ -4,6 +4,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/grid/RowSource.h"
@@ -20,66 +21,82 @@ class RowMaker {
   virtual void make(size_t index, Row& row) const = 0;
 };
 
-// The rows of a listing: those a maker forms on demand (first), then those kept as they are. A made row read by
-// index or by iteration lives until the next made row is read from the same rows.
+// The rows of a listing: those a maker forms on demand (first), then those kept as they are. A row read by index
+// is the reader's own copy; a reader that reads many rows in turn (a grid painting them) forms each into one row
+// of its own with `read`.
 template <class Row>
 class MadeRows {
  public:
+  // Reads the rows in order, in a single pass: a kept row as it is kept, a made row formed into the iterator's
+  // own row, which holds it until the iterator moves on.
   class const_iterator {
    public:
-    using iterator_category = std::forward_iterator_tag;
+    using iterator_category = std::input_iterator_tag;
     using value_type = Row;
     using difference_type = std::ptrdiff_t;
     using pointer = const Row*;
     using reference = const Row&;
     const_iterator() = default;
     const_iterator(const MadeRows* rows, size_t index) : rows_(rows), index_(index) {}
-    const Row& operator*() const { return (*rows_)[index_]; }
-    const Row* operator->() const { return &(*rows_)[index_]; }
+    const Row& operator*() const {
+      if (index_ >= rows_->made()) return rows_->kept(index_);
+      rows_->maker_->make(index_, made_);
+      return made_;
+    }
+    const Row* operator->() const { return &**this; }
     const_iterator& operator++() {
       ++index_;
       return *this;
     }
+    void operator++(int) { ++index_; }
     bool operator==(const const_iterator& o) const { return index_ == o.index_; }
-    bool operator!=(const const_iterator& o) const { return index_ != o.index_; }
 
    private:
     const MadeRows* rows_ = nullptr;
     size_t index_ = 0;
+    mutable Row made_;
   };
 
   size_t size() const { return made() + kept_.size(); }
   bool empty() const { return size() == 0; }
-  const Row& operator[](size_t i) const {
-    const size_t m = made();
-    if (i >= m) return kept_[i - m];
-    if (currentIndex_ != i) {
-      maker_->make(i, current_);
-      currentIndex_ = i;
-    }
-    return current_;
+  // Row `i`, made or kept; out_of_range past the last. Returned as a constant so that a change to it, which
+  // could only change the copy, does not compile.
+  const Row operator[](size_t i) const {
+    Row row;
+    read(i, row);
+    return row;
   }
-  // A kept row, to change it.
-  Row& operator[](size_t i) { return kept_[i - made()]; }
-  const Row& back() const { return (*this)[size() - 1]; }
+  // Forms row `i` into `row`, reusing what `row` holds.
+  void read(size_t i, Row& row) const {
+    const size_t m = made();
+    if (i < m) {
+      maker_->make(i, row);
+    } else {
+      row = kept(i);
+    }
+  }
+  const Row back() const { return (*this)[size() - 1]; }
+  // A kept row, to change it; out_of_range for a made row or past the last.
+  Row& kept(size_t i) { return kept_.at(checkedKept(i)); }
+  const Row& kept(size_t i) const { return kept_.at(checkedKept(i)); }
   Row& emplace_back() { return kept_.emplace_back(); }
   void push_back(Row row) { kept_.push_back(std::move(row)); }
   const_iterator begin() const { return {this, 0}; }
   const_iterator end() const { return {this, size()}; }
   // The rows the maker forms come before the kept ones.
-  void setMaker(std::shared_ptr<const RowMaker<Row>> maker) {
-    maker_ = std::move(maker);
-    currentIndex_ = size_t(-1);
-  }
+  void setMaker(std::shared_ptr<const RowMaker<Row>> maker) { maker_ = std::move(maker); }
   const std::shared_ptr<const RowMaker<Row>>& maker() const { return maker_; }
   // How many rows the maker forms; the kept rows follow them.
   size_t made() const { return maker_ ? maker_->count() : 0; }
 
  private:
+  size_t checkedKept(size_t i) const {
+    const size_t m = made();
+    if (i < m) throw std::out_of_range("a made row is not kept");
+    return i - m;
+  }
   std::shared_ptr<const RowMaker<Row>> maker_;
   std::vector<Row> kept_;
-  mutable Row current_;
-  mutable size_t currentIndex_ = size_t(-1);
 };
 
 // A made row's cells, `count` of them, all empty: where a maker starts each row it forms.
@@ -97,14 +114,15 @@ class MadeRowSource : public RowSource {
   MadeRowSource(MadeRows<Row> rows, Colours colours) : rows_(std::move(rows)), colours_(std::move(colours)) {}
   int rowCount() const override { return int(rows_.size()); }
   void row(int index, SourceRow& out) const override {
-    const Row& r = rows_[size_t(index)];
-    out.cells = r.cells;
-    if (colours_) colours_(r, out);
+    rows_.read(size_t(index), current_);
+    out.cells = current_.cells;
+    if (colours_) colours_(current_, out);
   }
 
  private:
   MadeRows<Row> rows_;
   Colours colours_;
+  mutable Row current_;  // the row last read, whose storage the next one reuses
 };
 
 }  // namespace grid

@@ -221,7 +221,7 @@ Book IncomeStatement(const MonthSpan& span, IncomeLayout layout, Depth depth, Ru
     b.add();
     // Each line's share of its own class's total, then the parentheses of the lines on the class's opposite side.
     for (const Ratioed& r : ratioed) {
-      BookRow& row = b.rows[r.row];
+      BookRow& row = b.rows.kept(r.row);
       for (size_t k = 0; k < place.ratio.size() && k < K; ++k)
         row.cells[place.ratio[k]] = ratioText(r.amounts[k], totals[k][size_t(c.number - 4)]);
       if (r.contra)
