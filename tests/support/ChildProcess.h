@@ -6,6 +6,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstdio>
+#include <exception>
 #include <functional>
 
 namespace ganu::test {
@@ -19,9 +21,15 @@ inline pid_t startChild(const std::function<void()>& body) {
     int rc = 0;
     try {
       body();
+    } catch (const std::exception& e) {
+      // The parent sees only the exit code: the reason goes to the test's output.
+      std::fprintf(stderr, "child process %d failed: %s\n", int(getpid()), e.what());
+      rc = 1;
     } catch (...) {
+      std::fprintf(stderr, "child process %d failed\n", int(getpid()));
       rc = 1;
     }
+    std::fflush(stderr);
     _exit(rc);
   }
   return pid;
