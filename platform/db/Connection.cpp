@@ -230,6 +230,9 @@ void Connection::reopen() {
   std::swap(reusable_, fresh->reusable_);
   sqlite3_set_authorizer(db_, &Connection::authorize, this);
   BusyWait::installOn(db_, &busyWait_);
+  // The old handle may outlive `fresh` until its last statement is finished: it waits SQLite's own way, which
+  // points at nothing of `fresh`.
+  sqlite3_busy_timeout(fresh->db_, busyTimeoutMs_);
   runAttached_.clear();  // the fresh handle has nothing attached
   opening_ = nextOpening();
 }
