@@ -62,9 +62,9 @@ frmAttendance::frmAttendance(QWidget* parent) : RecordWindow(attendanceWindow(),
 
 void frmAttendance::buildForm() {
   placeChild<QLabel>(this, QStringLiteral("LabPRT0"), twips(120, 900, 1200, 300), QStringLiteral("出勤單號："));
-  QLineEdit* number = Txt[0] = placeChild<QLineEdit>(this, QStringLiteral("Txt0"), twips(1320, 870, 2400, 330));
+  QLineEdit* number = sheetNumber = placeChild<QLineEdit>(this, QStringLiteral("Txt0"), twips(1320, 870, 2400, 330));
   placeChild<QLabel>(this, QStringLiteral("LabPRT1"), twips(4080, 900, 1200, 300), QStringLiteral("員工姓名："));
-  QLineEdit* name = Txt[1] = placeChild<QLineEdit>(this, QStringLiteral("Txt1"), twips(5280, 870, 2400, 330));
+  QLineEdit* name = employeeName = placeChild<QLineEdit>(this, QStringLiteral("Txt1"), twips(5280, 870, 2400, 330));
   name->setMaxLength(30);
   fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), twips(120, 1380, 11820, 6600));
   fa->setCols(ColCount);

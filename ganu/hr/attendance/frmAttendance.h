@@ -1,6 +1,5 @@
 #pragma once
 #include <QLineEdit>
-#include <array>
 #include <vector>
 
 #include "ganu/hr/attendance/AttendanceSheets.h"
@@ -31,7 +30,8 @@ class frmAttendance : public records::RecordWindow {
     ColOvertime, ColLeave, ColLeaveHours, ColAbsence, ColAbsenceHours, ColCount
   };
 
-  std::array<QLineEdit*, 2> Txt{};  // 編號, 姓名
+  QLineEdit* sheetNumber = nullptr;  // Txt(0), 編號
+  QLineEdit* employeeName = nullptr;  // Txt(1), 姓名
   grid::FlexGrid* fa = nullptr;
 
   // The day rows as the grid holds them, as stored.
@@ -43,7 +43,7 @@ class frmAttendance : public records::RecordWindow {
  protected:
   void buildForm() override;
   void prepareWindow() override;
-  QLineEdit* numberBox() const override { return Txt[0]; }
+  QLineEdit* numberBox() const override { return sheetNumber; }
   bool validateSave() override;
   void showRecord() override;
   void clearForm() override;

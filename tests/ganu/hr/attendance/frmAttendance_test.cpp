@@ -62,8 +62,8 @@ TEST_F(AttendanceWindowTest, ASheetIsCreatedTypedAndSavedByKeyboardAlone) {
   // The dialog gone, the desktop gives the window back its activation.
   w->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-  EXPECT_EQ(w->Txt[0]->text(), QStringLiteral("11305-S00001"));
-  EXPECT_EQ(w->Txt[1]->text(), QStringLiteral("王小明"));
+  EXPECT_EQ(w->sheetNumber->text(), QStringLiteral("11305-S00001"));
+  EXPECT_EQ(w->employeeName->text(), QStringLiteral("王小明"));
   EXPECT_EQ(w->lockedNumber(), QStringLiteral("11305-S00001"));
   EXPECT_EQ(w->fa->Rows(), 33);  // headings, 31 days, totals
   EXPECT_EQ(w->fa->TextMatrix(1, frmAttendance::ColWeekday), QStringLiteral("三"));
@@ -112,7 +112,7 @@ TEST_F(AttendanceWindowTest, EveryEmployeeChoiceMakesTheMonthsSheetsAndCancelMak
   EXPECT_EQ(rows("SELECT 編號, 姓名, (SELECT COUNT(*) FROM 出勤明細 d WHERE d.編號 = 出勤.編號) FROM 出勤 ORDER BY 編號"),
             (QStringList{QStringLiteral("11302-S00001 王小明 29"), QStringLiteral("11302-S00002 李大華 29")}));
   EXPECT_EQ(w->mode(), RecordMode::Editing);
-  EXPECT_EQ(w->Txt[0]->text(), QStringLiteral("11302-S00001"));
+  EXPECT_EQ(w->sheetNumber->text(), QStringLiteral("11302-S00001"));
   w->RunToolbarKey(keys::Cancel);
   EXPECT_TRUE(lockHolders(kAttendanceItem, QStringLiteral("11302-S00001")).isEmpty());
   delete w;
@@ -150,7 +150,7 @@ TEST_F(AttendanceWindowTest, DeleteTakesTheDaysAndIsRefusedWhileAnotherComputerE
   ASSERT_EQ(CreateSheet(113, 4, QStringLiteral("S00001"), QStringLiteral("王小明")), Created::Written);
   ASSERT_EQ(CreateSheet(113, 5, QStringLiteral("S00001"), QStringLiteral("王小明")), Created::Written);
   frmAttendance* w = open();
-  ASSERT_EQ(w->Txt[0]->text(), QStringLiteral("11305-S00001"));
+  ASSERT_EQ(w->sheetNumber->text(), QStringLiteral("11305-S00001"));
   secondComputer().run([] { ASSERT_TRUE(AcquireDocLock(kAttendanceItem, QStringLiteral("11305-S00001"))); });
   prompter->queue(Answer::Yes);
   w->RunToolbarKey(keys::Delete);
@@ -162,7 +162,7 @@ TEST_F(AttendanceWindowTest, DeleteTakesTheDaysAndIsRefusedWhileAnotherComputerE
   w->RunToolbarKey(keys::Delete);
   EXPECT_EQ(rows("SELECT 編號 FROM 出勤"), QStringList{QStringLiteral("11304-S00001")});
   EXPECT_EQ(rows("SELECT DISTINCT 編號 FROM 出勤明細"), QStringList{QStringLiteral("11304-S00001")});
-  EXPECT_EQ(w->Txt[0]->text(), QStringLiteral("11304-S00001"));
+  EXPECT_EQ(w->sheetNumber->text(), QStringLiteral("11304-S00001"));
   EXPECT_TRUE(lockHolders(kAttendanceItem, QStringLiteral("11305-S00001")).isEmpty());
   delete w;
 }
