@@ -150,7 +150,7 @@ bool DocumentSettingsDialog::save() {
   if (Op1) put("Trade", key("Type"), Op1->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
   saveOwn();
   for (const Flag& f : flags_) put(f.section, f.key, flagText(f.box->isChecked()));
-  if (!hasStockMode()) return held.commit();
+  if (!hasStockMode()) return held.writeFile();
   int mode = 0;
   for (int i = 0; i < 3; ++i)
     if (Op4[size_t(i)]->isChecked()) {
@@ -158,7 +158,7 @@ bool DocumentSettingsDialog::save() {
       break;
     }
   put("Sys", stockKey_, QString::number(mode));
-  return held.commit();
+  return held.writeFile();
 }
 
 }  // namespace ganu::documents

@@ -108,7 +108,7 @@ void frmDDPsAm::toggleEditor() {
 void frmDDPsAm::storeList() {
   platform::SettingsSave held;
   platform::SaveSetting(kTrade, QStringLiteral("DPsAm"), joinPhrases(dialogs::listPhrases(List1)));
-  held.commit();
+  held.writeFile();
 }
 
 void frmDDPsAm::addRate() {

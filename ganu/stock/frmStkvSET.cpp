@@ -42,7 +42,7 @@ bool frmStkvSET::saveCategoryChoice() const {
   std::vector<bool> chosen;
   for (int i = 0; i < List1->count(); ++i) chosen.push_back(List1->item(i)->isSelected());
   SaveCategoryChoice(chosen);
-  return held.commit();
+  return held.writeFile();
 }
 
 }  // namespace ganu::stock

@@ -146,14 +146,14 @@ bool SettingsSave::write() {
   return store_.write();
 }
 
-bool SettingsSave::commit() {
+bool SettingsSave::writeFile() {
   if (write()) return true;
   prompter().message(QStringLiteral("75 ") + notWrittenText(store_), QStringLiteral("錯誤"), Icon::Information,
                      Buttons::Ok);
   return false;
 }
 
-void SettingsSave::commitOrThrow() {
+void SettingsSave::writeFileOrThrow() {
   if (!write()) throw NumberedError(75, notWrittenText(store_));
 }
 
@@ -161,14 +161,14 @@ SettingsStore::Replaced saveSettingsTogether(SettingsStore& store, const std::fu
   SettingsSave held(store);
   changes();
   SettingsStore::Replaced replaced = store.unwritten_;
-  held.commitOrThrow();
+  held.writeFileOrThrow();
   return replaced;
 }
 
 bool saveSettingsTold(const std::function<void()>& changes) {
   SettingsSave held;
   changes();
-  return held.commit();
+  return held.writeFile();
 }
 
 void takeBackSettings(SettingsStore& store, const SettingsStore::Replaced& replaced) {

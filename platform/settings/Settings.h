@@ -28,7 +28,7 @@ class SettingsStore {
   // comma in a hand-edited file) reads back as the text it was, the parts joined by commas.
   QString get(const QString& section, const QString& key, const QString& defaultValue = {}) const;
   // False when the file could not be written (a full or read-only disk): the store then holds what the file holds,
-  // without the value. Inside a batch the value is held and the batch's commit tells.
+  // without the value. Inside a batch the value is held and the batch's writing of the file tells.
   bool save(const QString& section, const QString& key, const QString& value);
   // Removes one key, or the whole section when `key` is empty (an empty section and key remove nothing). False
   // when the file could not be written, as for save.
@@ -64,15 +64,15 @@ class SettingsStore {
 };
 
 // A window's save of its settings: every save and removal of the store made while it lives is held back and
-// reaches the file once, whole, at commit() (a kill or a failure leaves the file as it was before, never a mix).
+// reaches the file once, whole, at writeFile() (a kill or a failure leaves the file as it was before, never a mix).
 // A failed write is told to the user in the settings window's box, "75 設定無法寫入設定檔，未儲存任何設定：<file>"
-// titled "錯誤", and commit() gives false, so that the window shows no success text. Ended without a commit (the
+// titled "錯誤", and writeFile() gives false, so that the window shows no success text. Ended without writeFile() (the
 // save returned early or threw), the held changes are dropped. A save made while another is held joins it, and
 // the outer one writes.
 //
 //   platform::SettingsSave held;
 //   platform::SaveSetting(...);
-//   if (!held.commit()) return;
+//   if (!held.writeFile()) return;
 class SettingsSave {
  public:
   explicit SettingsSave(SettingsStore& store);
@@ -82,10 +82,10 @@ class SettingsSave {
   SettingsSave& operator=(const SettingsSave&) = delete;
 
   // Writes the held changes; false, after telling the user, when the file could not be written.
-  bool commit();
+  bool writeFile();
   // Writes the held changes; throws platform::NumberedError (75) naming the file when it could not be written,
   // for a run that reports its failures itself.
-  void commitOrThrow();
+  void writeFileOrThrow();
 
  private:
   bool write();
@@ -94,10 +94,10 @@ class SettingsSave {
 };
 
 // Runs `changes` (saves and removals of `store`) as one SettingsSave: held back, then written once, whole. Throws
-// as commitOrThrow does; the held values are then dropped, as they are when `changes` throws. Returns what the
+// as writeFileOrThrow does; the held values are then dropped, as they are when `changes` throws. Returns what the
 // written changes replaced, for takeBackSettings.
 SettingsStore::Replaced saveSettingsTogether(SettingsStore& store, const std::function<void()>& changes);
-// The current program's changes saved together and a failure told, as SettingsSave::commit does.
+// The current program's changes saved together and a failure told, as SettingsSave::writeFile does.
 bool saveSettingsTold(const std::function<void()>& changes);
 // Puts back what a written batch replaced and writes the file, once the save the batch belongs to has failed in
 // its other half (a database commit after the file was written). Throws platform::NumberedError (75) naming the

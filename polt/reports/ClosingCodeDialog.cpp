@@ -55,7 +55,7 @@ void ClosingCodeDialog::cmdOK_Click() {
   platform::SettingsSave held;
   const QString refused = changeClosingCode(TextCurrent->text(), TextNew->text(), TextRepeat->text());
   if (refused.isEmpty()) {
-    if (held.commit()) accept();
+    if (held.writeFile()) accept();
     return;
   }
   platform::inform(refused, windowTitle());

@@ -305,7 +305,7 @@ bool frmSET::SaveSettings() {
   savePoltSetting(key::kCompactAuto, checkText(Check3));
   savePoltSetting(key::kDelDvrData, checkText(Check5));
   savePoltSetting(key::kWksmrg, Option1_0->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
-  if (!held.commit()) return false;
+  if (!held.writeFile()) return false;
   if (!session().databaseReady) return true;
   try {
     auto connection = openDatabase();

@@ -57,7 +57,7 @@ bool frmAccCkKeySET::store() {
   platform::SettingsSave held;
   platform::SaveSetting(QStringLiteral("AccSet"), QStringLiteral("CkNum"), Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
   platform::SaveSetting(QStringLiteral("AccSet"), QStringLiteral("CInputKg"), Op[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
-  return held.commit();
+  return held.writeFile();
 }
 
 }  // namespace ganu::vouchers

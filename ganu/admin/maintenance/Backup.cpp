@@ -83,7 +83,7 @@ bool BackupTargets::save() const {
     platform::SaveSetting(section, QLatin1String(kDriveKeys[i]), folder[i]);
     platform::SaveSetting(section, QLatin1String(kTickKeys[i]), ticked[i] ? QStringLiteral("1") : QStringLiteral("0"));
   }
-  return held.commit();
+  return held.writeFile();
 }
 
 void backupDatabases(const QString& dataFolder, const QString& companyCode, BackupKind kind, const QString& targetRoot) {

@@ -63,7 +63,7 @@ void frmGetBMdb::Cmd_Ok_Click() {
   }
   platform::SettingsSave held;
   platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("PoltMDB"), QDir::fromNativeSeparators(typed));
-  if (!held.commit()) return;
+  if (!held.writeFile()) return;
   if (platform::prompter().message(QStringLiteral("請問是否即時啟動資料庫位置變更？"), QStringLiteral("資料庫位置變更"),
                                    platform::Icon::Question, platform::Buttons::YesNo) != platform::Answer::Yes) {
     accept();

@@ -178,7 +178,7 @@ void deleteSavedSearchKeys() {
     // An empty key would remove the whole section.
     if (!key.isEmpty()) platform::DeleteSetting(section, key);
   }
-  held.commit();
+  held.writeFile();
 }
 
 }  // namespace ganu::admin::settings

@@ -180,7 +180,7 @@ bool ExportSettingsDialog::store() {
     ExportWindowSettings v = shownSettings();
     saveExportWindowSettings(keys_, v);
     Text1->setText(v.rowHeight);
-    return held.commit();
+    return held.writeFile();
   } catch (const std::exception& e) {
     showError(e);
   }

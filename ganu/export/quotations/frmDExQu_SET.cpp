@@ -107,7 +107,7 @@ bool frmDExQu_SET::store() {
     ExportQuoteSettingsValues v = values();
     saveExportQuoteSettings(v);
     Text1->setText(v.rowHeight);
-    return held.commit();
+    return held.writeFile();
   } catch (const std::exception& e) {
     showError(e);
   }

@@ -82,7 +82,7 @@ bool BankNumbering::store() const {
   platform::SaveSetting(kSection, QStringLiteral("BkTrSet1"), automatic ? QStringLiteral("1") : QStringLiteral("0"));
   platform::SaveSetting(kSection, QStringLiteral("BkTrSet2"), QString::number(digits));
   platform::SaveSetting(kSection, QStringLiteral("BkTrSet3"), prefix);
-  return held.commit();
+  return held.writeFile();
 }
 
 QString NextBankAccountNumber(const BankNumbering& numbering) { return nextNumber(nullptr, numbering); }

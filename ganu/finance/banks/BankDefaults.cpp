@@ -33,7 +33,7 @@ bool BankDefaults::save() const {
   platform::SaveSetting(kDefaultsSection, QStringLiteral("DefBk3"), chequeBank);
   platform::SaveSetting(kDefaultsSection, QStringLiteral("DefBk4"), chequeAccount);
   platform::SaveSetting(kDefaultsSection, QStringLiteral("DefBk5"), entered ? QStringLiteral("1") : QStringLiteral("0"));
-  return held.commit();
+  return held.writeFile();
 }
 
 }  // namespace ganu::finance::banks

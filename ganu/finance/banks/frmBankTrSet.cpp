@@ -81,7 +81,7 @@ bool frmBankTrSet::saveSettings() {
   if (Text1[0]->text().isEmpty()) Text1[0]->setText(QStringLiteral("3"));
   platform::SaveSetting(kNumberingSection, QStringLiteral("BkTrSet2"), Text1[0]->text());
   platform::SaveSetting(kNumberingSection, QStringLiteral("BkTrSet3"), Text1[1]->text());
-  return held.commit();
+  return held.writeFile();
 }
 
 bool frmBankTrSet::eventFilter(QObject* watched, QEvent* event) {

@@ -51,7 +51,7 @@ bool CompanySettings::save() const {
   store("CompSet9", yesNo(helperInput));
   store("Mail2", yesNo(addressesFollow));
   store("CompSetNs", diallingCode);
-  return held.commit();
+  return held.writeFile();
 }
 
 int CompanySettings::width() const { return std::max(1, text::clampToInt<int>(text::readNumber(digits))); }

@@ -200,7 +200,7 @@ bool frmPartnerSET::SaveSettings() {
   QStringList grades;
   for (const QLineEdit* box : DouTxt2) grades << box->text();
   save(13, joinPhrases(grades));
-  return held.commit();
+  return held.writeFile();
 }
 
 void frmPartnerSET::numberingChosen() {

@@ -248,7 +248,7 @@ bool frmPRTSET::store() {
   saveKey("PRTSet13", QString::number(picture));
   saveKey("PRTSet30", switchText(Check3->isChecked()));
   saveKey("PaintProNa", Txt->text());
-  return held.commit();
+  return held.writeFile();
 }
 
 bool frmPRTSET::eventFilter(QObject* watched, QEvent* event) {

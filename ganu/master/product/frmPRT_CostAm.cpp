@@ -46,7 +46,7 @@ frmPRT_CostAm::frmPRT_CostAm(QWidget* parent) : QDialog(parent) {
     platform::SettingsSave held;
     platform::SaveSetting(u("Settings"), u("PRTCostAmSet1"), QString::number(Yn - 1));
     platform::SaveSetting(u("Settings"), u("PRTCostAmSet2"), Check1->isChecked() ? u("1") : u("0"));
-    if (!held.commit()) return;
+    if (!held.writeFile()) return;
     accept();
   });
   connect(CmdCan, &QPushButton::clicked, this, [this] {

@@ -45,7 +45,7 @@ bool StaffSettings::save() const {
   platform::SaveSetting(kSection, QStringLiteral("StufSet3"), prefix);
   platform::SaveSetting(kSection, QStringLiteral("StufSet6"), joinPhrases(titles));
   platform::SaveSetting(kSection, QStringLiteral("StufSet9"), helperInput ? QStringLiteral("1") : QStringLiteral("0"));
-  return held.commit();
+  return held.writeFile();
 }
 
 int StaffSettings::width() const { return std::max(1, text::clampToInt<int>(text::readNumber(digits))); }

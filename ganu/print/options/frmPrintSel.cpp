@@ -785,7 +785,7 @@ void frmPrintSel::SavePrintOptions() {
     for (const OptionKey& option : f.options) store(keyOf(option), controlValue(option));
   store(u("Prt10"), periodKey(Txt2[0]->text(), Txt2[1]->text()));
   store(u("Prt1903"), QString::number(DateStrToLong(MBox_Imp[2]->text())));
-  held.commit();
+  held.writeFile();
 
   s.gTopMargin = text::clampToInt<qint16>(margins.top);
   s.gLeftMargin = text::clampToInt<qint16>(margins.left);

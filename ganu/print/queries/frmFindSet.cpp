@@ -153,7 +153,7 @@ bool frmFindSet::SaveColumnSettings() {
   platform::SaveSetting(keys.section, keys.fields, stored->fields);
   platform::SaveSetting(keys.section, keys.shown, stored->shown);
   platform::SaveSetting(keys.section, keys.sort, stored->sort);
-  if (!held.commit()) return false;
+  if (!held.writeFile()) return false;
   return true;
 }
 
@@ -202,7 +202,7 @@ void frmFindSet::Command6_Click() {
     for (int c = 1; c < resultGrid_->Cols(); ++c) widths.push_back(resultGrid_->ColWidth(c));
   platform::SettingsSave held;
   platform::SaveSetting(kind_.keys().section, kind_.keys().widths, widthsText(widths));
-  if (!held.commit()) return;
+  if (!held.writeFile()) return;
   platform::inform(QStringLiteral("記憶完成，共 ") + QString::number(widths.size()) + QStringLiteral(" 欄！"),
                    QStringLiteral("欄寬"));
 }

@@ -134,7 +134,7 @@ void frmLabPr::CmdPr_Click() {
   platform::SaveSetting(kLabelSection, keys_.title, Chk->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
   platform::SaveSetting(kLabelSection, keys_.font, font);
   platform::SaveSetting(kLabelSection, kLabelFontKey, font);
-  if (!held.commit()) return;
+  if (!held.writeFile()) return;
   PrLabStr = chosen->prLabStr;
   accept();
 }

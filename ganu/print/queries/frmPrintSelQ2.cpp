@@ -206,7 +206,7 @@ void frmPrintSelQ2::Cmd_Ok_Click() {
   platform::SaveSetting(QStringLiteral("SQLStr"), DefaultSelPr + QStringLiteral("9"), PrtStr39);
   platform::SaveSetting(kPrintSet, QStringLiteral("FindPrHand"), tick(Check1->isChecked()));
   platform::SaveSetting(kPrintSet, QStringLiteral("FindPrAmLine"), tick(Check2->isChecked()));
-  if (!held.commit()) return;
+  if (!held.writeFile()) return;
   accept();
 }
 

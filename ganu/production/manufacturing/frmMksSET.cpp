@@ -33,7 +33,7 @@ frmMksSET::frmMksSET(QWidget* parent) : QDialog(parent) {
 bool frmMksSET::apply() {
   platform::SettingsSave held;
   platform::SaveSetting(QStringLiteral("Mark"), QStringLiteral("InStockDf"), Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-  return held.commit();
+  return held.writeFile();
 }
 
 }  // namespace ganu::production::manufacturing

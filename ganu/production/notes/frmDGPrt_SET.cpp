@@ -111,7 +111,7 @@ bool frmDGPrt_SET::save() {
   platform::SaveSetting(QStringLiteral("Trade"), p + QStringLiteral("LW"), Opt[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
   if (Check9)
     platform::SaveSetting(QStringLiteral("Sys"), settings_.stockKey, Check9->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-  return held.commit();
+  return held.writeFile();
 }
 
 }  // namespace ganu::production::notes

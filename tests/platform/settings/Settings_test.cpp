@@ -274,10 +274,10 @@ TEST_F(SettingsSaveTest, ASaveReachesTheFileOnceAtItsCommitAndAnUncommittedOneSt
       // A save made inside another joins it: the outer one writes.
       platform::SettingsSave inner;
       platform::SaveSetting(QStringLiteral("Sys"), QStringLiteral("B"), QStringLiteral("2"));
-      EXPECT_TRUE(inner.commit());
+      EXPECT_TRUE(inner.writeFile());
     }
     EXPECT_FALSE(fileText().contains("B=2"));
-    EXPECT_TRUE(held.commit());
+    EXPECT_TRUE(held.writeFile());
   }
   EXPECT_TRUE(fileText().contains("A=1"));
   EXPECT_TRUE(fileText().contains("B=2"));
