@@ -142,8 +142,8 @@ void BookWindow::showBook(const Book& book) {
   showColumns(book);
   fa->setRedraw(false);
   // The rows are formed as the grid shows them, in the book's colours.
-  fa->InsertSourceRows(std::make_shared<grid::MadeRowSource<BookRow>>(
-      book.rows, [layout = BookLayout(book)](const BookRow& row, grid::SourceRow& out) { rowColours(layout, row, out); }));
+  fa->InsertSourceRows(
+      book.rows.source([layout = BookLayout(book)](const BookRow& row, grid::SourceRow& out) { rowColours(layout, row, out); }));
   fa->setRedraw(true);
 }
 

@@ -91,48 +91,24 @@ namespace {
 
 using text::TextPlaces;
 
-// The journal's lines as it keeps them: each line's account (its code with the name the line carries) as a
-// place in a table of the accounts met, the codes and names in a table of distinct texts; the summaries, which
-// seldom repeat beyond a voucher, as read, one after another; the voucher's date, type and number once per
-// voucher. The cells are written when a row is read. The lines are kept in blocks, so that a long listing grows
-// without copying what it holds.
+// The voucher lines of the journal and the cash book as they keep them: each line's account (its code with the
+// name the line carries) as a place in a table of the accounts met, the codes and names in a table of distinct
+// texts; the summaries, which seldom repeat beyond a voucher, as read, one after another; the voucher's date, type
+// and number once per voucher. The cells are written when a row is read. The lines are kept in blocks, so that a
+// long listing grows without copying what it holds.
 struct JournalVoucher {
   qint32 date = 0;
   quint32 type = 0, number = 0;
-};
-struct JournalLine {
-  double amount = 0;
-  quint32 voucher = 0, account = 0, summary = 0;
-  bool first = false, debit = false;
 };
 struct JournalAccount {
   quint32 code = 0, name = 0;
 };
 
-class JournalLines : public RowMaker {
+class VoucherLineTexts {
  public:
-  size_t count() const override { return lines_.size(); }
-  void make(size_t index, BookRow& r) const override {
-    namespace col = journalcol;
-    const JournalLine& l = lines_[index];
-    grid::blankCells(r.cells, col::kCount);
-    if (l.first) {
-      const JournalVoucher& v = vouchers_[l.voucher];
-      r.cells[col::kDate] = LongToDateStr(v.date);
-      r.cells[col::kType] = texts_[v.type];
-      r.cells[col::kNumber] = texts_[v.number];
-    }
-    const JournalAccount& a = accounts_[l.account];
-    r.cells[col::kCode] = texts_[a.code];
-    r.cells[col::kName] = texts_[a.name];
-    r.cells[col::kSide] = l.debit ? QStringLiteral("借") : QStringLiteral("  貸");
-    r.cells[l.debit ? col::kDebit : col::kCredit] = FixedText(l.amount);
-    r.cells[col::kSummary] = texts_[l.summary];
-    // Every second voucher is banded, from the second on.
-    r.band = l.voucher % 2 == 1;
-    r.credit = !l.debit;
-    r.total = false;
-  }
+  // A voucher met: its lines follow.
+  void addVoucher(const BookLine& l) { vouchers_.push_back({l.date, texts_.pooled(l.type), texts_.once(l.number)}); }
+  quint32 lastVoucher() const { return quint32(vouchers_.size() - 1); }
   // The place of a line's account. A code nearly always comes with one name: the account its code was last met
   // with is tried first, so that a line costs one look-up, of its code.
   quint32 accountOf(const QString& code, const QString& name) {
@@ -146,6 +122,7 @@ class JournalLines : public RowMaker {
     last = it->second;
     return last;
   }
+  quint32 summaryOf(const QString& summary) { return texts_.kept(summary); }
   // The listing is complete.
   void done() {
     texts_.done();
@@ -153,15 +130,89 @@ class JournalLines : public RowMaker {
     lastOfCode_ = {};
     accountPlaces_ = {};
   }
-  std::deque<JournalVoucher> vouchers_;
-  std::deque<JournalLine> lines_;
-  TextPlaces texts_;
+
+ protected:
+  // The voucher's date, type and number into their columns; the date only where `dated`.
+  void writeVoucher(quint32 voucher, bool dated, QStringList& cells, int date, int type, int number) const {
+    const JournalVoucher& v = vouchers_[voucher];
+    if (dated) cells[date] = LongToDateStr(v.date);
+    cells[type] = texts_[v.type];
+    cells[number] = texts_[v.number];
+  }
+  void writeAccount(quint32 account, QStringList& cells, int code, int name) const {
+    const JournalAccount& a = accounts_[account];
+    cells[code] = texts_[a.code];
+    cells[name] = texts_[a.name];
+  }
+  QString text(quint32 place) const { return texts_[place]; }
 
  private:
   static constexpr quint32 kNoAccount = ~0u;
+  std::deque<JournalVoucher> vouchers_;
+  TextPlaces texts_;
   std::vector<JournalAccount> accounts_;
   std::vector<quint32> lastOfCode_;  // by the code's place
   std::unordered_map<quint64, quint32> accountPlaces_;
+};
+
+struct JournalLine {
+  double amount = 0;
+  quint32 voucher = 0, account = 0, summary = 0;
+  bool first = false, debit = false;
+};
+
+class JournalLines : public RowMaker, public VoucherLineTexts {
+ public:
+  size_t count() const override { return lines_.size(); }
+  void make(size_t index, BookRow& r) const override {
+    namespace col = journalcol;
+    const JournalLine& l = lines_[index];
+    grid::blankCells(r.cells, col::kCount);
+    if (l.first) writeVoucher(l.voucher, true, r.cells, col::kDate, col::kType, col::kNumber);
+    writeAccount(l.account, r.cells, col::kCode, col::kName);
+    r.cells[col::kSide] = l.debit ? QStringLiteral("借") : QStringLiteral("  貸");
+    r.cells[l.debit ? col::kDebit : col::kCredit] = FixedText(l.amount);
+    r.cells[col::kSummary] = text(l.summary);
+    // Every second voucher is banded, from the second on.
+    r.band = l.voucher % 2 == 1;
+    r.credit = !l.debit;
+    r.total = false;
+  }
+  std::deque<JournalLine> lines_;
+};
+
+// The cash book's rows: a transfer voucher's cash line, or a cash voucher's counter line, with the cash balance
+// after it.
+struct CashLine {
+  double amount = 0, balance = 0;
+  quint32 voucher = 0, account = 0, summary = 0;
+  bool debit = false;
+  bool dated = false;     // its date differs from the row before
+  bool transfer = false;  // a transfer voucher's row, which names no account
+};
+
+class CashLines : public RowMaker, public VoucherLineTexts {
+ public:
+  size_t count() const override { return lines_.size(); }
+  void make(size_t index, BookRow& r) const override {
+    namespace col = cashcol;
+    const CashLine& l = lines_[index];
+    grid::blankCells(r.cells, col::kCount);
+    writeVoucher(l.voucher, l.dated, r.cells, col::kDate, col::kType, col::kNumber);
+    if (l.transfer) {
+      r.cells[col::kName] = QStringLiteral("(轉帳傳票)");
+      r.cells[col::kSide] = l.debit ? QStringLiteral("借") : QStringLiteral("貸");
+    } else {
+      writeAccount(l.account, r.cells, col::kCode, col::kName);
+      r.cells[col::kSide] = l.debit ? QStringLiteral("借") : QStringLiteral("  貸");
+    }
+    r.cells[l.debit ? col::kDebit : col::kCredit] = AmountText(l.amount);
+    r.cells[col::kSummary] = text(l.summary);
+    r.cells[col::kBalance] = FixedText(l.balance);
+    r.credit = !l.debit;
+    r.band = r.total = false;
+  }
+  std::deque<CashLine> lines_;
 };
 
 // The ledger's lines: each with the running balance after it, amounts formatted when a row is read, the voucher
@@ -200,16 +251,16 @@ Book Journal(const JournalFilter& f, RunProgress* progress, JournalTotals* total
   auto lines = std::make_shared<JournalLines>();
   ForEachLine({f.from, f.to, f.account, f.type, f.summary, QString()},
               [&](const BookLine& l) {
-                const bool first = lines->vouchers_.empty() || l.number != previous;
+                const bool first = lines->lines_.empty() || l.number != previous;
                 if (first) {
-                  lines->vouchers_.push_back({l.date, lines->texts_.pooled(l.type), lines->texts_.once(l.number)});
+                  lines->addVoucher(l);
                   previous = l.number;
                 }
                 JournalLine& r = lines->lines_.emplace_back();
                 r.first = first;
-                r.voucher = quint32(lines->vouchers_.size() - 1);
+                r.voucher = lines->lastVoucher();
                 r.account = lines->accountOf(l.code, l.name);
-                r.summary = lines->texts_.kept(l.summary);
+                r.summary = lines->summaryOf(l.summary);
                 r.amount = l.amount;
                 r.debit = l.debit;
                 (r.debit ? debit : credit) += l.amount;
@@ -253,40 +304,34 @@ Book CashBook(qint32 from, qint32 to, const QString& cash, RunProgress* progress
   Book b = CashBookColumns();
   const QString cashKey = text::codeKey(cash);
   double balance = 0, debit = 0, credit = 0;
-  QString lastDate;
+  qint32 lastDate = 0;
+  auto lines = std::make_shared<CashLines>();
   std::vector<BookLine> voucher;
-  // A row's date shows only where it differs from the row before.
-  auto dated = [&](BookRow& r, const BookLine& l) {
-    const QString date = LongToDateStr(l.date);
-    if (date != lastDate || b.rows.size() == 1) r.cells[col::kDate] = date;
-    lastDate = date;
+  // A row of the voucher's line `l`: the cash moves by `cashMove`. A row's date shows only where it differs from
+  // the row before.
+  auto addRow = [&](const BookLine& l, bool transfer, double cashMove) {
+    CashLine& r = lines->lines_.emplace_back();
+    r.dated = lines->lines_.size() == 1 ||
+              (l.date != lastDate && LongToDateStr(l.date) != LongToDateStr(lastDate));
+    lastDate = l.date;
+    r.voucher = lines->lastVoucher();
+    r.transfer = transfer;
+    if (!transfer) r.account = lines->accountOf(l.code, l.name);
+    r.summary = lines->summaryOf(l.summary);
+    r.amount = l.amount;
+    r.debit = l.debit;
+    (l.debit ? debit : credit) += l.amount;
+    balance += cashMove;
+    r.balance = balance;
   };
   auto flush = [&] {
     if (voucher.empty()) return;
-    const QString type = voucher.front().type;
-    if (type == QStringLiteral("轉帳")) {
+    lines->addVoucher(voucher.front());
+    if (voucher.front().type == QStringLiteral("轉帳")) {
       // A transfer voucher: one row, made of its first line on the cash account.
       for (const BookLine& l : voucher) {
         if (text::codeKey(l.code) != cashKey) continue;
-        BookRow& r = b.add();
-        dated(r, l);
-        r.cells[col::kType] = type;
-        r.cells[col::kNumber] = l.number;
-        r.cells[col::kName] = QStringLiteral("(轉帳傳票)");
-        if (l.debit) {
-          r.cells[col::kSide] = QStringLiteral("借");
-          r.cells[col::kDebit] = AmountText(l.amount);
-          debit += l.amount;
-          balance += l.amount;
-        } else {
-          r.cells[col::kSide] = QStringLiteral("貸");
-          r.cells[col::kCredit] = AmountText(l.amount);
-          credit += l.amount;
-          balance -= l.amount;
-          r.credit = true;
-        }
-        r.cells[col::kSummary] = l.summary;
-        r.cells[col::kBalance] = FixedText(balance);
+        addRow(l, true, l.debit ? l.amount : -l.amount);
         break;
       }
     } else {
@@ -294,26 +339,7 @@ Book CashBook(qint32 from, qint32 to, const QString& cash, RunProgress* progress
       // counter line on the credit side is cash received.
       for (const BookLine& l : voucher) {
         if (text::codeKey(l.code) == cashKey) continue;
-        BookRow& r = b.add();
-        dated(r, l);
-        r.cells[col::kType] = l.type;
-        r.cells[col::kNumber] = l.number;
-        r.cells[col::kCode] = l.code;
-        r.cells[col::kName] = l.name;
-        if (l.debit) {
-          r.cells[col::kSide] = QStringLiteral("借");
-          r.cells[col::kDebit] = AmountText(l.amount);
-          debit += l.amount;
-          balance -= l.amount;
-        } else {
-          r.cells[col::kSide] = QStringLiteral("  貸");
-          r.cells[col::kCredit] = AmountText(l.amount);
-          credit += l.amount;
-          balance += l.amount;
-          r.credit = true;
-        }
-        r.cells[col::kSummary] = l.summary;
-        r.cells[col::kBalance] = FixedText(balance);
+        addRow(l, false, l.debit ? -l.amount : l.amount);
       }
     }
     voucher.clear();
@@ -329,6 +355,8 @@ Book CashBook(qint32 from, qint32 to, const QString& cash, RunProgress* progress
               },
               progress);
   flush();
+  lines->done();
+  b.rows.setMaker(std::move(lines));
   BookRow& t = b.add();
   t.total = true;
   t.cells[col::kDate] = kGrandTotal;

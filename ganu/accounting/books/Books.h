@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ganu/accounting/books/BookLines.h"
-#include "platform/grid/MadeRows.h"
+#include "platform/grid/Listing.h"
 
 // The books as configurations of the one pass over the vouchers (BookLines.h): each computes the rows of its
 // result grid, cell texts as shown, with the marks the grid colours by. The windows show them and print them.
@@ -46,8 +46,8 @@ namespace generalcol {
 enum : int { kCode = 1, kName, kSide, kOpening, kDebit, kCredit, kBalance, kCount };
 }  // namespace generalcol
 
-using RowMaker = grid::RowMaker<BookRow>;
-using BookRows = grid::MadeRows<BookRow>;
+using BookRows = grid::Listing<BookRow>;
+using RowMaker = BookRows::Maker;
 
 struct Book {
   std::vector<BookColumn> columns;

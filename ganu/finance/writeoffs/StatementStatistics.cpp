@@ -166,7 +166,7 @@ struct SummaryLine {
   quint32 number = 0, note = 0;
 };
 
-class SummaryLines : public grid::RowMaker<StatisticsRow> {
+class SummaryLines : public grid::Listing<StatisticsRow>::Maker {
  public:
   explicit SummaryLines(std::shared_ptr<const PartnerNames::Known> partners) : partners_(std::move(partners)) {}
   size_t count() const override { return lines_.size(); }
@@ -271,7 +271,7 @@ struct DetailLine {
   DetailLine() : item{} {}
 };
 
-class DetailLines : public grid::RowMaker<StatisticsRow> {
+class DetailLines : public grid::Listing<StatisticsRow>::Maker {
  public:
   explicit DetailLines(StatementKind kind)
       : totalsLabel_(receivable(kind) ? QStringLiteral("應收/未收：") : QStringLiteral("應付/未付：")) {}

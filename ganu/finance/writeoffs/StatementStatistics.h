@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ganu/finance/statements/StatementKinds.h"
-#include "platform/grid/MadeRows.h"
+#include "platform/grid/Listing.h"
 
 namespace grid {
 struct GridColumn;
@@ -59,7 +59,7 @@ struct StatisticsRow {
 // totals and outstanding amounts, formed from the stored values. The rows are kept in a compact form and their
 // texts written when a row is read.
 struct StatisticsSide {
-  grid::MadeRows<StatisticsRow> rows;
+  grid::Listing<StatisticsRow> rows;
   double total = 0;
   double open = 0;
 };

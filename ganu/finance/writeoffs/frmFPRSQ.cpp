@@ -176,7 +176,7 @@ void frmFPRSQ::fill(int tab, const StatisticsSide& side) {
   g->setRedraw(false);
   g->setRows(1);
   // The rows are formed as the grid shows them.
-  g->InsertSourceRows(std::make_shared<grid::MadeRowSource<StatisticsRow>>(side.rows, rowColours));
+  g->InsertSourceRows(side.rows.source(rowColours));
   g->setRedraw(true);
 }
 

@@ -20,7 +20,7 @@ TEST_F(BookReportsTest, TheJournalPrintsEachElevenDigitVoucherNumberWhole) {
     lines.push_back({{QStringLiteral("113/03/15"), QStringLiteral("轉帳"), QStringLiteral("1130315000%1").arg(i),
                       QStringLiteral("1101"), QStringLiteral("現金"), QStringLiteral("借"), QStringLiteral("貨款"),
                       QStringLiteral("1,234,567.00"), QString(), QString()}});
-  const PrintRows rows{std::make_shared<grid::MadeRowSource<BookRow>>(lines, nullptr), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}};
+  const PrintRows rows{lines.source(), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}};
   const report::Document doc = RptAccDateWK(QStringLiteral("日 記 簿 作 業 報 表"), captions, rows).layout();
   QStringList numbers;
   for (const report::Item* it : doc.pages.at(0).find(QStringLiteral("Text3"))) {

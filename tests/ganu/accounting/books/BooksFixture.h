@@ -6,6 +6,7 @@
 // less returns 300), cost 6,000, expenses 2,500, other income 300, other expenses 100: result 1,700.
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 #include "ganu/accounting/books/Books.h"
@@ -105,11 +106,11 @@ class BooksTest : public ganu::test::DocumentTest {
     for (const BookRow& r : b.rows) rows << r.cells.mid(1).join(QLatin1Char('|'));
     return rows;
   }
-  // The row whose column `col` holds `text`.
-  static const BookRow* rowWith(const Book& b, int col, const QString& text) {
+  // The first row whose column `col` holds `text`, as read.
+  static std::optional<BookRow> rowWith(const Book& b, int col, const QString& text) {
     for (const BookRow& r : b.rows)
-      if (r.cells.value(col) == text) return &r;
-    return nullptr;
+      if (r.cells.value(col) == text) return r;
+    return std::nullopt;
   }
 };
 

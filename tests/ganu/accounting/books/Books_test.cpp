@@ -51,7 +51,7 @@ TEST_F(BooksTest, TheBooksAgreeWithOneAnotherAndWithTheVouchers) {
     EXPECT_EQ(closing, net) << t.cells[1].toStdString();
     EXPECT_EQ(ledger.rows.back().cells[6], AmountText(net));
   }
-  const BookRow* cash = rowWith(tb, 1, QStringLiteral("1101"));
+  const std::optional<BookRow> cash = rowWith(tb, 1, QStringLiteral("1101"));
   ASSERT_TRUE(cash);
   EXPECT_EQ(cash->cells[3], "    貸方");
   EXPECT_EQ(cash->cells[5], "3,500");
@@ -76,22 +76,22 @@ TEST_F(BooksTest, TheIncomeStatementsResultIsRevenueLessExpenseInEveryLayout) {
   EXPECT_EQ(f.result[1], 1700);  // the year to date is the same year
 
   // The contra account in revenue: named after "減：", its amount in parentheses, lowering the group and the class.
-  const BookRow* returns = rowWith(is, 1, QStringLiteral("4102"));
+  const std::optional<BookRow> returns = rowWith(is, 1, QStringLiteral("4102"));
   ASSERT_TRUE(returns);
   EXPECT_EQ(returns->cells[2], "\u3000\u3000減：銷貨退回");
   EXPECT_EQ(returns->cells[4], "(300)");
   EXPECT_EQ(returns->cells[5], "3.0%");
   EXPECT_EQ(returns->cells[6], "(300)");
-  const BookRow* sales = rowWith(is, 1, QStringLiteral("4101"));
+  const std::optional<BookRow> sales = rowWith(is, 1, QStringLiteral("4101"));
   ASSERT_TRUE(sales);
   EXPECT_EQ(sales->cells[4], "10,300");
   EXPECT_EQ(sales->cells[5], "103.0%");
-  const BookRow* revenueTotal = rowWith(is, 2, QStringLiteral("[營業收入總額]"));
+  const std::optional<BookRow> revenueTotal = rowWith(is, 2, QStringLiteral("[營業收入總額]"));
   ASSERT_TRUE(revenueTotal);
   EXPECT_EQ(revenueTotal->cells[4], "10,000");
-  const BookRow* gross = rowWith(is, 2, QStringLiteral("***營業毛利："));
-  const BookRow* operating = rowWith(is, 2, QStringLiteral("***營業淨利："));
-  const BookRow* result = rowWith(is, 2, QStringLiteral("****本期損益："));
+  const std::optional<BookRow> gross = rowWith(is, 2, QStringLiteral("***營業毛利："));
+  const std::optional<BookRow> operating = rowWith(is, 2, QStringLiteral("***營業淨利："));
+  const std::optional<BookRow> result = rowWith(is, 2, QStringLiteral("****本期損益："));
   ASSERT_TRUE(gross && operating && result);
   EXPECT_EQ(gross->cells[4], "4,000");
   EXPECT_EQ(operating->cells[4], "1,500");
@@ -137,15 +137,15 @@ TEST_F(BooksTest, TheBalanceSheetCarriesTheResultIntoEquityAndBalances) {
     EXPECT_EQ(f.result, 1700);
     EXPECT_EQ(f.equity, 11000 + 1700);
     EXPECT_TRUE(f.balanced);
-    const BookRow* result = rowWith(bs, 7, QStringLiteral("\u3000\u3000本期損益"));
+    const std::optional<BookRow> result = rowWith(bs, 7, QStringLiteral("\u3000\u3000本期損益"));
     ASSERT_TRUE(result);
     EXPECT_EQ(result->cells[9], "1,700");
-    const BookRow* grand = rowWith(bs, 7, QStringLiteral("負債與股東權益總額："));
+    const std::optional<BookRow> grand = rowWith(bs, 7, QStringLiteral("負債與股東權益總額："));
     ASSERT_TRUE(grand);
     EXPECT_EQ(grand->cells[9], "14,700");
     EXPECT_EQ(rowWith(bs, 1, QStringLiteral("[資產總額]"))->cells[3], "14,700");
     // Accumulated depreciation lowers the assets, in parentheses with a positive share.
-    const BookRow* depreciation = rowWith(bs, 0, QStringLiteral("1409"));
+    const std::optional<BookRow> depreciation = rowWith(bs, 0, QStringLiteral("1409"));
     ASSERT_TRUE(depreciation);
     EXPECT_EQ(depreciation->cells[3], "(500)");
     EXPECT_EQ(depreciation->cells[4], "3.4%");
@@ -224,7 +224,7 @@ TEST_F(BooksTest, LinesWithoutACodeCountUnderTheirNamesInEveryBook) {
   EXPECT_EQ(rows, (QStringList{"|應付稅款|    貸方|0|50", "|應收帳款|借方|650|0", "|銷貨收入-外銷|    貸方|0|1,000",
                                "1101|現金|借方|400|0", "//總計//|||1,050|1,050"}));
   const Book gl = GeneralLedger(20240101, 20240131, {}, {});
-  const BookRow* receivable = rowWith(gl, 2, QStringLiteral("應收帳款"));
+  const std::optional<BookRow> receivable = rowWith(gl, 2, QStringLiteral("應收帳款"));
   ASSERT_TRUE(receivable);
   EXPECT_EQ(receivable->cells[1], "");
   EXPECT_EQ(receivable->cells[5], "1,050");
@@ -390,7 +390,7 @@ TEST_F(BooksTest, AmountsShowAndTotalAsTheAccountingDecimalsRoundThem) {
           {{"6101", "薪資支出", "借", 0.1}, {"6102", "租金支出", "借", 0.2}, {"1101", "現金", "貸", 0.3}});
   voucher("11301030001", 20240103, "轉帳", {{"6101", "薪資支出", "借", 1234.4}, {"1101", "現金", "貸", 1234.4}});
   const Book tb = TrialBalance(20240101, 20240131);
-  const BookRow* wages = rowWith(tb, 1, QStringLiteral("6101"));
+  const std::optional<BookRow> wages = rowWith(tb, 1, QStringLiteral("6101"));
   ASSERT_TRUE(wages);
   EXPECT_EQ(wages->cells[4], "1,234.50");
   EXPECT_EQ(wages->cells[5], "0");

@@ -1,4 +1,4 @@
-#include "platform/grid/MadeRows.h"
+#include "platform/grid/Listing.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ struct Row {
 };
 
 // Forms row i as the one cell "m<i>", counting how many rows it formed.
-class Numbered : public grid::RowMaker<Row> {
+class Numbered : public grid::Listing<Row>::Maker {
  public:
   explicit Numbered(size_t count) : count_(count) {}
   size_t count() const override { return count_; }
@@ -29,19 +29,19 @@ class Numbered : public grid::RowMaker<Row> {
   size_t count_;
 };
 
-grid::MadeRows<Row> threeMadeTwoKept() {
-  grid::MadeRows<Row> rows;
+grid::Listing<Row> threeMadeTwoKept() {
+  grid::Listing<Row> rows;
   rows.setMaker(std::make_shared<Numbered>(3));
   rows.push_back({{QStringLiteral("k0")}});
   rows.push_back({{QStringLiteral("k1")}});
   return rows;
 }
 
-TEST(MadeRowsTest, EachRowReadIsTheReadersOwn) {
-  const grid::MadeRows<Row> rows = threeMadeTwoKept();
-  static_assert(std::is_same_v<std::iterator_traits<grid::MadeRows<Row>::const_iterator>::iterator_category,
+TEST(ListingTest, EachRowReadIsTheReadersOwn) {
+  const grid::Listing<Row> rows = threeMadeTwoKept();
+  static_assert(std::is_same_v<std::iterator_traits<grid::Listing<Row>::const_iterator>::iterator_category,
                                std::input_iterator_tag>);
-  static_assert(std::input_iterator<grid::MadeRows<Row>::const_iterator>);
+  static_assert(std::input_iterator<grid::Listing<Row>::const_iterator>);
   // Two rows held at once keep their own cells: reading the second does not change the first.
   const Row first = rows[0];
   const Row second = rows[1];
@@ -65,8 +65,8 @@ TEST(MadeRowsTest, EachRowReadIsTheReadersOwn) {
   EXPECT_EQ(rows.back().cells, QStringList{QStringLiteral("k1")});
 }
 
-TEST(MadeRowsTest, OnlyKeptRowsChangeAndAReadPastTheLastThrows) {
-  grid::MadeRows<Row> rows = threeMadeTwoKept();
+TEST(ListingTest, OnlyKeptRowsChangeAndAReadPastTheLastThrows) {
+  grid::Listing<Row> rows = threeMadeTwoKept();
   rows.kept(4).cells[0] = QStringLiteral("changed");
   EXPECT_EQ(rows[4].cells, QStringList{QStringLiteral("changed")});
   EXPECT_THROW(rows.kept(2), std::out_of_range);
@@ -74,20 +74,22 @@ TEST(MadeRowsTest, OnlyKeptRowsChangeAndAReadPastTheLastThrows) {
   EXPECT_THROW(rows[5], std::out_of_range);
 }
 
-TEST(MadeRowsTest, AGridReadsEachMadeRowOnceIntoItsOwnRow) {
+TEST(ListingTest, AGridReadsEachMadeRowOnceIntoItsOwnRow) {
   auto maker = std::make_shared<Numbered>(2);
-  grid::MadeRows<Row> rows;
+  grid::Listing<Row> rows;
   rows.setMaker(maker);
   rows.push_back({{QStringLiteral("k0")}});
-  const grid::MadeRowSource<Row> source(rows, [](const Row&, grid::SourceRow& out) {
+  const std::shared_ptr<const grid::RowSource> source = rows.source([](const Row&, grid::SourceRow& out) {
     out.foreColors.emplace_back(0, QColor(Qt::red));
   });
-  ASSERT_EQ(source.rowCount(), 3);
+  // The source holds its own kept rows: a row added to the listing afterwards is not the grid's.
+  rows.push_back({{QStringLiteral("k1")}});
+  ASSERT_EQ(source->rowCount(), 3);
   grid::SourceRow out;
-  source.row(1, out);
+  source->row(1, out);
   EXPECT_EQ(out.cells, QStringList{QStringLiteral("m1")});
   EXPECT_EQ(out.foreColors.size(), 1u);
-  source.row(2, out);
+  source->row(2, out);
   EXPECT_EQ(out.cells, QStringList{QStringLiteral("k0")});
   EXPECT_EQ(maker->made, 1);
 }
