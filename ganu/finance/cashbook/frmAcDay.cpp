@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QResizeEvent>
+#include <iterator>
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/PhraseCapture.h"
@@ -61,8 +62,9 @@ documents::NoteLayout journalLayout() {
   return layout;
 }
 
-// The grid's columns: heading, width (twips), alignment, whether a number.
+// The grid's columns under their names: heading, width (twips), alignment, whether a number.
 struct GridColumn {
+  frmAcDay::Column at;
   const char* heading;
   int width;
   grid::Align align;
@@ -70,12 +72,18 @@ struct GridColumn {
 };
 
 constexpr GridColumn kJournalColumns[] = {
-    {"", 280, grid::Align::Center, false},       {"日期", 600, grid::Align::Center, true},
-    {"品項", 3000, grid::Align::Left, false},    {"數量", 900, grid::Align::Right, true},
-    {"單價", 900, grid::Align::Right, true},     {"稅金", 900, grid::Align::Right, true},
-    {"總計", 1200, grid::Align::Right, true},    {"發票號碼", 1600, grid::Align::Left, false},
-    {"附註", 1800, grid::Align::Left, false},    {"借方", 1200, grid::Align::Left, false},
-    {"貸方", 1200, grid::Align::Left, false}};
+    {frmAcDay::kLineNo, "", 280, grid::Align::Center, false},
+    {frmAcDay::kDay, "日期", 600, grid::Align::Center, true},
+    {frmAcDay::kItem, "品項", 3000, grid::Align::Left, false},
+    {frmAcDay::kQuantity, "數量", 900, grid::Align::Right, true},
+    {frmAcDay::kPrice, "單價", 900, grid::Align::Right, true},
+    {frmAcDay::kTax, "稅金", 900, grid::Align::Right, true},
+    {frmAcDay::kTotal, "總計", 1200, grid::Align::Right, true},
+    {frmAcDay::kInvoice, "發票號碼", 1600, grid::Align::Left, false},
+    {frmAcDay::kNote, "附註", 1800, grid::Align::Left, false},
+    {frmAcDay::kDebit, "借方", 1200, grid::Align::Left, false},
+    {frmAcDay::kCredit, "貸方", 1200, grid::Align::Left, false}};
+constexpr int kJournalColumnCount = int(std::size(kJournalColumns));
 
 }  // namespace
 
@@ -148,14 +156,14 @@ void frmAcDay::buildForm() {
   lines.setRequiredColumn(kDay);
   lines.layout = [this] {
     fa->Clear();
-    fa->setCols(11);
+    fa->setCols(kJournalColumnCount);
     fa->setRows(2);
     fa->setFixedRows(1);
     fa->setFixedCols(1);
     fa->setFontSize(12);
     fa->setRowHeight(0, 280);
-    for (int c = 0; c < 11; ++c) {
-      const GridColumn& column = kJournalColumns[c];
+    for (const GridColumn& column : kJournalColumns) {
+      const int c = column.at;
       fa->setTextMatrix(0, c, QString::fromUtf8(column.heading));
       fa->setColWidth(c, column.width);
       fa->setColAlignment(c, column.align);
