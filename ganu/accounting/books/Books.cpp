@@ -155,15 +155,22 @@ class VoucherLineTexts {
   std::unordered_map<quint64, quint32> accountPlaces_;
 };
 
+// A book whose rows are formed from kept voucher lines, `Line` each.
+template <class Line>
+class VoucherLineRows : public RowMaker, public VoucherLineTexts {
+ public:
+  size_t count() const override { return lines_.size(); }
+  std::deque<Line> lines_;
+};
+
 struct JournalLine {
   double amount = 0;
   quint32 voucher = 0, account = 0, summary = 0;
   bool first = false, debit = false;
 };
 
-class JournalLines : public RowMaker, public VoucherLineTexts {
+class JournalLines : public VoucherLineRows<JournalLine> {
  public:
-  size_t count() const override { return lines_.size(); }
   void make(size_t index, BookRow& r) const override {
     namespace col = journalcol;
     const JournalLine& l = lines_[index];
@@ -178,7 +185,6 @@ class JournalLines : public RowMaker, public VoucherLineTexts {
     r.credit = !l.debit;
     r.total = false;
   }
-  std::deque<JournalLine> lines_;
 };
 
 // The cash book's rows: a transfer voucher's cash line, or a cash voucher's counter line, with the cash balance
@@ -191,9 +197,8 @@ struct CashLine {
   bool transfer = false;  // a transfer voucher's row, which names no account
 };
 
-class CashLines : public RowMaker, public VoucherLineTexts {
+class CashLines : public VoucherLineRows<CashLine> {
  public:
-  size_t count() const override { return lines_.size(); }
   void make(size_t index, BookRow& r) const override {
     namespace col = cashcol;
     const CashLine& l = lines_[index];
@@ -212,7 +217,6 @@ class CashLines : public RowMaker, public VoucherLineTexts {
     r.credit = !l.debit;
     r.band = r.total = false;
   }
-  std::deque<CashLine> lines_;
 };
 
 // The ledger's lines: each with the running balance after it, amounts formatted when a row is read, the voucher
