@@ -220,25 +220,20 @@ void frmPRTSET::takeProgram(const QString& chosen) {
 
 bool frmPRTSET::store() {
   platform::SettingsSave held;
-  Session& s = session();
   saveKey("PRTSet1", Option1[0]->isChecked() ? u("0") : u("1"));
   if (Text1[0]->text().isEmpty()) Text1[0]->setText(QString::number(kLeastWidth));
   saveKey("PRTSet2", Text1[0]->text());
   saveKey("PRTSet3", Text1[1]->text());
   const QStringList units = dialogs::listPhrases(List[0]);
   saveKey("PRTSet6", joinPhrases(units));
-  s.gUnitList.clear();
-  for (const QString& unit : units) s.gUnitList += unit + QLatin1Char('|');
   saveKey("PRTSet7", joinPhrases(dialogs::listPhrases(List[1])));
   saveKey("ComSet1", joinPhrases(dialogs::listPhrases(List[2])));
   saveKey("PRTSet8", joinPhrases(dialogs::listPhrases(List[3])));
   saveKey("PRTSet5", Text6->text());
-  s.gSpecMark = Text6->text();
   saveKey("PRTSet12", switchText(Check4->isChecked()));
   // The session keeps the levels as a small count and the tree has nine: a typed number beyond is taken as 9.
   const int levels = std::min(boxNumber(Txt2), kDeepestLevel);
   saveKey("PrtLevel", QString::number(levels), "Sys");
-  s.gPrtLevel = levels;
   int route = 0, picture = 0;
   for (int i = 0; i < 4; ++i)
     if (Op1[size_t(i)]->isChecked()) route = i;
@@ -248,7 +243,15 @@ bool frmPRTSET::store() {
   saveKey("PRTSet13", QString::number(picture));
   saveKey("PRTSet30", switchText(Check3->isChecked()));
   saveKey("PaintProNa", Txt->text());
-  return held.writeFile();
+  if (!held.writeFile()) return false;
+  // The session takes the new values only once they are stored, so that it never works with a setting the file
+  // does not hold.
+  Session& s = session();
+  s.gUnitList.clear();
+  for (const QString& unit : units) s.gUnitList += unit + QLatin1Char('|');
+  s.gSpecMark = Text6->text();
+  s.gPrtLevel = levels;
+  return true;
 }
 
 bool frmPRTSET::eventFilter(QObject* watched, QEvent* event) {

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <functional>
 #include <map>
@@ -78,6 +79,24 @@ TEST_F(SettingsDialogSavesTest, AnUnwritableFileIsToldOnceAndKeepsTheDialogOpenW
     EXPECT_EQ(w->result(), QDialog::Accepted);
     EXPECT_TRUE(QFile::exists(settings->path()));
   }
+}
+
+TEST_F(SettingsDialogSavesTest, TheProductSettingsReachTheSessionOnlyOnceStored) {
+  product::frmPRTSET w;
+  w.show();
+  const QString mark = session.gSpecMark;
+  const int levels = session.gPrtLevel;
+  w.Text6->setText(mark + QStringLiteral("※"));
+  w.Txt2->setText(QString::number(levels == 3 ? 4 : 3));
+  makeFileUnwritable();
+  w.findChild<QPushButton*>(QStringLiteral("CmdOK"))->click();
+  EXPECT_EQ(session.gSpecMark, mark);
+  EXPECT_EQ(session.gPrtLevel, levels);
+
+  makeFileWritable();
+  w.findChild<QPushButton*>(QStringLiteral("CmdOK"))->click();
+  EXPECT_EQ(session.gSpecMark, mark + QStringLiteral("※"));
+  EXPECT_EQ(session.gPrtLevel, levels == 3 ? 4 : 3);
 }
 
 }  // namespace
