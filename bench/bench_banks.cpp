@@ -9,19 +9,26 @@
 // show, in due-day order, and, for the detailed layout, every entered row of the period with every column the
 // ledger shows, account by account in date order. The plain side runs the statements the query runs and reads
 // every value they give as the program's types, but keeps nothing; the query keeps what the window lists. A run is one period: the last year (Arg 1) or all ten years
-// (Arg 10).
+// (Arg 10). Beside them, the window's query over the last year as it shows it: the query run, the grids filled and
+// the ledgers' first screen painted.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <cmath>
 #include <map>
 #include <memory>
 
+#include "ganu/core/Dates.h"
 #include "ganu/core/Session.h"
 #include "ganu/finance/banks/IntegratedQuery.h"
+#include "ganu/finance/banks/frmAccSQ.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SaveTransaction.h"
 #include "platform/db/Statement.h"
+#include "platform/grid/FlexGrid.h"
 #include "tests/support/RecordFixture.h"
 #include "bench/PeakMemory.h"
 
@@ -236,10 +243,29 @@ void BM_PlainSql_Simple(benchmark::State& state) { runPlainSql(state, false); }
 void BM_IntegratedQuery_Detailed(benchmark::State& state) { runQuery(state, true); }
 void BM_PlainSql_Detailed(benchmark::State& state) { runPlainSql(state, true); }
 
+// The detailed query as the window runs and shows it (its query button): the ledgers, the cheque lists and the due
+// days in their grids, the ledgers' first screen painted.
+void BM_WindowShown_Detailed(benchmark::State& state) {
+  const QueryFilter f = periodOf(int(state.range(0)), true);
+  frmAccSQ window;
+  window.MBox_Imp[0]->setText(LongToDateStr(f.from));
+  window.MBox_Imp[1]->setText(LongToDateStr(f.to));
+  window.Chk1->setChecked(true);
+  window.Op1->setChecked(true);
+  window.show();
+  for (auto _ : state) {
+    bench::PeakScope peak(state);
+    window.restView();
+    benchmark::DoNotOptimize(window.fa->grab());
+    state.counters["rows"] = double(window.fa->Rows() - 1);
+  }
+}
+
 BENCHMARK(BM_PlainSql_Simple)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IntegratedQuery_Simple)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainSql_Detailed)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IntegratedQuery_Detailed)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowShown_Detailed)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
