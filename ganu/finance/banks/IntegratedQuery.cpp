@@ -26,24 +26,76 @@ QString placeholders(qsizetype count) {
 
 QString textOf(const db::Statement& st, int col) { return st.isNull(col) ? QString() : st.text(col); }
 
+// The summaries, remarks and documents of the period's rows, each distinct text once and shared by every
+// account's rows; index 0 is the empty text.
+using LedgerTexts = std::vector<QString>;
+
+// An account's entered rows as the query keeps them, each formed into a LedgerEntry when read.
+class LedgerEntryMaker : public LedgerEntries::Maker {
+ public:
+  explicit LedgerEntryMaker(std::shared_ptr<const LedgerTexts> texts) : texts_(std::move(texts)) {}
+
+  size_t count() const override { return rows_.size(); }
+  void make(size_t index, LedgerEntry& e) const override {
+    const Row& row = rows_[index];
+    e.number.resize(0);
+    e.number.append(numbers_.constData() + row.numberAt, row.numberLength);
+    e.date = row.date;
+    e.deposit = row.deposit;
+    e.amount = row.amount;
+    e.balance = row.balance;
+    const LedgerTexts& texts = *texts_;
+    e.summary = texts[row.summary];
+    e.remark = texts[row.remark];
+    e.document = texts[row.document];
+  }
+
+  // A row as read, in the account's own currency; its texts as indexes into the shared texts.
+  void add(const QString& number, qint32 date, bool deposit, double amount, quint32 summary, quint32 remark,
+           quint32 document) {
+    Row& row = rows_.emplace_back();
+    row.numberAt = quint32(numbers_.size());
+    row.numberLength = quint16(number.size());
+    numbers_ += number;
+    row.date = date;
+    row.deposit = deposit;
+    row.amount = amount;
+    row.summary = summary;
+    row.remark = remark;
+    row.document = document;
+  }
+
+  // Once every row is read: the balance after each row runs from `opening` in the account's own currency, then
+  // amount and balance are converted at `rate`.
+  void finish(double opening, double rate) {
+    rows_.shrink_to_fit();
+    numbers_.squeeze();
+    double balance = opening;
+    for (Row& row : rows_) {
+      balance += row.deposit ? row.amount : -row.amount;
+      row.balance = balance * rate;
+      row.amount *= rate;
+    }
+  }
+
+ private:
+  struct Row {
+    qint32 date = 0;
+    quint32 numberAt = 0;  // the number's first character in numbers_
+    quint32 summary = 0, remark = 0, document = 0;  // indexes into texts_
+    quint16 numberLength = 0;
+    bool deposit = false;
+    double amount = 0;
+    double balance = 0;
+  };
+  std::vector<Row> rows_;
+  QString numbers_;
+  std::shared_ptr<const LedgerTexts> texts_;
+};
+
 }  // namespace
 
 double wholeUnits(double amount) { return text::roundHalfAway(amount, 0); }
-
-LedgerEntry LedgerRows::operator[](size_t i) const {
-  const Row& row = rows_[i];
-  LedgerEntry e;
-  e.number = numbers_.mid(row.numberAt, row.numberLength);
-  e.date = row.date;
-  e.deposit = row.deposit;
-  e.amount = row.amount;
-  e.balance = row.balance;
-  const std::vector<QString>& texts = *texts_;
-  e.summary = texts[row.summary];
-  e.remark = texts[row.remark];
-  e.document = texts[row.document];
-  return e;
-}
 
 std::vector<AccountLedger> ReadBankLedgers(const QueryFilter& filter) {
   std::vector<AccountLedger> accounts;
@@ -108,6 +160,7 @@ std::vector<AccountLedger> ReadBankLedgers(const QueryFilter& filter) {
   }
 
   // The entered rows of the period, summed in the account's own currency until the rate applies below.
+  std::vector<std::shared_ptr<LedgerEntryMaker>> makers(accounts.size());
   if (filter.detailed) {
     db::Statement st = statements.prepare(
         QStringLiteral("SELECT 帳號, 編號, 日期, 收付, 金額, 摘要, 備註, 單據 FROM 銀行收支 "
@@ -118,7 +171,7 @@ std::vector<AccountLedger> ReadBankLedgers(const QueryFilter& filter) {
     st.bind(i, qint64(filter.to));
     // The rows come account by account: the owner is looked up once per account. Summaries, remarks and
     // documents repeat from row to row: each distinct text is kept once, shared by every account's rows.
-    auto texts = std::make_shared<std::vector<QString>>(1);
+    auto texts = std::make_shared<LedgerTexts>(1);
     QHash<QString, quint32> textIndex;
     const auto indexOf = [&](const QString& text) -> quint32 {
       if (text.isEmpty()) return 0;
@@ -131,6 +184,7 @@ std::vector<AccountLedger> ReadBankLedgers(const QueryFilter& filter) {
     };
     QString lastNumber;
     AccountLedger* a = nullptr;
+    LedgerEntryMaker* rows = nullptr;
     bool first = true;
     while (st.step()) {
       const QString number = textOf(st, 0);
@@ -138,26 +192,18 @@ std::vector<AccountLedger> ReadBankLedgers(const QueryFilter& filter) {
         first = false;
         lastNumber = number;
         a = ownerOf(st);
+        if (a) {
+          std::shared_ptr<LedgerEntryMaker>& maker = makers[size_t(a - accounts.data())];
+          if (!maker) maker = std::make_shared<LedgerEntryMaker>(texts);
+          rows = maker.get();
+        }
       }
       if (!a) continue;
-      LedgerRows& rows = a->entries;
-      LedgerRows::Row& e = rows.rows_.emplace_back();
-      const QString entryNo = textOf(st, 1);
-      e.numberAt = quint32(rows.numbers_.size());
-      e.numberLength = quint16(entryNo.size());
-      rows.numbers_ += entryNo;
-      e.date = qint32(st.int64(2));
-      e.deposit = textOf(st, 3) == kDeposit;
-      e.amount = st.real(4);
-      e.summary = indexOf(textOf(st, 5));
-      e.remark = indexOf(textOf(st, 6));
-      e.document = indexOf(textOf(st, 7));
-      (e.deposit ? a->deposits : a->withdrawals) += e.amount;
-    }
-    for (AccountLedger& account : accounts) {
-      account.entries.texts_ = texts;
-      account.entries.rows_.shrink_to_fit();
-      account.entries.numbers_.squeeze();
+      const bool deposit = textOf(st, 3) == kDeposit;
+      const double amount = st.real(4);
+      rows->add(textOf(st, 1), qint32(st.int64(2)), deposit, amount, indexOf(textOf(st, 5)), indexOf(textOf(st, 6)),
+                indexOf(textOf(st, 7)));
+      (deposit ? a->deposits : a->withdrawals) += amount;
     }
   } else {
     db::Statement st = statements.prepare(
@@ -178,19 +224,17 @@ std::vector<AccountLedger> ReadBankLedgers(const QueryFilter& filter) {
     }
   }
 
-  for (AccountLedger& a : accounts) {
+  for (size_t k = 0; k < accounts.size(); ++k) {
+    AccountLedger& a = accounts[k];
     const double closing = a.currentBalance - later.value(&a);
     const double opening = closing - a.deposits + a.withdrawals;
     a.deposits *= a.rate;
     a.withdrawals *= a.rate;
     a.opening = opening * a.rate;
     a.closing = closing * a.rate;
-    // The balance after each row runs from the opening balance in the account's own currency.
-    double balance = opening;
-    for (LedgerRows::Row& e : a.entries.rows_) {
-      balance += e.deposit ? e.amount : -e.amount;
-      e.balance = balance * a.rate;
-      e.amount *= a.rate;
+    if (makers[k]) {
+      makers[k]->finish(opening, a.rate);
+      a.entries.setMaker(std::move(makers[k]));
     }
   }
   return accounts;

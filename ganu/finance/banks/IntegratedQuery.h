@@ -11,9 +11,9 @@
 // balances the rows stored when they were written.
 #include <QString>
 #include <QtGlobal>
-#include <iterator>
-#include <memory>
 #include <vector>
+
+#include "platform/grid/Listing.h"
 
 namespace ganu::finance::banks {
 
@@ -39,56 +39,10 @@ struct LedgerEntry {
   QString summary, remark, document;
 };
 
-struct AccountLedger;
-
-// The entered rows of one account's ledger. A ten-year ledger lists about a million rows: each is kept compact
-// (its number's characters in one shared run, its summary, remark and document as indexes into the query's
-// texts, each distinct text kept once) and handed out as a LedgerEntry when read.
-class LedgerRows {
- public:
-  class const_iterator {
-   public:
-    using iterator_category = std::forward_iterator_tag;
-    using value_type = LedgerEntry;
-    using difference_type = std::ptrdiff_t;
-    using pointer = void;
-    using reference = LedgerEntry;
-    const_iterator(const LedgerRows* rows, size_t index) : rows_(rows), index_(index) {}
-    LedgerEntry operator*() const { return (*rows_)[index_]; }
-    const_iterator& operator++() {
-      ++index_;
-      return *this;
-    }
-    bool operator==(const const_iterator& other) const { return index_ == other.index_; }
-    bool operator!=(const const_iterator& other) const { return index_ != other.index_; }
-
-   private:
-    const LedgerRows* rows_ = nullptr;
-    size_t index_ = 0;
-  };
-
-  size_t size() const { return rows_.size(); }
-  bool empty() const { return rows_.empty(); }
-  LedgerEntry operator[](size_t i) const;
-  LedgerEntry back() const { return (*this)[rows_.size() - 1]; }
-  const_iterator begin() const { return {this, 0}; }
-  const_iterator end() const { return {this, rows_.size()}; }
-
- private:
-  friend std::vector<AccountLedger> ReadBankLedgers(const QueryFilter& filter);
-  struct Row {
-    qint32 date = 0;
-    quint32 numberAt = 0;  // the number's first character in numbers_
-    quint32 summary = 0, remark = 0, document = 0;  // indexes into texts_; 0 the empty text
-    quint16 numberLength = 0;
-    bool deposit = false;
-    double amount = 0;   // converted once the rate applies
-    double balance = 0;  // converted
-  };
-  std::vector<Row> rows_;
-  QString numbers_;
-  std::shared_ptr<const std::vector<QString>> texts_;
-};
+// The entered rows of one account's ledger, in date order. A ten-year ledger lists about a million rows: its
+// maker keeps each compact (its number's characters in one shared run, its summary, remark and document as indexes
+// into the query's texts, each distinct text kept once) and forms it as a LedgerEntry when read.
+using LedgerEntries = grid::Listing<LedgerEntry>;
 
 struct AccountLedger {
   QString key;  // 編號
@@ -96,7 +50,7 @@ struct AccountLedger {
   double currentBalance = 0;  // 餘額 as stored, in the account's own currency
   double rate = 1;            // the conversion rate of every other amount
   bool converted = false;     // a foreign-currency account shown at the rate
-  LedgerRows entries;  // in date order; empty in the simple layout
+  LedgerEntries entries;  // empty in the simple layout
   double deposits = 0, withdrawals = 0;
   double opening = 0, closing = 0;  // the balances before and after the period
 };

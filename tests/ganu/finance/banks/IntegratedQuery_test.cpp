@@ -71,7 +71,7 @@ TEST_F(IntegratedQueryTest, EveryListedRowReadsBackItsOwnTextsAndFigures) {
       {{"9", 20240102, false, 20, 969.5, "貨款"}, {"1130104001234", 20240104, true, 30.5, 1000, ""}},
       {{"1130103001", 20240103, true, 10, 2040, "貨款"}, {"1130105001", 20240105, false, 40, 2000, "利息"}}};
   for (size_t k = 0; k < 2; ++k) {
-    const LedgerRows& rows = ledgers[k].entries;
+    const LedgerEntries& rows = ledgers[k].entries;
     ASSERT_EQ(rows.size(), expected[k].size());
     size_t i = 0;
     for (const LedgerEntry& e : rows) {
