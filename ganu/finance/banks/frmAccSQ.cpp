@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <algorithm>
+#include <memory>
 
 #include "ganu/core/CaptionFit.h"
 #include "ganu/core/Dates.h"
@@ -21,6 +23,7 @@
 #include "ganu/dialogs/DialogInputs.h"
 #include "ganu/records/RecordPrint.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/grid/Listing.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
@@ -64,6 +67,101 @@ void setCaptions(grid::FlexGrid* g, const QStringList& captions, const std::vect
 void resetGrid(grid::FlexGrid* g) {
   g->setRows(1);
   g->setFixedRows(1);
+}
+
+// A row of the ledgers (fa) as their row source forms it: its cells by the grid's columns, and what it shows.
+struct LedgerGridRow {
+  QStringList cells;
+  frmAccSQ::LedgerRow kind = frmAccSQ::EntryRow;
+};
+using LedgerGridRows = grid::Listing<LedgerGridRow>;
+
+// The ledgers' rows below the captions, formed from the accounts read whenever the grid reads one: for each
+// account a blank row after the account before, its header, its entries and its total; then a blank row and the
+// grand total, whose figures the window writes as the ticks change.
+class LedgerGridMaker : public LedgerGridRows::Maker {
+ public:
+  explicit LedgerGridMaker(std::vector<AccountLedger> accounts) : accounts_(std::move(accounts)) {
+    size_t row = 0;
+    for (const AccountLedger& a : accounts_) {
+      if (row > 0) ++row;
+      headers_.push_back(row);
+      row += a.entries.size() + 2;
+    }
+    count_ = row + 2;
+  }
+
+  const std::vector<AccountLedger>& accounts() const { return accounts_; }
+  // The listing's rows of account `k`'s header and total.
+  size_t headerRow(size_t k) const { return headers_[k]; }
+  size_t totalRow(size_t k) const { return headers_[k] + accounts_[k].entries.size() + 1; }
+
+  size_t count() const override { return count_; }
+  void make(size_t index, LedgerGridRow& row) const override {
+    grid::blankCells(row.cells, frmAccSQ::LedgerCols);
+    row.kind = frmAccSQ::BlankRow;
+    if (index + 1 == count_) {
+      row.kind = frmAccSQ::GrandTotalRow;
+      row.cells[frmAccSQ::LNumber] = kGrandTotal;
+      return;
+    }
+    const auto after = std::upper_bound(headers_.begin(), headers_.end(), index);
+    if (after == headers_.begin()) return;
+    const size_t k = size_t(after - headers_.begin()) - 1;
+    const AccountLedger& a = accounts_[k];
+    const size_t place = index - headers_[k];
+    if (place == 0) {
+      header(a, row);
+    } else if (place <= a.entries.size()) {
+      entry(a.entries[place - 1], row);
+    } else if (place == a.entries.size() + 1) {
+      total(a, row);
+    }
+  }
+
+ private:
+  static void header(const AccountLedger& a, LedgerGridRow& row) {
+    row.kind = frmAccSQ::HeaderRow;
+    QStringList& cells = row.cells;
+    cells[frmAccSQ::LNumber] = a.bankName;
+    cells[frmAccSQ::LDate] = a.accountNo;
+    cells[frmAccSQ::LDeposit] = a.kind == kForeignKind ? a.kind + QStringLiteral(" (") + a.currency + QLatin1Char(')') : a.kind;
+    if (a.converted) cells[frmAccSQ::LWithdrawal] = QStringLiteral("匯率：") + text::numberText(a.rate);
+    cells[frmAccSQ::LBalance] = money(a.currentBalance);
+  }
+  static void entry(const LedgerEntry& e, LedgerGridRow& row) {
+    row.kind = frmAccSQ::EntryRow;
+    QStringList& cells = row.cells;
+    cells[frmAccSQ::LNumber] = e.number;
+    cells[frmAccSQ::LDate] = LongToDateStr(e.date);
+    cells[e.deposit ? frmAccSQ::LDeposit : frmAccSQ::LWithdrawal] = money(e.amount);
+    cells[frmAccSQ::LBalance] = money(e.balance);
+    cells[frmAccSQ::LSummary] = e.summary;
+    cells[frmAccSQ::LRemark] = e.remark;
+    cells[frmAccSQ::LDocument] = e.document;
+  }
+  static void total(const AccountLedger& a, LedgerGridRow& row) {
+    row.kind = frmAccSQ::TotalRow;
+    QStringList& cells = row.cells;
+    cells[frmAccSQ::LNumber] = kTotal;
+    cells[frmAccSQ::LDeposit] = money(a.deposits);
+    cells[frmAccSQ::LWithdrawal] = money(a.withdrawals);
+    cells[frmAccSQ::LBalance] = money(a.closing);
+  }
+
+  std::vector<AccountLedger> accounts_;
+  std::vector<size_t> headers_;  // the listing's row of each account's header
+  size_t count_ = 0;
+};
+
+// The fill of a ledger row's columns from 編號 on: the header's, a total's or the grand total's.
+void ledgerColours(const LedgerGridRow& row, grid::SourceRow& out) {
+  const QColor back = row.kind == frmAccSQ::HeaderRow       ? kHeaderBack
+                      : row.kind == frmAccSQ::TotalRow      ? kTotalBack
+                      : row.kind == frmAccSQ::GrandTotalRow ? kGrandBack
+                                                            : QColor();
+  if (!back.isValid()) return;
+  for (int c = frmAccSQ::LNumber; c <= frmAccSQ::LDocument; ++c) out.backColors.emplace_back(c, back);
 }
 
 }  // namespace
@@ -320,44 +418,30 @@ void frmAccSQ::fillBankLedgers(const QueryFilter& f) {
     }
   } redraw{fa, fa5};
 
-  const std::vector<AccountLedger> accounts = ReadBankLedgers(f);
-  int rows = 1;
-  for (const AccountLedger& a : accounts) rows += (rows > 1 ? 1 : 0) + 2 + int(a.entries.size());
-  rows += 2;
-  fa->setRows(rows);
+  ledgerTotalRows_.clear();
+  const auto rows = std::make_shared<const LedgerGridMaker>(ReadBankLedgers(f));
+  LedgerGridRows ledgers;
+  ledgers.setMaker(rows);
+  fa->InsertSourceRows(ledgers.source(ledgerColours));
+  // The grid keeps what it is told of the rows that are no entries: what they show, and the totals' ticks.
+  const std::vector<AccountLedger>& accounts = rows->accounts();
+  const int first = fa->FixedRows();
+  for (size_t k = 0; k < accounts.size(); ++k) {
+    const int header = first + int(rows->headerRow(k));
+    if (k > 0) fa->setRowData(header - 1, BlankRow);
+    fa->setRowData(header, HeaderRow);
+    const int total = first + int(rows->totalRow(k));
+    fa->setRowData(total, TotalRow);
+    fa->setCellChecked(total, LTick, true);
+    ledgerTotalRows_.push_back(total);
+  }
+  const int last = fa->Rows() - 1;
+  fa->setRowData(last - 1, BlankRow);
+  fa->setRowData(last, GrandTotalRow);
+
   fa5->setRows(int(accounts.size()) + 2);
-  int r = 1;
   int s = 1;
   for (const AccountLedger& a : accounts) {
-    if (r > 1) fa->setRowData(r++, BlankRow);
-    fa->setRowData(r, HeaderRow);
-    fa->setTextMatrix(r, LNumber, a.bankName);
-    fa->setTextMatrix(r, LDate, a.accountNo);
-    fa->setTextMatrix(r, LDeposit, a.kind == kForeignKind ? a.kind + QStringLiteral(" (") + a.currency + QLatin1Char(')') : a.kind);
-    if (a.converted) fa->setTextMatrix(r, LWithdrawal, QStringLiteral("匯率：") + text::numberText(a.rate));
-    fa->setTextMatrix(r, LBalance, money(a.currentBalance));
-    setBack(fa, r, LNumber, LDocument, kHeaderBack);
-    ++r;
-    for (const LedgerEntry& e : a.entries) {
-      fa->setRowData(r, EntryRow);
-      fa->setTextMatrix(r, LNumber, e.number);
-      fa->setTextMatrix(r, LDate, LongToDateStr(e.date));
-      fa->setTextMatrix(r, e.deposit ? LDeposit : LWithdrawal, money(e.amount));
-      fa->setTextMatrix(r, LBalance, money(e.balance));
-      fa->setTextMatrix(r, LSummary, e.summary);
-      fa->setTextMatrix(r, LRemark, e.remark);
-      fa->setTextMatrix(r, LDocument, e.document);
-      ++r;
-    }
-    fa->setRowData(r, TotalRow);
-    fa->setTextMatrix(r, LNumber, kTotal);
-    fa->setTextMatrix(r, LDeposit, money(a.deposits));
-    fa->setTextMatrix(r, LWithdrawal, money(a.withdrawals));
-    fa->setTextMatrix(r, LBalance, money(a.closing));
-    fa->setCellChecked(r, LTick, true);
-    setBack(fa, r, LNumber, LDocument, kTotalBack);
-    ++r;
-
     fa5->setCellChecked(s, STick, true);
     fa5->setTextMatrix(s, SBankName, a.bankName);
     fa5->setTextMatrix(s, SKind, a.kind);
@@ -365,10 +449,6 @@ void frmAccSQ::fillBankLedgers(const QueryFilter& f) {
     fa5->setTextMatrix(s, SAccountNo, a.accountNo);
     ++s;
   }
-  fa->setRowData(r++, BlankRow);
-  fa->setRowData(r, GrandTotalRow);
-  fa->setTextMatrix(r, LNumber, kGrandTotal);
-  setBack(fa, r, LNumber, LDocument, kGrandBack);
   fa5->setTextMatrix(s, SBankName, kGrandTotal);
   setBack(fa5, s, SBankName, SAccountNo, kGrandBack);
   recalcLedgerGrandTotal();
@@ -378,8 +458,8 @@ void frmAccSQ::recalcLedgerGrandTotal() {
   const int last = fa->Rows() - 1;
   if (last < 1) return;
   double sums[3] = {0, 0, 0};
-  for (int r = 1; r < last; ++r) {
-    if (fa->TextMatrix(r, LNumber) != kTotal || !fa->CellChecked(r, LTick)) continue;
+  for (const int r : ledgerTotalRows_) {
+    if (!fa->CellChecked(r, LTick)) continue;
     for (int i = 0; i < 3; ++i) sums[i] += fa->ValueMatrix(r, LDeposit + i);  // the amounts as shown
   }
   for (int i = 0; i < 3; ++i) fa->setTextMatrix(last, LDeposit + i, money(sums[i]));

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "ganu/finance/banks/AccSQReports.h"
 #include "ganu/finance/banks/IntegratedQuery.h"
@@ -41,8 +42,9 @@ class frmAccSQ : public QWidget {
   // The due days (fa4) and the account summary (fa5).
   enum DayCol { DNone, DDate, DReceivable, DPayable, DNet, DayCols };
   enum SummaryCol { STick, SBankName, SKind, SBalance, SAccountNo, SummaryCols };
-  // What a row of fa shows (its RowData).
-  enum LedgerRow { BlankRow, HeaderRow, EntryRow, TotalRow, GrandTotalRow };
+  // What a row of fa shows (its RowData). An entry row, formed by the ledgers' row source, holds none, which reads
+  // as EntryRow.
+  enum LedgerRow { EntryRow, BlankRow, HeaderRow, TotalRow, GrandTotalRow };
 
   std::array<QLineEdit*, 2> MBox_Imp{};
   std::array<QPushButton*, 2> Cmd_Date{};
@@ -99,6 +101,7 @@ class frmAccSQ : public QWidget {
   void pickPartner();
 
   ChequeList receivable_, payable_;
+  std::vector<int> ledgerTotalRows_;  // the rows of fa that hold an account's total, whose tick counts it
 };
 
 }  // namespace ganu::finance::banks

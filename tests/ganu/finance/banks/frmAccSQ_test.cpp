@@ -170,6 +170,39 @@ TEST_F(frmAccSQTest, LedgersShowEnteredRowsTheirTotalsAndTheGrandTotalOfTheTicke
   EXPECT_EQ(column(fa, frmAccSQ::LBalance), (QStringList{"1,600.00", "1,300.00", "", "500.00", "500.00", "", "1,800.00"}));
 }
 
+// What each ledger row is, the entries' remarks, and the printout's rows as the grid shows them after an account
+// total is unticked: its tick off, the other's on, the grand total's figures of the ticked account only.
+TEST_F(frmAccSQTest, TheLedgerPrintoutReadsTheRowsAndTicksAsTheGridShowsThem) {
+  seed();
+  frmAccSQ w;
+  setPeriod(w, 20240101, 20240110);
+  w.Chk1->setChecked(false);
+  w.restView();
+  grid::FlexGrid* fa = w.fa;
+  std::vector<int> kinds;
+  for (int r = 1; r < fa->Rows(); ++r) kinds.push_back(fa->RowData(r).toInt());
+  EXPECT_EQ(kinds, (std::vector<int>{frmAccSQ::HeaderRow, frmAccSQ::EntryRow, frmAccSQ::EntryRow, frmAccSQ::TotalRow,
+                                     frmAccSQ::BlankRow, frmAccSQ::HeaderRow, frmAccSQ::TotalRow, frmAccSQ::BlankRow,
+                                     frmAccSQ::GrandTotalRow}));
+  EXPECT_EQ(column(fa, frmAccSQ::LRemark), (QStringList{"", "備1130103001", "備1130105001", "", "", "", "", "", ""}));
+  EXPECT_FALSE(fa->CellBackColor(2, frmAccSQ::LNumber).isValid());
+
+  ASSERT_TRUE(fa->onBeforeEdit(4, frmAccSQ::LTick));
+  fa->setCellChecked(4, frmAccSQ::LTick, false);
+  fa->onAfterEdit(4, frmAccSQ::LTick);
+  EXPECT_EQ(fa->TextMatrix(9, frmAccSQ::LDeposit), QStringLiteral("0.00"));
+  EXPECT_EQ(fa->TextMatrix(9, frmAccSQ::LWithdrawal), QStringLiteral("0.00"));
+
+  QStringList printed;
+  for (const LedgerPrintRow& p : w.ledgerPrintRows())
+    printed << QStringList{p.number, p.date, p.deposit, p.withdrawal, p.balance, p.summary, p.ticked ? "ˇ" : ""}.join('|');
+  const QString first = LongToDateStr(20240103), second = LongToDateStr(20240105);
+  EXPECT_EQ(printed, (QStringList{"銀行B01|111|活存||1,600.00||", "1130103001|" + first + "|500.00||1,500.00|存入|",
+                                  "1130105001|" + second + "||200.00|1,300.00|提款|", "//合計//||500.00|200.00|1,300.00||",
+                                  "||||||", "銀行B02|222|外幣 (US$)||500.00||", "//合計//||0.00|0.00|500.00||ˇ",
+                                  "||||||"}));
+}
+
 TEST_F(frmAccSQTest, ChequeListsColourTheirRowsAndSumTheirTotalsAndTheDueDays) {
   seed();
   frmAccSQ w;
