@@ -323,6 +323,17 @@ void BM_Ledger(benchmark::State& state) {
 }
 BENCHMARK(BM_Ledger)->Args({0, 1})->Args({0, 12})->Args({1, 1})->Args({1, 12})->Unit(benchmark::kMillisecond);
 
+// The cash book of the heavy account, which every voucher holds: about 100,000 rows a month.
+void BM_CashBook(benchmark::State& state) {
+  const auto [from, to] = period(int(state.range(0)));
+  for (auto _ : state) {
+    bench::PeakScope peak(state);
+    const Book b = CashBook(from, to, kHeavy);
+    state.counters["rows"] = double(b.rows.size());
+  }
+}
+BENCHMARK(BM_CashBook)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
+
 // The heavy account's ledger as its window shows it, its first screen painted.
 void BM_LedgerShown(benchmark::State& state) {
   const auto [from, to] = period(int(state.range(1)));
