@@ -25,12 +25,13 @@ struct JournalPrintout {
 };
 report::Report JournalReport(const JournalPrintout& page);
 
-// The statistics as the window shows them: the texts of grid columns 1 to 4 and 6 to 9 of every month row and of
-// the total row, and the headings of the columns that the option changes.
+// The statistics as the window shows them: the texts of every month row and of the total row in the window's
+// columns kMonth to kReceiptTotal and kPaymentSubtotal to kResult, and the headings of the columns that the option
+// changes.
 struct StatisticsPrintout {
   QString company{};
   QString printDate{};
-  std::array<QString, 4> headings{};  // grid row 1 of columns 2, 3, 6 and 7
+  std::array<QString, 4> headings{};  // grid row 1 of the first two sums of each side
   std::vector<std::array<QString, 8>> rows;
 };
 report::Report StatisticsReport(const StatisticsPrintout& statistics);

@@ -30,9 +30,10 @@ MonthSums JournalMonthSums(const QString& journalTable, const QString& monthKey)
 double GetMonthNetSales(const QString& monthKey);
 double GetMonthNetPurchases(const QString& monthKey);
 
-// The texts of grid columns 2, 3, 4, 6, 7, 8 and 9 of a month row, as the statistics show them: with the trade
-// figures the journal total, the month's net sales (or purchases) and their sum; without them the three sums of
-// each journal. 盈虧 is the receipts' shown total less the payments'.
+// The texts of a month row's seven amounts, the receipts' three sums, the payments' three and 盈虧, in the order the
+// statistics window shows them from left to right: with the trade figures the journal total, the month's net sales
+// (or purchases) and their sum; without them the three sums of each journal. 盈虧 is the receipts' shown total less
+// the payments'.
 using StatisticsCells = std::array<QString, 7>;
 StatisticsCells MonthRow(const QString& monthKey, bool withTrade);
 

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <iterator>
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/ErrorText.h"
@@ -24,12 +25,40 @@ namespace ganu::finance::cashbook {
 
 namespace {
 
-constexpr int kStatisticsColumns = 10;
 constexpr int kFirstMonthRow = 2;
 const QColor kReceiptColour(0, 0, 227);
 const QColor kResultColour(234, 0, 117);
-// The grid columns of the seven amounts (receipts 2 to 4, payments 6 to 8, 盈虧 9).
-constexpr int kAmountColumns[] = {2, 3, 4, 6, 7, 8, 9};
+// The grid columns of the seven amounts, in the order a month row's cells and the totals give them.
+constexpr frmAcDayPR::Column kAmountColumns[] = {frmAcDayPR::kReceiptSubtotal, frmAcDayPR::kReceiptTax,
+                                                 frmAcDayPR::kReceiptTotal,    frmAcDayPR::kPaymentSubtotal,
+                                                 frmAcDayPR::kPaymentTax,      frmAcDayPR::kPaymentTotal,
+                                                 frmAcDayPR::kResult};
+constexpr frmAcDayPR::Column kReceiptColumns[] = {frmAcDayPR::kReceiptSubtotal, frmAcDayPR::kReceiptTax,
+                                                  frmAcDayPR::kReceiptTotal};
+
+// The grid's columns under their names: width (twips), alignment, the heading row's text and row 1's text
+// without and with the trade figures.
+struct StatisticsColumn {
+  frmAcDayPR::Column at;
+  int width;
+  grid::Align align;
+  const char* top;
+  const char* plain;
+  const char* trade;
+};
+
+constexpr StatisticsColumn kStatisticsColumns[] = {
+    {frmAcDayPR::kFixed, 300, grid::Align::Center, "", "", ""},
+    {frmAcDayPR::kMonth, 800, grid::Align::Left, "", "月份", "月份"},
+    {frmAcDayPR::kReceiptSubtotal, 1400, grid::Align::Right, "收款", "小計合", "日常帳合"},
+    {frmAcDayPR::kReceiptTax, 1400, grid::Align::Right, "", "稅金合", "銷貨合計"},
+    {frmAcDayPR::kReceiptTotal, 1400, grid::Align::Right, "", "總計合", "總計合"},
+    {frmAcDayPR::kGap, 100, grid::Align::Center, "", "", ""},
+    {frmAcDayPR::kPaymentSubtotal, 1400, grid::Align::Right, "付款", "小計合", "日常帳合"},
+    {frmAcDayPR::kPaymentTax, 1400, grid::Align::Right, "", "稅金合", "進貨合計"},
+    {frmAcDayPR::kPaymentTotal, 1400, grid::Align::Right, "", "總計合", "總計合"},
+    {frmAcDayPR::kResult, 1400, grid::Align::Right, "", "盈虧", "盈虧"}};
+constexpr int kStatisticsColumnCount = int(std::size(kStatisticsColumns));
 
 const QString kSection = QStringLiteral("Trade");
 const QString kOptionKey = QStringLiteral("AcDayPR");
@@ -101,29 +130,12 @@ QLabel* frmAcDayPR::placeLabel(const QString& name, const QString& caption, int 
 void frmAcDayPR::SetupStatisticsGrid() {
   const bool withTrade = Check1->isChecked();
   fa->Clear();
-  fa->setCols(kStatisticsColumns);
+  fa->setCols(kStatisticsColumnCount);
   fa->setRows(2);
   fa->setFixedRows(1);
   fa->setFixedCols(1);
-  struct Column {
-    int width;
-    grid::Align align;
-    const char* top;
-    const char* plain;
-    const char* trade;
-  };
-  const Column columns[kStatisticsColumns] = {{300, grid::Align::Center, "", "", ""},
-                                    {800, grid::Align::Left, "", "月份", "月份"},
-                                    {1400, grid::Align::Right, "收款", "小計合", "日常帳合"},
-                                    {1400, grid::Align::Right, "", "稅金合", "銷貨合計"},
-                                    {1400, grid::Align::Right, "", "總計合", "總計合"},
-                                    {100, grid::Align::Center, "", "", ""},
-                                    {1400, grid::Align::Right, "付款", "小計合", "日常帳合"},
-                                    {1400, grid::Align::Right, "", "稅金合", "進貨合計"},
-                                    {1400, grid::Align::Right, "", "總計合", "總計合"},
-                                    {1400, grid::Align::Right, "", "盈虧", "盈虧"}};
-  for (int c = 0; c < kStatisticsColumns; ++c) {
-    const Column& column = columns[c];
+  for (const StatisticsColumn& column : kStatisticsColumns) {
+    const int c = column.at;
     fa->setColWidth(c, column.width);
     fa->setColAlignment(c, column.align);
     fa->setTextMatrix(0, c, QString::fromUtf8(column.top));
@@ -145,14 +157,14 @@ void frmAcDayPR::RunMonthlyStatistics() {
   StatisticsTotals totals;
   const QStringList months = StatisticsMonths(*start, *end);
   fa->setRows(kFirstMonthRow + int(months.size()));
-  for (int i = 0; i < int(months.size()); ++i) fa->setTextMatrix(kFirstMonthRow + i, 1, months[i]);
+  for (int i = 0; i < int(months.size()); ++i) fa->setTextMatrix(kFirstMonthRow + i, kMonth, months[i]);
   try {
     for (int i = 0; i < int(months.size()); ++i) {
       const int row = kFirstMonthRow + i;
       const StatisticsCells cells = MonthRow(MonthKeyOfLabel(months[i]), withTrade);
       for (size_t k = 0; k < cells.size(); ++k) fa->setTextMatrix(row, kAmountColumns[k], cells[k]);
-      for (int c : {2, 3, 4}) fa->setCellForeColor(row, c, kReceiptColour);
-      fa->setCellForeColor(row, 9, kResultColour);
+      for (const Column c : kReceiptColumns) fa->setCellForeColor(row, c, kReceiptColour);
+      fa->setCellForeColor(row, kResult, kResultColour);
       totals.add(cells);
     }
   } catch (const std::exception& e) {
@@ -162,7 +174,7 @@ void frmAcDayPR::RunMonthlyStatistics() {
   }
   const int totalRow = fa->Rows();
   fa->setRows(totalRow + 1);
-  fa->setTextMatrix(totalRow, 1, QStringLiteral("合計："));
+  fa->setTextMatrix(totalRow, kMonth, QStringLiteral("合計："));
   const StatisticsCells sums = totals.texts();
   for (size_t k = 0; k < sums.size(); ++k) fa->setTextMatrix(totalRow, kAmountColumns[k], sums[k]);
 }
@@ -175,11 +187,13 @@ void frmAcDayPR::PrintStatistics() {
     StatisticsPrintout statistics;
     statistics.company = session().gCompanyName;
     statistics.printDate = FormatDispDateB(platform::clock().today());
-    statistics.headings = {fa->TextMatrix(1, 2), fa->TextMatrix(1, 3), fa->TextMatrix(1, 6), fa->TextMatrix(1, 7)};
+    statistics.headings = {fa->TextMatrix(1, kReceiptSubtotal), fa->TextMatrix(1, kReceiptTax),
+                           fa->TextMatrix(1, kPaymentSubtotal), fa->TextMatrix(1, kPaymentTax)};
     for (int row = kFirstMonthRow; row < fa->Rows(); ++row)
-      statistics.rows.push_back({fa->TextMatrix(row, 1), fa->TextMatrix(row, 2), fa->TextMatrix(row, 3),
-                                 fa->TextMatrix(row, 4), fa->TextMatrix(row, 6), fa->TextMatrix(row, 7),
-                                 fa->TextMatrix(row, 8), fa->TextMatrix(row, 9)});
+      statistics.rows.push_back({fa->TextMatrix(row, kMonth), fa->TextMatrix(row, kReceiptSubtotal),
+                                 fa->TextMatrix(row, kReceiptTax), fa->TextMatrix(row, kReceiptTotal),
+                                 fa->TextMatrix(row, kPaymentSubtotal), fa->TextMatrix(row, kPaymentTax),
+                                 fa->TextMatrix(row, kPaymentTotal), fa->TextMatrix(row, kResult)});
     report::Report printout = StatisticsReport(statistics);
     records::outputReport(printout, QStringLiteral("日記簿作業報表 列印"), this);
   } catch (const std::exception& e) {

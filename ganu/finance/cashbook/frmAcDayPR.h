@@ -22,6 +22,14 @@ class frmAcDayPR : public QWidget {
  public:
   explicit frmAcDayPR(QWidget* parent = nullptr);
 
+  // The grid's columns: the fixed column, the month, the receipts' three sums, a narrow gap, the payments' three
+  // sums and the month's profit or loss. With the trade figures the first two sums of each side hold the
+  // journal's total and the month's net sales (or purchases).
+  enum Column {
+    kFixed = 0, kMonth, kReceiptSubtotal, kReceiptTax, kReceiptTotal, kGap, kPaymentSubtotal, kPaymentTax,
+    kPaymentTotal, kResult,
+  };
+
   QComboBox* Combo1 = nullptr;  // start year (ROC, three digits)
   QComboBox* Combo2 = nullptr;  // start month
   QComboBox* Combo3 = nullptr;  // end year
