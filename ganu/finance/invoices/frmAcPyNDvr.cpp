@@ -22,8 +22,9 @@ namespace ganu::finance::invoices {
 
 namespace {
 
-const QString kMark = QStringLiteral("●");
+const QString kChosen = QStringLiteral("●");
 const QString kSummary = QStringLiteral("*");
+// The widths of columns kDate .. kInvoiceDate in their order, as the settings keep them.
 const QString kWidthsDefault = QStringLiteral("900,1200,1700,3300,650,600,900,900,1600,900,");
 const QColor kInvoicedBlue(62, 62, 255);
 const QColor kSummaryCrimson(219, 0, 109);
@@ -102,12 +103,12 @@ frmAcPyNDvr::frmAcPyNDvr(const QString& customer, const QString& editMode, QWidg
   };
   LoadCustomerDeliveryLines();
   fa->setFocus();
-  if (fa->Rows() > 1) fa->select(1, 3);
+  if (fa->Rows() > 1) fa->select(1, kCode);
 }
 
 void frmAcPyNDvr::layoutGrid() {
   fa->Clear();
-  fa->setCols(11);
+  fa->setCols(kColumnCount);
   fa->setRows(1);
   fa->setFixedRows(1);
   fa->setFixedCols(1);
@@ -116,18 +117,29 @@ void frmAcPyNDvr::layoutGrid() {
   const QStringList widths = platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("AcPyNDvrLWs"), kWidthsDefault)
                                  .split(QLatin1Char(','));
   const QStringList defaults = kWidthsDefault.split(QLatin1Char(','));
-  const QString captions[] = {QString(), QStringLiteral("日期"), QStringLiteral("出貨單號"), session().gPrtNoLabel,
-                              session().gPrtNaLabel, QStringLiteral("數量"), QStringLiteral("單位"), QStringLiteral("單價"),
-                              QStringLiteral("小計"), QStringLiteral("發票號碼"), QStringLiteral("發票日期")};
-  for (int c = 0; c < 11; ++c) {
-    fa->setTextMatrix(0, c, captions[c]);
+  const struct {
+    Column at;
+    QString caption;
+  } captions[] = {{kMark, QString()},
+                  {kDate, QStringLiteral("日期")},
+                  {kDeliveryNo, QStringLiteral("出貨單號")},
+                  {kCode, session().gPrtNoLabel},
+                  {kName, session().gPrtNaLabel},
+                  {kQuantity, QStringLiteral("數量")},
+                  {kUnit, QStringLiteral("單位")},
+                  {kPrice, QStringLiteral("單價")},
+                  {kAmount, QStringLiteral("小計")},
+                  {kInvoiceNo, QStringLiteral("發票號碼")},
+                  {kInvoiceDate, QStringLiteral("發票日期")}};
+  for (const auto& [c, caption] : captions) {
+    fa->setTextMatrix(0, c, caption);
     bool ok = false;
-    const int w = c == 0 ? 320 : widths.value(c - 1).toInt(&ok);
-    fa->setColWidth(c, c == 0 || ok ? w : defaults.value(c - 1).toInt());
+    const int w = c == kMark ? 320 : widths.value(c - kDate).toInt(&ok);
+    fa->setColWidth(c, c == kMark || ok ? w : defaults.value(c - kDate).toInt());
   }
-  fa->setColAlignment(0, grid::Align::Center);
-  for (int c : {5, 7, 8}) fa->setColAlignment(c, grid::Align::Right);
-  fa->setColAlignment(6, grid::Align::Center);
+  fa->setColAlignment(kMark, grid::Align::Center);
+  for (const Column c : {kQuantity, kPrice, kAmount}) fa->setColAlignment(c, grid::Align::Right);
+  fa->setColAlignment(kUnit, grid::Align::Center);
 }
 
 void frmAcPyNDvr::LoadCustomerDeliveryLines() {
@@ -149,58 +161,58 @@ void frmAcPyNDvr::LoadCustomerDeliveryLines() {
   fa->setRows(int(l.lines.size()) + 5 + (l.year ? 3 : 0));
   for (const DeliveryLine& line : l.lines) {
     if (line.firstOfDelivery) {
-      fa->setTextMatrix(r, 1, LongToDateStr(line.date));
-      fa->setTextMatrix(r, 2, line.deliveryNo);
-      fa->setTextMatrix(r, 9, line.invoiceNo);
-      if (!line.invoiceNo.isEmpty()) fa->setTextMatrix(r, 10, LongToDateStr(line.invoiceDate));
+      fa->setTextMatrix(r, kDate, LongToDateStr(line.date));
+      fa->setTextMatrix(r, kDeliveryNo, line.deliveryNo);
+      fa->setTextMatrix(r, kInvoiceNo, line.invoiceNo);
+      if (!line.invoiceNo.isEmpty()) fa->setTextMatrix(r, kInvoiceDate, LongToDateStr(line.invoiceDate));
     }
-    fa->setTextMatrix(r, 3, line.code);
-    fa->setTextMatrix(r, 4, line.name);
-    fa->setTextMatrix(r, 5, plain(line.quantity));
-    fa->setTextMatrix(r, 6, line.unit);
-    fa->setTextMatrix(r, 7, plain(line.price));
-    fa->setTextMatrix(r, 8, plain(line.amount));
+    fa->setTextMatrix(r, kCode, line.code);
+    fa->setTextMatrix(r, kName, line.name);
+    fa->setTextMatrix(r, kQuantity, plain(line.quantity));
+    fa->setTextMatrix(r, kUnit, line.unit);
+    fa->setTextMatrix(r, kPrice, plain(line.price));
+    fa->setTextMatrix(r, kAmount, plain(line.amount));
     if (!line.invoiceNo.isEmpty())
-      for (int c = 1; c <= 10; ++c) fa->setCellForeColor(r, c, kInvoicedBlue);
+      for (int c = kDate; c <= kInvoiceDate; ++c) fa->setCellForeColor(r, c, kInvoicedBlue);
     ++r;
   }
   ++r;  // the empty row
   firstSummaryRow_ = r;
-  const auto summary = [&](const QString& caption, int captionCol, const QString& quantity, const QString& amount) {
-    fa->setTextMatrix(r, 0, kSummary);
+  const auto summary = [&](const QString& caption, Column captionCol, const QString& quantity, const QString& amount) {
+    fa->setTextMatrix(r, kMark, kSummary);
     fa->setTextMatrix(r, captionCol, caption);
-    fa->setTextMatrix(r, 5, quantity);
-    if (!amount.isNull()) fa->setTextMatrix(r, 8, amount);
+    fa->setTextMatrix(r, kQuantity, quantity);
+    if (!amount.isNull()) fa->setTextMatrix(r, kAmount, amount);
     ++r;
   };
-  summary(QStringLiteral("//合計//"), 1, plain(l.deliveredQuantity), plain(l.deliveredAmount));
-  summary(QStringLiteral("已開："), 1, plain(l.invoicedQuantity), plain(l.invoicedAmount));
-  summary(QStringLiteral("未開："), 1, plain(l.openQuantity()), plain(l.openAmount()));
+  summary(QStringLiteral("//合計//"), kDate, plain(l.deliveredQuantity), plain(l.deliveredAmount));
+  summary(QStringLiteral("已開："), kDate, plain(l.invoicedQuantity), plain(l.invoicedAmount));
+  summary(QStringLiteral("未開："), kDate, plain(l.openQuantity()), plain(l.openAmount()));
   for (int s = firstSummaryRow_; s < r; ++s)
-    for (int c = 1; c <= 8; ++c) fa->setCellForeColor(s, c, kSummaryCrimson);
-  for (int s = 1; s < r; ++s) fa->setCellForeColor(s, 0, QColor(255, 0, 0));
+    for (int c = kDate; c <= kAmount; ++c) fa->setCellForeColor(s, c, kSummaryCrimson);
+  for (int s = 1; s < r; ++s) fa->setCellForeColor(s, kMark, QColor(255, 0, 0));
   if (l.year) {
-    summary(QStringLiteral("年度進貨量："), 4, plain(l.year->purchased), QString());
-    summary(QStringLiteral("年度已開發票量："), 4, plain(l.year->invoiced), QString());
-    summary(QStringLiteral("年度尚可開發票量："), 4, plain(l.year->remaining()), QString());
+    summary(QStringLiteral("年度進貨量："), kName, plain(l.year->purchased), QString());
+    summary(QStringLiteral("年度已開發票量："), kName, plain(l.year->invoiced), QString());
+    summary(QStringLiteral("年度尚可開發票量："), kName, plain(l.year->remaining()), QString());
   }
 }
 
 void frmAcPyNDvr::chooseLine(int row) {
   if (pEditMode.isEmpty() || row < 1 || row >= fa->Rows()) return;
-  if (fa->TextMatrix(row, 3).isEmpty() || fa->TextMatrix(row, 0) == kSummary) return;
-  const double amount = text::readNumber(fa->TextMatrix(row, 8));
-  if (fa->TextMatrix(row, 0).isEmpty()) {
+  if (fa->TextMatrix(row, kCode).isEmpty() || fa->TextMatrix(row, kMark) == kSummary) return;
+  const double amount = text::readNumber(fa->TextMatrix(row, kAmount));
+  if (fa->TextMatrix(row, kMark).isEmpty()) {
     if (chosenCount_ >= lineLimit_) {
       platform::inform(QStringLiteral("單張發票僅可列出") + QString::number(lineLimit_) + QStringLiteral("品項！"),
                        QStringLiteral("品項數過多"));
       return;
     }
-    fa->setTextMatrix(row, 0, kMark);
+    fa->setTextMatrix(row, kMark, kChosen);
     ++chosenCount_;
     chosenAmount_ += amount;
   } else {
-    fa->setTextMatrix(row, 0, QString());
+    fa->setTextMatrix(row, kMark, QString());
     --chosenCount_;
     chosenAmount_ -= amount;
   }
@@ -220,12 +232,12 @@ void frmAcPyNDvr::done(int result) {
   pALPyAm = 0;
   if (result == QDialog::Accepted && !pEditMode.isEmpty())
     for (int r = 1; r < fa->Rows() && r <= int(listing_.lines.size()); ++r)
-      if (fa->TextMatrix(r, 0) == kMark) {
+      if (fa->TextMatrix(r, kMark) == kChosen) {
         chosenLines.push_back(listing_.lines[size_t(r - 1)]);
         pALPyAm += listing_.lines[size_t(r - 1)].amount;
       }
   QString widths;
-  for (int c = 1; c <= 10; ++c) widths += QString::number(fa->ColWidth(c)) + QLatin1Char(',');
+  for (int c = kDate; c <= kInvoiceDate; ++c) widths += QString::number(fa->ColWidth(c)) + QLatin1Char(',');
   platform::RememberSetting(QStringLiteral("Trade"), QStringLiteral("AcPyNDvrLWs"), widths);
   platform::RememberSetting(QStringLiteral("Sys"), QStringLiteral("AcPyNSet2"), Chk->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
   QDialog::done(result);

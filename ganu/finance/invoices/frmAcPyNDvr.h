@@ -27,6 +27,12 @@ class frmAcPyNDvr : public QDialog {
  public:
   frmAcPyNDvr(const QString& customer, const QString& editMode, QWidget* parent = nullptr);
 
+  // The grid's columns: the mark ("●" on a chosen line, "*" on a summary row), then the delivery line's.
+  enum Column {
+    kMark = 0, kDate, kDeliveryNo, kCode, kName, kQuantity, kUnit, kPrice, kAmount, kInvoiceNo, kInvoiceDate,
+    kColumnCount
+  };
+
   QString pCusDvrNa;  // the buyer's customer code
   QString pEditMode;  // the invoice window's mode text; "" lists only
   double pALPyAm = 0;  // the amount of the lines OK handed back
