@@ -25,8 +25,17 @@ namespace {
 
 const QString kSection = QStringLiteral("Sys");
 const QString kCountKey = QStringLiteral("AcPyNSet1");
-constexpr int kNumberCol = 1;
-constexpr int kTickCol = 2;
+// The two lists' columns. Both show the number first, after the fixed column: the pick list then its delete
+// tick, the set-up list the invoice that issued the number.
+namespace pickcol {
+enum : int { kFixed = 0, kNumber, kTick, kCount };
+}  // namespace pickcol
+namespace stockcol {
+enum : int { kFixed = 0, kNumber, kDate, kSales, kTax, kBuyer, kCount };
+}  // namespace stockcol
+// The number's column in either list: the Delete key and the pick read it there whatever the mode.
+constexpr int kNumberCol = pickcol::kNumber;
+static_assert(kNumberCol == stockcol::kNumber);
 
 int listedCount(const QComboBox* box) {
   QString digits;
@@ -83,7 +92,7 @@ frmAcPyNSet::frmAcPyNSet(const QString& ynGet, QWidget* parent) : QDialog(parent
   for (QObject* box : {static_cast<QObject*>(Txt1), static_cast<QObject*>(Txt2), static_cast<QObject*>(Combo1->lineEdit())})
     box->installEventFilter(this);
   fa->installEventFilter(this);
-  fa->onBeforeEdit = [](int, int col) { return col == kTickCol; };
+  fa->onBeforeEdit = [](int, int col) { return col == pickcol::kTick; };
   fa->onKeyDown = [this](QKeyEvent* key) {
     // Enter picks the current number, as 選取 does.
     if (pick_ && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
@@ -104,10 +113,10 @@ frmAcPyNSet::frmAcPyNSet(const QString& ynGet, QWidget* parent) : QDialog(parent
   });
   connect(Command2, &QPushButton::clicked, this, &frmAcPyNSet::pickCurrent);
   connect(CmdAllSel, &QPushButton::clicked, this, [this] {
-    for (int r = 1; r < fa->Rows(); ++r) fa->setCellChecked(r, kTickCol, true);
+    for (int r = 1; r < fa->Rows(); ++r) fa->setCellChecked(r, pickcol::kTick, true);
   });
   connect(CmdCanSel, &QPushButton::clicked, this, [this] {
-    for (int r = 1; r < fa->Rows(); ++r) fa->setCellChecked(r, kTickCol, false);
+    for (int r = 1; r < fa->Rows(); ++r) fa->setCellChecked(r, pickcol::kTick, false);
   });
   connect(Cmd_RestView, &QPushButton::clicked, this, &frmAcPyNSet::LoadInvoiceNumberList);
   connect(Cmd_Quit, &QPushButton::clicked, this, &QDialog::reject);
@@ -116,7 +125,7 @@ frmAcPyNSet::frmAcPyNSet(const QString& ynGet, QWidget* parent) : QDialog(parent
   // Picking starts on the lowest free number.
   if (pick_) {
     fa->setFocus();
-    if (fa->Rows() > 1) fa->select(1, kNumberCol);
+    if (fa->Rows() > 1) fa->select(1, pickcol::kNumber);
   }
 }
 
@@ -127,38 +136,46 @@ void frmAcPyNSet::LoadInvoiceNumberList() {
   fa->setRows(1);
   try {
     if (pick_) {
-      fa->setCols(3);
-      fa->setTextMatrix(0, kNumberCol, QStringLiteral("發票號碼(尚未使用)"));
-      fa->setTextMatrix(0, kTickCol, QStringLiteral("刪除"));
-      fa->setColWidth(0, 280);
-      fa->setColWidth(1, 5500);
-      fa->setColWidth(2, 1000);
-      fa->setColDataType(kTickCol, grid::ColType::Check);
+      fa->setCols(pickcol::kCount);
+      fa->setTextMatrix(0, pickcol::kNumber, QStringLiteral("發票號碼(尚未使用)"));
+      fa->setTextMatrix(0, pickcol::kTick, QStringLiteral("刪除"));
+      const struct {
+        int at;
+        int width;
+      } widths[] = {{pickcol::kFixed, 280}, {pickcol::kNumber, 5500}, {pickcol::kTick, 1000}};
+      for (const auto& [c, width] : widths) fa->setColWidth(c, width);
+      fa->setColDataType(pickcol::kTick, grid::ColType::Check);
       fa->setEditable(grid::EditMode::KeyboardMouse);
       const std::vector<StockRow> rows = UnissuedNumbers(Txt->text(), listedCount(Combo1));
       fa->setRows(int(rows.size()) + 1);
-      for (size_t i = 0; i < rows.size(); ++i) fa->setTextMatrix(int(i) + 1, kNumberCol, rows[i].number);
+      for (size_t i = 0; i < rows.size(); ++i) fa->setTextMatrix(int(i) + 1, pickcol::kNumber, rows[i].number);
     } else {
-      fa->setCols(6);
-      const char* captions[] = {"", "發票號碼", "發票日", "銷售額", "營業稅", "買受人"};
-      const int widths[] = {280, 1500, 1000, 1000, 1100, 2200};
-      for (int c = 0; c < 6; ++c) {
-        fa->setTextMatrix(0, c, QString::fromUtf8(captions[c]));
-        fa->setColWidth(c, widths[c]);
+      fa->setCols(stockcol::kCount);
+      const struct {
+        int at;
+        const char* caption;
+        int width;
+      } columns[] = {{stockcol::kFixed, "", 280},      {stockcol::kNumber, "發票號碼", 1500},
+                     {stockcol::kDate, "發票日", 1000}, {stockcol::kSales, "銷售額", 1000},
+                     {stockcol::kTax, "營業稅", 1100},  {stockcol::kBuyer, "買受人", 2200}};
+      for (const auto& column : columns) {
+        fa->setTextMatrix(0, column.at, QString::fromUtf8(column.caption));
+        fa->setColWidth(column.at, column.width);
       }
-      fa->setColAlignment(3, grid::Align::Right);
-      fa->setColAlignment(4, grid::Align::Right);
+      fa->setColAlignment(stockcol::kSales, grid::Align::Right);
+      fa->setColAlignment(stockcol::kTax, grid::Align::Right);
       fa->setEditable(grid::EditMode::None);
       const std::vector<StockRow> rows = StockNumbers(Txt->text(), listedCount(Combo1));
       fa->setRows(int(rows.size()) + 1);
       for (size_t i = 0; i < rows.size(); ++i) {
         const StockRow& s = rows[i];
         const int r = int(i) + 1;
-        fa->setTextMatrix(r, 1, s.number);
-        if (!s.date.isNull()) fa->setTextMatrix(r, 2, LongToDateStr(text::clampToInt<qint32>(text::readNumber(s.date))));
-        if (!s.sales.isNull()) fa->setTextMatrix(r, 3, text::numberText(text::readNumber(s.sales)));
-        fa->setTextMatrix(r, 4, NzStr(s.tax));
-        fa->setTextMatrix(r, 5, s.buyer);
+        fa->setTextMatrix(r, stockcol::kNumber, s.number);
+        if (!s.date.isNull())
+          fa->setTextMatrix(r, stockcol::kDate, LongToDateStr(text::clampToInt<qint32>(text::readNumber(s.date))));
+        if (!s.sales.isNull()) fa->setTextMatrix(r, stockcol::kSales, text::numberText(text::readNumber(s.sales)));
+        fa->setTextMatrix(r, stockcol::kTax, NzStr(s.tax));
+        fa->setTextMatrix(r, stockcol::kBuyer, s.buyer);
         fa->setRowData(r, s.issued);
       }
     }
@@ -186,7 +203,7 @@ void frmAcPyNSet::DeleteTickedInvoiceNumbers() {
   if (!mayChangeStock()) return;
   QStringList ticked;
   for (int r = 1; r < fa->Rows(); ++r)
-    if (fa->CellChecked(r, kTickCol)) ticked << fa->TextMatrix(r, kNumberCol);
+    if (fa->CellChecked(r, pickcol::kTick)) ticked << fa->TextMatrix(r, pickcol::kNumber);
   DeleteStockNumbers(ticked);
   LoadInvoiceNumberList();
 }
