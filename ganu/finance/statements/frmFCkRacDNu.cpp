@@ -30,7 +30,6 @@ namespace {
 
 QString t(const char* text) { return QString::fromUtf8(text); }
 
-constexpr int kTick = 0, kAmount = 7, kInvoice = 10, kColumns = 12;
 const QColor kInvoicedGrey(192, 192, 192);
 
 }  // namespace
@@ -99,29 +98,36 @@ frmFCkRacDNu::frmFCkRacDNu(StatementKind kind, const QString& statementNumber, Q
                   info.taxId + QLatin1Char('\n') + t("發票地址：") + info.invoiceAddress + QLatin1Char('\n'));
 
   // The grid: tick, then the statement line's columns, widths from Trade/FRckDNuLWs.
-  fa->setCols(kColumns);
+  fa->setCols(ColCount);
   fa->setFixedRows(1);
   fa->setFixedCols(0);
   fa->setRows(1);
-  const char* headings[] = {"", "日期", "單號", "品項", "數量", "單位", "單價", "小計", "稅金", "結帳", "發票號碼", "備註"};
+  const struct {
+    Column at;
+    const char* heading;
+  } headings[] = {{ColTick, ""},         {ColDate, "日期"},    {ColDocNo, "單號"},        {ColItemText, "品項"},
+                  {ColQuantity, "數量"}, {ColUnit, "單位"},    {ColPrice, "單價"},        {ColSubtotal, "小計"},
+                  {ColTax, "稅金"},      {ColSettled, "結帳"}, {ColInvoice, "發票號碼"}, {ColNote, "備註"}};
+  // The saved widths list the columns after the tick, in their order.
   const QStringList widths = platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("FRckDNuLWs"),
                                                   QStringLiteral("800,1200,2800,800,500,900,1000,900,500,1600,1500,"))
                                  .split(QLatin1Char(','));
-  for (int c = 0; c < kColumns; ++c) {
-    fa->setTextMatrix(0, c, t(headings[c]));
-    const int width = c == 0 ? 280 : (c - 1 < widths.size() ? int(text::readNumber(widths[c - 1])) : 0);
+  for (const auto& [c, heading] : headings) {
+    fa->setTextMatrix(0, c, t(heading));
+    const int saved = c - ColDate;
+    const int width = c == ColTick ? 280 : (saved < widths.size() ? int(text::readNumber(widths[saved])) : 0);
     if (width > 0) fa->setColWidth(c, width);
   }
-  fa->setColDataType(kTick, grid::ColType::Check);
-  fa->setColDataType(9, grid::ColType::Check);
-  for (int c : {4, 6, 7, 8}) fa->setColAlignment(c, grid::Align::Right);
-  for (int c : {0, 5, 9}) fa->setColAlignment(c, grid::Align::Center);
+  fa->setColDataType(ColTick, grid::ColType::Check);
+  fa->setColDataType(ColSettled, grid::ColType::Check);
+  for (const Column c : {ColQuantity, ColPrice, ColSubtotal, ColTax}) fa->setColAlignment(c, grid::Align::Right);
+  for (const Column c : {ColTick, ColUnit, ColSettled}) fa->setColAlignment(c, grid::Align::Center);
   fa->setEditable(grid::EditMode::KeyboardMouse);
   fa->setTabLeavesGrid(true);  // only ticks change: Tab goes on to the buttons
   // Only the tick changes.
-  fa->onBeforeEdit = [](int, int col) { return col == kTick; };
+  fa->onBeforeEdit = [](int, int col) { return col == ColTick; };
   fa->onAfterEdit = [this](int, int col) {
-    if (col == kTick) recomputeTotals();
+    if (col == ColTick) recomputeTotals();
   };
   setLines(ReadStatementInvoiceLines(kind, statementNumber));
   CenterForm(this);
@@ -135,17 +141,17 @@ void frmFCkRacDNu::setLines(std::vector<StatementInvoiceLine> lines) {
   for (size_t i = 0; i < lines_.size(); ++i) {
     const int r = int(i) + 1;
     const StatementInvoiceLine& l = lines_[i];
-    fa->setCellChecked(r, kTick, false);
-    fa->setTextMatrix(r, 1, l.date == 0 ? QString() : LongToDateStr(l.date));
-    fa->setTextMatrix(r, 2, l.docNo);
-    fa->setTextMatrix(r, 3, l.itemText);
-    fa->setTextMatrix(r, 4, grid::formatNumber(l.quantity, QStringLiteral("#,##") + s.gQtyFmt));
-    fa->setTextMatrix(r, 5, l.unit);
-    fa->setTextMatrix(r, 6, grid::formatNumber(l.price, QStringLiteral("#,##") + s.gPriceFmt));
-    fa->setTextMatrix(r, 7, grid::formatNumber(l.subtotal, QStringLiteral("#,##") + s.gPriceFmt));
-    fa->setTextMatrix(r, 8, grid::formatNumber(l.tax, QStringLiteral("#,##0")));
-    fa->setCellChecked(r, 9, l.settled);
-    fa->setTextMatrix(r, 11, l.note);
+    fa->setCellChecked(r, ColTick, false);
+    fa->setTextMatrix(r, ColDate, l.date == 0 ? QString() : LongToDateStr(l.date));
+    fa->setTextMatrix(r, ColDocNo, l.docNo);
+    fa->setTextMatrix(r, ColItemText, l.itemText);
+    fa->setTextMatrix(r, ColQuantity, grid::formatNumber(l.quantity, QStringLiteral("#,##") + s.gQtyFmt));
+    fa->setTextMatrix(r, ColUnit, l.unit);
+    fa->setTextMatrix(r, ColPrice, grid::formatNumber(l.price, QStringLiteral("#,##") + s.gPriceFmt));
+    fa->setTextMatrix(r, ColSubtotal, grid::formatNumber(l.subtotal, QStringLiteral("#,##") + s.gPriceFmt));
+    fa->setTextMatrix(r, ColTax, grid::formatNumber(l.tax, QStringLiteral("#,##0")));
+    fa->setCellChecked(r, ColSettled, l.settled);
+    fa->setTextMatrix(r, ColNote, l.note);
     showInvoice(r);
   }
   recomputeTotals();
@@ -162,10 +168,11 @@ void frmFCkRacDNu::takeStoredInvoices() {
 // A line invoiced already shows its number and grey; it can be invoiced again, after a question.
 void frmFCkRacDNu::showInvoice(int row) {
   const StatementInvoiceLine& l = lines_[size_t(row - 1)];
-  fa->setTextMatrix(row, kInvoice, l.invoiceNo);
+  fa->setTextMatrix(row, ColInvoice, l.invoiceNo);
   const bool grey = !l.invoiceNo.isEmpty();
-  if (grey == (fa->CellBackColor(row, 0) == kInvoicedGrey)) return;
-  for (int c = 0; c < kInvoice; ++c) fa->setCellBackColor(row, c, grey ? kInvoicedGrey : QColor());
+  if (grey == (fa->CellBackColor(row, ColTick) == kInvoicedGrey)) return;
+  // The tick and the columns before the invoice number go grey.
+  for (int c = ColTick; c < ColInvoice; ++c) fa->setCellBackColor(row, c, grey ? kInvoicedGrey : QColor());
 }
 
 bool frmFCkRacDNu::eventFilter(QObject* watched, QEvent* event) {
@@ -180,12 +187,12 @@ bool frmFCkRacDNu::eventFilter(QObject* watched, QEvent* event) {
 std::vector<int> frmFCkRacDNu::tickedRows() const {
   std::vector<int> rows;
   for (int r = 1; r < fa->Rows(); ++r)
-    if (fa->CellChecked(r, kTick)) rows.push_back(r - 1);
+    if (fa->CellChecked(r, ColTick)) rows.push_back(r - 1);
   return rows;
 }
 
 void frmFCkRacDNu::tickAll(bool on) {
-  for (int r = 1; r < fa->Rows(); ++r) fa->setCellChecked(r, kTick, on);
+  for (int r = 1; r < fa->Rows(); ++r) fa->setCellChecked(r, ColTick, on);
   recomputeTotals();
 }
 

@@ -32,12 +32,18 @@ class frmFCkRacDNu : public QDialog {
   // The stored lines of the statement; setLines replaces them with the register's lines as they stand.
   frmFCkRacDNu(StatementKind kind, const QString& statementNumber, QWidget* parent = nullptr);
 
+  // The grid's columns: the tick, then the statement line's, as the register shows them.
+  enum Column {
+    ColTick = 0, ColDate, ColDocNo, ColItemText, ColQuantity, ColUnit, ColPrice, ColSubtotal, ColTax, ColSettled,
+    ColInvoice, ColNote, ColCount
+  };
+
   QLineEdit* Text1 = nullptr;        // invoice number
   QPushButton* Command5 = nullptr;   // "...": the number stock
   QLineEdit* MBox_Imp0 = nullptr;    // invoice date
   QPushButton* Cmd_Date0 = nullptr;
   QLabel* Label1 = nullptr;          // the buyer
-  grid::FlexGrid* fa = nullptr;      // the lines, column 0 ticked to invoice
+  grid::FlexGrid* fa = nullptr;      // the lines, ColTick ticked to invoice
   QPushButton* Command2_0 = nullptr;  // "全  選"
   QPushButton* Command3_0 = nullptr;  // "全 不 選"
   std::array<QLabel*, 3> Lab{};      // 發票金額, 稅額, 合計金額
