@@ -4,6 +4,7 @@
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
 #include "ganu/finance/writeoffs/StatementStatistics.h"
+#include "ganu/finance/writeoffs/WriteOffs.h"
 #include "ganu/print/reports/ReportParts.h"
 #include "ganu/records/RecordPrint.h"
 #include "platform/grid/FlexGrid.h"
@@ -54,10 +55,10 @@ void signatures(report::Section& foot, bool two) {
 std::vector<QStringList> WriteOffFeed(const grid::FlexGrid& grid, const QString& filterDate) {
   std::vector<QStringList> feed;
   for (int r = 1; r < grid.Rows(); ++r) {
-    if (!filterDate.isNull() && grid.TextMatrix(r, 9) != filterDate) continue;
+    if (!filterDate.isNull() && grid.TextMatrix(r, ColDate) != filterDate) continue;
     QStringList p;
-    for (int c = 1; c <= 14; ++c) p << grid.TextMatrix(r, c);
-    p << (grid.CellChecked(r, 15) ? QStringLiteral("V") : QString());
+    for (int c = ColNumber; c <= ColNote; ++c) p << grid.TextMatrix(r, c);
+    p << (grid.CellChecked(r, ColPosted) ? QStringLiteral("V") : QString());
     feed.push_back(std::move(p));
   }
   return feed;

@@ -20,8 +20,9 @@ using statements::StatementKind;
 
 // --- Write-off (RptFCkMb, RptFCkMb2) ---
 
-// The feed of a write-off grid: P01 .. P15 from columns 1 .. 15 of every row below the heading row, P15 "V" when
-// the row's 入帳 box is ticked. With a filter date text, only rows whose column 9 reads exactly that text.
+// The feed of a write-off grid (its columns as WriteOffColumn names them): P01 .. P14 from ColNumber .. ColNote of
+// every row below the heading row, P15 "V" when the row's 入帳 box (ColPosted) is ticked. With a filter date text,
+// only rows whose ColDate reads exactly that text.
 std::vector<QStringList> WriteOffFeed(const grid::FlexGrid& grid, const QString& filterDate = QString());
 
 // The report: RptFCkMb (one line a statement) or, with `chequeLine`, RptFCkMb2 (a second line with the cheque
@@ -36,8 +37,8 @@ void PrintWriteOff(StatementKind kind, const grid::FlexGrid& grid, const QString
 
 // --- Statistics (RptFPRSQ, RptFPRSQ2) ---
 
-// The feed of a statistics grid: summary P01 .. P06 from columns 1 .. 6; detail P01 .. P07 from columns 1, 2, 3,
-// 4 and 5 joined, 6, 7, 8.
+// The feed of a statistics grid: summary P01 .. P06 from summarycol kNumber .. kNote; detail P01 .. P07 from
+// detailcol kNumber, kDate, kItem, kQuantity and kUnit joined, kPrice, kAmount, kTax.
 // The rows are read from the grid's rows as they show when the feed is taken, as the layout needs them.
 report::Table StatisticsFeed(const grid::FlexGrid& grid, bool detail);
 

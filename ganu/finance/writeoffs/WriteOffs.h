@@ -42,6 +42,13 @@ struct ChequeDetails {
   bool operator==(const ChequeDetails&) const = default;
 };
 
+// The write-off grid's columns by name, as the window shows them and its printout reads them back; column 0 is the
+// grid's fixed column and ColCount the number of columns.
+enum WriteOffColumn : int {
+  ColFixed = 0, ColNumber, ColName, ColTotal, ColOpen, ColPaid, ColDiscount, ColCash, ColCheque, ColDate, ColDue,
+  ColChequeNo, ColAccount, ColBank, ColNote, ColPosted, ColCount
+};
+
 // One statement row of the write-off grid: its stored figures, what the user typed, and what the window keeps
 // from the load (LoadedOutstanding, PostedFlags). Amounts hold their values as stored or typed: the grid shows
 // them in whole units, but nothing is written back rounded.

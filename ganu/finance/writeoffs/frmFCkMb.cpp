@@ -145,16 +145,31 @@ void frmFCkMb::setUpGrid(int tab) {
   g->setRows(1);
   g->setFixedRows(1);
   g->setFixedCols(1);
-  const QString captions[ColCount] = {QString(), u("對帳單號"), in ? u("客戶名稱") : u("廠商名稱"), in ? u("本期應收") : u("本期應付"),
-                                      in ? u("本期未收") : u("本期未付"), in ? u("本期收款") : u("本期付款"), u("折讓款"), u("現金"),
-                                      u("票據"), in ? u("收款日") : u("付款日"), u("到期日"), u("支票號碼"), u("帳號"), u("付款行庫"),
-                                      u("備註"), u("入帳")};
-  const int widths[ColCount] = {200, 1500, 900, 1100, 1100, 1100, 1050, 1050, 1100, 1100, 1100, 1500, 1500, 1100, 1100, 500};
-  for (int c = 0; c < ColCount; ++c) {
-    g->setTextMatrix(0, c, captions[c]);
-    g->setColWidth(c, widths[c]);
+  const struct {
+    WriteOffColumn at;
+    QString caption;
+    int width;
+  } columns[] = {{ColFixed, QString(), 200},
+                 {ColNumber, u("對帳單號"), 1500},
+                 {ColName, in ? u("客戶名稱") : u("廠商名稱"), 900},
+                 {ColTotal, in ? u("本期應收") : u("本期應付"), 1100},
+                 {ColOpen, in ? u("本期未收") : u("本期未付"), 1100},
+                 {ColPaid, in ? u("本期收款") : u("本期付款"), 1100},
+                 {ColDiscount, u("折讓款"), 1050},
+                 {ColCash, u("現金"), 1050},
+                 {ColCheque, u("票據"), 1100},
+                 {ColDate, in ? u("收款日") : u("付款日"), 1100},
+                 {ColDue, u("到期日"), 1100},
+                 {ColChequeNo, u("支票號碼"), 1500},
+                 {ColAccount, u("帳號"), 1500},
+                 {ColBank, u("付款行庫"), 1100},
+                 {ColNote, u("備註"), 1100},
+                 {ColPosted, u("入帳"), 500}};
+  for (const auto& [c, caption, width] : columns) {
+    g->setTextMatrix(0, c, caption);
+    g->setColWidth(c, width);
     const bool number = c >= ColTotal && c <= ColCheque;
-    g->setColAlignment(c, c == 0 || c == ColPosted ? grid::Align::Center : number ? grid::Align::Right : grid::Align::Left);
+    g->setColAlignment(c, c == ColFixed || c == ColPosted ? grid::Align::Center : number ? grid::Align::Right : grid::Align::Left);
     if (number) g->setColDataType(c, grid::ColType::Number);
   }
   g->setColDataType(ColPosted, grid::ColType::Check);

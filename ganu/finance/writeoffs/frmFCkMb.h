@@ -30,10 +30,8 @@ class frmFCkMb : public QWidget {
  public:
   explicit frmFCkMb(QWidget* parent = nullptr);
 
-  enum Col {
-    ColNumber = 1, ColName, ColTotal, ColOpen, ColPaid, ColDiscount, ColCash, ColCheque, ColDate, ColDue,
-    ColChequeNo, ColAccount, ColBank, ColNote, ColPosted, ColCount
-  };
+  // The grids' columns, declared with the write-off so that its printout reads them by the same names.
+  using enum WriteOffColumn;
 
   QComboBox* Combo1;
   QComboBox* Combo2;
