@@ -30,7 +30,7 @@ frmAccFAssSET::frmAccFAssSET(QWidget* parent) : QDialog(parent) {
   CmdKs = placePictureButton(this, QStringLiteral("CmdKs"), at(2700, 4500, 1100, 600), QStyle::SP_DialogApplyButton,
                              QStringLiteral("套用 (A)"));
   fa->setEditable(grid::EditMode::KeyboardMouse);
-  fa->onBeforeEdit = [](int, int col) { return col == 1; };
+  fa->onBeforeEdit = [](int, int col) { return col == kName; };
   fa->onAfterEdit = [this](int row, int) {
     if (row == fa->Rows() - 1) fa->setRows(fa->Rows() + 1);
   };
@@ -51,23 +51,26 @@ frmAccFAssSET::frmAccFAssSET(QWidget* parent) : QDialog(parent) {
 
 void frmAccFAssSET::loadList() {
   fa->Clear();
-  fa->setCols(2);
+  fa->setCols(kColumnCount);
   fa->setRows(2);
   fa->setFixedRows(1);
   fa->setFixedCols(1);
-  fa->setColWidth(0, 285);
-  fa->setColWidth(1, 3255);
-  fa->setTextMatrix(0, 1, QStringLiteral("資產類型名稱"));
-  fa->setColAlignment(1, grid::Align::Left);
+  const struct {
+    Column at;
+    int width;
+  } widths[] = {{kFixed, 285}, {kName, 3255}};
+  for (const auto& [c, width] : widths) fa->setColWidth(c, width);
+  fa->setTextMatrix(0, kName, QStringLiteral("資產類型名稱"));
+  fa->setColAlignment(kName, grid::Align::Left);
   const QStringList names = ReadAssetTypes();
   fa->setRows(int(names.size()) + 2);
-  for (int i = 0; i < names.size(); ++i) fa->setTextMatrix(i + 1, 1, names[i]);
+  for (int i = 0; i < names.size(); ++i) fa->setTextMatrix(i + 1, kName, names[i]);
 }
 
 bool frmAccFAssSET::saveList() {
   fa->commitEditor();
   QStringList names;
-  for (int r = 1; r < fa->Rows() - 1; ++r) names << fa->TextMatrix(r, 1);
+  for (int r = 1; r < fa->Rows() - 1; ++r) names << fa->TextMatrix(r, kName);
   try {
     SaveAssetTypes(names);
     return true;

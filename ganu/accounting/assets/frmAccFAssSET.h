@@ -19,6 +19,9 @@ class frmAccFAssSET : public QDialog {
  public:
   explicit frmAccFAssSET(QWidget* parent = nullptr);
 
+  // The grid's columns: the fixed column and the type's name.
+  enum Column { kFixed = 0, kName, kColumnCount };
+
   QGroupBox* Frame1;
   grid::FlexGrid* fa;
   QPushButton* CmdOK;
