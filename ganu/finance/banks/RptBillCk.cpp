@@ -24,16 +24,16 @@ BillCkRow billCkHeading(const QString& text) {
 BillCkRow billCkRowFromGrid(const grid::FlexGrid& list, int row, int bankCol) {
   const auto cell = [&](int col) { return col < list.Cols() ? list.TextMatrix(row, col) : QString(); };
   BillCkRow r;
-  r.number = cell(1);
-  r.dueDate = cell(2);
-  r.partner = cell(3);
-  r.chequeNo = cell(4);
-  r.chequeAccount = cell(5);
-  r.amount = cell(6);
+  r.number = cell(CNumber);
+  r.dueDate = cell(CDue);
+  r.partner = cell(CPartner);
+  r.chequeNo = cell(CChequeNo);
+  r.chequeAccount = cell(CChequeAccount);
+  r.amount = cell(CAmount);
   r.bank = cell(bankCol);
   r.account = cell(bankCol + 1);
   r.remark = cell(bankCol + 2);
-  r.ticked = list.CellChecked(row, 0);
+  r.ticked = list.CellChecked(row, CTick);
   return r;
 }
 

@@ -29,13 +29,22 @@ struct BillCkRow {
   bool ticked = false;    // P10
 };
 
+// The columns of a cheque list, as the integrated query and the multi-cheque cashing window show their receivable
+// and payable cheques and as the cheque list printout reads them back: the cashed tick, the columns of the places
+// P01 to P06, then the bank, account and remark (P07 to P09). A payable list holds the bank the cheque is drawn
+// on (付款行庫) before the bank, account and remark it is paid from.
+enum ChequeCol : int {
+  CTick, CNumber, CDue, CPartner, CChequeNo, CChequeAccount, CAmount,
+  CBank, CAccount, CRemark, ReceivableCols,
+  CPayingBank = CBank, CPayableBank, CPayableAccount, CPayableRemark, PayableCols
+};
+
 // A row with only P01: a heading ("應收票據：") or, empty, a blank line.
 BillCkRow billCkHeading(const QString& text);
-// Row `row` of a cheque list whose columns 1 to 6 hold the places P01 to P06, columns `bankCol` to `bankCol` + 2
-// the bank, account and remark (P07 to P09), and whose column 0 is its tick. A list with a column before its
-// bank (the paying bank of a payable list) passes the column of the bank it is paid from.
-BillCkRow billCkRowFromGrid(const grid::FlexGrid& list, int row, int bankCol = 7);
-// Every row of such a list below its caption row, appended in list order.
+// Row `row` of a cheque list: CNumber to CAmount give the places P01 to P06, the columns `bankCol` to
+// `bankCol` + 2 the bank, account and remark (P07 to P09), CTick the tick. A payable list passes CPayableBank.
+BillCkRow billCkRowFromGrid(const grid::FlexGrid& list, int row, int bankCol = CBank);
+// Every row of a receivable list below its caption row, appended in list order.
 void appendBillCkRows(std::vector<BillCkRow>& rows, const grid::FlexGrid& list);
 
 // The report with its page header (company, `title`, today, page numbers, the column headings) on the paper and

@@ -281,9 +281,10 @@ void frmAccSQ::buildControls() {
   }
   for (int c = DDate; c < DayCols; ++c) fa4->setColAlignment(c, c == DDate ? grid::Align::Left : grid::Align::Right);
   for (int c = SBankName; c < SummaryCols; ++c) fa5->setColAlignment(c, c == SBalance ? grid::Align::Right : grid::Align::Left);
-  for (grid::FlexGrid* g : {fa, fa2, fa3, fa5}) {
-    g->setColDataType(0, grid::ColType::Check);
-    g->setColAlignment(0, grid::Align::Center);
+  const std::pair<grid::FlexGrid*, int> ticks[] = {{fa, LTick}, {fa2, CTick}, {fa3, CTick}, {fa5, STick}};
+  for (const auto& [g, tick] : ticks) {
+    g->setColDataType(tick, grid::ColType::Check);
+    g->setColAlignment(tick, grid::Align::Center);
   }
   // Only the ticks of the account totals (fa) and of the accounts (fa5) change; nothing else is edited.
   fa->setEditable(grid::EditMode::KeyboardMouse);
@@ -498,9 +499,9 @@ void frmAccSQ::fillChequeList(grid::FlexGrid* list, const ChequeList& cheques, b
     list->setTextMatrix(r, CChequeAccount, c.chequeAccount);
     list->setTextMatrix(r, CAmount, whole(c.amount));
     if (payable) {
-      list->setTextMatrix(r, CBank, c.payingBank);
-      list->setTextMatrix(r, CAccount, c.bank);
-      list->setTextMatrix(r, CRemark, c.account);
+      list->setTextMatrix(r, CPayingBank, c.payingBank);
+      list->setTextMatrix(r, CPayableBank, c.bank);
+      list->setTextMatrix(r, CPayableAccount, c.account);
       list->setTextMatrix(r, CPayableRemark, c.remark);
     } else {
       list->setTextMatrix(r, CBank, c.bank);
@@ -582,7 +583,7 @@ std::vector<BillCkRow> frmAccSQ::chequePrintRows() const {
   rows.push_back(billCkHeading(QStringLiteral("應付票據明細：")));
   // The payable rows under the headings of what they hold: the bank and account the cheque is paid from, and
   // its remark.
-  for (int r = 1; r < fa3->Rows(); ++r) rows.push_back(billCkRowFromGrid(*fa3, r, CAccount));
+  for (int r = 1; r < fa3->Rows(); ++r) rows.push_back(billCkRowFromGrid(*fa3, r, CPayableBank));
   return rows;
 }
 

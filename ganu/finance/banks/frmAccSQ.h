@@ -37,8 +37,8 @@ class frmAccSQ : public QWidget {
 
   // The ledgers (fa): the tick of an account total row, then the entry's columns.
   enum LedgerCol { LTick, LNumber, LDate, LDeposit, LWithdrawal, LBalance, LSummary, LRemark, LDocument, LedgerCols };
-  // The cheque lists (fa2 receivable, fa3 payable): the cashed tick, then the columns the cheque list prints.
-  enum ChequeCol { CTick, CNumber, CDue, CPartner, CChequeNo, CChequeAccount, CAmount, CBank, CAccount, CRemark, CPayableRemark };
+  // The cheque lists (fa2 receivable, fa3 payable): the cheque list layout its printout reads back.
+  using enum ChequeCol;
   // The due days (fa4) and the account summary (fa5).
   enum DayCol { DNone, DDate, DReceivable, DPayable, DNet, DayCols };
   enum SummaryCol { STick, SBankName, SKind, SBalance, SAccountNo, SummaryCols };

@@ -1,14 +1,14 @@
 #include "ganu/finance/cheques/WindowHelpers.h"
 #include "ganu/finance/cheques/frmFBillCk.h"
 
-#include "ganu/finance/banks/RptBillCk.h"
-
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <iterator>
+#include <span>
 #include <utility>
 
 #include "ganu/core/Dates.h"
@@ -44,10 +44,39 @@ const QColor kLater(26, 26, 255);
 const QString kAmount = QStringLiteral("#,##0");
 const QString kTotal = QStringLiteral("合計金額：");
 
-const char* const kReceivedCaptions[] = {"", "編號", "兌現日", "客戶名稱", "支票號碼", "支票帳號",
-                                         "金    額", "託收銀行", "託收帳號", "備    註"};
-const char* const kIssuedCaptions[] = {"", "編號", "兌現日", "廠商名稱", "支票號碼", "支票帳號",
-                                       "金    額", "付款行庫", "付款銀行", "付款帳號", "備    註"};
+// A list's caption under the column it heads.
+struct CashingCaption {
+  int at;
+  const char* caption;
+};
+
+constexpr CashingCaption kReceivedCaptions[] = {
+    {frmFBillCk::CTick, ""},
+    {frmFBillCk::CNumber, "編號"},
+    {frmFBillCk::CDue, "兌現日"},
+    {frmFBillCk::CPartner, "客戶名稱"},
+    {frmFBillCk::CChequeNo, "支票號碼"},
+    {frmFBillCk::CChequeAccount, "支票帳號"},
+    {frmFBillCk::CAmount, "金    額"},
+    {frmFBillCk::CBank, "託收銀行"},
+    {frmFBillCk::CAccount, "託收帳號"},
+    {frmFBillCk::CRemark, "備    註"}};
+constexpr CashingCaption kIssuedCaptions[] = {
+    {frmFBillCk::CTick, ""},
+    {frmFBillCk::CNumber, "編號"},
+    {frmFBillCk::CDue, "兌現日"},
+    {frmFBillCk::CPartner, "廠商名稱"},
+    {frmFBillCk::CChequeNo, "支票號碼"},
+    {frmFBillCk::CChequeAccount, "支票帳號"},
+    {frmFBillCk::CAmount, "金    額"},
+    {frmFBillCk::CPayingBank, "付款行庫"},
+    {frmFBillCk::CPayableBank, "付款銀行"},
+    {frmFBillCk::CPayableAccount, "付款帳號"},
+    {frmFBillCk::CPayableRemark, "備    註"}};
+static_assert(std::size(kReceivedCaptions) == frmFBillCk::ReceivableCols);
+static_assert(std::size(kIssuedCaptions) == frmFBillCk::PayableCols);
+
+// The remembered widths, of the columns from CNumber on in column order, of each list.
 const char* const kWidthKeys[] = {"FBillCKLWs", "FBillCKLWs2"};
 const char* const kWidthDefaults[] = {"1400,1000,1600,1450,1450,1000,1300,1700,2000,",
                                       "1400,1000,1600,1450,1450,1000,1300,1300,1700,2000,"};
@@ -85,7 +114,7 @@ frmFBillCk::frmFBillCk(QWidget* parent) : QWidget(parent) {
     (i == 0 ? fa : fa2) = grid;
     grid->onBeforeEdit = [this, i](int row, int col) {
       const grid::FlexGrid* g = list(i);
-      return col == 0 && !rowCashed(i, row) && !g->TextMatrix(row, 1).contains(u("合計"));
+      return col == CTick && !rowCashed(i, row) && !g->TextMatrix(row, CNumber).contains(u("合計"));
     };
     Cmd_ALSel[i] = placeChild<QPushButton>(page, QStringLiteral("Cmd_ALSel%1").arg(i), twipsRect(this, 60, 5700, 1500, 420), u("全      選"));
     Cmd_CanSel[i] = placeChild<QPushButton>(page, QStringLiteral("Cmd_CanSel%1").arg(i), twipsRect(this, 1680, 5700, 1500, 420), u("取 消 選 取"));
@@ -131,7 +160,7 @@ bool frmFBillCk::rowCashed(int i, int row) const {
 void frmFBillCk::setCashed(int i, int row) {
   grid::FlexGrid* g = list(i);
   g->setRowData(row, true);
-  g->setCellChecked(row, 0, true);
+  g->setCellChecked(row, CTick, true);
   for (int c = 0; c < g->Cols(); ++c) g->setCellForeColor(row, c, ui::cashedColour());
 }
 
@@ -163,7 +192,7 @@ void frmFBillCk::fillList(int i) {
 
   grid::FlexGrid* g = list(i);
   const bool onlyOpen = Chk1->isChecked();
-  const int cols = received ? 10 : 11;
+  const int cols = received ? ReceivableCols : PayableCols;
   g->setRedraw(false);
   g->Clear();
   g->setFixedRows(1);
@@ -171,13 +200,15 @@ void frmFBillCk::fillList(int i) {
   g->setCols(cols);
   g->setRows(rs.rowCount() + (onlyOpen ? 2 : 4));
   const QStringList widths = platform::GetSetting(u("Trade"), u(kWidthKeys[i]), u(kWidthDefaults[i])).split(u(","));
-  for (int c = 0; c < cols; ++c) {
-    g->setTextMatrix(0, c, u(received ? kReceivedCaptions[c] : kIssuedCaptions[c]));
-    g->setColWidth(c, c == 0 ? 300 : static_cast<int>(text::readNumber(widths.value(c - 1, u("1000")))));
-    g->setColAlignment(c, c == 6 ? grid::Align::Right : (c == 0 ? grid::Align::Center : grid::Align::Left));
+  for (const CashingCaption& column : received ? std::span<const CashingCaption>(kReceivedCaptions)
+                                                : std::span<const CashingCaption>(kIssuedCaptions)) {
+    const int c = column.at;
+    g->setTextMatrix(0, c, u(column.caption));
+    g->setColWidth(c, c == CTick ? 300 : static_cast<int>(text::readNumber(widths.value(c - CNumber, u("1000")))));
+    g->setColAlignment(c, c == CAmount ? grid::Align::Right : (c == CTick ? grid::Align::Center : grid::Align::Left));
   }
-  g->setColDataType(0, grid::ColType::Check);
-  g->setColDataType(6, grid::ColType::Number);
+  g->setColDataType(CTick, grid::ColType::Check);
+  g->setColDataType(CAmount, grid::ColType::Number);
   g->setEditable(grid::EditMode::KeyboardMouse);
   const qint32 today = DateToLong(platform::clock().today());
   double cashedSum = 0, openSum = 0;
@@ -187,16 +218,23 @@ void frmFBillCk::fillList(int i) {
     const bool cashed = NzNum(rs.value(r, u("兌現"))) != 0;
     const qint32 due = static_cast<qint32>(NzNum(rs.value(r, u("兌現日"))));
     const double amount = NzNum(rs.value(r, u("金額")));
-    g->setCellChecked(row, 0, cashed);
-    g->setTextMatrix(row, 1, text("編號"));
-    g->setTextMatrix(row, 2, LongToDateStr(due));
-    g->setTextMatrix(row, 3, text("廠商名稱"));
-    g->setTextMatrix(row, 4, text("票據號碼"));
-    g->setTextMatrix(row, 5, text("票據帳號"));
-    g->setTextMatrix(row, 6, grid::formatNumber(amount, kAmount));
-    const QStringList rest = received ? QStringList{text("存提銀行"), text("存提帳號"), text("備註")}
-                                      : QStringList{text("付款行庫"), text("存提銀行"), text("存提帳號"), text("備註")};
-    for (int k = 0; k < rest.size(); ++k) g->setTextMatrix(row, 7 + k, rest[k]);
+    g->setCellChecked(row, CTick, cashed);
+    g->setTextMatrix(row, CNumber, text("編號"));
+    g->setTextMatrix(row, CDue, LongToDateStr(due));
+    g->setTextMatrix(row, CPartner, text("廠商名稱"));
+    g->setTextMatrix(row, CChequeNo, text("票據號碼"));
+    g->setTextMatrix(row, CChequeAccount, text("票據帳號"));
+    g->setTextMatrix(row, CAmount, grid::formatNumber(amount, kAmount));
+    if (received) {
+      g->setTextMatrix(row, CBank, text("存提銀行"));
+      g->setTextMatrix(row, CAccount, text("存提帳號"));
+      g->setTextMatrix(row, CRemark, text("備註"));
+    } else {
+      g->setTextMatrix(row, CPayingBank, text("付款行庫"));
+      g->setTextMatrix(row, CPayableBank, text("存提銀行"));
+      g->setTextMatrix(row, CPayableAccount, text("存提帳號"));
+      g->setTextMatrix(row, CPayableRemark, text("備註"));
+    }
     if (due > today)
       for (int c = 0; c < cols; ++c) g->setCellForeColor(row, c, kLater);
     if (cashed) {
@@ -207,13 +245,13 @@ void frmFBillCk::fillList(int i) {
     }
   }
   const int first = rs.rowCount() + 1;
-  g->setTextMatrix(first, 1, kTotal);
-  g->setTextMatrix(first, 6, grid::formatNumber(cashedSum + openSum, kAmount));
+  g->setTextMatrix(first, CNumber, kTotal);
+  g->setTextMatrix(first, CAmount, grid::formatNumber(cashedSum + openSum, kAmount));
   if (!onlyOpen) {
-    g->setTextMatrix(first + 1, 1, u("兌現合計："));
-    g->setTextMatrix(first + 1, 6, grid::formatNumber(cashedSum, kAmount));
-    g->setTextMatrix(first + 2, 1, u("未兌現合計："));
-    g->setTextMatrix(first + 2, 6, grid::formatNumber(openSum, kAmount));
+    g->setTextMatrix(first + 1, CNumber, u("兌現合計："));
+    g->setTextMatrix(first + 1, CAmount, grid::formatNumber(cashedSum, kAmount));
+    g->setTextMatrix(first + 2, CNumber, u("未兌現合計："));
+    g->setTextMatrix(first + 2, CAmount, grid::formatNumber(openSum, kAmount));
   }
   g->setRedraw(true);
 }
@@ -221,9 +259,10 @@ void frmFBillCk::fillList(int i) {
 void frmFBillCk::selectAll(int i, bool tick) {
   grid::FlexGrid* g = list(i);
   for (int r = 1; r < g->Rows(); ++r) {
-    if (tick && g->TextMatrix(r, 1) == kTotal) break;
-    if (g->TextMatrix(r, 1).contains(u("合計")) || g->TextMatrix(r, 1).isEmpty()) continue;
-    if (!rowCashed(i, r)) g->setCellChecked(r, 0, tick);
+    const QString number = g->TextMatrix(r, CNumber);
+    if (tick && number == kTotal) break;
+    if (number.contains(u("合計")) || number.isEmpty()) continue;
+    if (!rowCashed(i, r)) g->setCellChecked(r, CTick, tick);
   }
 }
 
@@ -232,9 +271,9 @@ void frmFBillCk::runCashing(int i) {
   QStringList numbers;
   std::vector<int> rows;
   for (int r = 1; r < g->Rows(); ++r)
-    if (g->CellChecked(r, 0) && !rowCashed(i, r) && !g->TextMatrix(r, 1).contains(u("合計")) &&
-        !g->TextMatrix(r, 1).isEmpty()) {
-      numbers << g->TextMatrix(r, 1);
+    if (g->CellChecked(r, CTick) && !rowCashed(i, r) && !g->TextMatrix(r, CNumber).contains(u("合計")) &&
+        !g->TextMatrix(r, CNumber).isEmpty()) {
+      numbers << g->TextMatrix(r, CNumber);
       rows.push_back(r);
     }
   session().ui.setBusyCursor(true);
@@ -284,12 +323,12 @@ std::vector<FeedRow> frmFBillCk::printFeed() const {
     const grid::FlexGrid* g = list(i);
     for (int r = 1; r < g->Rows(); ++r) {
       QStringList p;
-      for (int c = 1; c <= 6; ++c) p << g->TextMatrix(r, c);
+      for (int c = CNumber; c <= CAmount; ++c) p << g->TextMatrix(r, c);
       // The payable list's bank, account and note go under the report's headings "託收/付款銀行", "帳號" and
-      // "備    註", as the receivable list's do; its paying bank (column 7) has no place there.
-      const int bankColumn = i == 0 ? 7 : 8;
+      // "備    註", as the receivable list's do; its paying bank has no place there.
+      const int bankColumn = i == 0 ? CBank : CPayableBank;
       for (int c = bankColumn; c <= bankColumn + 2; ++c) p << g->TextMatrix(r, c);
-      p << (g->CellChecked(r, 0) ? u("ˇ") : QString());
+      p << (g->CellChecked(r, CTick) ? u("ˇ") : QString());
       add(p);
     }
   }
@@ -307,7 +346,7 @@ void frmFBillCk::closeEvent(QCloseEvent* event) {
   for (int i = 0; i < 2; ++i) {
     const grid::FlexGrid* g = list(i);
     QString widths;
-    for (int c = 1; c < g->Cols(); ++c) widths += QString::number(g->ColWidth(c)) + u(",");
+    for (int c = CNumber; c < g->Cols(); ++c) widths += QString::number(g->ColWidth(c)) + u(",");
     platform::RememberSetting(u("Trade"), u(kWidthKeys[i]), widths);
   }
   platform::RememberSetting(u("Trade"), u("FBillCK1"), Chk1->isChecked() ? u("1") : u("0"));

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "ganu/finance/banks/RptBillCk.h"
 #include "ganu/finance/cheques/ChequePrints.h"
 
 class QCheckBox;
@@ -28,6 +29,9 @@ class frmFBillCk : public QWidget {
 
  public:
   explicit frmFBillCk(QWidget* parent = nullptr);
+
+  // Both lists (fa received, fa2 issued) are cheque lists as the cheque list printout reads them.
+  using enum banks::ChequeCol;
 
   int HavRenCk = 0;
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <iterator>
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/DocTables.h"
@@ -39,6 +40,49 @@ namespace {
 const QString kSlipTotal = QStringLiteral("合計金額：");
 const char* const kSlipDateColumns[] = {"日期", "發票日", "兌現日"};
 const char* const kFilterColumns[] = {"廠商名稱", "付款行庫", "存提銀行", "存提帳號"};
+
+// The list's caption under the column it heads.
+struct SlipListCaption {
+  int at;
+  const char* caption;
+};
+
+constexpr SlipListCaption kSlipListCaptions[] = {
+    {frmFBillPr::LPrint, "印"},
+    {frmFBillPr::LCashed, "兌"},
+    {frmFBillPr::LNumber, "編號"},
+    {frmFBillPr::LPayDate, "付款日期"},
+    {frmFBillPr::LIssueDate, "發票日"},
+    {frmFBillPr::LDueDate, "兌現日"},
+    {frmFBillPr::LPartner, "廠商名稱"},
+    {frmFBillPr::LChequeNo, "支票號碼"},
+    {frmFBillPr::LChequeAccount, "支票帳號"},
+    {frmFBillPr::LAmount, "金    額"},
+    {frmFBillPr::LPayingBank, "付款行庫"},
+    {frmFBillPr::LBank, "付款銀行"},
+    {frmFBillPr::LAccount, "付款帳號"},
+    {frmFBillPr::LRemark, "備    註"}};
+static_assert(std::size(kSlipListCaptions) == frmFBillPr::ListCols);
+
+// A stored field under the column that shows it.
+struct SlipListField {
+  int at;
+  const char* field;
+};
+
+constexpr SlipListField kSlipListDates[] = {
+    {frmFBillPr::LPayDate, "日期"},
+    {frmFBillPr::LIssueDate, "發票日"},
+    {frmFBillPr::LDueDate, "兌現日"}};
+constexpr SlipListField kSlipListTexts[] = {
+    {frmFBillPr::LNumber, "編號"},
+    {frmFBillPr::LPartner, "廠商名稱"},
+    {frmFBillPr::LChequeNo, "票據號碼"},
+    {frmFBillPr::LChequeAccount, "票據帳號"},
+    {frmFBillPr::LPayingBank, "付款行庫"},
+    {frmFBillPr::LBank, "存提銀行"},
+    {frmFBillPr::LAccount, "存提帳號"},
+    {frmFBillPr::LRemark, "備註"}};
 
 }  // namespace
 
@@ -80,7 +124,7 @@ frmFBillPr::frmFBillPr(QWidget* parent) : QWidget(parent) {
   Cmd_ALSel = placeChild<QPushButton>(this, QStringLiteral("Cmd_ALSel"), twipsRect(this, 120, 6600, 1500, 420), u("全      選"));
   Cmd_CanSel = placeChild<QPushButton>(this, QStringLiteral("Cmd_CanSel"), twipsRect(this, 1740, 6600, 1500, 420), u("取 消 選 取"));
 
-  fa->onBeforeEdit = [this](int row, int col) { return col == 0 && fa->TextMatrix(row, 2) != kSlipTotal; };
+  fa->onBeforeEdit = [this](int row, int col) { return col == LPrint && fa->TextMatrix(row, LNumber) != kSlipTotal; };
   connect(Cmd_ALSel, &QPushButton::clicked, this, [this] { tickAll(true); });
   connect(Cmd_CanSel, &QPushButton::clicked, this, [this] { tickAll(false); });
   connect(Command2, &QPushButton::clicked, this, [this] {
@@ -130,40 +174,37 @@ void frmFBillPr::loadList() {
     fa->Clear();
     fa->setFixedRows(1);
     fa->setFixedCols(0);
-    fa->setCols(14);
+    fa->setCols(ListCols);
     fa->setRows(rs.rowCount() + 2);
-    const char* captions[] = {"印", "兌", "編號", "付款日期", "發票日", "兌現日", "廠商名稱",
-                              "支票號碼", "支票帳號", "金    額", "付款行庫", "付款銀行", "付款帳號", "備    註"};
-    for (int c = 0; c < 14; ++c) {
-      fa->setTextMatrix(0, c, u(captions[c]));
-      const double w = text::readNumber(widths.value(c - 1));
-      fa->setColWidth(c, c == 0 ? 350 : (w > 0 ? static_cast<int>(w) : 1000));
-      fa->setColAlignment(c, c == 9 ? grid::Align::Right : (c == 0 ? grid::Align::Center : grid::Align::Left));
+    for (const SlipListCaption& column : kSlipListCaptions) {
+      const int c = column.at;
+      fa->setTextMatrix(0, c, u(column.caption));
+      // The remembered widths are of the columns from the cashed tick on, in column order.
+      const double w = text::readNumber(widths.value(c - LCashed));
+      fa->setColWidth(c, c == LPrint ? 350 : (w > 0 ? static_cast<int>(w) : 1000));
+      fa->setColAlignment(c, c == LAmount ? grid::Align::Right : (c == LPrint ? grid::Align::Center : grid::Align::Left));
     }
-    fa->setColDataType(0, grid::ColType::Check);
-    fa->setColDataType(1, grid::ColType::Check);
+    fa->setColDataType(LPrint, grid::ColType::Check);
+    fa->setColDataType(LCashed, grid::ColType::Check);
     fa->setEditable(grid::EditMode::KeyboardMouse);
     double total = 0;
     for (int r = 0; r < rs.rowCount(); ++r) {
       const int row = r + 1;
-      const bool cashed = NzNum(rs.value(r, 0)) != 0;
-      const double amount = NzNum(rs.value(r, 8));
-      fa->setCellChecked(row, 1, cashed);
-      fa->setTextMatrix(row, 2, NzStr(rs.value(r, 1)));
-      for (int d = 0; d < 3; ++d) fa->setTextMatrix(row, 3 + d, LongToDateStr(static_cast<qint32>(NzNum(rs.value(r, 2 + d)))));
-      fa->setTextMatrix(row, 6, NzStr(rs.value(r, 5)));
-      fa->setTextMatrix(row, 7, NzStr(rs.value(r, 6)));
-      fa->setTextMatrix(row, 8, NzStr(rs.value(r, 7)));
-      fa->setTextMatrix(row, 9, grid::formatNumber(amount, u("#,##0")));
-      for (int c = 10; c <= 13; ++c) fa->setTextMatrix(row, c, NzStr(rs.value(r, c - 1)));
+      const bool cashed = NzNum(rs.value(r, u("兌現"))) != 0;
+      const double amount = NzNum(rs.value(r, u("金額")));
+      fa->setCellChecked(row, LCashed, cashed);
+      for (const SlipListField& f : kSlipListDates)
+        fa->setTextMatrix(row, f.at, LongToDateStr(static_cast<qint32>(NzNum(rs.value(r, u(f.field))))));
+      for (const SlipListField& f : kSlipListTexts) fa->setTextMatrix(row, f.at, NzStr(rs.value(r, u(f.field))));
+      fa->setTextMatrix(row, LAmount, grid::formatNumber(amount, u("#,##0")));
       if (cashed)
-        for (int c = 0; c < 14; ++c) fa->setCellForeColor(row, c, ui::cashedColour());
+        for (int c = 0; c < ListCols; ++c) fa->setCellForeColor(row, c, ui::cashedColour());
       else
         total += amount;
     }
     const int last = rs.rowCount() + 1;
-    fa->setTextMatrix(last, 2, kSlipTotal);
-    fa->setTextMatrix(last, 9, grid::formatNumber(total, u("#,##0")));
+    fa->setTextMatrix(last, LNumber, kSlipTotal);
+    fa->setTextMatrix(last, LAmount, grid::formatNumber(total, u("#,##0")));
     fa->setRedraw(true);
   } catch (const std::exception& e) {
     fa->setRedraw(true);
@@ -172,14 +213,14 @@ void frmFBillPr::loadList() {
 }
 
 void frmFBillPr::tickAll(bool tick) {
-  for (int r = 1; r <= chequeRows(); ++r) fa->setCellChecked(r, 0, tick);
+  for (int r = 1; r <= chequeRows(); ++r) fa->setCellChecked(r, LPrint, tick);
 }
 
 std::vector<FeedRow> frmFBillPr::slips() const {
   std::vector<FeedRow> out;
   for (int r = 1; r <= chequeRows(); ++r) {
-    if (!fa->CellChecked(r, 0)) continue;
-    const QString due = fa->TextMatrix(r, 5);
+    if (!fa->CellChecked(r, LPrint)) continue;
+    const QString due = fa->TextMatrix(r, LDueDate);
     const qint32 dueNumber = DateStrToLong(due);
     FeedRow f;
     f.SNu = static_cast<int>(out.size()) + 1;
@@ -187,14 +228,14 @@ std::vector<FeedRow> frmFBillPr::slips() const {
     const QString year = dueNumber > 0 ? QString::number(dueNumber / 10000 - 1911) : QString();
     const QString month = dueNumber > 0 ? QStringLiteral("%1").arg(dueNumber / 100 % 100, 2, 10, QLatin1Char('0')) : QString();
     const QString day = dueNumber > 0 ? QStringLiteral("%1").arg(dueNumber % 100, 2, 10, QLatin1Char('0')) : QString();
-    f.P = {fa->TextMatrix(r, 6),
+    f.P = {fa->TextMatrix(r, LPartner),
            year,
            month,
            day,
-           fa->TextMatrix(r, 7),
-           fa->TextMatrix(r, 8),
-           u("$") + grid::formatNumber(fa->ValueMatrix(r, 9), u("#,##0.00")),
-           fa->TextMatrix(r, 13)};
+           fa->TextMatrix(r, LChequeNo),
+           fa->TextMatrix(r, LChequeAccount),
+           u("$") + grid::formatNumber(fa->ValueMatrix(r, LAmount), u("#,##0.00")),
+           fa->TextMatrix(r, LRemark)};
     out.push_back(std::move(f));
   }
   return out;

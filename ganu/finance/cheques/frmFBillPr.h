@@ -25,6 +25,12 @@ class frmFBillPr : public QWidget {
  public:
   explicit frmFBillPr(QWidget* parent = nullptr);
 
+  // The list's columns: the print tick, the cashed tick, then the cheque's fields.
+  enum ListCol {
+    LPrint, LCashed, LNumber, LPayDate, LIssueDate, LDueDate, LPartner, LChequeNo, LChequeAccount, LAmount,
+    LPayingBank, LBank, LAccount, LRemark, ListCols
+  };
+
   QComboBox* Combo1;  // 付款日期 / 發票日 / 兌現日
   std::array<QLineEdit*, 2> MBox_Imp{};
   std::array<QPushButton*, 2> Cmd_Date{};

@@ -23,6 +23,20 @@ using text::u;
 
 namespace {
 
+constexpr int kStockFixedWidth = 280;  // twips
+
+// What the management list shows of the cheque that uses a number, under the column it heads.
+struct StockUseColumn {
+  int at;
+  const char* caption;
+  int width;
+};
+
+constexpr StockUseColumn kStockUseColumns[] = {
+    {frmFBillSet::NIssueDate, "發票日", 1000},
+    {frmFBillSet::NDueDate, "兌現日", 1000},
+    {frmFBillSet::NAmount, "金額", 1100},
+    {frmFBillSet::NPartner, "廠商名稱", 2200}};
 
 }  // namespace
 
@@ -84,28 +98,26 @@ void frmFBillSet::loadList() {
     fa->Clear();
     fa->setFixedRows(1);
     fa->setFixedCols(1);
-    fa->setCols(pick_ ? 2 : 6);
+    fa->setCols(pick_ ? PickCols : StockCols);
     fa->setRows(static_cast<int>(list.size()) + 1);
-    fa->setColWidth(0, 280);
-    fa->setTextMatrix(0, 1, u("支票號碼"));
-    fa->setColWidth(1, pick_ ? 5500 : 1500);
+    fa->setColWidth(NFixed, kStockFixedWidth);
+    fa->setTextMatrix(0, NNumber, u("支票號碼"));
+    fa->setColWidth(NNumber, pick_ ? 5500 : 1500);
     if (!pick_) {
-      const char* captions[] = {"發票日", "兌現日", "金額", "廠商名稱"};
-      const int widths[] = {1000, 1000, 1100, 2200};
-      for (int c = 0; c < 4; ++c) {
-        fa->setTextMatrix(0, c + 2, u(captions[c]));
-        fa->setColWidth(c + 2, widths[c]);
+      for (const StockUseColumn& column : kStockUseColumns) {
+        fa->setTextMatrix(0, column.at, u(column.caption));
+        fa->setColWidth(column.at, column.width);
       }
-      fa->setColAlignment(4, grid::Align::Right);
+      fa->setColAlignment(NAmount, grid::Align::Right);
     }
     int r = 1;
     for (const StockNumber& n : list) {
-      fa->setTextMatrix(r, 1, n.number);
+      fa->setTextMatrix(r, NNumber, n.number);
       if (!pick_ && n.used) {
-        fa->setTextMatrix(r, 2, LongToDateStr(n.issueDate));
-        fa->setTextMatrix(r, 3, LongToDateStr(n.dueDate));
-        if (n.amount) fa->setTextMatrix(r, 4, QString::number(*n.amount, 'g', 15));
-        fa->setTextMatrix(r, 5, n.partner);
+        fa->setTextMatrix(r, NIssueDate, LongToDateStr(n.issueDate));
+        fa->setTextMatrix(r, NDueDate, LongToDateStr(n.dueDate));
+        if (n.amount) fa->setTextMatrix(r, NAmount, QString::number(*n.amount, 'g', 15));
+        fa->setTextMatrix(r, NPartner, n.partner);
       }
       ++r;
     }
@@ -126,7 +138,7 @@ void frmFBillSet::addRange() {
 
 void frmFBillSet::pickSelected() {
   if (fa->Rows() <= 1 || fa->Row() < 1) return;
-  YnGet = fa->TextMatrix(fa->Row(), 1);
+  YnGet = fa->TextMatrix(fa->Row(), NNumber);
   picked_ = true;
   accept();
 }
@@ -135,9 +147,9 @@ void frmFBillSet::deleteSelected() {
   const int row = fa->Row();
   if (row < 1 || row >= fa->Rows()) return;
   try {
-    if (!DeleteStockNumber(fa->TextMatrix(row, 1))) return;
+    if (!DeleteStockNumber(fa->TextMatrix(row, NNumber))) return;
     loadList();
-    if (fa->Rows() > 1) fa->select(std::min(row, fa->Rows() - 1), 1);
+    if (fa->Rows() > 1) fa->select(std::min(row, fa->Rows() - 1), NNumber);
   } catch (const std::exception& e) {
     showError(e, u(","), QString());
   }

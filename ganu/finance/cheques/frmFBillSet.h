@@ -23,6 +23,9 @@ class frmFBillSet : public QDialog {
  public:
   explicit frmFBillSet(bool pick, QWidget* parent = nullptr);
 
+  // The list's columns: the fixed column, the number, then (managing only) the cheque that uses it.
+  enum StockCol { NFixed, NNumber, NIssueDate, NDueDate, NAmount, NPartner, StockCols, PickCols = NNumber + 1 };
+
   QString YnGet;
   bool pickMode() const { return pick_; }
 

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <cmath>
+#include <iterator>
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/DocTables.h"
@@ -45,6 +46,33 @@ QString money(double v) { return grid::formatNumber(v, u("#,##") + session().gPr
 QString setting(const char* key, const char* fallback) {
   return platform::GetSetting(u("Settings"), u(key), u(fallback));
 }
+
+// A grid's caption and width (twips) under the column it heads.
+struct ReminderColumn {
+  int at;
+  const char* caption;
+  int width;
+};
+
+constexpr ReminderColumn kDueColumns[] = {
+    {frmMainNRck::DFixed, "", 250},
+    {frmMainNRck::DDate, "日期", 1100},
+    {frmMainNRck::DAmount, "金額", 1400},
+    {frmMainNRck::DChequeNo, "票據號碼", 1600},
+    {frmMainNRck::DBank, "銀行", 1800},
+    {frmMainNRck::DAccount, "帳號", 1800},
+    {frmMainNRck::DPartner, "廠商名稱", 1800}};
+constexpr ReminderColumn kAccountColumns[] = {
+    {frmMainNRck::ATick, "", 250},
+    {frmMainNRck::ABankName, "銀行名稱", 1400},
+    {frmMainNRck::ABalance, "餘額", 1500},
+    {frmMainNRck::AKind, "種類", 700},
+    {frmMainNRck::AAccountNo, "帳號", 2000}};
+static_assert(std::size(kDueColumns) == frmMainNRck::DueDetailCols);
+static_assert(std::size(kAccountColumns) == frmMainNRck::AccountDetailCols);
+
+// The places of a printed line: the cheque grid's columns from DDate on, then the account grid's from ABankName on.
+constexpr int kFirstAccountPlace = frmMainNRck::DueDetailCols - frmMainNRck::DDate;
 
 }  // namespace
 
@@ -123,8 +151,8 @@ frmMainNRck::frmMainNRck(QWidget* parent) : QWidget(parent) {
   connect(Cmd_Print, &QPushButton::clicked, this, [this] { print(); });
   connect(Cmd_Quit, &QPushButton::clicked, this, [this] { close(); });
   fa2->onBeforeEdit = [this](int row, int col) {
-    const QString t = fa2->TextMatrix(row, 1);
-    return col == 0 && t != u("餘額合計") && t != u("票款差額") && !t.isEmpty();
+    const QString t = fa2->TextMatrix(row, ABankName);
+    return col == ATick && t != u("餘額合計") && t != u("票款差額") && !t.isEmpty();
   };
   fa2->onAfterEdit = [this](int, int) { RecalcAccountTotals(); };
   closeOnEscape(this);
@@ -171,14 +199,14 @@ void frmMainNRck::FillChequeGrid() {
     fa->Clear();
     fa->setFixedRows(1);
     fa->setFixedCols(1);
-    fa->setCols(detail ? 7 : 3);
+    fa->setCols(detail ? DueDetailCols : DueDayCols);
     fa->setRows(2);
-    const char* captions[] = {"", "日期", "金額", "票據號碼", "銀行", "帳號", "廠商名稱"};
-    const int widths[] = {250, 1100, 1400, 1600, 1800, 1800, 1800};
-    for (int c = 0; c < fa->Cols(); ++c) {
-      fa->setTextMatrix(0, c, u(captions[c]));
-      fa->setColWidth(c, widths[c]);
-      fa->setColAlignment(c, c == 2 ? grid::Align::Right : (c == 0 ? grid::Align::Center : grid::Align::Left));
+    for (const ReminderColumn& column : kDueColumns) {
+      const int c = column.at;
+      if (c >= fa->Cols()) continue;
+      fa->setTextMatrix(0, c, u(column.caption));
+      fa->setColWidth(c, column.width);
+      fa->setColAlignment(c, c == DAmount ? grid::Align::Right : (c == DFixed ? grid::Align::Center : grid::Align::Left));
     }
     const qint32 cutoff = DateStrToLong(MBox_Imp0->text());
     const auto query = [&](const QString& direction) {
@@ -190,10 +218,14 @@ void frmMainNRck::FillChequeGrid() {
       return openConnection(&Session::gConnStmt).query(sql, {cutoff, direction});
     };
     const auto fillRow = [&](int row, const db::Recordset& rs, int r) {
-      fa->setTextMatrix(row, 1, LongToDateStr(static_cast<qint32>(NzNum(rs.value(r, 0)))));
-      fa->setTextMatrix(row, 2, money(NzNum(rs.value(r, 1))));
-      if (detail)
-        for (int c = 2; c < 6; ++c) fa->setTextMatrix(row, c + 1, NzStr(rs.value(r, c)));
+      fa->setTextMatrix(row, DDate, LongToDateStr(static_cast<qint32>(NzNum(rs.value(r, 0)))));
+      fa->setTextMatrix(row, DAmount, money(NzNum(rs.value(r, 1))));
+      if (detail) {
+        fa->setTextMatrix(row, DChequeNo, NzStr(rs.value(r, 2)));
+        fa->setTextMatrix(row, DBank, NzStr(rs.value(r, 3)));
+        fa->setTextMatrix(row, DAccount, NzStr(rs.value(r, 4)));
+        fa->setTextMatrix(row, DPartner, NzStr(rs.value(r, 5)));
+      }
       return NzNum(rs.value(r, 1));
     };
     double received = 0, issued = 0;
@@ -202,8 +234,8 @@ void frmMainNRck::FillChequeGrid() {
     if (n > 0) {
       fa->setRows(n + 3);
       for (int r = 0; r < n; ++r) received += fillRow(r + 1, in, r);
-      fa->setTextMatrix(n + 1, 1, u("應收合計"));
-      fa->setTextMatrix(n + 1, 2, money(received));
+      fa->setTextMatrix(n + 1, DDate, u("應收合計"));
+      fa->setTextMatrix(n + 1, DAmount, money(received));
     }
     const db::Recordset out = query(kIssued);
     const int m = out.rowCount();
@@ -212,17 +244,17 @@ void frmMainNRck::FillChequeGrid() {
       fa->setRows(fa->Rows() + m + 2);
       for (int r = 0; r < m; ++r) {
         issued += fillRow(start + r, out, r);
-        for (int c = 1; c < fa->Cols(); ++c) fa->setCellForeColor(start + r, c, kPayable);
+        for (int c = DDate; c < fa->Cols(); ++c) fa->setCellForeColor(start + r, c, kPayable);
       }
-      fa->setTextMatrix(start + m, 1, u("應付合計"));
-      fa->setTextMatrix(start + m, 2, money(issued));
-      for (int c = 1; c < fa->Cols(); ++c) fa->setCellForeColor(start + m, c, kPayable);
+      fa->setTextMatrix(start + m, DDate, u("應付合計"));
+      fa->setTextMatrix(start + m, DAmount, money(issued));
+      for (int c = DDate; c < fa->Cols(); ++c) fa->setCellForeColor(start + m, c, kPayable);
     }
     const int last = fa->Rows() - 1;
     difference_ = received - issued;
-    fa->setTextMatrix(last, 1, u("收付差額"));
-    fa->setTextMatrix(last, 2, money(difference_));
-    for (int c = 1; c < fa->Cols(); ++c) fa->setCellForeColor(last, c, kDifference);
+    fa->setTextMatrix(last, DDate, u("收付差額"));
+    fa->setTextMatrix(last, DAmount, money(difference_));
+    for (int c = DDate; c < fa->Cols(); ++c) fa->setCellForeColor(last, c, kDifference);
     fa->setRedraw(true);
   } catch (const std::exception& e) {
     fa->setRedraw(true);
@@ -237,16 +269,16 @@ void frmMainNRck::FillAccountGrid() {
     fa2->Clear();
     fa2->setFixedRows(1);
     fa2->setFixedCols(0);
-    fa2->setCols(detail ? 5 : 3);
+    fa2->setCols(detail ? AccountDetailCols : AccountSumCols);
     fa2->setRows(2);
-    const char* captions[] = {"", "銀行名稱", "餘額", "種類", "帳號"};
-    const int widths[] = {250, 1400, 1500, 700, 2000};
-    for (int c = 0; c < fa2->Cols(); ++c) {
-      fa2->setTextMatrix(0, c, u(captions[c]));
-      fa2->setColWidth(c, widths[c]);
-      fa2->setColAlignment(c, c == 2 ? grid::Align::Right : (c == 0 ? grid::Align::Center : grid::Align::Left));
+    for (const ReminderColumn& column : kAccountColumns) {
+      const int c = column.at;
+      if (c >= fa2->Cols()) continue;
+      fa2->setTextMatrix(0, c, u(column.caption));
+      fa2->setColWidth(c, column.width);
+      fa2->setColAlignment(c, c == ABalance ? grid::Align::Right : (c == ATick ? grid::Align::Center : grid::Align::Left));
     }
-    fa2->setColDataType(0, grid::ColType::Check);
+    fa2->setColDataType(ATick, grid::ColType::Check);
     fa2->setEditable(grid::EditMode::KeyboardMouse);
     const QString sql = detail ? u("SELECT 銀行名稱, 餘額, 種類, 帳號, 幣別 FROM 往來銀行 WHERE 內部用 <> 0 "
                                    "ORDER BY 銀行名稱, 編號")
@@ -260,16 +292,16 @@ void frmMainNRck::FillAccountGrid() {
         const QString currency = NzStr(rs.value(r, detail ? 4 : 2));
         const double factor = Chk1->isChecked() ? GetLatestExchangeRate(currency) : 1;
         const QString bank = NzStr(rs.value(r, 0));
-        fa2->setCellChecked(r + 1, 0, !bank.isEmpty());
-        fa2->setTextMatrix(r + 1, 1, bank);
-        fa2->setTextMatrix(r + 1, 2, money(factor * NzNum(rs.value(r, 1))));
+        fa2->setCellChecked(r + 1, ATick, !bank.isEmpty());
+        fa2->setTextMatrix(r + 1, ABankName, bank);
+        fa2->setTextMatrix(r + 1, ABalance, money(factor * NzNum(rs.value(r, 1))));
         if (detail) {
-          fa2->setTextMatrix(r + 1, 3, NzStr(rs.value(r, 2)));
-          fa2->setTextMatrix(r + 1, 4, NzStr(rs.value(r, 3)));
+          fa2->setTextMatrix(r + 1, AKind, NzStr(rs.value(r, 2)));
+          fa2->setTextMatrix(r + 1, AAccountNo, NzStr(rs.value(r, 3)));
         }
       }
-      fa2->setTextMatrix(k + 2, 1, u("餘額合計"));
-      fa2->setTextMatrix(k + 3, 1, u("票款差額"));
+      fa2->setTextMatrix(k + 2, ABankName, u("餘額合計"));
+      fa2->setTextMatrix(k + 3, ABankName, u("票款差額"));
       RecalcAccountTotals();
     }
     fa2->setRedraw(true);
@@ -284,9 +316,9 @@ void frmMainNRck::RecalcAccountTotals() {
   if (rows < 5) return;
   double sum = 0;
   for (int r = 1; r <= rows - 4; ++r)
-    if (fa2->CellChecked(r, 0)) sum += fa2->ValueMatrix(r, 2);
-  fa2->setTextMatrix(rows - 2, 2, money(sum));
-  fa2->setTextMatrix(rows - 1, 2, money(fa2->ValueMatrix(rows - 2, 2) + difference_));
+    if (fa2->CellChecked(r, ATick)) sum += fa2->ValueMatrix(r, ABalance);
+  fa2->setTextMatrix(rows - 2, ABalance, money(sum));
+  fa2->setTextMatrix(rows - 1, ABalance, money(fa2->ValueMatrix(rows - 2, ABalance) + difference_));
 }
 
 std::vector<FeedRow> frmMainNRck::printFeed() const {
@@ -297,9 +329,9 @@ std::vector<FeedRow> frmMainNRck::printFeed() const {
     f.SNu = r;
     f.P = QStringList(10, QString());
     if (r < fa->Rows())
-      for (int c = 1; c < fa->Cols(); ++c) f.P[c - 1] = fa->TextMatrix(r, c);
+      for (int c = DDate; c < fa->Cols(); ++c) f.P[c - DDate] = fa->TextMatrix(r, c);
     if (r < fa2->Rows())
-      for (int c = 1; c < fa2->Cols(); ++c) f.P[5 + c] = fa2->TextMatrix(r, c);
+      for (int c = ABankName; c < fa2->Cols(); ++c) f.P[kFirstAccountPlace + c - ABankName] = fa2->TextMatrix(r, c);
     feed.push_back(std::move(f));
   }
   return feed;

@@ -28,6 +28,12 @@ class frmMainNRck : public QWidget {
  public:
   explicit frmMainNRck(QWidget* parent = nullptr);
 
+  // The cheque grid (fa): the fixed column, the due day and its amount, then, shown per cheque, the cheque's own.
+  enum DueCol { DFixed, DDate, DAmount, DChequeNo, DBank, DAccount, DPartner, DueDetailCols, DueDayCols = DChequeNo };
+  // The account grid (fa2): the tick that counts a balance in, the bank and its balance, then, shown per account,
+  // the account's kind and number.
+  enum AccountCol { ATick, ABankName, ABalance, AKind, AAccountNo, AccountDetailCols, AccountSumCols = AKind };
+
   QLineEdit* MBox_Imp0;
   QPushButton* Cmd_Date0;
   QCalendarWidget* MonthView1;

@@ -212,8 +212,8 @@ TEST_F(frmAccSQTest, ChequeListsColourTheirRowsAndSumTheirTotalsAndTheDueDays) {
   EXPECT_TRUE(w.fa2->CellChecked(1, 0));
   EXPECT_EQ(w.fa2->CellForeColor(1, 3), QColor(168, 0, 168));  // cashed
   EXPECT_EQ(w.fa2->CellForeColor(2, 3), QColor(26, 26, 255));  // due after today
-  EXPECT_EQ(column(w.fa3, frmAccSQ::CBank), (QStringList{"行庫P1", "", "", ""}));
-  EXPECT_EQ(column(w.fa3, frmAccSQ::CRemark), (QStringList{"111", "", "", ""}));
+  EXPECT_EQ(column(w.fa3, frmAccSQ::CPayingBank), (QStringList{"行庫P1", "", "", ""}));
+  EXPECT_EQ(column(w.fa3, frmAccSQ::CPayableAccount), (QStringList{"111", "", "", ""}));
   EXPECT_EQ(column(w.fa4, frmAccSQ::DDate), (QStringList{LongToDateStr(20240110), LongToDateStr(20240120), "//合計//"}));
   EXPECT_EQ(column(w.fa4, frmAccSQ::DNet), (QStringList{"1,000", "1,700", "2,700"}));
 
