@@ -271,17 +271,17 @@ QString withSeparators(const QString& format) {
 }  // namespace
 
 void frmFCkRac::setUpLineGrid() {
-  static const char* const captions[12] = {"", "日期", "單號", "品項", "數量", "單位", "單價", "小計", "稅金", "結帳", "發票號碼", "備註"};
+  static const char* const captions[ColCount] = {"", "日期", "單號", "品項", "數量", "單位", "單價", "小計", "稅金", "結帳", "發票號碼", "備註"};
   fa->Clear();
-  fa->setCols(12);
+  fa->setCols(ColCount);
   fa->setRows(2);
   fa->setFontSize(lineFontSize_);
   fa->setRowHeight(0, 300);
   fa->setDefaultRowHeight(lineRowHeight_);
-  fa->setColWidth(0, 280);
-  for (int c = 0; c < 12; ++c) {
+  fa->setColWidth(ColItem, 280);
+  for (int c = ColItem; c < ColCount; ++c) {
     fa->setTextMatrix(0, c, u(captions[c]));
-    if (c > 0) fa->setColWidth(c, colWidths_[size_t(c - 1)]);
+    if (c > ColItem) fa->setColWidth(c, colWidths_[size_t(c - 1)]);
   }
   for (int c : {ColQuantity, ColPrice, ColSubtotal, ColTax}) {
     fa->setColAlignment(c, grid::Align::Right);

@@ -37,7 +37,7 @@ class frmFCkRac : public records::RecordWindow {
 
   // Grid columns.
   enum Column { ColItem = 0, ColDate, ColDocNo, ColItemText, ColQuantity, ColUnit, ColPrice, ColSubtotal, ColTax,
-                ColSettled, ColInvoice, ColNote };
+                ColSettled, ColInvoice, ColNote, ColCount };
 
   QGroupBox* Frame2 = nullptr;
   QGroupBox* Frame3 = nullptr;
