@@ -105,6 +105,22 @@ QString VoucherNotFollowingText(const QString& source) {
   return source + QStringLiteral(" 已有傳票存在，傳票拋轉設定為「不拋轉」，傳票未隨單據更新，請至傳票登錄修正！");
 }
 
+std::optional<VoucherPlan> VoucherWhilePostingOff(const QString& source, const QString& storedSource, bool& told) {
+  if (SourceHasVoucher(source) || (storedSource != source && SourceHasVoucher(storedSource))) {
+    platform::inform(VoucherNotFollowingText(source), QStringLiteral("拋轉傳票"));
+    VoucherPlan kept;
+    kept.result = 1;
+    kept.source = source;
+    return kept;
+  }
+  // A ticked box that writes nothing reads as a fault unless it is told.
+  if (!told) {
+    told = true;
+    platform::inform(VouchersOffText(), QStringLiteral("拋轉傳票"));
+  }
+  return std::nullopt;
+}
+
 namespace {
 
 VoucherPlan plan(bool depreciation, const std::function<QString()>& settleSource, const PostingLines& lines,

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -111,6 +112,11 @@ bool SourceHasVoucher(const QString& source);
 // that the voucher keeps what it was posted with: "<source> 已有傳票存在，傳票拋轉設定為「不拋轉」，傳票未隨單據更新，請至傳票登錄修正！".
 QString VouchersOffText();
 QString VoucherNotFollowingText(const QString& source);
+// What a ticked voucher box does while vouchers are switched off: nothing is written. A document whose voucher
+// exists (under `source`, or under `storedSource`, its source before a renumbering) keeps it, its box stays
+// ticked, and the user learns that the voucher no longer follows the document: the plan of a kept voucher (result
+// 1, nothing to write). Otherwise the user is told, once a window (`told`), that nothing is posted: no plan.
+std::optional<VoucherPlan> VoucherWhilePostingOff(const QString& source, const QString& storedSource, bool& told);
 
 // Inside the run (which holds the accounting file): the stored lines of voucher `number` are summed by side; a
 // line without a side, or sums unequal as rounded, fail the run (RuntimeError 5 with the refusal's text);

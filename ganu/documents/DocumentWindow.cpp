@@ -439,24 +439,9 @@ std::optional<VoucherPlan> DocumentWindow::planTradeVoucher(bool ticked, const V
 }
 
 std::optional<VoucherPlan> DocumentWindow::voucherWhilePostingOff(const QString& source) {
-  // The voucher the document has stays as it was posted (a renumbered document takes it along under its new
-  // number): the document still has it, so its box stays ticked, and the user learns that it no longer follows
-  // the document.
+  // A renumbered document takes its voucher along under its new number.
   const bool editing = mode() == records::RecordMode::Editing;
-  const QString storedSource = editing ? voucherSource(lockedNumber()) : source;
-  if (SourceHasVoucher(source) || (storedSource != source && SourceHasVoucher(storedSource))) {
-    platform::inform(VoucherNotFollowingText(source), QStringLiteral("拋轉傳票"));
-    VoucherPlan kept;
-    kept.result = 1;
-    kept.source = source;
-    return kept;
-  }
-  // A ticked box that writes nothing reads as a fault unless it is told: once a window.
-  if (!toldVouchersOff_) {
-    toldVouchersOff_ = true;
-    platform::inform(VouchersOffText(), QStringLiteral("拋轉傳票"));
-  }
-  return std::nullopt;
+  return VoucherWhilePostingOff(source, editing ? voucherSource(lockedNumber()) : source, toldVouchersOff_);
 }
 
 // --- Save checks of the lines --------------------------------------------------------------------------------------

@@ -384,6 +384,13 @@ std::optional<records::RecordPostings> frmFBkPR::planSave() {
     voucherKept_ = voucher_->result == 1;
     // Written by writeDetails, under the number the run settles; its file is part of the run.
     if (voucher_->write) addFile(postings.files, &Session::gConnAcct);
+  } else if (Chk->isChecked()) {
+    // Vouchers switched off: an entry whose voucher exists keeps it, and the user learns what the box does.
+    const QString source = settleNumber();
+    const bool editing = mode() == RecordMode::Editing;
+    const std::optional<VoucherPlan> kept =
+        VoucherWhilePostingOff(source, editing ? entryVoucherSource(lockedNumber()) : source, toldVouchersOff_);
+    voucherKept_ = kept && kept->result == 1;
   } else {
     settleNumber();
   }

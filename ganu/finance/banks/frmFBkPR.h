@@ -108,6 +108,7 @@ class frmFBkPR : public records::RecordWindow {
 
   BankDefaults defaults_;
   bool voucherKept_ = false;  // the save's voucher is written or kept: the stored 傳票
+  bool toldVouchersOff_ = false;  // the ticked voucher box was told to post nothing while vouchers are off
   // The save's voucher, written by the save's run under the number the run settles (see writeDetails).
   std::optional<VoucherPlan> voucher_;
   bool filling_ = false;       // boxes being filled by the window itself

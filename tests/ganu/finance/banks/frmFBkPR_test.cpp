@@ -396,6 +396,47 @@ TEST_F(EntryWindowTest, ASaveOnABusyFileSaysSoAndGoesThroughLater) {
   delete w;
 }
 
+TEST_F(EntryWindowTest, ATickedVoucherBoxWhileVouchersAreOffSaysWhatItDoes) {
+  // An entry with its voucher, saved while vouchers were on and left not entered, so that it may be edited.
+  frmFBkPR* w = open();
+  addEntry(w, "222", false, "400", false);
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << lastShown().toStdString();
+  const QStringList posted = vouchers();
+  ASSERT_EQ(posted.size(), 2);
+
+  session.gAutoCm = 2;
+  // A new entry with the box ticked posts nothing, and says so once a window.
+  for (int i = 0; i < 2; ++i) {
+    prompter->clear();
+    w->RunToolbarKey(keys::New);
+    w->fieldMap()->setText(QStringLiteral("帳號"), QStringLiteral("222"));
+    w->Txt[3]->setText(QStringLiteral("100"));
+    w->Chk2->setChecked(false);
+    w->Chk->setChecked(true);
+    w->RunToolbarKey(keys::Save);
+    ASSERT_EQ(w->mode(), RecordMode::Browse) << lastShown().toStdString();
+    EXPECT_EQ(lastShown(), i == 0 ? QStringLiteral("拋轉傳票 傳票拋轉設定為「不拋轉」，單據不拋轉傳票！") : QString());
+  }
+  EXPECT_EQ(vouchers(), posted);
+  EXPECT_EQ(entries().value(1), QStringLiteral("1130115002 付 222 100 7900 0 0 -"));
+
+  // The entry with its voucher, edited: the voucher stays as posted, the entry still has it, and the user learns
+  // that it did not follow.
+  w->RunToolbarKey(keys::First);
+  ASSERT_EQ(w->fieldMap()->text(QStringLiteral("編號")), QStringLiteral("1130115001"));
+  ASSERT_TRUE(w->Chk->isChecked());
+  w->RunToolbarKey(keys::Edit);
+  ASSERT_EQ(w->mode(), RecordMode::Editing);
+  w->Txt[3]->setText(QStringLiteral("500"));
+  prompter->clear();
+  w->RunToolbarKey(keys::Save);
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << lastShown().toStdString();
+  EXPECT_EQ(lastShown(), QStringLiteral("拋轉傳票 銀行收支:1130115001 已有傳票存在，傳票拋轉設定為「不拋轉」，傳票未隨單據更新，請至傳票登錄修正！"));
+  EXPECT_EQ(vouchers(), posted);
+  EXPECT_EQ(entries().value(0), QStringLiteral("1130115001 付 222 500 7500 0 1 -"));
+  delete w;
+}
+
 TEST_F(EntryWindowTest, NewEntriesStartFromTheDefaults) {
   frmFBkPR* w = open();
   w->RunToolbarKey(keys::New);
