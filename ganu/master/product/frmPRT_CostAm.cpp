@@ -42,11 +42,12 @@ frmPRT_CostAm::frmPRT_CostAm(QWidget* parent) : QDialog(parent) {
   Check1->setChecked(text::readNumber(platform::GetSetting(u("Settings"), u("PRTCostAmSet2"), u("0"))) != 0);
 
   connect(CmdOK, &QPushButton::clicked, this, [this] {
-    Yn = chosen() + 1;
     platform::SettingsSave held;
-    platform::SaveSetting(u("Settings"), u("PRTCostAmSet1"), QString::number(Yn - 1));
+    platform::SaveSetting(u("Settings"), u("PRTCostAmSet1"), QString::number(chosen()));
     platform::SaveSetting(u("Settings"), u("PRTCostAmSet2"), Check1->isChecked() ? u("1") : u("0"));
+    // A choice whose save failed is no choice: closed afterwards by Esc or its close box, the dialog runs nothing.
     if (!held.writeFile()) return;
+    Yn = chosen() + 1;
     accept();
   });
   connect(CmdCan, &QPushButton::clicked, this, [this] {

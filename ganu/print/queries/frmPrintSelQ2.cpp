@@ -202,11 +202,12 @@ void frmPrintSelQ2::Cmd_Ok_Click() {
   platform::SettingsSave held;
   platform::SaveSetting(kPrintSet, QStringLiteral("OrgPr"), Op[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
   platform::SaveSetting(kPrintSet, QStringLiteral("FindPrFontSize"), text::numberText(text::readNumber(Combo2->currentText())));
-  PrtStr39 = choice;
-  platform::SaveSetting(QStringLiteral("SQLStr"), DefaultSelPr + QStringLiteral("9"), PrtStr39);
+  platform::SaveSetting(QStringLiteral("SQLStr"), DefaultSelPr + QStringLiteral("9"), choice);
   platform::SaveSetting(kPrintSet, QStringLiteral("FindPrHand"), tick(Check1->isChecked()));
   platform::SaveSetting(kPrintSet, QStringLiteral("FindPrAmLine"), tick(Check2->isChecked()));
+  // The columns are chosen only once they are stored: closed afterwards by Esc, the dialog prints nothing.
   if (!held.writeFile()) return;
+  PrtStr39 = choice;
   accept();
 }
 

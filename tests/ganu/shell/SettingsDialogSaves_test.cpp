@@ -14,6 +14,7 @@
 #include "ganu/finance/banks/frmFBkPRSet.h"
 #include "ganu/master/companies/frmCompSET.h"
 #include "ganu/master/product/frmPRTSET.h"
+#include "ganu/master/product/frmPRT_CostAm.h"
 #include "ganu/master/staff/frmStufSET.h"
 #include "ganu/print/staging/frmFBillPrSet.h"
 #include "ganu/sales/delivery/frmDDvr_SET.h"
@@ -79,6 +80,17 @@ TEST_F(SettingsDialogSavesTest, AnUnwritableFileIsToldOnceAndKeepsTheDialogOpenW
     EXPECT_EQ(w->result(), QDialog::Accepted);
     EXPECT_TRUE(QFile::exists(settings->path()));
   }
+}
+
+TEST_F(SettingsDialogSavesTest, ACostRollUpChoiceWhoseSaveFailedRunsNothingOnceTheDialogIsClosed) {
+  product::frmPRT_CostAm w;
+  w.show();
+  makeFileUnwritable();
+  w.CmdOK->click();
+  EXPECT_TRUE(w.isVisible());
+  w.reject();  // Esc
+  EXPECT_EQ(w.Yn, 0);
+  makeFileWritable();
 }
 
 TEST_F(SettingsDialogSavesTest, TheProductSettingsReachTheSessionOnlyOnceStored) {

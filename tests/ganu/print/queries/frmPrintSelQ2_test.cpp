@@ -2,6 +2,8 @@
 // the printer choice and what OK stores.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -94,6 +96,19 @@ TEST_F(PrintSelQ2Test, FirstUseThenOkStoresTheChoiceAndHiddenBoxesNeverCount) {
   other.DefaultSelPr = u("PRTFind2");
   other.load();
   EXPECT_FALSE(other.Chk[0]->isChecked());
+}
+
+TEST_F(PrintSelQ2Test, AChoiceWhoseSaveFailedIsNoChoiceOnceTheDialogIsClosed) {
+  open(u("CusFind2"), {1000, 1500});
+  tick({0});
+  // The file's place taken by a folder: no write can replace it.
+  QFile::remove(settings->path());
+  ASSERT_TRUE(QDir().mkdir(settings->path()));
+  dlg.Cmd_Ok_Click();
+  EXPECT_EQ(prompter->shown.size(), 1u);
+  dlg.reject();  // Esc
+  EXPECT_TRUE(dlg.PrtStr39.isEmpty());
+  ASSERT_TRUE(QDir().rmdir(settings->path()));
 }
 
 TEST_F(PrintSelQ2Test, OkRefusesTooWideNothingTickedAndMoreColumnsThanTheReportHasSlots) {
