@@ -30,7 +30,7 @@ struct Handle {
 
 }  // namespace
 
-void backupFile(const QString& sourcePath, const QString& targetPath) {
+void backupFile(const QString& sourcePath, const QString& targetPath, platform::Restriction restriction) {
   if (!QFileInfo(sourcePath).isFile()) throw Error(SQLITE_CANTOPEN, QStringLiteral("%1：檔案不存在").arg(sourcePath));
   BusyWait wait;  // before the handle, so that it outlives it
   Handle source;
@@ -42,7 +42,7 @@ void backupFile(const QString& sourcePath, const QString& targetPath) {
   QFile::remove(temporary);
   // The copy is the firm's data: readable by its owner only from its first page (SQLite keeps an existing
   // file's mode, and gives its journal the same).
-  if (!platform::createOwnerOnlyFile(temporary)) throw Error(SQLITE_CANTOPEN, QStringLiteral("%1：無法寫入").arg(targetPath));
+  if (!platform::createOwnerOnlyFile(temporary, restriction)) throw Error(SQLITE_CANTOPEN, QStringLiteral("%1：無法寫入").arg(targetPath));
   {
     Handle target;
     rc = sqlite3_open_v2(temporary.toUtf8().constData(), &target.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,

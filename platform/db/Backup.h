@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "platform/services/OwnerOnly.h"
+
 namespace db {
 
 class Connection;
@@ -10,7 +12,9 @@ class Connection;
 // written can be torn). The source is read a few pages at a time; a write by another connection between two steps
 // restarts the copy, so that what lands is always one committed state. The target is written under a temporary
 // name beside it and renamed into place, so a failed copy never leaves a half-written target. The copy is
-// readable by its owner only (platform/services/OwnerOnly.h). Throws Error naming the file that failed.
-void backupFile(const QString& sourcePath, const QString& targetPath);
+// readable by its owner only (platform/services/OwnerOnly.h), as firmly as `restriction` asks. Throws Error naming
+// the file that failed.
+void backupFile(const QString& sourcePath, const QString& targetPath,
+                platform::Restriction restriction = platform::Restriction::Required);
 
 }  // namespace db

@@ -12,7 +12,7 @@
 
 namespace platform {
 
-bool makeOwnerOnlyFolder(const QString& path) {
+bool makeOwnerOnlyFolder(const QString& path, Restriction restriction) {
   if (path.isEmpty()) return false;
   // The levels that are missing, from the deepest up to the first that is there.
   QStringList missing;
@@ -28,16 +28,19 @@ bool makeOwnerOnlyFolder(const QString& path) {
     if (::mkdir(QFile::encodeName(folder).constData(), S_IRWXU) != 0 && !QFileInfo(folder).isDir()) return false;
   }
   if (!QFileInfo(path).isDir()) return false;
-  return QFile::setPermissions(path, kOwnerOnlyFolder);
+  return QFile::setPermissions(path, kOwnerOnlyFolder) || restriction == Restriction::WherePossible;
 }
 
-bool makeOwnerOnlyFile(const QString& path) { return QFile::setPermissions(path, kOwnerOnlyFile); }
+bool makeOwnerOnlyFile(const QString& path, Restriction restriction) {
+  if (QFile::setPermissions(path, kOwnerOnlyFile)) return true;
+  return restriction == Restriction::WherePossible && QFileInfo(path).isFile();
+}
 
-bool createOwnerOnlyFile(const QString& path) {
+bool createOwnerOnlyFile(const QString& path, Restriction restriction) {
   const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
   if (fd < 0) return false;
   // A file that was there keeps its mode through open(): it is set here.
-  const bool restricted = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
+  const bool restricted = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 || restriction == Restriction::WherePossible;
   return ::close(fd) == 0 && restricted;
 }
 

@@ -23,20 +23,23 @@ bool isWorkFile(const QFileInfo& f) {
          n.endsWith(QLatin1String("-shm")) || n.endsWith(QLatin1String(".part")) || n.contains(QLatin1String("-mj"));
 }
 
-// The backup's folders and copies are the firm's books: readable by their owner only, as the data folder is.
+// The backup's folders and copies are the firm's books: readable by their owner only, as the data folder is, as far
+// as the drive keeps permissions (a FAT stick keeps none, and still takes the backup).
+constexpr platform::Restriction kOnTarget = platform::Restriction::WherePossible;
+
 void makeFolder(const QString& path) {
-  if (!platform::makeOwnerOnlyFolder(path))
+  if (!platform::makeOwnerOnlyFolder(path, kOnTarget))
     throw db::Error(76, QStringLiteral("找不到路徑：%1").arg(QDir::toNativeSeparators(path)));
 }
 
 void copyOneFile(const QFileInfo& source, const QString& target) {
   if (isDatabaseFile(source)) {
-    db::backupFile(source.absoluteFilePath(), target);
+    db::backupFile(source.absoluteFilePath(), target, kOnTarget);
     return;
   }
   const QString temporary = target + QStringLiteral(".part");
   QFile::remove(temporary);
-  if (!QFile::copy(source.absoluteFilePath(), temporary) || !platform::makeOwnerOnlyFile(temporary)) {
+  if (!QFile::copy(source.absoluteFilePath(), temporary) || !platform::makeOwnerOnlyFile(temporary, kOnTarget)) {
     QFile::remove(temporary);
     throw db::Error(75, QStringLiteral("路徑/檔案存取錯誤：%1").arg(QDir::toNativeSeparators(target)));
   }
@@ -76,14 +79,13 @@ BackupTargets BackupTargets::load() {
   return t;
 }
 
-bool BackupTargets::save() const {
-  platform::SettingsSave held;
+void BackupTargets::save() const {
+  // Remembered as the window closes, not saved at the user's asking: a file that cannot take them is not told.
   const QString section = QStringLiteral("Settings");
   for (size_t i = 0; i < 3; ++i) {
-    platform::SaveSetting(section, QLatin1String(kDriveKeys[i]), folder[i]);
-    platform::SaveSetting(section, QLatin1String(kTickKeys[i]), ticked[i] ? QStringLiteral("1") : QStringLiteral("0"));
+    platform::RememberSetting(section, QLatin1String(kDriveKeys[i]), folder[i]);
+    platform::RememberSetting(section, QLatin1String(kTickKeys[i]), ticked[i] ? QStringLiteral("1") : QStringLiteral("0"));
   }
-  return held.writeFile();
 }
 
 void backupDatabases(const QString& dataFolder, const QString& companyCode, BackupKind kind, const QString& targetRoot) {

@@ -97,5 +97,19 @@ TEST_F(OwnerOnlyTest, ADatabaseCopyAndAMailFileAreTheOwners) {
   EXPECT_EQ(modeOf(path(QStringLiteral("EmailMdb"))), 0700);
 }
 
+TEST_F(OwnerOnlyTest, APlaceThatKeepsNoPermissionsFailsOnlyWhereTheyAreRequired) {
+  // The kernel's own folders refuse a change of mode, as a FAT stick does: a backup drive still takes its copies.
+  const QString folder = QStringLiteral("/proc/self");
+  const QString file = QStringLiteral("/proc/self/status");
+  ASSERT_FALSE(QFile::setPermissions(folder, kOwnerOnlyFolder));
+  EXPECT_FALSE(makeOwnerOnlyFolder(folder));
+  EXPECT_TRUE(makeOwnerOnlyFolder(folder, Restriction::WherePossible));
+  EXPECT_FALSE(makeOwnerOnlyFile(file));
+  EXPECT_TRUE(makeOwnerOnlyFile(file, Restriction::WherePossible));
+  // What cannot be made fails either way.
+  EXPECT_FALSE(makeOwnerOnlyFolder(QStringLiteral("/proc/self/新資料夾"), Restriction::WherePossible));
+  EXPECT_FALSE(makeOwnerOnlyFile(path(QStringLiteral("missing.db")), Restriction::WherePossible));
+}
+
 }  // namespace
 }  // namespace platform
