@@ -18,8 +18,8 @@ struct BackupTargets {
   std::array<QString, 3> folder;
   std::array<bool, 3> ticked{};
   static BackupTargets load();
-  // False when the settings file could not be written (told to the user): nothing is stored.
-  bool save() const;
+  // Remembered as the window closes: a file that cannot take them is not told.
+  void save() const;
 };
 
 // Copies `dataFolder`/DBS as `kind` says into `targetRoot`/DBS; `targetRoot` must exist (error 71 otherwise). Throws db::Error (or platform::NumberedError) on
