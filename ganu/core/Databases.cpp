@@ -97,17 +97,7 @@ QString deliveredTemplatePath(const DatabaseFile& file, const QString& programFo
 }
 
 void bringToDeliveredLayout(db::Connection& connection, const DatabaseFile& file) {
-  const QString templatePath = deliveredTemplatePath(file);
-  if (!QFileInfo::exists(templatePath)) return;
-  try {
-    db::bringToTemplate(connection, templatePath);
-  } catch (const db::Error& e) {
-    throw db::Error(e.number(),
-                    QStringLiteral("資料庫 ") + connection.path() +
-                        QStringLiteral(" 無法更新為本版程式的資料結構，未做任何變更：") + e.description(),
-                    e.kind())
-        .withPath(connection.path());
-  }
+  db::bringToDeliveredTemplate(connection, deliveredTemplatePath(file), QStringLiteral("資料庫 "));
 }
 
 const DatabaseFile& databaseFileOf(std::unique_ptr<db::Connection> Session::*connection) {

@@ -6,6 +6,7 @@
 
 #include "platform/config/DatabaseKey.h"
 #include "platform/db/Error.h"
+#include "platform/db/TemplateSchema.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 
@@ -16,6 +17,8 @@ QString productionSettingsPath() {
 }
 
 QString defaultProductionDatabasePath() { return services().userFolder + QStringLiteral("/Polt.db"); }
+
+QString deliveredProductionDatabasePath() { return services().programFolder + QStringLiteral("/Polt.db"); }
 
 QString productionDatabasePath() {
   const SettingsStore store(productionSettingsPath());
@@ -28,6 +31,8 @@ std::unique_ptr<db::Connection> openProductionDatabase(const QString& password) 
   if (!QFileInfo(path).isFile()) throw db::Error(53, QStringLiteral("找不到檔案：") + path);
   auto connection = db::Connection::open(path);
   verifyDatabasePassword(*connection, password);
+  // The main program may reach a production file before the production program has brought it up.
+  db::bringToDeliveredTemplate(*connection, deliveredProductionDatabasePath(), QStringLiteral("生管資料庫 "));
   return connection;
 }
 

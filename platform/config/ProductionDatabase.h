@@ -17,11 +17,13 @@ QString productionSettingsPath();
 QString defaultProductionDatabasePath();
 // The production database the production program uses: its setting Settings/PoltMDB, else the default place.
 QString productionDatabasePath();
+// The delivered production database beside the program, whose layout every production file is brought to.
+QString deliveredProductionDatabasePath();
 
-// Opens the production database at productionDatabasePath() without creating it and checks the installation's
-// database password against the hash the file holds. Throws db::Error when the file is missing or damaged, and
-// db::Error(db::ErrBadPassword, ...) when the password does not verify (or the production program never prepared
-// the file).
+// Opens the production database at productionDatabasePath() without creating it, checks the installation's
+// database password against the hash the file holds, and brings the file to the delivered layout. Throws db::Error
+// when the file is missing or damaged, db::Error(db::ErrBadPassword, ...) when the password does not verify (or
+// the production program never prepared the file), and db::LayoutNotBroughtUp when the file cannot be brought up.
 std::unique_ptr<db::Connection> openProductionDatabase(const QString& password);
 
 // The next job number: the highest number in the jobs, the work queue and the process records, plus one (1 for

@@ -339,4 +339,18 @@ QString columnDefinition(const QString& createTableSql, const QString& column) {
   return {};
 }
 
+void bringToDeliveredTemplate(Connection& connection, const QString& templatePath, const QString& label) {
+  if (!QFileInfo::exists(templatePath)) return;
+  try {
+    bringToTemplate(connection, templatePath);
+  } catch (const Error& e) {
+    LayoutNotBroughtUp refused(e.number(),
+                               label + connection.path() + QStringLiteral(" 無法更新為本版程式的資料結構，未做任何變更：") +
+                                   e.description(),
+                               e.kind());
+    refused.withPath(connection.path());
+    throw refused;
+  }
+}
+
 }  // namespace db

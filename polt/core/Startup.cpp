@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "platform/config/InstallationConfig.h"
+#include "platform/config/ProductionDatabase.h"
 #include "platform/services/Services.h"
 #include "platform/db/Error.h"
 #include "platform/db/SuperJournals.h"
@@ -22,13 +23,11 @@ void reportMissing(const QString& path) {
 }
 
 // The delivered production database beside the program: the first start's copy and the layout files are brought to.
-QString deliveredDatabasePath() { return platform::services().programFolder + QStringLiteral("/Polt.db"); }
-
 // The first start finds no database at the default place: the per-user folder receives the delivered one. A
 // path the user configured is never filled in.
 void prepareDefaultDatabase(const QString& path) {
   if (path != defaultDatabasePath() || QFileInfo::exists(path)) return;
-  const QString delivered = deliveredDatabasePath();
+  const QString delivered = platform::deliveredProductionDatabasePath();
   if (!QFileInfo::exists(delivered)) return;
   platform::requireOwnerOnlyFolder(QFileInfo(path).absolutePath());
   platform::copyIfMissing(delivered, path);
@@ -58,24 +57,13 @@ void forgetFailure() {
 }  // namespace
 
 void bringToDeliveredLayout(db::Connection& connection) {
-  const QString delivered = deliveredDatabasePath();
-  if (!QFileInfo::exists(delivered)) return;
-  try {
-    db::bringToTemplate(connection, delivered);
-  } catch (const db::Error& e) {
-    LayoutNotBroughtUp refused(e.number(),
-                               QStringLiteral("生管資料庫 ") + connection.path() +
-                                   QStringLiteral(" 無法更新為本版程式的資料結構，未做任何變更：") + e.description(),
-                               e.kind());
-    refused.withPath(connection.path());
-    throw refused;
-  }
+  db::bringToDeliveredTemplate(connection, platform::deliveredProductionDatabasePath(), QStringLiteral("生管資料庫 "));
 }
 
 QString databaseFailureText(const std::exception& e, const QString& path) {
   const QString file = QStringLiteral("生管資料庫 ") + path;
   // The file is named in the text already, with what kept it from being brought up.
-  if (const auto* layout = dynamic_cast<const LayoutNotBroughtUp*>(&e)) return layout->description();
+  if (const auto* layout = dynamic_cast<const db::LayoutNotBroughtUp*>(&e)) return layout->description();
   const auto* error = dynamic_cast<const db::Error*>(&e);
   // The installation's password refused: the platform's own text, as the main program shows it.
   if (error && error->number() == db::ErrBadPassword) return error->description();

@@ -3,6 +3,7 @@
 // two computers over one production database, a failure at every write, and the progress texts in the window.
 #include "ganu/sales/orders/ProductionHandOver.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
@@ -87,6 +88,27 @@ TEST_F(HandOverTest, EachLineBecomesAJobAndAQueueRowNumberedOnFromTheHighestJob)
   // The window shows the stored marks (no progress yet).
   EXPECT_EQ(w->fa->TextMatrix(1, 12), "轉製令10");
   EXPECT_EQ(w->fa->TextMatrix(2, 12), "轉製令11");
+}
+
+TEST_F(HandOverTest, AProductionFileOfAnEarlierLayoutIsBroughtUpBeforeTheHandOverWritesIt) {
+  // The delivered production file beside the program, and a file made by an earlier build, without a table and
+  // an index the delivered one has, that the production program has not opened since.
+  ASSERT_TRUE(QDir().mkpath(session.services.programFolder));
+  ASSERT_TRUE(QFile::copy(ganu::test::binFolder() + QStringLiteral("/Polt.db"),
+                          session.services.programFolder + QStringLiteral("/Polt.db")));
+  const auto indexes = [this] { return poltRows("SELECT count(*) FROM sqlite_master WHERE type = 'index'"); };
+  const std::string delivered = indexes();
+  polt()->executeScript(QStringLiteral("DROP TABLE 進貨;"));
+  polt()->executeScript(QStringLiteral("DROP INDEX ") +
+                        polt()->scalar(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL LIMIT 1"))
+                            .toString() +
+                        QLatin1Char(';'));
+  ASSERT_NE(indexes(), delivered);
+  handOver();
+  EXPECT_EQ(prompter->last().text, " 轉入加工程資料庫完畢！");
+  EXPECT_EQ(poltRows("SELECT count(*) FROM sqlite_master WHERE name = '進貨'"), "1");
+  EXPECT_EQ(indexes(), delivered);
+  EXPECT_EQ(marks(), "1 轉製令1|2 轉製令2");
 }
 
 TEST_F(HandOverTest, AnOrderHandedOverAgainGetsJobsOnlyForLinesWithoutOne) {
