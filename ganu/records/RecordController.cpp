@@ -7,6 +7,7 @@
 #include "ganu/core/EditLocks.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
+#include "ganu/core/RecordHeld.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/UsageLog.h"
@@ -21,6 +22,17 @@ namespace ganu::records {
 namespace {
 
 using platform::inform;
+
+// The failures every record window reports alike, whatever its failure form: a record that something else holds
+// (a cashed cheque, a reviewed voucher, a later statement), refused with the box that names what holds it, and a
+// file another workstation kept busy. False for any other failure.
+bool reportHeldOrBusy(const std::exception& e) {
+  if (const auto* held = dynamic_cast<const RecordHeld*>(&e)) {
+    inform(held->description(), held->title());
+    return true;
+  }
+  return reportBusyFailure(e);
+}
 
 // The edit lock a delete holds while it asks and deletes; released on every way out.
 class DeleteLock {
@@ -417,7 +429,7 @@ void RecordController::findRecord() {
 // --- Failures ------------------------------------------------------------------------------------------------
 
 void RecordController::handleFailure(const QString& key, const std::exception& e) {
-  if (hooks_.reportOwnFailure(e)) {
+  if (hooks_.reportOwnFailure(e) || reportHeldOrBusy(e)) {
     records_.cancelUpdate();
     return;
   }

@@ -151,7 +151,9 @@ class RecordHooks {
   // A number corrected in an edit that another record holds, found before anything is written: the duplicate
   // number box unless the window's rules give the typed number its own refusal.
   virtual void reportTakenNumber();
-  // A failure of the window's own steps that it reports with its own box (true); false: the command-level box.
+  // A failure of the window's own steps that it reports with its own box (true); false: the command-level box,
+  // which shows a record held elsewhere (RecordHeld) and a busy file itself. A window may still do its own part
+  // of a failure here (a focus move, a box shown again as before) and give false.
   virtual bool reportOwnFailure(const std::exception& /*failure*/) { return false; }
   virtual void setBusy(bool /*on*/) {}
 };

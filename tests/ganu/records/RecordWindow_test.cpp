@@ -12,6 +12,7 @@
 #include <sqlite3.h>
 
 #include "ganu/core/InputFilters.h"
+#include "ganu/core/RecordHeld.h"
 #include "ganu/core/Rights.h"
 #include "ganu/core/SaveRun.h"
 #include "tests/support/ChildProcess.h"
@@ -52,6 +53,7 @@ class frmTestRec : public RecordWindow {
   QLineEdit* Txt1;
   int lines = 2;
   bool failInLines = false;
+  bool heldInLines = false;  // something else holds the record: the lines refuse the save
   std::optional<QString> findAnswer;
 
  protected:
@@ -77,6 +79,7 @@ class frmTestRec : public RecordWindow {
     save.execute(QStringLiteral("DELETE FROM 測試檔明細 WHERE 編號 = ?"), {Txt0->text()});
     for (int i = 1; i <= lines; ++i) {
       if (failInLines && i == lines) throw db::Error(19, QStringLiteral("line refused"));
+      if (heldInLines && i == lines) throw RecordHeld(QStringLiteral("本筆已入帳，不得修改！"), QStringLiteral("已入帳"));
       save.execute(QStringLiteral("INSERT INTO 測試檔明細 VALUES (?, ?)"), {Txt0->text(), i});
     }
   }
@@ -459,11 +462,26 @@ TEST_F(RecordWindowTest, AFileInUseElsewhereIsNotTakenForADuplicateNumber) {
     session.gConnOther->setBusyTimeout(100);
     w->RunToolbarKey(keys::Save);
   }
-  EXPECT_EQ(prompter->last().title, QStringLiteral("系統錯誤"));
-  EXPECT_TRUE(prompter->last().text.startsWith(QStringLiteral("執行錯誤,代碼:  -2147467259 "))) << prompter->last().text.toStdString();
+  EXPECT_EQ(prompter->last().title, QStringLiteral("資料庫使用中"));
+  EXPECT_TRUE(prompter->last().text.endsWith(QStringLiteral("資料庫正被其他電腦使用中，請稍後再試。"))) << prompter->last().text.toStdString();
   EXPECT_EQ(w->mode(), RecordMode::Adding);
   w->RunToolbarKey(keys::Save);  // the other workstation is done: the same save goes through
   EXPECT_EQ(count(QStringLiteral("測試檔")), 2);
+}
+
+TEST_F(RecordWindowTest, ARecordHeldElsewhereIsRefusedWithItsOwnBoxAndNothingIsWritten) {
+  addRecords(1);
+  frmTestRec* w = open();
+  w->RunToolbarKey(keys::Edit);
+  w->Txt1->setText(QStringLiteral("不該存"));
+  w->heldInLines = true;
+  w->RunToolbarKey(keys::Save);
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().text, QStringLiteral("本筆已入帳，不得修改！"));
+  EXPECT_EQ(prompter->last().title, QStringLiteral("已入帳"));
+  EXPECT_EQ(storedName(QStringLiteral("R001")), QStringLiteral("名稱1"));
+  EXPECT_EQ(w->mode(), RecordMode::Editing);
+  EXPECT_EQ(w->Txt1->text(), QStringLiteral("不該存"));
 }
 
 // --- Locks between two computers, and a row changed by another -------------------------------------------------
