@@ -129,13 +129,6 @@ void DocumentWindow::writeRecord(db::Snapshot& records, SaveRun& run) {
   RecordWindow::writeRecord(records, run);
 }
 
-bool DocumentWindow::reportOwnFailure(const std::exception& failure) {
-  const auto* taken = dynamic_cast<const RecordHeld*>(&failure);
-  if (!taken) return false;
-  platform::inform(taken->description(), taken->title());
-  return true;
-}
-
 void DocumentWindow::writeDetails(SaveRun& run) {
   RecordWindow::writeDetails(run);
   WritePartnerRepair(run, partnerRepair_);

@@ -231,8 +231,6 @@ class DocumentWindow : public records::RecordWindow {
   void writeRecord(db::Snapshot& records, SaveRun& run) override;
   // The lines, then the partner row the save's partner check asked for.
   void writeDetails(SaveRun& run) override;
-  // A document taken meanwhile (RecordHeld) is refused with its own box.
-  bool reportOwnFailure(const std::exception& failure) override;
   // A typed number of a new document, or a number corrected in an edit, that the header table (or
   // numberTakenElsewhere) holds already stops the save ("編號重複，請重新輸入！"); automatic numbers of a new
   // document are replaced by the next free one instead.

@@ -536,13 +536,6 @@ bool frmAccCkKey::checkEditable(const QString& key) {
   return false;
 }
 
-bool frmAccCkKey::reportOwnFailure(const std::exception& failure) {
-  const auto* taken = dynamic_cast<const RecordHeld*>(&failure);
-  if (!taken) return NoteWindow::reportOwnFailure(failure);
-  platform::inform(taken->description(), taken->title());
-  return true;
-}
-
 void frmAccCkKey::applyModeEditability(records::RecordMode mode) {
   RecordWindow::applyModeEditability(mode);
   const bool editing = mode != records::RecordMode::Browse;

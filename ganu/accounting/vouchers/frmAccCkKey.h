@@ -72,8 +72,6 @@ class frmAccCkKey : public documents::NoteWindow {
   void writeDetails(SaveRun& run) override;
   void checkStoredBeforeDelete(SaveRun& run, const QString& key) override;
   bool checkEditable(const QString& key) override;
-  // A voucher reviewed meanwhile (RecordHeld) is refused with its own box.
-  bool reportOwnFailure(const std::exception& failure) override;
   void applyModeEditability(records::RecordMode mode) override;
   void recordSaved() override;
   void focusAfterCancel() override;

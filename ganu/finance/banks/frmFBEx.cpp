@@ -16,7 +16,6 @@
 #include "ganu/core/DocNumbering.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/PhraseCapture.h"
-#include "ganu/core/RecordHeld.h"
 #include "ganu/core/SaveChecks.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
@@ -363,10 +362,6 @@ bool frmFBEx::checkEditable(const QString& key) {
 void frmFBEx::checkStoredBeforeDelete(SaveRun& run, const QString& key) { CheckTransferDeletable(run, key); }
 
 bool frmFBEx::reportOwnFailure(const std::exception& failure) {
-  if (const auto* taken = dynamic_cast<const RecordHeld*>(&failure)) {
-    platform::inform(taken->description(), taken->title());
-    return true;
-  }
   if (const auto* posting = dynamic_cast<const TransferPostingFailed*>(&failure)) {
     // Nothing of the transfer was stored; a further save keeps it as not entered unless 入帳 is ticked again.
     showError(ErrorText{posting->number(), posting->description()}, QStringLiteral(","), QString());

@@ -19,7 +19,6 @@
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Lookups.h"
 #include "ganu/core/PhraseCapture.h"
-#include "ganu/core/RecordHeld.h"
 #include "ganu/core/SaveChecks.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
@@ -431,14 +430,6 @@ records::RecordPostings frmFBkPR::planDelete(const QString&) {
 void frmFBkPR::checkStoredBeforeDelete(SaveRun& run, const QString& key) { CheckEntryDeletable(run, key); }
 
 void frmFBkPR::deleteDetails(SaveRun& run, const QString& key) { RemoveEntryVoucher(run, key); }
-
-bool frmFBkPR::reportOwnFailure(const std::exception& failure) {
-  if (records::reportBusyFailure(failure)) return true;
-  const auto* taken = dynamic_cast<const RecordHeld*>(&failure);
-  if (!taken) return false;
-  platform::inform(taken->description(), taken->title());
-  return true;
-}
 
 // --- Find, print, settings -------------------------------------------------------------------------------------
 

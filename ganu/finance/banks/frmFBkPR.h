@@ -86,7 +86,6 @@ class frmFBkPR : public records::RecordWindow {
   records::RecordPostings planDelete(const QString& key) override;
   void checkStoredBeforeDelete(SaveRun& run, const QString& key) override;
   void deleteDetails(SaveRun& run, const QString& key) override;
-  bool reportOwnFailure(const std::exception& failure) override;
   std::optional<QString> chooseRecordToFind() override;
   void printRecord() override;
   void runSettings() override;

@@ -10,7 +10,6 @@
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/PhraseCapture.h"
-#include "ganu/core/RecordHeld.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/VoucherPosting.h"
 #include "ganu/core/WindowParts.h"
@@ -338,13 +337,6 @@ void frmAcDay::writeDetails(SaveRun& run) {
   for (int row = 1; row <= lineMap()->lineCount(); ++row) days.push_back(fa->TextMatrix(row, kDay));
   CheckJournalDays(days, fieldMap()->text(QStringLiteral("編號")));
   NoteWindow::writeDetails(run);
-}
-
-bool frmAcDay::reportOwnFailure(const std::exception& failure) {
-  const auto* refused = dynamic_cast<const RecordHeld*>(&failure);
-  if (!refused) return false;
-  platform::inform(refused->description(), refused->title());
-  return true;
 }
 
 JournalPage frmAcDay::shownPage() const {

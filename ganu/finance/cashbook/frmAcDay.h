@@ -53,7 +53,6 @@ class frmAcDay : public documents::NoteWindow {
   void prepareNewRecord() override;
   bool validateSave() override;
   void writeDetails(SaveRun& run) override;
-  bool reportOwnFailure(const std::exception& failure) override;
   void printRecord() override { PrintJournal(); }
   bool storeWidthsOnClose() const override { return false; }
   void resizeEvent(QResizeEvent* event) override;

@@ -345,12 +345,9 @@ bool frmFBill::reportOwnFailure(const std::exception& failure) {
     fieldMap()->setText(u("餘額"), *balanceBefore_);
     balanceBefore_.reset();
   }
-  if (records::reportBusyFailure(failure)) return true;
-  if (const auto* taken = dynamic_cast<const RecordHeld*>(&failure)) {
-    platform::inform(errorText(failure).description, taken->title());
-    if (taken->title() == kDuplicateChequeTitle) focusField(u("票據號碼"));
-    return true;
-  }
+  // The refusal's box itself is the record controller's.
+  const auto* taken = dynamic_cast<const RecordHeld*>(&failure);
+  if (taken && taken->title() == kDuplicateChequeTitle) focusField(u("票據號碼"));
   return false;
 }
 

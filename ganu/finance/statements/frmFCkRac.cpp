@@ -574,7 +574,7 @@ void frmFCkRac::recordSaved() {
   TxtFind->setFocus();
 }
 
-bool frmFCkRac::reportOwnFailure(const std::exception& failure) {
+bool frmFCkRac::reportOwnFailure(const std::exception& /*failure*/) {
   // Nothing of the failed save was written: the boxes show again what they showed before it.
   if (boxesBefore_) {
     Chk->setChecked(boxesBefore_->first);
@@ -582,10 +582,6 @@ bool frmFCkRac::reportOwnFailure(const std::exception& failure) {
     boxesBefore_.reset();
   }
   carried_ = false;
-  if (const auto* taken = dynamic_cast<const RecordHeld*>(&failure)) {
-    platform::inform(errorText(failure).description, taken->title());
-    return true;
-  }
   return false;
 }
 
