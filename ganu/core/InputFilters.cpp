@@ -37,9 +37,14 @@ int KeyDigitsOnly(int keyCode) {
 
 int KeyDecimalOnly(int keyCode, const QString& currentText) {
   if (keyCode == '.' && currentText.contains(QLatin1Char('.'))) return refuse(QStringLiteral("小數點重覆!"));
-  // A digit-group comma is part of a typed number ("1,200" reads as 1200, as every number reader takes it).
-  if (isDigitKey(keyCode) || isControlKey(keyCode) || keyCode == '.' || keyCode == ',') return keyCode;
+  if (isDigitKey(keyCode) || isControlKey(keyCode) || keyCode == '.') return keyCode;
   return refuseNotDigit();
+}
+
+int KeyGroupedDecimalOnly(int keyCode, const QString& currentText) {
+  // A digit-group comma is part of a typed amount ("1,200" reads as 1200, as the number reader takes it).
+  if (keyCode == ',') return keyCode;
+  return KeyDecimalOnly(keyCode, currentText);
 }
 
 bool SerialWidthKey(int keyCode, QString& boxText) {

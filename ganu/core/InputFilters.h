@@ -14,11 +14,14 @@ namespace ganu {
 // A minus sign is refused too, so such a box takes non-negative numbers only.
 int KeyDigitsOnly(int keyCode);
 
-// Keystroke filter of a box that takes decimal numbers: as KeyDigitsOnly, and "." and the digit-group "," as well
-// (a box reads "1,200" as 1200, as the grids do); a "." when the box's
+// Keystroke filter of a box that takes decimal numbers: as KeyDigitsOnly, and "." as well; a "." when the box's
 // current text already holds one shows "小數點重覆!" (titled "字元錯誤") and gives 0. A selection is not looked at:
 // a "." typed over a selected "." is refused as well.
 int KeyDecimalOnly(int keyCode, const QString& currentText);
+
+// KeyDecimalOnly for the money boxes of the document windows, which take the digit-group "," as well (a box
+// reads "1,200" as 1200, as the line grid does).
+int KeyGroupedDecimalOnly(int keyCode, const QString& currentText);
 
 // The key rule of the serial-width box of the numbering settings (the digits of an automatic code): the key
 // passes KeyDigitsOnly; then the box's text with the key's character appended (nothing for Backspace or a

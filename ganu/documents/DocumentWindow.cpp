@@ -629,7 +629,7 @@ bool DocumentWindow::refusesNumberKey(QObject* watched, const QKeyEvent& key) co
                          box == money_.total || box == money_.cash || box == money_.receivable;
   // Only characters are filtered; Enter, Backspace and the arrows go on as keys.
   if (!numberBox || key.text().isEmpty() || !key.text().at(0).isPrint()) return false;
-  return KeyDecimalOnly(key.text().at(0).unicode(), box->text()) == 0;
+  return KeyGroupedDecimalOnly(key.text().at(0).unicode(), box->text()) == 0;
 }
 
 bool DocumentWindow::eventFilter(QObject* watched, QEvent* event) {

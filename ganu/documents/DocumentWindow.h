@@ -456,7 +456,7 @@ class DocumentWindow : public records::RecordWindow {
 
  private:
   bool headerKey(QWidget* box, int key);
-  // A typed character that the money and rate boxes cannot hold (KeyDecimalOnly shows why).
+  // A typed character that the money and rate boxes cannot hold (KeyGroupedDecimalOnly shows why).
   bool refusesNumberKey(QObject* watched, const QKeyEvent& key) const;
   // Looks the partner up (the session's partner name and discount follow it) and shows its information label.
   PartnerInfo showPartnerInfo(const QString& code);

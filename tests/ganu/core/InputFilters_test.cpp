@@ -34,9 +34,8 @@ TEST_F(InputFiltersTest, DigitFilter) {
 TEST_F(InputFiltersTest, DecimalFilter) {
   EXPECT_EQ(KeyDecimalOnly('.', QString()), '.');
   EXPECT_EQ(KeyDecimalOnly('.', QStringLiteral("12")), '.');
-  for (int key : {int('0'), int('9'), int(','), 8, 13, 0})
+  for (int key : {int('0'), int('9'), 8, 13, 0})
     EXPECT_EQ(KeyDecimalOnly(key, QStringLiteral("12.5")), key) << key;
-  EXPECT_EQ(KeyDecimalOnly(',', QStringLiteral("1,200")), ',');
   EXPECT_TRUE(prompter->shown.empty());
 
   EXPECT_EQ(KeyDecimalOnly('.', QStringLiteral("12.5")), 0);
@@ -44,6 +43,22 @@ TEST_F(InputFiltersTest, DecimalFilter) {
   EXPECT_EQ(KeyDecimalOnly('-', QStringLiteral("12")), 0);
   expectRefused(kNotDigit);
   EXPECT_EQ(KeyDecimalOnly('a', QStringLiteral("1.2")), 0);  // the point message is only for a "." key
+  expectRefused(kNotDigit);
+  // The zoom, width, settings and payroll boxes take no digit-group comma.
+  EXPECT_EQ(KeyDecimalOnly(',', QStringLiteral("1")), 0);
+  expectRefused(kNotDigit);
+}
+
+TEST_F(InputFiltersTest, MoneyBoxFilterTakesTheDigitGroupCommaAndOtherwiseRefusesAsTheDecimalFilter) {
+  for (int key : {int('0'), int('9'), int(','), int('.'), 8, 13, 0})
+    EXPECT_EQ(KeyGroupedDecimalOnly(key, QStringLiteral("12")), key) << key;
+  EXPECT_EQ(KeyGroupedDecimalOnly(',', QStringLiteral("1,200")), ',');
+  EXPECT_EQ(KeyGroupedDecimalOnly(',', QStringLiteral("12.5")), ',');
+  EXPECT_TRUE(prompter->shown.empty());
+
+  EXPECT_EQ(KeyGroupedDecimalOnly('.', QStringLiteral("1,200.5")), 0);
+  expectRefused(kSecondPoint);
+  EXPECT_EQ(KeyGroupedDecimalOnly('-', QStringLiteral("12")), 0);
   expectRefused(kNotDigit);
 }
 
