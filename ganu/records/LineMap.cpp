@@ -119,6 +119,7 @@ void LineMap::load(const QString& number) {
     grid_.setRowData(row, stored);
     loaded_[stored] = std::move(loaded);
     if (lineLoaded) lineLoaded(row);
+    if (storedLineLoaded) storedLineLoaded(row, lines, i);
   }
 }
 

@@ -87,6 +87,9 @@ class LineMap {
   std::function<void()> layout;
   // After a loaded line's stored values are in its row (1, 2 ...): computed cells, pictures, row heights.
   std::function<void(int row)> lineLoaded;
+  // After lineLoaded, with the stored line as read (row `index` of `stored`, every column of the line table): for
+  // a window that keeps what its grid does not show.
+  std::function<void(int row, const db::Recordset& stored, int index)> storedLineLoaded;
 
   grid::FlexGrid& grid() const { return grid_; }
   const LineTable& table() const { return table_; }

@@ -194,6 +194,10 @@ void frmFCkRac::buildForm() {
        LineColumn(ColInvoice, u("發票號碼")), LineColumn(ColNote, u("明細備註"))});
   lines.setRequiredColumn(ColItem);
   lines.layout = [this] { setUpLineGrid(); };
+  lines.storedLineLoaded = [this](int row, const db::Recordset& stored, int index) {
+    lineOrigins_.insert(fa->RowData(row).toLongLong(),
+                        {NzStr(stored.value(index, u("來源單號"))), int(NzNum(stored.value(index, u("來源項次"))))});
+  };
 
   fa->onAfterEdit = [this](int row, int col) { afterEdit(row, col); };
   fa->onKeyDownEdit = [this](int row, int col, QKeyEvent* key) {
@@ -324,6 +328,7 @@ void frmFCkRac::clearForm() {
 }
 
 void frmFCkRac::showRecord() {
+  lineOrigins_.clear();  // the lines loaded now bring theirs
   RecordWindow::showRecord();
   const db::Snapshot& r = records();
   if (r.bof() || r.eof()) return;
@@ -331,7 +336,6 @@ void frmFCkRac::showRecord() {
   if (fa->Rows() > 1 && fa->TextMatrix(fa->Rows() - 1, ColItem).isEmpty()) fa->setRows(fa->Rows() - 1);
   fitDatesAndDocuments();
   const QString number = fieldMap()->text(u("編號"));
-  lineOrigins_ = ReadLineOrigins(kind_, number);
   const QString partner = GetPartnerNameContact(StatementPartner(number), receivable(kind_) ? u("客戶") : u("廠商"));
   Lab_Imp->setText(partner);
   Lab_Imp->setToolTip(partner);
