@@ -119,6 +119,7 @@ void LineMap::load(const QString& number) {
     grid_.setRowData(row, stored);
     loaded_[stored] = std::move(loaded);
     if (lineLoaded) lineLoaded(row);
+    if (storedLineLoaded) storedLineLoaded(row, lines, i);
   }
 }
 
@@ -152,12 +153,20 @@ void LineMap::setText(int row, const QString& databaseColumn, const QString& tex
 
 QVariant LineMap::savedValue(int row, const QString& databaseColumn) const {
   const LineColumn& c = mappedColumn(*this, databaseColumn);
-  qint64 rowId = 0;
-  if (const LoadedLine* loaded = loadedLine(row, &rowId)) {
-    const size_t k = size_t(&c - columns_.data());
-    if (k < loaded->texts.size() && cellText(row, c) == loaded->texts[k]) return loaded->values[k];
-  }
+  if (const LoadedLine* loaded = loadedAsShown(row, c)) return loaded->values[size_t(&c - columns_.data())];
   return cellValue(row, c);
+}
+
+bool LineMap::showsLoaded(int row, const QString& databaseColumn) const {
+  return loadedAsShown(row, mappedColumn(*this, databaseColumn)) != nullptr;
+}
+
+const LineMap::LoadedLine* LineMap::loadedAsShown(int row, const LineColumn& c) const {
+  qint64 rowId = 0;
+  const LoadedLine* loaded = loadedLine(row, &rowId);
+  const size_t k = size_t(&c - columns_.data());
+  if (!loaded || k >= loaded->texts.size() || cellText(row, c) != loaded->texts[k]) return nullptr;
+  return loaded;
 }
 
 QString LineMap::cellText(int row, const LineColumn& c) const {

@@ -87,6 +87,9 @@ class LineMap {
   std::function<void()> layout;
   // After a loaded line's stored values are in its row (1, 2 ...): computed cells, pictures, row heights.
   std::function<void(int row)> lineLoaded;
+  // After lineLoaded, with the stored line as read (row `index` of `stored`, every column of the line table): for
+  // a window that keeps what its grid does not show.
+  std::function<void(int row, const db::Recordset& stored, int index)> storedLineLoaded;
 
   grid::FlexGrid& grid() const { return grid_; }
   const LineTable& table() const { return table_; }
@@ -100,6 +103,9 @@ class LineMap {
   // The value a save stores from the cell: for a loaded line whose cell still shows what was loaded, the value it
   // was loaded with (the digits a rounded figure does not show); else the cell's value, as value() reads it.
   QVariant savedValue(int row, const QString& databaseColumn) const;
+  // True for a loaded line whose cell still shows what it was loaded with; false for a cell the user changed and
+  // for a line added since.
+  bool showsLoaded(int row, const QString& databaseColumn) const;
 
   // The grid laid out anew and empty: the caption row and one blank entry row.
   void reset();
@@ -140,6 +146,8 @@ class LineMap {
   };
   // The stored line that grid row `row` was loaded from; null for a line added since.
   const LoadedLine* loadedLine(int row, qint64* rowId) const;
+  // The stored line of grid row `row` while its cell of `column` still shows what was loaded; else null.
+  const LoadedLine* loadedAsShown(int row, const LineColumn& column) const;
   // The value a cell's text is stored as.
   QVariant cellValue(int row, const LineColumn& column) const;
   // The cell as compared with what was loaded: its text, or "1" / "0" for a flag.

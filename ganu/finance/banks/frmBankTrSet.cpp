@@ -13,15 +13,9 @@
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/finance/banks/BankAccount.h"
-#include "platform/settings/Settings.h"
+#include "platform/text/Numbers.h"
 
 namespace ganu::finance::banks {
-
-namespace {
-
-const QString kNumberingSection = QStringLiteral("Settings");
-
-}  // namespace
 
 frmBankTrSet::frmBankTrSet(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmBankTrSet"));
@@ -58,10 +52,10 @@ frmBankTrSet::frmBankTrSet(QWidget* parent) : QDialog(parent) {
   connect(CmdKs, &QPushButton::clicked, this, &frmBankTrSet::saveSettings);
   connect(CmdCan, &QPushButton::clicked, this, &QDialog::reject);
 
-  Option1[platform::GetSetting(kNumberingSection, QStringLiteral("BkTrSet1"), QStringLiteral("1")) == QStringLiteral("0") ? 0 : 1]
-      ->setChecked(true);
-  Text1[0]->setText(platform::GetSetting(kNumberingSection, QStringLiteral("BkTrSet2"), QStringLiteral("5")));
-  Text1[1]->setText(platform::GetSetting(kNumberingSection, QStringLiteral("BkTrSet3"), QStringLiteral("B")));
+  const BankNumbering numbering = BankNumbering::load();
+  Option1[numbering.automatic ? 1 : 0]->setChecked(true);
+  Text1[0]->setText(QString::number(numbering.digits));
+  Text1[1]->setText(numbering.prefix);
   numberingChosen();
   fitCaptions(this);
 }
@@ -76,12 +70,12 @@ void frmBankTrSet::numberingChosen() {
 }
 
 bool frmBankTrSet::saveSettings() {
-  platform::SettingsSave held;
-  platform::SaveSetting(kNumberingSection, QStringLiteral("BkTrSet1"), Option1[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
   if (Text1[0]->text().isEmpty()) Text1[0]->setText(QStringLiteral("3"));
-  platform::SaveSetting(kNumberingSection, QStringLiteral("BkTrSet2"), Text1[0]->text());
-  platform::SaveSetting(kNumberingSection, QStringLiteral("BkTrSet3"), Text1[1]->text());
-  return held.writeFile();
+  BankNumbering numbering;
+  numbering.automatic = !Option1[0]->isChecked();
+  numbering.digits = text::clampToInt<int>(text::readNumber(Text1[0]->text()));
+  numbering.prefix = Text1[1]->text();
+  return numbering.store();
 }
 
 bool frmBankTrSet::eventFilter(QObject* watched, QEvent* event) {

@@ -1,5 +1,7 @@
 #include "ganu/finance/cheques/Cheques.h"
 
+#include <algorithm>
+
 #include "ganu/finance/banks/BankDefaults.h"
 
 #include "ganu/core/Dates.h"
@@ -258,13 +260,22 @@ void CheckCashable(SaveRun& run, const QString& number) {
   if (stored->voided) throw RecordHeld(voidedChequeText(), kVoidedTitle);
 }
 
+namespace {
+
+// Cashes a cheque read inside this run and found open: its rows from its stored values, then its mark.
+Cashing cashOpenCheque(SaveRun& run, const Cheque& stored, const QString& currency, qint32 today) {
+  const Cashing done = PostChequeCashing(run, stored, currency, today);
+  // Only the mark: the cheque's other columns, its noted balance among them, stay as stored.
+  updateRow(run, chequeTable(run), {{QStringLiteral("兌現"), 1}}, QStringLiteral("編號"), stored.number);
+  return done;
+}
+
+}  // namespace
+
 std::optional<Cashing> CashStoredCheque(SaveRun& run, const QString& number, const QString& currency, qint32 today) {
   const std::optional<Cheque> stored = ReadCheque(run, number);
   if (!stored || stored->cashed || stored->voided) return std::nullopt;
-  const Cashing done = PostChequeCashing(run, *stored, currency, today);
-  // Only the mark: the cheque's other columns, its noted balance among them, stay as stored.
-  updateRow(run, chequeTable(run), {{QStringLiteral("兌現"), 1}}, QStringLiteral("編號"), number);
-  return done;
+  return cashOpenCheque(run, *stored, currency, today);
 }
 
 MultiCashing CashCheques(const QStringList& numbers, const QString& currency, qint32 today) {
@@ -278,19 +289,23 @@ MultiCashing CashCheques(const QStringList& numbers, const QString& currency, qi
       return result;
     }
   inSaveRun(&Session::gConnStmt, {&Session::gConnMaster}, [&](SaveRun& run) {
-    // Every cheque still open as stored is checked before the first row is written, so that the refusal names all
-    // the cheques that lack their account at once.
+    // Every cheque still open as stored is read once and checked before the first row is written, so that the
+    // refusal names all the cheques that lack their account at once; the cheques read are the ones cashed. A
+    // cheque listed twice is cashed once.
     std::vector<Cheque> open;
-    for (const QString& n : numbers)
-      if (const std::optional<Cheque> stored = ReadCheque(run, n); stored && !stored->cashed && !stored->voided)
-        open.push_back(*stored);
+    QStringList listedAs;  // each open cheque's number as the list gives it
+    for (const QString& n : numbers) {
+      const std::optional<Cheque> stored = ReadCheque(run, n);
+      if (!stored || stored->cashed || stored->voided) continue;
+      if (std::any_of(open.begin(), open.end(), [&](const Cheque& c) { return c.number == stored->number; })) continue;
+      open.push_back(*stored);
+      listedAs << n;
+    }
     if (const QString missing = MissingAccountsText(open); !missing.isEmpty())
       throw RecordHeld(missing, kCashingTitle);
-    for (const QString& n : numbers) {
-      const std::optional<Cashing> done = CashStoredCheque(run, n, currency, today);
-      if (!done) continue;
-      result.cashed << n;
-      if (done->rows > 0) ++result.postedToOwn;
+    for (size_t i = 0; i < open.size(); ++i) {
+      if (cashOpenCheque(run, open[i], currency, today).rows > 0) ++result.postedToOwn;
+      result.cashed << listedAs[qsizetype(i)];
     }
   });
   return result;

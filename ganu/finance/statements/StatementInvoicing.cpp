@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "ganu/core/DocTables.h"
-#include "ganu/core/InputFilters.h"
 #include "ganu/core/Lookups.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
@@ -100,14 +99,28 @@ documents::InvoiceRecord StatementInvoice(StatementKind kind, const QString& sta
   return r;
 }
 
-std::map<int, QString> StoredLineInvoices(StatementKind kind, const QString& number) {
-  const db::Recordset rs = openConnection(&Session::gConnStmt)
-                               .query(QStringLiteral("SELECT 項次, 發票號碼 FROM %1 WHERE 編號 = ? AND coalesce(發票號碼, '') <> ''")
-                                          .arg(db::quoteId(tablesOf(kind).lines)),
-                                      {number});
+namespace {
+
+// The invoiced lines of a statement in the line table `table` (named as the connection reaches it).
+QString storedInvoicesQuery(const QString& table) {
+  return QStringLiteral("SELECT 項次, 發票號碼 FROM %1 WHERE 編號 = ? AND coalesce(發票號碼, '') <> ''").arg(table);
+}
+
+std::map<int, QString> invoicesByItem(const db::Recordset& rs) {
   std::map<int, QString> stored;
   for (int i = 0; i < rs.rowCount(); ++i) stored[rs.value(i, 0).toInt()] = rs.value(i, 1).toString();
   return stored;
+}
+
+}  // namespace
+
+std::map<int, QString> StoredLineInvoices(StatementKind kind, const QString& number) {
+  return invoicesByItem(openConnection(&Session::gConnStmt)
+                            .query(storedInvoicesQuery(db::quoteId(tablesOf(kind).lines)), {number}));
+}
+
+std::map<int, QString> StoredLineInvoices(SaveRun& run, StatementKind kind, const QString& number) {
+  return invoicesByItem(run.query(storedInvoicesQuery(run.table(&Session::gConnStmt, tablesOf(kind).lines)), {number}));
 }
 
 namespace {
@@ -136,11 +149,11 @@ void IssueStatementInvoice(StatementKind kind, const documents::InvoiceRecord& i
   inSaveRun(&Session::gConnStmt, {}, [&](SaveRun& run) {
     const QString lines = run.table(&Session::gConnStmt, tablesOf(kind).lines);
     // The lines as stored now: one invoiced since the invoicing showed it is not invoiced again unasked.
+    const std::map<int, QString> storedNow = StoredLineInvoices(run, kind, invoice.sourceNo);
     std::vector<LineInvoice> meanwhile;
     for (const StatementInvoiceLine& l : invoiced) {
-      const QString stored = NzStr(run.scalar(QStringLiteral("SELECT 發票號碼 FROM %1 WHERE 編號 = ? AND 項次 = ?").arg(lines),
-                                              {invoice.sourceNo, l.item}))
-                                 .trimmed();
+      const auto at = storedNow.find(l.item);
+      const QString stored = at == storedNow.end() ? QString() : at->second.trimmed();
       if (!stored.isEmpty() && !sameNumber(stored, l.invoiceNo)) meanwhile.push_back({l.item, stored});
     }
     if (!meanwhile.empty()) throw StatementLinesInvoiced(std::move(meanwhile));

@@ -40,8 +40,10 @@ documents::InvoiceRecord StatementInvoice(StatementKind kind, const QString& sta
                                           qint32 date, const QString& time, const std::vector<StatementInvoiceLine>& lines,
                                           double rate, int itemForm);
 
-// The invoice numbers the statement's lines hold as stored now, by 項次 (lines without one left out).
+// The invoice numbers the statement's lines hold as stored now, by 項次 (lines without one left out); the second
+// form reads them inside a run that holds the statement file.
 std::map<int, QString> StoredLineInvoices(StatementKind kind, const QString& number);
+std::map<int, QString> StoredLineInvoices(SaveRun& run, StatementKind kind, const QString& number);
 
 // A line of a statement and the invoice it carries.
 struct LineInvoice {

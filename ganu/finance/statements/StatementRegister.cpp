@@ -43,17 +43,6 @@ QString StatementSource(StatementKind kind, const QString& number) {
   return RegisterFunction(kind) + QLatin1Char(':') + number;
 }
 
-QHash<qint64, LineOrigin> ReadLineOrigins(StatementKind kind, const QString& number) {
-  const db::Recordset rs = openConnection(&Session::gConnStmt)
-                               .query(QStringLiteral("SELECT rowid, 來源單號, 來源項次 FROM %1 WHERE 編號 = ?")
-                                          .arg(db::quoteId(tablesOf(kind).lines)),
-                                      {number});
-  QHash<qint64, LineOrigin> origins;
-  for (int i = 0; i < rs.rowCount(); ++i)
-    origins.insert(rs.value(i, 0).toLongLong(), {NzStr(rs.value(i, 1)), int(NzNum(rs.value(i, 2)))});
-  return origins;
-}
-
 StatementFigures RecalcStatement(StatementKind kind, TaxSum rule, std::vector<StatementLine>& lines, double rate,
                                  double forward, double discount, double received) {
   StatementFigures f;

@@ -4,7 +4,6 @@
 // side's payment are one routine with the kind as argument), its voucher, and what its delete checks and takes
 // along. The registers' save writes the header, the lines, the booking, the carry-forward and the voucher in one
 // run; a statement books its money once, on the change to 入帳, checked against what is stored inside that run.
-#include <QHash>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -31,8 +30,6 @@ struct LineOrigin {
   QString source;      // 來源單號
   int sourceItem = 0;  // 來源項次
 };
-// Every stored line of the statement by its stored row (rowid).
-QHash<qint64, LineOrigin> ReadLineOrigins(StatementKind kind, const QString& number);
 
 // The header figures a recalculation gives.
 struct StatementFigures {

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <map>
+#include <set>
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/ErrorText.h"
@@ -193,6 +194,10 @@ void frmFCkRac::buildForm() {
        LineColumn(ColInvoice, u("發票號碼")), LineColumn(ColNote, u("明細備註"))});
   lines.setRequiredColumn(ColItem);
   lines.layout = [this] { setUpLineGrid(); };
+  lines.storedLineLoaded = [this](int row, const db::Recordset& stored, int index) {
+    lineOrigins_.insert(fa->RowData(row).toLongLong(),
+                        {NzStr(stored.value(index, u("來源單號"))), int(NzNum(stored.value(index, u("來源項次"))))});
+  };
 
   fa->onAfterEdit = [this](int row, int col) { afterEdit(row, col); };
   fa->onKeyDownEdit = [this](int row, int col, QKeyEvent* key) {
@@ -323,6 +328,7 @@ void frmFCkRac::clearForm() {
 }
 
 void frmFCkRac::showRecord() {
+  lineOrigins_.clear();  // the lines loaded now bring theirs
   RecordWindow::showRecord();
   const db::Snapshot& r = records();
   if (r.bof() || r.eof()) return;
@@ -330,7 +336,6 @@ void frmFCkRac::showRecord() {
   if (fa->Rows() > 1 && fa->TextMatrix(fa->Rows() - 1, ColItem).isEmpty()) fa->setRows(fa->Rows() - 1);
   fitDatesAndDocuments();
   const QString number = fieldMap()->text(u("編號"));
-  lineOrigins_ = ReadLineOrigins(kind_, number);
   const QString partner = GetPartnerNameContact(StatementPartner(number), receivable(kind_) ? u("客戶") : u("廠商"));
   Lab_Imp->setText(partner);
   Lab_Imp->setToolTip(partner);
@@ -604,13 +609,19 @@ void frmFCkRac::runSettings() { ShowStatementCheque(kind_, fieldMap()->text(u("�
 // invoiced lines are stored at once; the grid shows the number, and a cancelled edit shows it again as stored.
 void frmFCkRac::invoiceLines() {
   if (mode() == RecordMode::Browse) return;
+  const std::vector<StatementLine> shown = linesOnForm();
+  // A number the user changed in this edit (emptied with Delete) is what the save is to store: the invoicing
+  // leaves it as shown.
+  std::set<int> changedNumbers;
+  for (int row = 1; row < fa->Rows(); ++row)
+    if (!lineMap()->showsLoaded(row, u("發票號碼"))) changedNumbers.insert(row - 1);
   const std::optional<StatementInvoiced> done =
-      InvoiceStatementLines(kind_, fieldMap()->text(u("編號")), linesOnForm(), this);
+      InvoiceStatementLines(kind_, fieldMap()->text(u("編號")), shown, std::move(changedNumbers), this);
   if (!done) return;
-  // Every line shows its invoice as stored now: the invoice just issued, and those another workstation issued
-  // since the statement was read.
-  for (size_t i = 0; i < done->lineInvoices.size() && int(i) + 1 < fa->Rows(); ++i)
-    if (fa->TextMatrix(int(i) + 1, ColInvoice) != done->lineInvoices[i]) fa->setTextMatrix(int(i) + 1, ColInvoice, done->lineInvoices[i]);
+  // The lines whose number the invoicing changed show it: the invoice just issued, and those another workstation
+  // issued since the statement was read.
+  for (size_t i = 0; i < done->lineInvoices.size() && i < shown.size(); ++i)
+    if (done->lineInvoices[i] != shown[i].invoiceNo) fa->setTextMatrix(int(i) + 1, ColInvoice, done->lineInvoices[i]);
 }
 
 // The line frame and its grid take the window's height; a window lower than 5341 twips leaves them as they are.

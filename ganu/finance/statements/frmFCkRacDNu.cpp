@@ -133,8 +133,9 @@ frmFCkRacDNu::frmFCkRacDNu(StatementKind kind, const QString& statementNumber, Q
   CenterForm(this);
 }
 
-void frmFCkRacDNu::setLines(std::vector<StatementInvoiceLine> lines) {
+void frmFCkRacDNu::setLines(std::vector<StatementInvoiceLine> lines, std::set<int> changedNumbers) {
   lines_ = std::move(lines);
+  changedNumbers_ = std::move(changedNumbers);
   takeStoredInvoices();
   const Session& s = session();
   fa->setRows(int(lines_.size()) + 1);
@@ -158,11 +159,19 @@ void frmFCkRacDNu::setLines(std::vector<StatementInvoiceLine> lines) {
 }
 
 // The invoice numbers as stored now: a line another workstation invoiced since the register read it shows its
-// invoice. A number the register shows where none is stored stays.
+// invoice. A number the register shows where none is stored stays, and so does a number the user changed in the
+// register's edit: its save stores that one.
 void frmFCkRacDNu::takeStoredInvoices() {
-  const std::map<int, QString> stored = StoredLineInvoices(kind_, statementNumber_);
-  for (StatementInvoiceLine& l : lines_)
-    if (const auto at = stored.find(l.item); at != stored.end()) l.invoiceNo = at->second;
+  stored_ = StoredLineInvoices(kind_, statementNumber_);
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    if (changedNumbers_.count(int(i))) continue;
+    if (const auto at = stored_.find(lines_[i].item); at != stored_.end()) lines_[i].invoiceNo = at->second;
+  }
+}
+
+QString frmFCkRacDNu::carriedInvoice(const StatementInvoiceLine& line) const {
+  const auto at = stored_.find(line.item);
+  return at != stored_.end() ? at->second : line.invoiceNo;
 }
 
 // A line invoiced already shows its number and grey; it can be invoiced again, after a question.
@@ -224,7 +233,8 @@ bool frmFCkRacDNu::issue() {
     for (int r = 1; r < fa->Rows(); ++r) showInvoice(r);
     std::vector<LineInvoice> carrying;
     for (int row : rows)
-      if (const StatementInvoiceLine& l = lines_[size_t(row)]; !l.invoiceNo.isEmpty()) carrying.push_back({l.item, l.invoiceNo});
+      if (const QString carried = carriedInvoice(lines_[size_t(row)]); !carried.isEmpty())
+        carrying.push_back({lines_[size_t(row)].item, carried});
     if (!carrying.empty() && platform::prompter().message(ReinvoiceQuestion(carrying), t("已開立"), platform::Icon::Question,
                                                           platform::Buttons::YesNo) != platform::Answer::Yes)
       return false;
@@ -238,8 +248,12 @@ bool frmFCkRacDNu::issue() {
     if (stored && platform::prompter().message(t("此發票編號已開立，請問是否覆蓋！"), t("已開立"), platform::Icon::Question,
                                                 platform::Buttons::YesNo) != platform::Answer::Yes)
       return false;
+    // Each chosen line goes to the run with the invoice it was asked about, to be checked against the store.
     std::vector<StatementInvoiceLine> chosen;
-    for (int row : rows) chosen.push_back(lines_[size_t(row)]);
+    for (int row : rows) {
+      chosen.push_back(lines_[size_t(row)]);
+      chosen.back().invoiceNo = carriedInvoice(chosen.back());
+    }
     const int itemForm =
         int(text::readNumber(platform::GetSetting(QStringLiteral("Sys"), QStringLiteral("FCkNew"), QStringLiteral("0"))));
     const documents::InvoiceRecord invoice =
@@ -271,9 +285,10 @@ bool frmFCkRacDNu::issue() {
 }
 
 std::optional<StatementInvoiced> InvoiceStatementLines(StatementKind kind, const QString& number,
-                                                       const std::vector<StatementInvoiceLine>& lines, QWidget* parent) {
+                                                       const std::vector<StatementInvoiceLine>& lines,
+                                                       std::set<int> changedNumbers, QWidget* parent) {
   frmFCkRacDNu dialog(kind, number, parent);
-  dialog.setLines(lines);
+  dialog.setLines(lines, std::move(changedNumbers));
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   std::vector<QString> numbers;
   for (const StatementInvoiceLine& l : dialog.lines()) numbers.push_back(l.invoiceNo);

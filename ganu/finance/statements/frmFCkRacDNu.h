@@ -3,7 +3,9 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "ganu/finance/statements/StatementInvoicing.h"
@@ -21,8 +23,9 @@ namespace ganu::finance::statements {
 
 // The statement invoicing "應收對帳發票作業": one uniform invoice for the ticked lines of one statement. It works on
 // the statement it is opened with, of the kind it is opened with (a payable statement's lines and supplier, never
-// the receivable register's statement). The lines show the invoice numbers stored when it opens and at OK; a
-// ticked line that carries one is invoiced again only after a question naming it. OK writes the invoice header, its
+// the receivable register's statement). The lines show the invoice numbers stored when it opens and at OK, but for
+// the lines whose number the register changed in its edit, which show the register's; a ticked line that carries a
+// stored invoice is invoiced again only after a question naming it. OK writes the invoice header, its
 // lines and the invoice number on the statement's invoiced lines in one run, which checks the lines' numbers
 // again; the register shows the number on those lines (invoicedRows).
 class frmFCkRacDNu : public QDialog {
@@ -53,8 +56,10 @@ class frmFCkRacDNu : public QDialog {
   // The number stock's pick ("" for none); tests replace it.
   std::function<QString(QWidget* parent)> pickNumber;
 
-  // The lines to list (the register's grid as it stands, numbers typed since its last save included).
-  void setLines(std::vector<StatementInvoiceLine> lines);
+  // The lines to list (the register's grid as it stands, numbers typed since its last save included);
+  // `changedNumbers` holds the positions of the lines whose invoice number the register changed since it read them
+  // (a number the user emptied): those keep the number the register shows.
+  void setLines(std::vector<StatementInvoiceLine> lines, std::set<int> changedNumbers = {});
   const std::vector<StatementInvoiceLine>& lines() const { return lines_; }
   // Ticks every line or none; either recomputes the figures.
   void tickAll(bool on);
@@ -72,11 +77,15 @@ class frmFCkRacDNu : public QDialog {
  private:
   std::vector<int> tickedRows() const;
   void takeStoredInvoices();
+  // The invoice a line carries for the question before it is invoiced again: the stored one, else the one shown.
+  QString carriedInvoice(const StatementInvoiceLine& line) const;
   void showInvoice(int row);
 
   StatementKind kind_;
   QString statementNumber_;
   std::vector<StatementInvoiceLine> lines_;
+  std::set<int> changedNumbers_;
+  std::map<int, QString> stored_;  // the lines' stored invoice numbers as last read, by 項次
   QString issued_;
   std::vector<int> invoicedRows_;
 };
@@ -89,10 +98,10 @@ struct StatementInvoiced {
   std::vector<QString> lineInvoices;
 };
 
-// The invoicing of statement `number` of the kind over the register's `lines`, modally over `parent`; nothing when
-// no invoice was written.
+// The invoicing of statement `number` of the kind over the register's `lines` (`changedNumbers` as setLines takes
+// it), modally over `parent`; nothing when no invoice was written.
 std::optional<StatementInvoiced> InvoiceStatementLines(StatementKind kind, const QString& number,
                                                        const std::vector<StatementInvoiceLine>& lines,
-                                                       QWidget* parent = nullptr);
+                                                       std::set<int> changedNumbers, QWidget* parent = nullptr);
 
 }  // namespace ganu::finance::statements

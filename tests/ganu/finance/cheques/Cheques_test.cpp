@@ -262,6 +262,13 @@ TEST_F(ChequesTest, AMultiCashingRunCountsTheChequesPostedToOwnAccounts) {
   EXPECT_EQ(run.cashed, (QStringList{own, partner}));
   EXPECT_EQ(run.postedToOwn, 1);
   EXPECT_EQ(balanceOf("B1"), 200);
+
+  // A cheque listed twice is cashed once.
+  const QString twice = store(received("111", 50));
+  const MultiCashing again = CashCheques({twice, twice}, QStringLiteral("NT$"), kToday);
+  EXPECT_EQ(again.cashed, QStringList{twice});
+  EXPECT_EQ(again.postedToOwn, 1);
+  EXPECT_EQ(balanceOf("B1"), 250);
 }
 
 // One cheque of the list edited on another computer: nothing of the list is cashed, and the lock's message names it.

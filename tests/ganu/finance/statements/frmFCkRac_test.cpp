@@ -673,6 +673,60 @@ TEST_F(StatementRegisterTest, LinesInvoicedOnAnotherComputerAreShownAndNotInvoic
   delete w;
 }
 
+// A number the user emptied in the edit stays empty through an invoicing of other lines, in the invoicing and on
+// the register, and the save clears it; a line emptied and then invoiced is asked about with its stored invoice.
+TEST_F(StatementRegisterTest, AnInvoiceNumberEmptiedInTheEditStaysEmptyThroughAnotherInvoicing) {
+  statement(StatementKind::Receivable, "1130101-C1", 0, 1000, "銷D1");
+  for (int item : {2, 3})
+    session.gConnStmt->execute(QStringLiteral("INSERT INTO 應收對帳單明細 (編號, 項次, 品項, 數量, 單價, 小計) VALUES "
+                                              "('1130101-C1', ?, 'P2', 1, 1000, 1000)"),
+                               {item});
+  session.gConnStmt->execute(QStringLiteral("UPDATE 應收對帳單明細 SET 發票號碼 = 'AB00000001' WHERE 項次 <= 2"));
+  frmFCkRac* w = open(StatementKind::Receivable);
+  w->RunToolbarKey(keys::Edit);
+  ASSERT_EQ(w->mode(), RecordMode::Editing);
+  w->fa->setFocus();
+  for (int row : {1, 2}) {
+    w->fa->select(row, frmFCkRac::ColInvoice);
+    Keyboard::press(Qt::Key_Delete);
+  }
+  const auto onRegister = [&] {
+    QStringList numbers;
+    for (int r = 1; r < w->fa->Rows(); ++r) numbers << w->fa->TextMatrix(r, frmFCkRac::ColInvoice);
+    return numbers.join(QLatin1Char(',')).toStdString();
+  };
+  ASSERT_EQ(onRegister(), ",,");
+  const auto invoice = [&](int row, const char* number) {
+    QStringList shown;
+    banks::test::onModal<frmFCkRacDNu>([&](frmFCkRacDNu* d) {
+      for (int r = 1; r < d->fa->Rows(); ++r)
+        shown << d->fa->TextMatrix(r, frmFCkRacDNu::ColInvoice) +
+                     (d->fa->CellBackColor(r, frmFCkRacDNu::ColTick) == QColor(192, 192, 192) ? "/grey" : "");
+      d->Text1->setText(QString::fromLatin1(number));
+      d->fa->setCellChecked(row, frmFCkRacDNu::ColTick, true);
+      EXPECT_TRUE(d->issue()) << prompter->last().text.toStdString();
+    });
+    w->fa->onCellButtonClick(1, frmFCkRac::ColInvoice);
+    return shown.join(QLatin1Char(',')).toStdString();
+  };
+  EXPECT_EQ(invoice(3, "AB00000002"), ",,");
+  EXPECT_EQ(onRegister(), ",,AB00000002");
+
+  prompter->clear();
+  prompter->queue(Answer::Yes);
+  EXPECT_EQ(invoice(2, "AB00000003"), ",,AB00000002/grey");
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().text, QStringLiteral("下列明細已開立發票：\r\n項次 2 發票號碼 AB00000001\r\n請問是否再次開立發票？"));
+  EXPECT_EQ(onRegister(), ",AB00000003,AB00000002");
+
+  w->RunToolbarKey(keys::Save);
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT group_concat(coalesce(發票號碼, '')) FROM "
+                                      "(SELECT 發票號碼 FROM 應收對帳單明細 ORDER BY 項次)"),
+            ",AB00000003,AB00000002");
+  delete w;
+}
+
 // Inside the invoice's run the lines' numbers are read again: a line invoiced after the invoicing read it is
 // named, and nothing is written.
 TEST_F(StatementRegisterTest, ALineInvoicedMeanwhileIsNamedAndNothingIsWritten) {
