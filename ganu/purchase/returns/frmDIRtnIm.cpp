@@ -131,8 +131,7 @@ void frmDIRtnIm::LayOutReceiptLineGrid() {
 
 void frmDIRtnIm::LoadReceiptLines() {
   // A bound that is no date is refused as every date box refuses it: no line is listed for it.
-  for (QLineEdit* box : MBox_Imp)
-    if (!CheckTypedDate(box->text())) return;
+  if (!CheckTypedDates({MBox_Imp[0], MBox_Imp[1]})) return;
   const Session& s = session();
   // A list that cannot be read shows its error and lists nothing.
   std::vector<ReceiptLine> lines;
