@@ -210,7 +210,7 @@ void frmAccFgClassSet::keepTypedAccounts() {
   if (typed == group_.read)
     keptGroups_.erase(group_.number);
   else
-    keptGroups_[group_.number] = {group_.number, group_.read, std::move(typed)};
+    keptGroups_[group_.number] = {class_.letter, group_.number, group_.read, std::move(typed)};
 }
 
 void frmAccFgClassSet::showClass(QChar letter, const QString& group) {
@@ -265,7 +265,7 @@ void frmAccFgClassSet::showGroup(const QString& number) {
     fa1->setCellChecked(r, kCash, a.cashEquivalent);
     fa1->setTextMatrix(r, kNote, a.note);
   }
-  group_ = {number, std::move(shown.read), {}};
+  group_ = {class_.letter, number, std::move(shown.read), {}};
 }
 
 void frmAccFgClassSet::afterGroupEdit(int row) {
@@ -332,7 +332,7 @@ ChartEdits frmAccFgClassSet::edits() const {
   ChartEdits all;
   all.classes.push_back({class_.letter, class_.read, typedGroups()});
   for (const auto& [letter, kept] : keptClasses_) all.classes.push_back(kept);
-  all.groups.push_back({group_.number, group_.read, typedAccounts()});
+  all.groups.push_back({class_.letter, group_.number, group_.read, typedAccounts()});
   for (const auto& [number, kept] : keptGroups_) all.groups.push_back(kept);
   return all;
 }
@@ -352,19 +352,7 @@ bool frmAccFgClassSet::save() {
   });
   if (refused) {
     platform::inform(refused->text, refused->title);
-    // The refused row is shown where it was typed, every other typed row kept.
-    if (refused->groupRow()) {
-      if (refused->letter != class_.letter) {
-        loadClass(refused->letter);
-        Opt[size_t(refused->letter.unicode() - u'A')]->setChecked(true);
-      }
-      fa->setFocus();
-      fa->select(refused->row, kGroupNumber);
-    } else {
-      if (refused->group != group_.number) loadGroup(refused->group);
-      fa1->setFocus();
-      fa1->select(refused->row, kCode);
-    }
+    showRefusedRow(*refused);
     return false;
   }
   if (!saved) return false;
@@ -378,6 +366,24 @@ bool frmAccFgClassSet::save() {
   showClass(class_.letter, group);
   platform::inform(QStringLiteral("儲存完成!"), QStringLiteral("存檔"));
   return true;
+}
+
+// The refused row is shown where it was typed, its class ticked and its group's accounts shown, every other typed
+// row kept.
+void frmAccFgClassSet::showRefusedRow(const ChartRowRefused& refused) {
+  if (refused.letter != class_.letter) {
+    loadClass(refused.letter, refused.group);
+    Opt[size_t(refused.letter.unicode() - u'A')]->setChecked(true);
+  }
+  if (refused.groupRow()) {
+    fa->setFocus();
+    fa->select(refused.row, kGroupNumber);
+    return;
+  }
+  // A class shows its first group unless told another: the accounts typed while it had none are asked for here.
+  if (refused.group != group_.number) loadGroup(refused.group);
+  fa1->setFocus();
+  fa1->select(refused.row, kCode);
 }
 
 void frmAccFgClassSet::print() {

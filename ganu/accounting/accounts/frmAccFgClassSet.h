@@ -99,6 +99,7 @@ class frmAccFgClassSet : public QDialog {
   void keepTypedAccounts();
   void showClass(QChar letter, const QString& group);
   void showGroup(const QString& number);
+  void showRefusedRow(const ChartRowRefused& refused);
   void afterGroupEdit(int row);
   void afterAccountEdit(int row);
   void deleteRow(grid::FlexGrid* grid);

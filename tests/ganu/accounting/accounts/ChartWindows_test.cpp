@@ -250,6 +250,30 @@ TEST_F(ChartWindowsTest, ARefusedAccountInAGroupLeftEarlierIsShownWhereItWasType
   EXPECT_EQ(chartState(), before);
 }
 
+// A duplicate typed in a group of another class: the save shows that class, its groups and that group's accounts,
+// with its option ticked.
+TEST_F(ChartWindowsTest, ARefusedAccountInAGroupOfAnotherClassShowsThatClass) {
+  auto* w = open<frmAccFgClassSet>();
+  ASSERT_EQ(w->currentGroup(), "11");
+  w->fa1->select(4, frmAccFgClassSet::kCode);
+  typeCell(w->fa1, QStringLiteral("1401"));  // group 14's
+  w->Opt[3]->click();                        // D
+  ASSERT_EQ(w->currentGroup(), "41");
+  const std::string before = chartState();
+  EXPECT_FALSE(w->save());
+  EXPECT_EQ(prompter->last().text, "第 4 列：科目編號 1401 重複，請重新輸入！");
+  EXPECT_EQ(w->currentClass(), 'A');
+  EXPECT_TRUE(w->Opt[0]->isChecked());
+  EXPECT_EQ(column(w->fa, frmAccFgClassSet::kGroupNumber), (QStringList{"11", "14", ""}));
+  EXPECT_EQ(w->currentGroup(), "11");
+  EXPECT_EQ(column(w->fa1, frmAccFgClassSet::kCode), (QStringList{"1101", "1102", "110201", "1401", ""}));
+  EXPECT_EQ(w->fa1->Row(), 4);
+  EXPECT_EQ(chartState(), before);
+  // Class D kept nothing typed: back there it shows as stored.
+  w->Opt[3]->click();
+  EXPECT_EQ(column(w->fa1, frmAccFgClassSet::kCode), (QStringList{"4101", ""}));
+}
+
 TEST_F(ChartWindowsTest, ThePrintedListNamesTheCompanyAndEveryAccount) {
   auto* w = open<frmAccFgClassSet>();
   QStringList printed;
