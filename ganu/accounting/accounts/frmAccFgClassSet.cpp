@@ -30,6 +30,12 @@ constexpr int kChartItem = 122;
 
 QString amountPattern() { return QStringLiteral("#,##") + session().gAcctFmt; }
 
+// A group's accounts are the group's under whichever class shows it; those typed while a class without groups was
+// shown belong to that class alone.
+std::pair<QChar, QString> keptGroupKey(QChar letter, const QString& number) {
+  return {number.isEmpty() ? letter : QChar(), number};
+}
+
 // The remembered widths of the ten account columns; the defaults when the setting holds fewer than ten numbers.
 std::vector<int> rememberedWidths() {
   const QStringList parts =
@@ -207,10 +213,11 @@ void frmAccFgClassSet::keepTypedGroups() {
 void frmAccFgClassSet::keepTypedAccounts() {
   if (class_.letter.isNull()) return;
   std::vector<Account> typed = typedAccounts();
+  const auto key = keptGroupKey(class_.letter, group_.number);
   if (typed == group_.read)
-    keptGroups_.erase(group_.number);
+    keptGroups_.erase(key);
   else
-    keptGroups_[group_.number] = {class_.letter, group_.number, group_.read, std::move(typed)};
+    keptGroups_[key] = {class_.letter, group_.number, group_.read, std::move(typed)};
 }
 
 void frmAccFgClassSet::showClass(QChar letter, const QString& group) {
@@ -240,7 +247,7 @@ void frmAccFgClassSet::showClass(QChar letter, const QString& group) {
 void frmAccFgClassSet::showGroup(const QString& number) {
   layoutAccounts();
   GroupEdit shown;
-  if (auto kept = keptGroups_.find(number); kept != keptGroups_.end()) {
+  if (auto kept = keptGroups_.find(keptGroupKey(class_.letter, number)); kept != keptGroups_.end()) {
     shown = kept->second;
     keptGroups_.erase(kept);
   } else {
@@ -333,7 +340,7 @@ ChartEdits frmAccFgClassSet::edits() const {
   all.classes.push_back({class_.letter, class_.read, typedGroups()});
   for (const auto& [letter, kept] : keptClasses_) all.classes.push_back(kept);
   all.groups.push_back({class_.letter, group_.number, group_.read, typedAccounts()});
-  for (const auto& [number, kept] : keptGroups_) all.groups.push_back(kept);
+  for (const auto& [key, kept] : keptGroups_) all.groups.push_back(kept);
   return all;
 }
 

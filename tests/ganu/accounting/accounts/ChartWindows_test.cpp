@@ -274,6 +274,46 @@ TEST_F(ChartWindowsTest, ARefusedAccountInAGroupOfAnotherClassShowsThatClass) {
   EXPECT_EQ(column(w->fa1, frmAccFgClassSet::kCode), (QStringList{"4101", ""}));
 }
 
+// Accounts typed in a class without groups belong to that class: another class without groups shows none of them,
+// and each class's come back with it and are stored once. A duplicate among them shows their class again.
+TEST_F(ChartWindowsTest, AccountsTypedInAClassWithoutGroupsStayWithThatClass) {
+  auto* w = open<frmAccFgClassSet>();
+  const auto keyAccount = [&](int row, const char* code, const char* name) {
+    w->fa1->select(row, frmAccFgClassSet::kCode);
+    typeCell(w->fa1, QString::fromUtf8(code));
+    w->fa1->select(row, frmAccFgClassSet::kName);
+    typeCell(w->fa1, QString::fromUtf8(name));
+  };
+  w->Opt[1]->click();  // B: no group
+  ASSERT_EQ(w->currentGroup(), "");
+  keyAccount(1, "2101", "短期借款");
+  w->Opt[2]->click();  // C: no group either
+  ASSERT_EQ(w->currentGroup(), "");
+  EXPECT_EQ(column(w->fa1, frmAccFgClassSet::kCode), QStringList{""});
+  keyAccount(1, "3101", "股本");
+  keyAccount(2, "2101", "重複");
+  w->Opt[1]->click();
+  EXPECT_EQ(column(w->fa1, frmAccFgClassSet::kCode), (QStringList{"2101", ""}));
+  w->Opt[0]->click();
+  const std::string before = chartState();
+  EXPECT_FALSE(w->save());
+  EXPECT_EQ(prompter->last().text, "第 2 列：科目編號 2101 重複，請重新輸入！");
+  EXPECT_EQ(w->currentClass(), 'C');
+  EXPECT_TRUE(w->Opt[2]->isChecked());
+  EXPECT_EQ(column(w->fa1, frmAccFgClassSet::kCode), (QStringList{"3101", "2101", ""}));
+  EXPECT_EQ(w->fa1->Row(), 2);
+  EXPECT_EQ(chartState(), before);
+
+  w->fa1->select(2, frmAccFgClassSet::kCode);
+  typeCell(w->fa1, QStringLiteral("3102"));
+  EXPECT_TRUE(w->save());
+  EXPECT_EQ(prompter->last().text, "儲存完成!");
+  const QStringList stored = accounts();
+  for (const char* a : {"2101 短期借款  0 0", "3101 股本  0 0", "3102 重複  0 0"})
+    EXPECT_EQ(stored.count(QString::fromUtf8(a)), 1) << a;
+  EXPECT_EQ(stored.size(), 9);
+}
+
 TEST_F(ChartWindowsTest, ThePrintedListNamesTheCompanyAndEveryAccount) {
   auto* w = open<frmAccFgClassSet>();
   QStringList printed;
