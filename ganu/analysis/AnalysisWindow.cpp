@@ -69,14 +69,7 @@ qint32 AnalysisWindow::periodStart() const { return DateStrToLongNoCheck(MBox_Im
 qint32 AnalysisWindow::periodEnd() const { return DateStrToLongNoCheck(MBox_Imp[1]->text()); }
 QString AnalysisWindow::periodText() const { return MBox_Imp[0]->text() + QStringLiteral(" ~ ") + MBox_Imp[1]->text(); }
 
-bool AnalysisWindow::periodTyped() const {
-  for (QLineEdit* box : MBox_Imp)
-    if (!CheckTypedDate(box->text())) {
-      box->setFocus();
-      return false;
-    }
-  return true;
-}
+bool AnalysisWindow::periodTyped() const { return CheckTypedDates({MBox_Imp[0], MBox_Imp[1]}); }
 
 bool AnalysisWindow::runQuery(const std::function<void()>& query) {
   // A bound that is no date (113/02/30) is refused as every date box refuses it, before anything is read.

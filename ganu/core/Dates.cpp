@@ -1,5 +1,6 @@
 #include "ganu/core/Dates.h"
 
+#include <QLineEdit>
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
@@ -152,6 +153,15 @@ bool CheckTypedDate(const QString& text) {
   platform::prompter().message(QStringLiteral("日期格式錯誤，請重新輸入!"), QStringLiteral("日期格式錯誤"),
                                platform::Icon::Information, platform::Buttons::Ok);
   return false;
+}
+
+bool CheckTypedDates(std::initializer_list<QLineEdit*> boxes) {
+  for (QLineEdit* box : boxes)
+    if (!CheckTypedDate(box->text())) {
+      box->setFocus();
+      return false;
+    }
+  return true;
 }
 
 bool IsValidDate(const QString& text) { return IsValidDispDate(text); }

@@ -1,8 +1,11 @@
 #pragma once
 #include <QDate>
 #include <QString>
+#include <initializer_list>
 
 #include "ganu/core/SystemParameters.h"
+
+class QLineEdit;
 
 // Dates: the stored date number, the date value and the display text.
 //
@@ -47,6 +50,9 @@ bool IsBlankDate(const QString& text);
 // The save check of a typed date: a blank box or a valid date passes; anything else ("113/02/30", "000/00/0")
 // shows "日期格式錯誤，請重新輸入!" titled "日期格式錯誤" and gives false.
 bool CheckTypedDate(const QString& text);
+// The check of a period's date boxes before a query: every box holds a date or none. The first box that fails
+// shows CheckTypedDate's message and takes the focus, and the result is false; the boxes after it are not read.
+bool CheckTypedDates(std::initializer_list<QLineEdit*> boxes);
 
 // True when the text is a valid date in the current mode. IsValidDate is the same test under its other name.
 bool IsValidDispDate(const QString& text);

@@ -27,7 +27,8 @@ WindowFactory windowFactory(const QString& windowName);
 // The loaded instance of a window, or null.
 QWidget* loadedWindow(const QString& windowName);
 // The one instance of a window, whoever opens it (a command, a query's go-to): the loaded one, or a new one from
-// its factory (closing it unloads it). Throws std::logic_error when no factory is registered.
+// its factory (closing it unloads it), kept whole on its screen (keepWholeOnScreen). Throws std::logic_error when no
+// factory is registered.
 QWidget* loadWindow(const QString& windowName);
 
 // Opens a window of another function from a window's button as the main window's command does: the signed-in
@@ -36,8 +37,8 @@ QWidget* loadWindow(const QString& windowName);
 // window is not part of the program.
 QWidget* openFunctionWindow(int item, const QString& displayName, const QString& windowName);
 
-// Runs the dialog registered under `windowName` modally, with `properties` set before it shows (the caller's side
-// of the dialog's protocol), and returns it closed so that the caller reads its answers from its properties. Null
+// Runs the dialog registered under `windowName` modally, kept whole on its screen, with `properties` set before it
+// shows (the caller's side of the dialog's protocol), and returns it closed so that the caller reads its answers from its properties. Null
 // when no window is registered under the name (its subsystem is not part of the program yet) or it is no dialog.
 std::unique_ptr<QWidget> runDialogByName(const QString& windowName,
                                          const std::vector<std::pair<const char*, QVariant>>& properties = {});

@@ -18,7 +18,6 @@
 #include "ganu/core/PhraseCapture.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
-#include "ganu/core/WindowPlacement.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/print/queries/frmDIMPFind.h"
 #include "ganu/print/queries/frmPrtSQ.h"
@@ -76,7 +75,6 @@ class HeaderKeyFilter : public QObject {
 
 NoteWindow::NoteWindow(Parameters parameters, NoteLayout layout, QWidget* parent)
     : RecordWindow(std::move(parameters), parent), layout_(std::move(layout)) {
-  keepWholeOnScreen(this);
   findChangesBeforeQuestions();
   productPick = [](QWidget* parent) {
     queries::frmPrtSQ pick(parent);

@@ -13,7 +13,6 @@
 #include "ganu/core/Twips.h"
 #include "ganu/core/UiHooks.h"
 #include "ganu/core/WindowParts.h"
-#include "ganu/core/WindowPlacement.h"
 #include "ganu/records/RecordPrint.h"
 #include "ganu/stock/DailyStock.h"
 #include "platform/grid/FlexGrid.h"
@@ -48,7 +47,6 @@ void showFailure(const std::exception& e) { showError(e, QStringLiteral(","), QS
 }  // namespace
 
 frmDateStock::frmDateStock(QWidget* parent) : QWidget(parent, Qt::Window) {
-  keepWholeOnScreen(this);
   closeOnEscape(this);
   setObjectName(QStringLiteral("frmDateStock"));
   setWindowTitle(QStringLiteral("庫存日報表 ") + QStringLiteral(" [") + session().gUserName + QLatin1Char(']'));

@@ -9,7 +9,6 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
-#include "ganu/core/WindowPlacement.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/documents/ConversionGuards.h"
 #include "ganu/production/workorders/frmDEwkEFc.h"
@@ -51,7 +50,6 @@ std::vector<int> noQspWidths() {
 }  // namespace
 
 frmPRTNoQsp::frmPRTNoQsp(QWidget* parent) : QDialog(parent) {
-  keepWholeOnScreen(this);
   setObjectName(QStringLiteral("frmPRTNoQsp"));
   setWindowTitle(QStringLiteral("產品不足量分析"));
   resize(twipsToPx(this, kNoQspWidth), twipsToPx(this, kNoQspHeight));

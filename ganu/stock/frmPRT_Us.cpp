@@ -11,7 +11,6 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/Twips.h"
 #include "ganu/core/WindowParts.h"
-#include "ganu/core/WindowPlacement.h"
 #include "ganu/records/RecordPrint.h"
 #include "ganu/stock/CountNotes.h"
 #include "platform/grid/FlexGrid.h"
@@ -42,7 +41,6 @@ QString setting(const char* key, const char* fallback) {
 }  // namespace
 
 frmPRT_Us::frmPRT_Us(QWidget* parent) : QWidget(parent, Qt::Window) {
-  keepWholeOnScreen(this);
   closeOnEscape(this);
   setObjectName(QStringLiteral("frmPRT_Us"));
   setWindowTitle(QStringLiteral("原物料庫存統計"));

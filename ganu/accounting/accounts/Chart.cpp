@@ -105,8 +105,8 @@ void refuseGroupsWithoutNumber(const ClassEdit& edit) {
   for (size_t i = 0; i < edit.typed.size(); ++i) {
     const AccountGroup& g = edit.typed[i];
     if (g.number.isEmpty() && !nothingTyped(g))
-      throw ChartRowRefused(int(i) + 1, QStringLiteral("第 %1 列：請輸入中類編號！").arg(i + 1), QStringLiteral("編號錯誤"),
-                            {}, edit.letter);
+      throw ChartRowRefused(ChartRowRefused::Grid::Groups, int(i) + 1, QStringLiteral("第 %1 列：請輸入中類編號！").arg(i + 1),
+                            QStringLiteral("編號錯誤"), edit.letter);
   }
 }
 
@@ -123,9 +123,9 @@ void refuseDuplicateCodes(SaveRun& run, const QString& accountsTable, const std:
                                       {code})
                                .isNull();
       if (typed.contains(key) || stored)
-        throw ChartRowRefused(int(i) + 1,
+        throw ChartRowRefused(ChartRowRefused::Grid::Accounts, int(i) + 1,
                               QStringLiteral("第 %1 列：科目編號 %2 重複，請重新輸入！").arg(i + 1).arg(code),
-                              QStringLiteral("編號重複"), edit.number);
+                              QStringLiteral("編號重複"), edit.letter, edit.number);
       typed.insert(key);
     }
   }
@@ -181,7 +181,7 @@ void SaveChart(const ChartEdits& edits) {
 }
 
 void SaveChart(const ChartRead& read, const std::vector<AccountGroup>& groups, const std::vector<Account>& accounts) {
-  SaveChart(ChartEdits{{{read.letter, read.groups, groups}}, {{read.groupNumber, read.accounts, accounts}}});
+  SaveChart(ChartEdits{{{read.letter, read.groups, groups}}, {{read.letter, read.groupNumber, read.accounts, accounts}}});
 }
 
 std::vector<ChartEntry> ChartList() {

@@ -64,9 +64,11 @@ struct ClassEdit {
   std::vector<AccountGroup> read;
   std::vector<AccountGroup> typed;  // in grid order, row 1 first
 };
-// One group's accounts as read and as typed. An empty number stands for the accounts typed while no group's
-// accounts were read (a class without groups yet): they are added as new accounts.
+// One group's accounts as read and as typed, under the class shown while they were typed. An empty number stands
+// for the accounts typed while no group's accounts were read (a class without groups yet): they are added as new
+// accounts.
 struct GroupEdit {
+  QChar letter;
   QString number;
   std::vector<Account> read;
   std::vector<Account> typed;  // in grid order, row 1 first
@@ -79,23 +81,26 @@ struct ChartEdits {
 };
 
 // A save refused for one typed row: `text` names the row (`row`, 1 for the first row of its grid), titled
-// `title`. An account row belongs to the typed accounts of `group`; a group row (`letter` set) to the typed
-// groups of that class. Nothing of the save is written.
+// `title`. A group row belongs to the typed groups of class `letter`; an account row to the typed accounts of
+// `group`, typed under class `letter`. Nothing of the save is written.
 class ChartRowRefused : public std::runtime_error {
  public:
-  ChartRowRefused(int row, QString text, QString title, QString group = {}, QChar letter = {})
+  enum class Grid { Groups, Accounts };
+  ChartRowRefused(Grid grid, int row, QString text, QString title, QChar letter, QString group = {})
       : std::runtime_error("chart row refused"),
+        grid(grid),
         row(row),
         text(std::move(text)),
         title(std::move(title)),
-        group(std::move(group)),
-        letter(letter) {}
+        letter(letter),
+        group(std::move(group)) {}
+  Grid grid;
   int row;
   QString text;
   QString title;
-  QString group;
   QChar letter;
-  bool groupRow() const { return !letter.isNull(); }
+  QString group;
+  bool groupRow() const { return grid == Grid::Groups; }
 };
 
 // The chart window's save, in one run on the accounting file: the groups of each class in `edits` are replaced by

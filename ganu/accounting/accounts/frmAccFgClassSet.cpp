@@ -30,6 +30,12 @@ constexpr int kChartItem = 122;
 
 QString amountPattern() { return QStringLiteral("#,##") + session().gAcctFmt; }
 
+// A group's accounts are the group's under whichever class shows it; those typed while a class without groups was
+// shown belong to that class alone.
+std::pair<QChar, QString> keptGroupKey(QChar letter, const QString& number) {
+  return {number.isEmpty() ? letter : QChar(), number};
+}
+
 // The remembered widths of the ten account columns; the defaults when the setting holds fewer than ten numbers.
 std::vector<int> rememberedWidths() {
   const QStringList parts =
@@ -207,10 +213,11 @@ void frmAccFgClassSet::keepTypedGroups() {
 void frmAccFgClassSet::keepTypedAccounts() {
   if (class_.letter.isNull()) return;
   std::vector<Account> typed = typedAccounts();
+  const auto key = keptGroupKey(class_.letter, group_.number);
   if (typed == group_.read)
-    keptGroups_.erase(group_.number);
+    keptGroups_.erase(key);
   else
-    keptGroups_[group_.number] = {group_.number, group_.read, std::move(typed)};
+    keptGroups_[key] = {class_.letter, group_.number, group_.read, std::move(typed)};
 }
 
 void frmAccFgClassSet::showClass(QChar letter, const QString& group) {
@@ -240,7 +247,7 @@ void frmAccFgClassSet::showClass(QChar letter, const QString& group) {
 void frmAccFgClassSet::showGroup(const QString& number) {
   layoutAccounts();
   GroupEdit shown;
-  if (auto kept = keptGroups_.find(number); kept != keptGroups_.end()) {
+  if (auto kept = keptGroups_.find(keptGroupKey(class_.letter, number)); kept != keptGroups_.end()) {
     shown = kept->second;
     keptGroups_.erase(kept);
   } else {
@@ -265,7 +272,7 @@ void frmAccFgClassSet::showGroup(const QString& number) {
     fa1->setCellChecked(r, kCash, a.cashEquivalent);
     fa1->setTextMatrix(r, kNote, a.note);
   }
-  group_ = {number, std::move(shown.read), {}};
+  group_ = {class_.letter, number, std::move(shown.read), {}};
 }
 
 void frmAccFgClassSet::afterGroupEdit(int row) {
@@ -332,8 +339,8 @@ ChartEdits frmAccFgClassSet::edits() const {
   ChartEdits all;
   all.classes.push_back({class_.letter, class_.read, typedGroups()});
   for (const auto& [letter, kept] : keptClasses_) all.classes.push_back(kept);
-  all.groups.push_back({group_.number, group_.read, typedAccounts()});
-  for (const auto& [number, kept] : keptGroups_) all.groups.push_back(kept);
+  all.groups.push_back({class_.letter, group_.number, group_.read, typedAccounts()});
+  for (const auto& [key, kept] : keptGroups_) all.groups.push_back(kept);
   return all;
 }
 
@@ -352,19 +359,7 @@ bool frmAccFgClassSet::save() {
   });
   if (refused) {
     platform::inform(refused->text, refused->title);
-    // The refused row is shown where it was typed, every other typed row kept.
-    if (refused->groupRow()) {
-      if (refused->letter != class_.letter) {
-        loadClass(refused->letter);
-        Opt[size_t(refused->letter.unicode() - u'A')]->setChecked(true);
-      }
-      fa->setFocus();
-      fa->select(refused->row, kGroupNumber);
-    } else {
-      if (refused->group != group_.number) loadGroup(refused->group);
-      fa1->setFocus();
-      fa1->select(refused->row, kCode);
-    }
+    showRefusedRow(*refused);
     return false;
   }
   if (!saved) return false;
@@ -378,6 +373,24 @@ bool frmAccFgClassSet::save() {
   showClass(class_.letter, group);
   platform::inform(QStringLiteral("儲存完成!"), QStringLiteral("存檔"));
   return true;
+}
+
+// The refused row is shown where it was typed, its class ticked and its group's accounts shown, every other typed
+// row kept.
+void frmAccFgClassSet::showRefusedRow(const ChartRowRefused& refused) {
+  if (refused.letter != class_.letter) {
+    loadClass(refused.letter, refused.group);
+    Opt[size_t(refused.letter.unicode() - u'A')]->setChecked(true);
+  }
+  if (refused.groupRow()) {
+    fa->setFocus();
+    fa->select(refused.row, kGroupNumber);
+    return;
+  }
+  // A class shows its first group unless told another: the accounts typed while it had none are asked for here.
+  if (refused.group != group_.number) loadGroup(refused.group);
+  fa1->setFocus();
+  fa1->select(refused.row, kCode);
 }
 
 void frmAccFgClassSet::print() {

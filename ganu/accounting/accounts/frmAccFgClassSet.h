@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "ganu/accounting/accounts/Chart.h"
@@ -99,6 +100,7 @@ class frmAccFgClassSet : public QDialog {
   void keepTypedAccounts();
   void showClass(QChar letter, const QString& group);
   void showGroup(const QString& number);
+  void showRefusedRow(const ChartRowRefused& refused);
   void afterGroupEdit(int row);
   void afterAccountEdit(int row);
   void deleteRow(grid::FlexGrid* grid);
@@ -106,11 +108,11 @@ class frmAccFgClassSet : public QDialog {
   void applyEditRight();
 
   // The shown class and group as read (their typed rows are the grids'), and those typed in and left since the
-  // last save, by class letter and group number.
+  // last save, by class letter and by group key (keptGroupKey).
   ClassEdit class_;
   GroupEdit group_;
   std::map<QChar, ClassEdit> keptClasses_;
-  std::map<QString, GroupEdit> keptGroups_;
+  std::map<std::pair<QChar, QString>, GroupEdit> keptGroups_;
   std::vector<int> widths_;
   bool mayEdit_ = true;
   bool picker_ = false;

@@ -369,8 +369,7 @@ void frmAccSQ::pickPartner() {
 
 std::optional<QueryFilter> frmAccSQ::filter() const {
   // An empty start reaches back to the first day; a typed text that is no date is refused.
-  for (QLineEdit* box : MBox_Imp)
-    if (!CheckTypedDate(box->text())) return std::nullopt;
+  if (!CheckTypedDates({MBox_Imp[0], MBox_Imp[1]})) return std::nullopt;
   QueryFilter f;
   f.from = DateStrToLong(MBox_Imp[0]->text());
   f.to = DateStrToLong(MBox_Imp[1]->text());
@@ -386,10 +385,7 @@ std::optional<QueryFilter> frmAccSQ::filter() const {
 
 void frmAccSQ::restView() {
   const std::optional<QueryFilter> f = filter();
-  if (!f) {
-    MBox_Imp[0]->setFocus();
-    return;
-  }
+  if (!f) return;
   BusyCursor busy;
   try {
     fillBankLedgers(*f);

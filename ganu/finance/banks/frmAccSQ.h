@@ -68,7 +68,8 @@ class frmAccSQ : public QWidget {
   grid::FlexGrid* fa5 = nullptr;
   std::array<QLabel*, 3> Lab{};  // 票據餘額, 銀行存款餘額, 估價差額
 
-  // The filter as the controls hold it; nothing (after the date message) when a period box holds no date.
+  // The filter as the controls hold it; nothing (after the date message, the box taking the focus) when a period
+  // box holds no date.
   std::optional<QueryFilter> filter() const;
   // Runs the query and shows it (Cmd_RestView).
   void restView();

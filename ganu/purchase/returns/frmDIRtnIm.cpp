@@ -78,6 +78,9 @@ frmDIRtnIm::frmDIRtnIm(QWidget* parent) : LineImportDialog(receiptListWidths(), 
   fa->onBeforeEdit = [](int, int col) { return editableColumn(col); };
   fa->onAfterEdit = [this](int row, int) { lineEdited(row); };
   connect(Cmd_RestView, &QPushButton::clicked, this, [this] {
+    // A bound that is no date is refused as every date box refuses it, before the list is laid out again: the
+    // lines listed and their marks stay.
+    if (!CheckTypedDates({MBox_Imp[0], MBox_Imp[1]})) return;
     LayOutReceiptLineGrid();
     LoadReceiptLines();
   });
@@ -130,9 +133,6 @@ void frmDIRtnIm::LayOutReceiptLineGrid() {
 }
 
 void frmDIRtnIm::LoadReceiptLines() {
-  // A bound that is no date is refused as every date box refuses it: no line is listed for it.
-  for (QLineEdit* box : MBox_Imp)
-    if (!CheckTypedDate(box->text())) return;
   const Session& s = session();
   // A list that cannot be read shows its error and lists nothing.
   std::vector<ReceiptLine> lines;

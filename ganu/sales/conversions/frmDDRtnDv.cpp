@@ -87,8 +87,7 @@ void frmDDRtnDv::layoutGrid() {
 
 void frmDDRtnDv::reload() {
   // A bound that is no date is refused as every date box refuses it; the list stays as it was.
-  for (QLineEdit* box : {MBox_Imp[kFirstDate], MBox_Imp[kLastDate]})
-    if (!CheckTypedDate(box->text())) return;
+  if (!CheckTypedDates({MBox_Imp[kFirstDate], MBox_Imp[kLastDate]})) return;
   const Session& s = session();
   layoutGrid();
   listed_.clear();

@@ -1,5 +1,8 @@
 #include "ganu/core/Dates.h"
 
+#include <QLineEdit>
+#include <QWidget>
+
 #include "tests/support/SessionFixture.h"
 
 namespace ganu {
@@ -125,6 +128,39 @@ TEST_F(DatesTest, ValidityFollowsTheGregorianCalendar) {
     EXPECT_EQ(IsValidDispDate(QString::fromLatin1(c.text)), c.number != 0) << c.text;
   }
   EXPECT_TRUE(prompter->shown.empty());
+}
+
+// A period's boxes: blank or real dates pass silently; the first box that fails shows the date message once and
+// takes the focus, whatever the boxes after it hold.
+TEST_F(DatesTest, ThePeriodCheckStopsAtTheFirstBoxThatHoldsNoDate) {
+  rocMode("000");
+  const struct {
+    const char* from;
+    const char* to;
+    int failing;  // -1: the period passes
+  } cases[] = {
+      {"113/01/01", "113/01/31", -1}, {"___/__/__", "", -1},        {"113/02/30", "113/01/31", 0},
+      {"113/01/01", "113/02/30", 1},  {"000/00/0", "113/13/01", 0}, {"", "112/5/", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " ~ " + c.to);
+    QWidget window;
+    auto* from = new QLineEdit(QString::fromLatin1(c.from), &window);
+    auto* to = new QLineEdit(QString::fromLatin1(c.to), &window);
+    auto* other = new QLineEdit(&window);
+    other->setFocus();
+    prompter->clear();
+    EXPECT_EQ(CheckTypedDates({from, to}), c.failing < 0);
+    if (c.failing < 0) {
+      EXPECT_TRUE(prompter->shown.empty());
+      EXPECT_EQ(window.focusWidget(), other);
+      continue;
+    }
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->last().text, QStringLiteral("日期格式錯誤，請重新輸入!"));
+    EXPECT_EQ(prompter->last().title, QStringLiteral("日期格式錯誤"));
+    EXPECT_EQ(window.focusWidget(), c.failing == 0 ? from : to);
+  }
 }
 
 TEST_F(DatesTest, TwoDigitYearFormatWarnsOncePerConversionAboveYear99) {

@@ -248,12 +248,12 @@ TEST_F(StockWindowsTest, TheDailyReportShowsOnlyWhatItsComputationMadeAndCancelL
   EXPECT_EQ(platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("DateStockLW")), "1700,3000,1000,1000,1000,1000,1000,1000,");
 }
 
-// Put low on the screen (as the desktop cascades a window below the ones open there), each stock window is shown
-// whole on it.
+// Put low on the screen (as the desktop cascades a window below the ones open there), each stock window opened by
+// its name, as the menus and the product window open them, is shown whole on it.
 TEST_F(StockWindowsTest, EachWindowIsShownWholeOnTheScreen) {
   registerWindows();
   for (const char* name : {"frmDateStock", "frmPRTNoQsp", "frmPRT_Us", "frmStkv", "frmDBad"}) {
-    QWidget* w = windowFactory(QString::fromUtf8(name))();
+    QWidget* w = loadWindow(QString::fromUtf8(name));
     ASSERT_TRUE(w) << name;
     EXPECT_EQ(ganu::test::outsideScreenWhenPutLow(w).toStdString(), "") << name;
     delete w;

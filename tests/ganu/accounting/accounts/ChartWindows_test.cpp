@@ -250,6 +250,70 @@ TEST_F(ChartWindowsTest, ARefusedAccountInAGroupLeftEarlierIsShownWhereItWasType
   EXPECT_EQ(chartState(), before);
 }
 
+// A duplicate typed in a group of another class: the save shows that class, its groups and that group's accounts,
+// with its option ticked.
+TEST_F(ChartWindowsTest, ARefusedAccountInAGroupOfAnotherClassShowsThatClass) {
+  auto* w = open<frmAccFgClassSet>();
+  ASSERT_EQ(w->currentGroup(), "11");
+  w->fa1->select(4, frmAccFgClassSet::kCode);
+  typeCell(w->fa1, QStringLiteral("1401"));  // group 14's
+  w->Opt[3]->click();                        // D
+  ASSERT_EQ(w->currentGroup(), "41");
+  const std::string before = chartState();
+  EXPECT_FALSE(w->save());
+  EXPECT_EQ(prompter->last().text, "第 4 列：科目編號 1401 重複，請重新輸入！");
+  EXPECT_EQ(w->currentClass(), 'A');
+  EXPECT_TRUE(w->Opt[0]->isChecked());
+  EXPECT_EQ(column(w->fa, frmAccFgClassSet::kGroupNumber), (QStringList{"11", "14", ""}));
+  EXPECT_EQ(w->currentGroup(), "11");
+  EXPECT_EQ(column(w->fa1, frmAccFgClassSet::kCode), (QStringList{"1101", "1102", "110201", "1401", ""}));
+  EXPECT_EQ(w->fa1->Row(), 4);
+  EXPECT_EQ(chartState(), before);
+  // Class D kept nothing typed: back there it shows as stored.
+  w->Opt[3]->click();
+  EXPECT_EQ(column(w->fa1, frmAccFgClassSet::kCode), (QStringList{"4101", ""}));
+}
+
+// Accounts typed in a class without groups belong to that class: another class without groups shows none of them,
+// and each class's come back with it and are stored once. A duplicate among them shows their class again.
+TEST_F(ChartWindowsTest, AccountsTypedInAClassWithoutGroupsStayWithThatClass) {
+  auto* w = open<frmAccFgClassSet>();
+  const auto keyAccount = [&](int row, const char* code, const char* name) {
+    w->fa1->select(row, frmAccFgClassSet::kCode);
+    typeCell(w->fa1, QString::fromUtf8(code));
+    w->fa1->select(row, frmAccFgClassSet::kName);
+    typeCell(w->fa1, QString::fromUtf8(name));
+  };
+  w->Opt[1]->click();  // B: no group
+  ASSERT_EQ(w->currentGroup(), "");
+  keyAccount(1, "2101", "短期借款");
+  w->Opt[2]->click();  // C: no group either
+  ASSERT_EQ(w->currentGroup(), "");
+  EXPECT_EQ(column(w->fa1, frmAccFgClassSet::kCode), QStringList{""});
+  keyAccount(1, "3101", "股本");
+  keyAccount(2, "2101", "重複");
+  w->Opt[1]->click();
+  EXPECT_EQ(column(w->fa1, frmAccFgClassSet::kCode), (QStringList{"2101", ""}));
+  w->Opt[0]->click();
+  const std::string before = chartState();
+  EXPECT_FALSE(w->save());
+  EXPECT_EQ(prompter->last().text, "第 2 列：科目編號 2101 重複，請重新輸入！");
+  EXPECT_EQ(w->currentClass(), 'C');
+  EXPECT_TRUE(w->Opt[2]->isChecked());
+  EXPECT_EQ(column(w->fa1, frmAccFgClassSet::kCode), (QStringList{"3101", "2101", ""}));
+  EXPECT_EQ(w->fa1->Row(), 2);
+  EXPECT_EQ(chartState(), before);
+
+  w->fa1->select(2, frmAccFgClassSet::kCode);
+  typeCell(w->fa1, QStringLiteral("3102"));
+  EXPECT_TRUE(w->save());
+  EXPECT_EQ(prompter->last().text, "儲存完成!");
+  const QStringList stored = accounts();
+  for (const char* a : {"2101 短期借款  0 0", "3101 股本  0 0", "3102 重複  0 0"})
+    EXPECT_EQ(stored.count(QString::fromUtf8(a)), 1) << a;
+  EXPECT_EQ(stored.size(), 9);
+}
+
 TEST_F(ChartWindowsTest, ThePrintedListNamesTheCompanyAndEveryAccount) {
   auto* w = open<frmAccFgClassSet>();
   QStringList printed;

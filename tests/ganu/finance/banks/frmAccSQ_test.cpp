@@ -226,7 +226,8 @@ TEST_F(frmAccSQTest, ChequeListsColourTheirRowsAndSumTheirTotalsAndTheDueDays) {
   EXPECT_EQ(w.fa5->Rows(), 4);
 }
 
-// A period box holding something that is no date refuses the query with the date message; nothing is read.
+// A period box holding something that is no date refuses the query with the date message and takes the focus;
+// nothing is read.
 TEST_F(frmAccSQTest, AnUnreadablePeriodIsRefusedWithAMessage) {
   seed();
   frmAccSQ w;
@@ -234,6 +235,7 @@ TEST_F(frmAccSQTest, AnUnreadablePeriodIsRefusedWithAMessage) {
   w.restView();
   EXPECT_EQ(prompter->last().title, QStringLiteral("日期格式錯誤"));
   EXPECT_EQ(w.fa->Rows(), 1);
+  EXPECT_EQ(w.focusWidget(), w.MBox_Imp[1]);  // the box that holds no date
   // An empty start reaches back to the first entry.
   w.MBox_Imp[0]->clear();
   w.MBox_Imp[1]->setText(LongToDateStr(20240131));

@@ -146,15 +146,21 @@ TEST_F(ReceiptImportTest, TheFilterAndThePeriodAreReadOnRefresh) {
   EXPECT_TRUE(d->isVisible());
 }
 
-TEST_F(ReceiptImportTest, ABoundThatIsNoDateIsRefusedAndListsNothing) {
+// A refused refresh leaves the list as it was, its marks included, and the bad box takes the focus.
+TEST_F(ReceiptImportTest, ABoundThatIsNoDateIsRefusedAndTheListStays) {
   auto d = shown();
-  d->MBox_Imp[0]->setText(LongToDateStr(20230228).chopped(2) + QStringLiteral("30"));
+  d->toggleLine(1);
+  const QString listed = test::columnTexts(*d->fa, Im::kReceipt).join(QLatin1Char(' '));
+  ASSERT_FALSE(listed.isEmpty());
+  d->MBox_Imp[1]->setText(LongToDateStr(20230228).chopped(2) + QStringLiteral("30"));
   prompter->clear();
   d->Cmd_RestView->click();
   ASSERT_EQ(prompter->shown.size(), 1u);
   EXPECT_EQ(prompter->last().text, "日期格式錯誤，請重新輸入!");
   EXPECT_EQ(prompter->last().title, "日期格式錯誤");
-  EXPECT_EQ(d->fa->Rows(), 1);
+  EXPECT_EQ(test::columnTexts(*d->fa, Im::kReceipt).join(QLatin1Char(' ')), listed);
+  EXPECT_EQ(d->markedCount(), 1);
+  EXPECT_TRUE(d->MBox_Imp[1]->hasFocus());
 }
 
 // Only 退貨量, 單位 and 單價 can be typed; any edit sets 小計 to 單價 × 退貨量; a click anywhere on a line, an
