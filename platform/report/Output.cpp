@@ -9,6 +9,8 @@
 #include <QPrinter>
 #include <memory>
 
+#include "platform/report/PdfText.h"
+
 namespace report {
 
 namespace {
@@ -41,20 +43,47 @@ void configurePrinter(QPrinter& printer, const Document& doc) {
   if (!doc.title.isEmpty()) printer.setDocName(doc.title);
 }
 
-// Lays the pages out one at a time and draws each on the printer or PDF as it comes.
-void paintEach(const PagedReport& report, QPagedPaintDevice& device, QPainter& painter, double scale) {
+// The text an item draws: a sideways face draws its first line only.
+QString drawnText(const Item& it) {
+  const QString text = drawable(it.text);
+  return isSidewaysFace(it.font.Name) ? text.section(QLatin1Char('\n'), 0, 0) : text;
+}
+
+bool drawsText(const Item& it) {
+  return it.kind == Item::Kind::Text && !it.text.isEmpty() && it.rect.width() > 0 && it.rect.height() > 0;
+}
+
+// The characters outside the basic plane of a page's texts, in the order it draws them.
+void noteWideCharacters(const Page& page, detail::WideCharacters& wide) {
+  for (size_t k = 0; k < page.items.size(); ++k) {
+    const ItemStyle& style = page.items.style(k);
+    const QString& text = page.items.text(k);
+    if (style.kind != Item::Kind::Text || text.isEmpty()) continue;
+    bool any = false;
+    for (const QChar ch : text) any = any || ch.isHighSurrogate();
+    if (!any) continue;
+    const Item it = page.items.item(k);
+    if (drawsText(it)) wide.note(drawnText(it), it.font);
+  }
+}
+
+// Lays the pages out one at a time and draws each on the printer or PDF as it comes; notes the characters outside
+// the basic plane that they draw when `wide` is set.
+void paintEach(const PagedReport& report, QPagedPaintDevice& device, QPainter& painter, double scale,
+               detail::WideCharacters* wide = nullptr) {
   bool firstPage = true;
   report.eachPage([&](const Page& page) {
     if (!firstPage) device.newPage();
     firstPage = false;
     paintPage(painter, page, scale);
+    if (wide) noteWideCharacters(page, *wide);
   });
 }
 
 // A sideways face's line: the characters in their usual order along the box, each turned a quarter clockwise
 // about the middle of its own cell, cut at the box's edges.
 void drawSideways(QPainter& painter, const Item& it) {
-  const QString text = drawable(it.text).section(QLatin1Char('\n'), 0, 0);
+  const QString text = drawnText(it);
   const QFontMetricsF fm(painter.font());
   const double width = fm.horizontalAdvance(text);
   double x = it.rect.left();
@@ -89,7 +118,7 @@ void paintPage(QPainter& painter, const Page& page, double unitsPerTwip) {
     const Item it = page.items.item(k);
     switch (it.kind) {
       case Item::Kind::Text: {
-        if (it.text.isEmpty() || it.rect.width() <= 0 || it.rect.height() <= 0) break;
+        if (!drawsText(it)) break;
         painter.setFont(printFont(it.font));
         painter.setPen(QColor::fromRgba(it.color));
         if (isSidewaysFace(it.font.Name)) {
@@ -142,8 +171,10 @@ void exportPdf(const PagedReport& report, const QString& path) {
   if (!frame.title.isEmpty()) writer.setTitle(frame.title);
   QPainter painter;
   if (!painter.begin(&writer)) throw Error(Error::kOutput, QStringLiteral("無法寫入檔案 %1").arg(path));
-  paintEach(report, writer, painter, writer.resolution() / 1440.0);
-  if (!painter.end()) throw Error(Error::kOutput, QStringLiteral("無法寫入檔案 %1").arg(path));
+  detail::WideCharacters wide;
+  paintEach(report, writer, painter, writer.resolution() / 1440.0, &wide);
+  if (!painter.end() || !detail::addWideCharactersToText(path, wide))
+    throw Error(Error::kOutput, QStringLiteral("無法寫入檔案 %1").arg(path));
 }
 
 void exportPdf(const Document& doc, const QString& path) {

@@ -103,6 +103,37 @@ TEST(ReportOutput, APdfKeepsEveryCharacterOfItsTextAndItsPaper) {
   EXPECT_TRUE(a4info.contains(QStringLiteral("(A4)"))) << a4info.toStdString();
 }
 
+// Names of people and places hold ideographs outside the basic plane (drawn from the CNS 11643 faces): in a label,
+// in a box of one line and in a box that wraps them, each stays in the PDF's text.
+TEST(ReportOutput, APdfKeepsCharactersOutsideTheBasicPlaneInItsText) {
+  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils) is a test dependency; make test installs it";
+  const QString wide = QString::fromUcs4(U"\U00020000");
+  const QString name = QStringLiteral("林") + wide + QStringLiteral("明");
+  Report r;
+  const FontSpec ming{QStringLiteral("新細明體"), 12};
+  r.pageHeader().Height = 400;
+  r.pageHeader().addLabel(QStringLiteral("Caption"), QStringLiteral("客戶：") + name, 0, 0, 3000, 300, ming);
+  Section& d = r.detail();
+  d.Height = 300;
+  d.addTextBox(QStringLiteral("One"), QStringLiteral("A"), 0, 0, 3000, 270, ming);
+  d.addTextBox(QStringLiteral("Wrapped"), QStringLiteral("B"), 3200, 0, 500, 270, ming).CanGrow = true;
+  Table t({QStringLiteral("A"), QStringLiteral("B")}, {});
+  const QString other = QString::fromUcs4(U"\U00020001");
+  const QString address = other + wide + QStringLiteral("路") + wide + other + wide + QStringLiteral("號");
+  t.rows.push_back({name, address});
+  r.setDataSource(t);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("names.pdf"));
+  exportPdf(r, path);
+  const QString text = withoutBlanks(run(pdftotext, {path, QStringLiteral("-")}));
+  EXPECT_TRUE(text.contains(QStringLiteral("客戶：") + name)) << text.toStdString();
+  EXPECT_EQ(text.count(wide), 1 + 1 + 3) << text.toStdString();
+  EXPECT_EQ(text.count(other), 2) << text.toStdString();
+  EXPECT_TRUE(text.contains(other + wide + QStringLiteral("路"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(other + wide + QStringLiteral("號"))) << text.toStdString();
+}
+
 TEST(ReportOutput, APdfThatCannotBeWrittenIsAnError) {
   QTemporaryDir dir;
   try {
