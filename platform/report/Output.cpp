@@ -177,21 +177,6 @@ void exportPdf(const PagedReport& report, const QString& path) {
     throw Error(Error::kOutput, QStringLiteral("無法寫入檔案 %1").arg(path));
 }
 
-void exportPdf(const Document& doc, const QString& path) {
-  QPdfWriter writer(path);
-  writer.setResolution(1440);
-  writer.setPageLayout(pageLayoutFor(doc));
-  if (!doc.title.isEmpty()) writer.setTitle(doc.title);
-  QPainter painter;
-  if (!painter.begin(&writer)) throw Error(Error::kOutput, QStringLiteral("無法寫入檔案 %1").arg(path));
-  const double scale = writer.resolution() / 1440.0;
-  for (size_t i = 0; i < doc.pages.size(); ++i) {
-    if (i > 0) writer.newPage();
-    paintPage(painter, doc.pages[i], scale);
-  }
-  if (!painter.end()) throw Error(Error::kOutput, QStringLiteral("無法寫入檔案 %1").arg(path));
-}
-
 void setCurrentPrinter(const QString& printerName) { g_currentPrinter = printerName; }
 QString currentPrinter() { return g_currentPrinter; }
 

@@ -384,9 +384,6 @@ class Report {
 
   // The paper in twips, as oriented.
   QSize pageSize() const;
-  // Lays the bound rows out into pages. Throws Error kNoDataField when a text box or function is bound to a
-  // field the rows do not have.
-  Document layout() const;
 
  private:
   enum { kReportHeader, kPageHeader, kDetail, kPageFooter, kReportFooter, kFixedSections, kGroupHeader = 5,
@@ -401,6 +398,8 @@ class Report {
 // copy of the report, so the one it came from may change or go away.
 class PagedReport {
  public:
+  // Counts the pages. Throws Error kNoDataField when a text box or function is bound to a field the rows do not
+  // have.
   explicit PagedReport(Report report);
   ~PagedReport();
   PagedReport(const PagedReport&) = delete;

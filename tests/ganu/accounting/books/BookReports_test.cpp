@@ -6,6 +6,7 @@
 #include "platform/report/Fonts.h"
 #include "platform/report/Report.h"
 #include "tests/support/RecordFixture.h"
+#include "tests/support/LaidOut.h"
 
 namespace ganu::books::test {
 namespace {
@@ -22,7 +23,7 @@ TEST_F(BookReportsTest, TheJournalPrintsEachElevenDigitVoucherNumberWhole) {
                       QStringLiteral("1101"), QStringLiteral("現金"), QStringLiteral("借"), QStringLiteral("貨款"),
                       QStringLiteral("1,234,567.00"), QString(), QString()}});
   const PrintRows rows{lines.source(), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}};
-  const report::Document doc = RptAccDateWK(QStringLiteral("日 記 簿 作 業 報 表"), captions, rows).layout();
+  const report::Document doc = report::laidOut(RptAccDateWK(QStringLiteral("日 記 簿 作 業 報 表"), captions, rows));
   QStringList numbers;
   for (const report::Item* it : doc.pages.at(0).find(QStringLiteral("Text3"))) {
     numbers << it->text;
