@@ -136,6 +136,16 @@ std::optional<int> LineCounter::lines(const QString& text, double width) {
   return lines;
 }
 
+bool LineCounter::surelyOneLine(const QString& text, double width) {
+  double sum = 0;
+  for (const QChar ch : text) {
+    const Glyph& g = glyph(ch.unicode());
+    if (!g.counted) return false;
+    sum += g.advance + g.inkPast;
+  }
+  return sum * 1.02 + 1 <= width;
+}
+
 std::optional<double> LineCounter::width(const QString& text) {
   if (!usable_) return std::nullopt;
   double sum = 0;

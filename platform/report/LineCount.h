@@ -30,6 +30,9 @@ class LineCounter {
   std::optional<int> lines(const QString& text, double width);
   // The height the painter's layout takes for `lines` lines of the face (what the box must hold).
   double height(int lines);
+  // Whether a text surely takes one line of at most `width`, in a face that kerns too: its characters, all of the
+  // face, add up to well inside it (kerning only ever narrows the print faces' runs, a little).
+  bool surelyOneLine(const QString& text, double width);
   // The width of a one-line text as the painter draws it, or none when it is not sure.
   std::optional<double> width(const QString& text);
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -132,6 +134,44 @@ TEST(ReportOutput, APdfKeepsCharactersOutsideTheBasicPlaneInItsText) {
   EXPECT_EQ(text.count(other), 2) << text.toStdString();
   EXPECT_TRUE(text.contains(other + wide + QStringLiteral("路"))) << text.toStdString();
   EXPECT_TRUE(text.contains(other + wide + QStringLiteral("號"))) << text.toStdString();
+}
+
+// Texts are drawn without a cut only where they surely lie within their boxes: a text running past its box's side
+// or below its bottom is still cut at the box's edges, one that fits prints whole.
+TEST(ReportOutput, ATextIsCutAtItsBoxOnlyWhereItRunsPastIt) {
+  const auto text = [](const QString& s, QRect box, const FontSpec& font, bool wrap) {
+    Item it;
+    it.kind = Item::Kind::Text;
+    it.rect = box;
+    it.text = s;
+    it.font = font;
+    it.wordWrap = wrap;
+    return it;
+  };
+  const FontSpec ming{QStringLiteral("新細明體"), 12};
+  const FontSpec arial{QStringLiteral("Arial"), 12};
+  Page page;
+  page.items.push_back(text(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), QRect(200, 200, 1000, 300), arial, false));
+  page.items.push_back(text(QStringLiteral("收貨款發票收貨款發票收貨款發票"), QRect(200, 800, 1000, 300), ming, true));
+  page.items.push_back(text(QStringLiteral("收貨款"), QRect(200, 1600, 1000, 300), ming, true));
+  QImage image(400, 300, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    paintPage(painter, page, 0.1);
+  }
+  const auto inkIn = [&](QRect twips) {
+    const QRect px(twips.x() / 10, twips.y() / 10, twips.width() / 10, twips.height() / 10);
+    int ink = 0;
+    for (int y = px.top(); y <= px.bottom(); ++y)
+      for (int x = px.left(); x <= px.right(); ++x) ink += image.pixel(x, y) != qRgb(255, 255, 255);
+    return ink;
+  };
+  EXPECT_GT(inkIn(QRect(200, 200, 1000, 300)), 0);
+  EXPECT_EQ(inkIn(QRect(1220, 200, 2000, 300)), 0);  // right of the first box
+  EXPECT_GT(inkIn(QRect(200, 800, 1000, 300)), 0);
+  EXPECT_EQ(inkIn(QRect(200, 1110, 1000, 400)), 0);  // below the second
+  EXPECT_GT(inkIn(QRect(200, 1600, 1000, 300)), 0);
 }
 
 TEST(ReportOutput, APdfThatCannotBeWrittenIsAnError) {
