@@ -435,7 +435,7 @@ std::optional<VoucherPlan> DocumentWindow::planTradeVoucher(bool ticked, const V
   const PostingLines lines = TradeVoucherLines(accounts, partner_.name->text(), money_.subtotal->text(),
                                                money_.tax->text(), money_.total->text());
   return PlanVoucherFromDocument(settleSource, lines, QStringLiteral("轉帳"), value(money_.total), txt_[6]->text(),
-                                 MBox_Imp[0]->text());
+                                 DateStrToLong(MBox_Imp[0]->text()));
 }
 
 std::optional<VoucherPlan> DocumentWindow::voucherWhilePostingOff(const QString& source) {

@@ -406,14 +406,14 @@ TEST_F(VoucherTest, EveryPostedVoucherOpensBalancedAndSavesUnchanged) {
     const PostingLines lines =
         documents::TradeVoucherLines(k.accounts, QStringLiteral("甲公司"), t.subtotal, t.tax, t.total);
     ASSERT_EQ(PostVoucherFromDocument(QString::fromUtf8(k.source), lines, QStringLiteral("轉帳"),
-                                      ::text::readNumber(t.total), QStringLiteral("業務部"), LongToDateStr(20240110)),
+                                      ::text::readNumber(t.total), QStringLiteral("業務部"), 20240110),
               1);
   }
   // The depreciation run posts by account code.
-  const PostingLines depreciation{{true, QStringLiteral("9901"), 350, QString()},
-                                  {false, QStringLiteral("1102"), 350, QString()}};
+  const PostingLines depreciation{PostingLine::byCode(true, QStringLiteral("9901"), 350),
+                                  PostingLine::byCode(false, QStringLiteral("1102"), 350)};
   ASSERT_FALSE(PostDepreciationVoucher(QStringLiteral("資產折舊作業11300001-001"), depreciation, QStringLiteral("轉帳"),
-                                       350, {}, LongToDateStr(20240131))
+                                       350, {}, 20240131)
                    .isEmpty());
   const std::string posted = state();
   frmAccCkKey* w = open();
