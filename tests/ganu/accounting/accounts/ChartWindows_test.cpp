@@ -12,6 +12,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
 #include "tests/ganu/accounting/accounts/AccountsFixture.h"
+#include "tests/ganu/accounting/accounts/ChartPickerScript.h"
 #include "tests/support/KeyInput.h"
 
 namespace ganu::accounts::test {
@@ -33,6 +34,18 @@ class ChartWindowsTest : public AccountsTest {
     w->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(w));
     return w;
+  }
+  // The save refused with `text` titled `title`, the account grid's row `row` chosen and its column `col` still
+  // holding `kept`, nothing stored.
+  void expectAccountRowRefused(frmAccFgClassSet* w, const char* text, const char* title, int row, int col,
+                               const char* kept) {
+    const std::string before = chartState();
+    EXPECT_FALSE(w->save());
+    EXPECT_EQ(prompter->last().text, QString::fromUtf8(text));
+    EXPECT_EQ(prompter->last().title, QString::fromUtf8(title));
+    EXPECT_EQ(w->fa1->Row(), row);
+    EXPECT_EQ(w->fa1->TextMatrix(row, col), QString::fromUtf8(kept));
+    EXPECT_EQ(chartState(), before);
   }
   static QStringList column(const grid::FlexGrid* g, int col) {
     QStringList texts;
@@ -119,13 +132,7 @@ TEST_F(ChartWindowsTest, ANewClassKeepsEveryRowTypedOrNamesTheOneItRefuses) {
   EXPECT_EQ(prompter->last().text, "中類編號需為 2 位數字！");
   EXPECT_EQ(w->fa->Rows(), 3);
   w->fa1->setFocus();
-  const char* const typed[][2] = {{"2101", "短期借款"}, {"2102", "應付票據"}};
-  for (int r = 1; r <= 2; ++r) {
-    w->fa1->select(r, frmAccFgClassSet::kCode);
-    typeCell(w->fa1, QString::fromUtf8(typed[r - 1][0]));
-    w->fa1->select(r, frmAccFgClassSet::kName);
-    typeCell(w->fa1, QString::fromUtf8(typed[r - 1][1]));
-  }
+  keyAccounts(w, {{"2101", "短期借款"}, {"2102", "應付票據"}});
   const std::string stored = chartState();
   EXPECT_FALSE(w->save());
   EXPECT_EQ(prompter->last().text, "第 2 列：中類編號需為 2 位數字！");
@@ -151,11 +158,7 @@ TEST_F(ChartWindowsTest, ANewClassKeepsEveryRowTypedOrNamesTheOneItRefuses) {
   // A code the chart holds already: refused, naming the row, which is chosen.
   w->fa1->select(3, frmAccFgClassSet::kCode);
   typeCell(w->fa1, QStringLiteral("1101"));
-  EXPECT_FALSE(w->save());
-  EXPECT_EQ(prompter->last().text, "第 3 列：科目編號 1101 重複，請重新輸入！");
-  EXPECT_EQ(prompter->last().title, "編號重複");
-  EXPECT_EQ(w->fa1->Row(), 3);
-  EXPECT_EQ(w->fa1->TextMatrix(3, frmAccFgClassSet::kCode), "1101");
+  expectAccountRowRefused(w, "第 3 列：科目編號 1101 重複，請重新輸入！", "編號重複", 3, frmAccFgClassSet::kCode, "1101");
   EXPECT_EQ(chartState(), saved);
 }
 
@@ -403,13 +406,7 @@ TEST_F(ChartWindowsTest, AnAccountWithoutACodeIsRefusedAtSaveNamingItsRow) {
   typeCell(w->fa1, QStringLiteral("預付費用"));
   w->fa1->select(4, frmAccFgClassSet::kOpening);
   typeCell(w->fa1, QStringLiteral("500"));
-  const std::string before = chartState();
-  EXPECT_FALSE(w->save());
-  EXPECT_EQ(prompter->last().text, "第 4 列：請輸入科目編號！");
-  EXPECT_EQ(prompter->last().title, "編號錯誤");
-  EXPECT_EQ(w->fa1->Row(), 4);
-  EXPECT_EQ(w->fa1->TextMatrix(4, frmAccFgClassSet::kName), "預付費用");
-  EXPECT_EQ(chartState(), before);
+  expectAccountRowRefused(w, "第 4 列：請輸入科目編號！", "編號錯誤", 4, frmAccFgClassSet::kName, "預付費用");
 }
 
 TEST_F(ChartWindowsTest, ShownModallyByAnotherWindowTheChartIsAPickerToo) {
