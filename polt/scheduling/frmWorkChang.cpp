@@ -58,6 +58,10 @@ bool isWorker(const QString& woUser, const QString& id) {
 
 }  // namespace
 
+void refusePauseNotBelowOpen() {
+  refuse(QStringLiteral("您所輸入的暫停數量超過貨等於要加工的數量,請重新輸入!"), QStringLiteral("完成數量錯誤"));
+}
+
 frmWorkChang::frmWorkChang(const Terminal& terminal, const QString& firstWord, double jobQuantity, double remaining,
                            const QString& product, int position, QWidget* parent)
     : QDialog(parent), WcPRTQ(jobQuantity), WcPRTQh(remaining), terminal_(terminal), product_(product),
@@ -299,7 +303,7 @@ void frmWorkChang::cmdOK_Click() {
   }
   if (op == QLatin1Char('*')) {
     if (quantity >= WcPRTQh) {
-      refuse(QStringLiteral("您所輸入的暫停數量超過貨等於要加工的數量,請重新輸入!"), QStringLiteral("完成數量錯誤"));
+      refusePauseNotBelowOpen();
       return;
     }
     if (quantity == 0) {

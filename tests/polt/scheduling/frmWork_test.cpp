@@ -206,6 +206,40 @@ TEST_F(TerminalTest, APauseAfterAnotherTerminalFinishedTheJobSaysTheProcessIsDon
   EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(1, workcol::kProduct).left(2), "P2");
 }
 
+// Two terminals on a 2-piece job: what this terminal proposed when its list was filled is no longer open once the
+// other one reported a piece. The finish takes what is left, a pause of what is left is refused, and the
+// process is never credited more pieces than the job has.
+TEST_F(TerminalTest, TwoTerminalsOnAJobNeverCreditMorePiecesThanItHas) {
+  open()->execute(QStringLiteral("UPDATE Mark SET MarkQ = 2, Amount = 500"));
+  open()->execute(QStringLiteral("UPDATE Tmp_Mark SET MarkQ = 2, Amount = 500"));
+  frmWork w;
+  w.Form_Load();
+  w.show();
+  auto other = open();  // the terminal at another machine
+  code(w, QStringLiteral("AB3/"));
+  code(w, QStringLiteral("AB3+"));
+  startWork(*other, 1, 3, QStringLiteral("CD"), clock->now());
+  clock->advanceSecs(600);
+  stopWork(*other, 1, 3, QStringLiteral("CD"), clock->now(), 1, false);
+  ASSERT_EQ(w.MSHFlexGrid1->TextMatrix(1, workcol::kQuantity), "0" + CR + "2");
+  code(w, QStringLiteral("AB3-"), QStringLiteral("2"));
+  EXPECT_EQ(records(), "1 AB 600s 1 | 1 CD 600s 1");
+  const QDate today = clock->now().date();
+  EXPECT_EQ(workerCredit(*other, QStringLiteral("AB"), today, today).amount() +
+                workerCredit(*other, QStringLiteral("CD"), today, today).amount(),
+            1000);
+
+  code(w, QStringLiteral("AB3+"));  // job 2, now the first row
+  startWork(*other, 2, 3, QStringLiteral("CD"), clock->now());
+  stopWork(*other, 2, 3, QStringLiteral("CD"), clock->now(), 1, false);
+  const QString before = records();
+  prompter->clear();
+  code(w, QStringLiteral("AB3*"), QStringLiteral("1"));
+  EXPECT_EQ(shownTexts(), QStringList{"您所輸入的暫停數量超過貨等於要加工的數量,請重新輸入!"});
+  EXPECT_EQ(records(), before);
+  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(1, workcol::kQuantity), "1" + CR + "2");
+}
+
 TEST_F(TerminalTest, StartingTheNextJobTakesTheRowBelowAndNeverPassesTheLast) {
   // CD reported part of both jobs: AB may start them again (row state 3), where the next job can be chosen.
   for (qint32 n : {1, 2}) addRecord(n, 3, QStringLiteral("CD"), stored(at(14, 8)), stored(at(14, 9)), false, 5, 3600);
