@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <cmath>
 
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
@@ -44,10 +43,6 @@ class CodeBox : public QLineEdit {
     end(false);
   }
 };
-
-// A pause reports less than is open: the greatest whole quantity below the open quantity. With 1 or less
-// open no whole number is below it, and the open quantity stays for the worker to correct.
-double pauseProposal(double open) { return open > 1 ? std::ceil(open) - 1 : open; }
 
 bool isWorker(const QString& woUser, const QString& id) {
   if (id.size() != 2) return false;
@@ -215,16 +210,12 @@ void frmWorkChang::updateStatus() {
     arrangeLayout();
   } else if (op == QLatin1Char('-')) {
     Label2->setText(line(QStringLiteral(" 完成時間：")));
-    // A finish reports the open quantity: a pause's proposal still standing goes back to it.
-    if (Text2->text() == text::numberText(pauseProposal(WcPRTQh))) Text2->setText(text::numberText(WcPRTQh));
     if (WcPRTQ > 0) {
       Text2->setEnabled(true);
       Text2->setFocus();
     }
   } else if (op == QLatin1Char('*')) {
     Label2->setText(line(QStringLiteral(" 暫停時間：")));
-    // The open quantity is what a finish reports; a pause proposes a quantity its check accepts.
-    if (Text2->text() == text::numberText(WcPRTQh)) Text2->setText(text::numberText(pauseProposal(WcPRTQh)));
     Text2->setEnabled(true);
     Text2->setFocus();
   } else if (op == QLatin1Char('/')) {

@@ -154,9 +154,9 @@ TEST_F(TerminalTest, AFinishedJobStopsTheOtherWorkerOnItAndSaysSo) {
   EXPECT_EQ(w.MSHFlexGrid1->Rows(), 2);
 }
 
-// A pause proposes a quantity its own check accepts: the greatest whole quantity below the open one, which Enter
-// takes as it stands; a finish typed over it proposes the open quantity again.
-TEST_F(TerminalTest, APauseProposesAQuantityItAcceptsAndEnterTakesIt) {
+// The quantity box proposes the open quantity, for a pause as for a finish. A pause must report fewer pieces, so
+// Enter on the proposal is refused and counts nothing; the worker counts down to what he did.
+TEST_F(TerminalTest, APauseProposesTheOpenQuantityWhichEnterDoesNotBook) {
   frmWork w;
   w.Form_Load();
   w.show();
@@ -164,6 +164,7 @@ TEST_F(TerminalTest, APauseProposesAQuantityItAcceptsAndEnterTakesIt) {
   code(w, QStringLiteral("AB3+"));
   clock->advanceSecs(600);
   QStringList proposed;
+  bool openAfterEnter = false;
   frmWork::showCodeEntry = [&](frmWorkChang& entry) {
     entry.show();
     QApplication::setActiveWindow(&entry);
@@ -175,12 +176,17 @@ TEST_F(TerminalTest, APauseProposesAQuantityItAcceptsAndEnterTakesIt) {
     proposed << entry.Text2->text();
     ASSERT_EQ(QApplication::focusWidget(), entry.Text2);
     pressKey(entry.Text2, Qt::Key_Return);
+    openAfterEnter = entry.isVisible();
+    EXPECT_EQ(records(), "1 AB 0s 0 running");
+    pressKey(entry.Text2, Qt::Key_Down);
+    pressKey(entry.Text2, Qt::Key_Return);
     if (entry.isVisible()) entry.reject();
   };
   w.MSHFlexGrid1->setFocus();
   typeText(w.MSHFlexGrid1, QStringLiteral("A"));
-  EXPECT_EQ(proposed, (QStringList{"10", "9"}));
-  EXPECT_TRUE(prompter->shown.empty()) << shownTexts().join("\n").toStdString();
+  EXPECT_EQ(proposed, (QStringList{"10", "10"}));
+  EXPECT_TRUE(openAfterEnter);
+  EXPECT_EQ(shownTexts(), QStringList{"您所輸入的暫停數量超過貨等於要加工的數量,請重新輸入!"});
   EXPECT_EQ(records(), "1 AB 600s 9 paused");
 }
 
@@ -379,9 +385,9 @@ TEST_F(TerminalTest, TheCodeEntryShowsItsStatusLineOptionsAndLayoutAsTheCodeIsTy
   entry.Text1->setText(QStringLiteral("AB3*"));
   EXPECT_TRUE(entry.Label2->text().startsWith("項次：2，沖孔_3 暫停時間："));
   EXPECT_TRUE(entry.Text2->isEnabled());
-  EXPECT_EQ(entry.Text2->text(), "5");  // the pause's proposal: one below the 6 open
+  EXPECT_EQ(entry.Text2->text(), "6");  // the open quantity, for a pause as for a finish
   pressKey(entry.Text2, Qt::Key_Up);
-  EXPECT_EQ(entry.Text2->text(), "6");
+  EXPECT_EQ(entry.Text2->text(), "7");
   EXPECT_TRUE(entry.Label1->isVisibleTo(&entry));
   pressKey(entry.Text1, Qt::Key_F1);
   EXPECT_FALSE(entry.Label1->isVisibleTo(&entry));
