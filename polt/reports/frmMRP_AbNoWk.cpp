@@ -119,6 +119,9 @@ void frmMRP_AbNoWk::buildControls() {
     if (b.separatorAfter) Toolbar1->addSeparator();
   }
   buttons[QStringLiteral("mButton12")]->setEnabled(false);
+  // Every key stays on the bar, 離開 included: the window is never laid out narrower than the whole bar, however
+  // it is sized when it opens.
+  Toolbar1->setMinimumWidth(Toolbar1->sizeHint().width());
 
   Frame1 = named(new QGroupBox(QStringLiteral("異常處理單"), this), QStringLiteral("Frame1"));
   for (int i = 0; i < 25; ++i) {
