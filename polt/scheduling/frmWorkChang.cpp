@@ -127,9 +127,9 @@ frmWorkChang::frmWorkChang(const Terminal& terminal, const QString& firstWord, d
   connect(cmdOK, &QPushButton::clicked, this, &frmWorkChang::cmdOK_Click);
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(chkFixed, &QCheckBox::toggled, this,
-          [](bool on) { savePoltSetting(QStringLiteral("KsWkm"), on ? QStringLiteral("1") : QStringLiteral("0")); });
+          [](bool on) { rememberPoltSetting(QStringLiteral("KsWkm"), on ? QStringLiteral("1") : QStringLiteral("0")); });
   connect(cmbProcess, &QComboBox::currentIndexChanged, this,
-          [](int index) { savePoltSetting(QStringLiteral("KsWkm2"), QString::number(index + 1)); });
+          [](int index) { rememberPoltSetting(QStringLiteral("KsWkm2"), QString::number(index + 1)); });
   Text1->installEventFilter(this);
   Text2->installEventFilter(this);
   connect(Text1, &QLineEdit::textChanged, this, &frmWorkChang::updateStatus);
@@ -189,7 +189,7 @@ void frmWorkChang::arrangeLayout() {
 
 void frmWorkChang::switchLayout() {
   fullLayout_ = !fullLayout_;
-  savePoltSetting(QStringLiteral("InMoveF"), fullLayout_ ? QStringLiteral("1") : QStringLiteral("0"));
+  rememberPoltSetting(QStringLiteral("InMoveF"), fullLayout_ ? QStringLiteral("1") : QStringLiteral("0"));
   arrangeLayout();
 }
 

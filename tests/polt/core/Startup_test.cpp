@@ -99,9 +99,9 @@ TEST_F(StartupTest, CompactsWhenTheCountReachesItsLimitWithAutomaticCompactionOn
   prepareDatabase();
   for (const Case& c : cases) {
     prompter->clear();
-    savePoltSetting(key::kCompactAuto, QString::fromLatin1(c.automatic));
-    savePoltSetting(key::kCompactLimit, QString::fromLatin1(c.limit));
-    savePoltSetting(key::kCompactCount, QString::fromLatin1(c.countBefore));
+    rememberPoltSetting(key::kCompactAuto, QString::fromLatin1(c.automatic));
+    rememberPoltSetting(key::kCompactLimit, QString::fromLatin1(c.limit));
+    rememberPoltSetting(key::kCompactCount, QString::fromLatin1(c.countBefore));
     startUp();
     EXPECT_EQ(setting(key::kCompactCount), QString::fromLatin1(c.countAfter)) << c.countBefore << "/" << c.limit;
     EXPECT_EQ(compactions(), c.compacted) << c.countBefore << "/" << c.limit;
@@ -111,7 +111,7 @@ TEST_F(StartupTest, CompactsWhenTheCountReachesItsLimitWithAutomaticCompactionOn
 
 TEST_F(StartupTest, AMissingFileIsReportedAndNothingElseRuns) {
   const QString missing = tempPath(QStringLiteral("elsewhere/Polt.db"));
-  savePoltSetting(key::kPoltMDB, missing);
+  rememberPoltSetting(key::kPoltMDB, missing);
   const StartupOutcome outcome = startUp();
   EXPECT_FALSE(outcome.databaseFound);
   EXPECT_FALSE(session.databaseReady);

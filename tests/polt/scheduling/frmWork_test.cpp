@@ -399,8 +399,8 @@ TEST_F(TerminalTest, TheCodeEntryShowsItsStatusLineOptionsAndLayoutAsTheCodeIsTy
 // In fixed-process mode the process that is checked is the process handed back, whether three or four characters
 // were typed: the typed third character never slips past the checks.
 TEST_F(TerminalTest, FixedProcessModeHandsBackTheProcessItChecked) {
-  savePoltSetting(QStringLiteral("KsWkm"), QStringLiteral("1"));
-  savePoltSetting(QStringLiteral("KsWkm2"), QStringLiteral("4"));
+  rememberPoltSetting(QStringLiteral("KsWkm"), QStringLiteral("1"));
+  rememberPoltSetting(QStringLiteral("KsWkm2"), QStringLiteral("4"));
   const frmWorkChang::Terminal t{QStringLiteral("AB"), 4, 1, QStringLiteral("AB,CD,")};
   for (const char* typed : {"AB+", "AB3+", "AB9+"}) {
     frmWorkChang entry(t, QString::fromUtf8(typed), 10, 6, QStringLiteral("P1"), 1);

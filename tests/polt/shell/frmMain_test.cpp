@@ -188,7 +188,7 @@ TEST_F(PanelTest, ADatabaseWithoutAControllerTakesTheFirstLoginAsOne) {
 // to correct the path, and there the database commands are off.
 TEST_F(PanelTest, WithoutTheDatabaseOnlyThePathCanBeCorrected) {
   const QString missing = tempPath(QStringLiteral("elsewhere/Polt.db"));
-  savePoltSetting(key::kPoltMDB, missing);
+  rememberPoltSetting(key::kPoltMDB, missing);
   frmMain panel;
   panel.Form_Load();
   EXPECT_EQ(prompter->last().title, QStringLiteral("找不到生管資料庫"));
