@@ -48,6 +48,20 @@ class SrpWindowTest : public RemnantTest {
     w.Txt[4]->setText(length);
     w.Txt[5]->setText(quantity);
   }
+  // The window shown and active, as the user meets it.
+  static std::unique_ptr<frmSrp> shownWindow() {
+    auto w = std::make_unique<frmSrp>();
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    return w;
+  }
+  // A button's Alt key presses it the way a click does, a moment after the key.
+  static void pressAlt(const frmSrp& w, Qt::Key key) {
+    pressKey(focused(), key, Qt::AltModifier);
+    const auto buttons = w.findChildren<QPushButton*>();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::none_of(buttons.begin(), buttons.end(), [](auto* b) { return b->isDown(); }); }));
+  }
   static QString column(const frmSrp& w, int col) {
     QStringList texts;
     for (int r = 1; r < w.fa->Rows(); ++r) texts << w.fa->TextMatrix(r, col);
@@ -79,17 +93,9 @@ TEST_F(SrpWindowTest, OpensOnTheRemnantsWithTheFirstInTheEditAreaAndTheTotalWeig
 }
 
 TEST_F(SrpWindowTest, ARemnantIsKeyedSearchedAndUsedByKeyboardOnly) {
-  auto window = std::make_unique<frmSrp>();
+  const auto window = shownWindow();
   frmSrp* w = window.get();
-  w->show();
-  QApplication::setActiveWindow(w);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-  // A button's Alt key presses it the way a click does, a moment after the key.
-  const auto alt = [w](Qt::Key key) {
-    pressKey(focused(), key, Qt::AltModifier);
-    const auto buttons = w->findChildren<QPushButton*>();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return std::none_of(buttons.begin(), buttons.end(), [](auto* b) { return b->isDown(); }); }));
-  };
+  const auto alt = [w](Qt::Key key) { pressAlt(*w, key); };
   const auto keyIn = [&](const QString& width, const QString& length, const QString& quantity) {
     alt(Qt::Key_A);  // 新增
     typeText(focused(), QStringLiteral("鐵板"));
@@ -133,16 +139,9 @@ TEST_F(SrpWindowTest, ANegativeQuantityIsRefusedWhereverSheetsAreStoredOrMoved) 
   const std::string before = state();
   const QString refused = QStringLiteral("數量「-5」不可為負數");
   {
-    auto window = std::make_unique<frmSrp>();
+    const auto window = shownWindow();
     frmSrp* w = window.get();
-    w->show();
-    QApplication::setActiveWindow(w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    const auto alt = [w](Qt::Key key) {
-      pressKey(focused(), key, Qt::AltModifier);
-      const auto buttons = w->findChildren<QPushButton*>();
-      EXPECT_TRUE(QTest::qWaitFor([&] { return std::none_of(buttons.begin(), buttons.end(), [](auto* b) { return b->isDown(); }); }));
-    };
+    const auto alt = [w](Qt::Key key) { pressAlt(*w, key); };
     alt(Qt::Key_A);  // 新增
     typeText(focused(), QStringLiteral("鐵板"));
     pressKey(focused(), Qt::Key_Tab);
@@ -204,16 +203,9 @@ TEST_F(SrpWindowTest, ANegativeQuantityIsRefusedWhereverSheetsAreStoredOrMoved) 
 
 TEST_F(SrpWindowTest, BrowsingLocksWhatNothingStoresAndTheSearchIsAtHand) {
   addRemnantRow(QStringLiteral("AA301"), QStringLiteral("鐵板"), QStringLiteral("2T"), 500, 1000, 2);
-  auto window = std::make_unique<frmSrp>();
+  const auto window = shownWindow();
   frmSrp* w = window.get();
-  w->show();
-  QApplication::setActiveWindow(w);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-  const auto alt = [w](Qt::Key key) {
-    pressKey(focused(), key, Qt::AltModifier);
-    const auto buttons = w->findChildren<QPushButton*>();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return std::none_of(buttons.begin(), buttons.end(), [](auto* b) { return b->isDown(); }); }));
-  };
+  const auto alt = [w](Qt::Key key) { pressAlt(*w, key); };
   // The receipts list before 新增, and the remnants after it while 存檔 is off: typing reaches no box.
   for (frmSrp::Kind kind : {frmSrp::kReceipts, frmSrp::kRemnants}) {
     w->chooseKind(kind);
