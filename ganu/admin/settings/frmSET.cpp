@@ -28,6 +28,7 @@
 #include "ganu/core/SystemParameters.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowRegistry.h"
+#include "ganu/core/WorkParameterSave.h"
 #include "ganu/core/WorkParameters.h"
 #include "platform/report/Printers.h"
 #include "platform/services/Services.h"
@@ -41,7 +42,9 @@ namespace {
 QString u8(const char* s) { return QString::fromUtf8(s); }
 
 QString stored(const char* section, const char* key) { return readSetting(u8(section), u8(key)); }
-void store(const char* section, const char* key, const QString& value) { platform::SaveSetting(u8(section), u8(key), value); }
+void store(std::vector<SettingChange>& out, const char* section, const char* key, const QString& value) {
+  out.push_back({u8(section), u8(key), value});
+}
 double storedNumber(const char* section, const char* key) { return text::readNumber(stored(section, key)); }
 QString flagOf(const QCheckBox* box) { return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); }
 QString plain(double value) { return text::numberText(value); }
@@ -49,13 +52,13 @@ double numberIn(const QLineEdit* box) { return text::readNumber(box->text()); }
 
 // A number box written as its plain number, held within the key's range in the catalogue, so that every value
 // the window stores is one the catalogue (and so the settings import) accepts.
-void storeNumber(const char* section, const char* key, QLineEdit* box) {
+void storeNumber(std::vector<SettingChange>& out, const char* section, const char* key, QLineEdit* box) {
   double value = numberIn(box);
   const SettingKey* e = findSetting(u8(section), u8(key));
   if (e && value < e->low) value = e->low;
   if (e && e->high > e->low && value > e->high) value = e->high;
   box->setText(plain(value));
-  store(section, key, box->text());
+  store(out, section, key, box->text());
 }
 
 template <size_t N>
@@ -698,10 +701,12 @@ void frmSET::LoadSaSet() {
   });
 }
 
-void frmSET::SaveSaSet(SaveRun& run) {
-  for (int i = 0; i < 6; ++i) writeWorkParameter(run, u8(kRateRows[i]), Txt_Sa[size_t(i)]->text());
-  for (int i = 0; i < 2; ++i) writeWorkParameter(run, u8(kBonusRows[i]), QString::number(Cmb_Sa[size_t(i)]->currentIndex()));
-  for (int i = 0; i < 6; ++i) writeWorkParameter(run, u8(kLeaveRows[i]), plain(numberIn(Txt_Sa2[size_t(i)])));
+std::vector<WorkParameterChange> frmSET::payrollRows() const {
+  std::vector<WorkParameterChange> rows;
+  for (int i = 0; i < 6; ++i) rows.push_back({u8(kRateRows[i]), Txt_Sa[size_t(i)]->text()});
+  for (int i = 0; i < 2; ++i) rows.push_back({u8(kBonusRows[i]), QString::number(Cmb_Sa[size_t(i)]->currentIndex())});
+  for (int i = 0; i < 6; ++i) rows.push_back({u8(kLeaveRows[i]), plain(numberIn(Txt_Sa2[size_t(i)]))});
+  return rows;
 }
 
 bool frmSET::save() {
@@ -712,87 +717,78 @@ bool frmSET::save() {
     Txt_Pic2->setFocus();
     return false;
   }
-  // The payroll parameters of table Reg and the settings file are stored together or not at all. The file is
-  // written once, whole, inside Reg's run right before its commit: when Reg refuses its rows the file is not
-  // touched, and a file that cannot be written (a full or read-only disk) rolls Reg back. A commit that fails
-  // after the file was written puts the file's settings back.
-  platform::SettingsStore& file = platform::currentSettings();
-  std::optional<platform::SettingsStore::Replaced> written;
-  const bool stored = runShowingErrors([&] {
-    inSaveRun(&Session::gConnOther, {}, [&](SaveRun& run) {
-      SaveSaSet(run);
-      written = platform::saveSettingsTogether(file, [&] { storeSettings(); });
-    });
-  });
-  if (!stored) {
-    if (written) runShowingErrors([&] { platform::takeBackSettings(file, *written); });
-    return false;
-  }
+  // The payroll parameters of table Reg and the settings file are stored together or not at all, also across a
+  // kill (the save's journal, finished at the next start).
+  const std::vector<WorkParameterChange> rows = payrollRows();
+  const std::vector<SettingChange> settings = settingsToStore();
+  if (!runShowingErrors([&] { saveWorkParametersWithSettings(rows, settings); })) return false;
   runShowingErrors([] { LoadSystemParameters(); });
   return true;
 }
 
-void frmSET::storeSettings() {
-  store("Settings", "gYMDate", Option1[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
-  store("Sys", "gYMDateCts", flagOf(Check13));
+std::vector<SettingChange> frmSET::settingsToStore() {
+  std::vector<SettingChange> out;
+  store(out, "Settings", "gYMDate", Option1[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
+  store(out, "Sys", "gYMDateCts", flagOf(Check13));
   const char* decimals[] = {"QuDou", "PrDou", "AmDou", "AcDou"};
   for (int i = 0; i < 4; ++i) {
     // The number formats exist for 0 to 5 decimals: a typed value above 5 is held at 5.
     if (numberIn(DouTxt[size_t(i)]) > 5) DouTxt[size_t(i)]->setText(QStringLiteral("5"));
-    store("Settings", decimals[i], DouTxt[size_t(i)]->text());
+    store(out, "Settings", decimals[i], DouTxt[size_t(i)]->text());
   }
-  store("Settings", "Dtax", DouTxt2[2]->text());
-  store("Settings", "Itax", DouTxt2[3]->text());
-  store("Settings", "PRTNo2", Text5->text());
-  store("Settings", "PRTNa2", Text2->text());
-  store("Settings", "CmpLogo", TxtLogo->text());
-  store("Settings", "ComSet1", currencies.joined());
-  store("Settings", "PayKn", payments.joined());
-  store("Settings", "TradPrHand", printHeadings.joined());
-  store("Settings", "TradSmNote", notePhrases.joined());
-  store("Settings", "TradSmNote2", otherPhrases.joined());
-  store("Sys", "AutoKeyF3", flagOf(Check1));
-  store("Sys", "ADStock", flagOf(Check2));
+  store(out, "Settings", "Dtax", DouTxt2[2]->text());
+  store(out, "Settings", "Itax", DouTxt2[3]->text());
+  store(out, "Settings", "PRTNo2", Text5->text());
+  store(out, "Settings", "PRTNa2", Text2->text());
+  store(out, "Settings", "CmpLogo", TxtLogo->text());
+  store(out, "Settings", "ComSet1", currencies.joined());
+  store(out, "Settings", "PayKn", payments.joined());
+  store(out, "Settings", "TradPrHand", printHeadings.joined());
+  store(out, "Settings", "TradSmNote", notePhrases.joined());
+  store(out, "Settings", "TradSmNote2", otherPhrases.joined());
+  store(out, "Sys", "AutoKeyF3", flagOf(Check1));
+  store(out, "Sys", "ADStock", flagOf(Check2));
   const char* links[] = {"ADStkDvr", "ADStkDRn", "ADStkImp", "ADStkIRn", "ADStkDGPrt", "ADStkInStk"};
-  for (int i = 0; i < 6; ++i) store("Sys", links[i], flagOf(Check5[size_t(i)]));
-  store("Sys", "CTmA", flagOf(Check3));
-  store("Sys", "CUnit", flagOf(Check4));
-  store("Sys", "AutoNumSet1", flagOf(Chk_Num[1]));
-  store("Sys", "AutoNumSet2", flagOf(Chk_Num[2]));
-  store("Sys", "AutoNumSet3", QString::number(Cmb_Num->currentIndex()));
+  for (int i = 0; i < 6; ++i) store(out, "Sys", links[i], flagOf(Check5[size_t(i)]));
+  store(out, "Sys", "CTmA", flagOf(Check3));
+  store(out, "Sys", "CUnit", flagOf(Check4));
+  store(out, "Sys", "AutoNumSet1", flagOf(Chk_Num[1]));
+  store(out, "Sys", "AutoNumSet2", flagOf(Chk_Num[2]));
+  store(out, "Sys", "AutoNumSet3", QString::number(Cmb_Num->currentIndex()));
   if (Text1_0->text().isEmpty()) Text1_0->setText(QStringLiteral("3"));
-  store("Sys", "AutoNumSet4", Text1_0->text());
-  store("Sys", "Pic_A", Txt_Pic1->text());
-  store("Sys", "Pic_B", Txt_Pic2->text());
-  store("Sys", "PicDir", Txt_PicNa->text());
-  store("Sys", "AutoRsPrMc", flagOf(Check12));
-  if (Check12->isChecked() && !Combo1->currentText().isEmpty()) store("Sys", "AutoRsPrMcNa", Combo1->currentText());
-  store("Sys", "vPromulgate", flagOf(Check6));
-  storeNumber("Sys", "Promulgate", Text6);
-  store("Sys", "Wks", flagOf(Check7));
-  store("Sys", "DStock", flagOf(Check8));
-  storeNumber("Sys", "DStock2", Txt4);
+  store(out, "Sys", "AutoNumSet4", Text1_0->text());
+  store(out, "Sys", "Pic_A", Txt_Pic1->text());
+  store(out, "Sys", "Pic_B", Txt_Pic2->text());
+  store(out, "Sys", "PicDir", Txt_PicNa->text());
+  store(out, "Sys", "AutoRsPrMc", flagOf(Check12));
+  if (Check12->isChecked() && !Combo1->currentText().isEmpty()) store(out, "Sys", "AutoRsPrMcNa", Combo1->currentText());
+  store(out, "Sys", "vPromulgate", flagOf(Check6));
+  storeNumber(out, "Sys", "Promulgate", Text6);
+  store(out, "Sys", "Wks", flagOf(Check7));
+  store(out, "Sys", "DStock", flagOf(Check8));
+  storeNumber(out, "Sys", "DStock2", Txt4);
   // The detail grids fix at most five columns: a larger value is held at 5.
-  storeNumber("Sys", "TLockCol", TxtUp1);
-  store("Sys", "TNewStock", flagOf(Check11));
-  storeNumber("Sys", "P2mSCnt", TxtUp2);
-  store("Sys", "DefTax", QString::number(chosen(Op7)));
-  store("Sys", "DateNoteType", Op8[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
-  store("Sys", "MdbMode", flagOf(Check9));
-  store("Sys", "AutoScreen", flagOf(Check10));
-  store("ACC", "CashNum", Text8->text());
-  store("ACC", "AutoCm", QString::number(chosen(Op5)));
-  store("Sys", "SetCmMdb1", Op6[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
-  storeNumber("Sys", "SetCmMdb2", Txt5[0]);
-  storeNumber("Sys", "SetCmMdb3", Txt5[1]);
+  storeNumber(out, "Sys", "TLockCol", TxtUp1);
+  store(out, "Sys", "TNewStock", flagOf(Check11));
+  storeNumber(out, "Sys", "P2mSCnt", TxtUp2);
+  store(out, "Sys", "DefTax", QString::number(chosen(Op7)));
+  store(out, "Sys", "DateNoteType", Op8[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
+  store(out, "Sys", "MdbMode", flagOf(Check9));
+  store(out, "Sys", "AutoScreen", flagOf(Check10));
+  store(out, "ACC", "CashNum", Text8->text());
+  store(out, "ACC", "AutoCm", QString::number(chosen(Op5)));
+  store(out, "Sys", "SetCmMdb1", Op6[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
+  storeNumber(out, "Sys", "SetCmMdb2", Txt5[0]);
+  storeNumber(out, "Sys", "SetCmMdb3", Txt5[1]);
   const char* edits[] = {"CusAEdit", "FacAEdit", "PrtAEdit", "NspAEdit", "BkAEdit"};
-  for (int i = 0; i < 5; ++i) store("Sys", edits[i], flagOf(Chk[size_t(i)]));
-  store("Sys", "TradStSpe", flagOf(Check14));
-  storeNumber("Sys", "UserRecSET1", Text9);
-  storeNumber("PrintSet", "Prt881", Txt5[2]);
-  storeNumber("PrintSet", "Prt882", Txt5[3]);
-  store("Sys", "FCkNew", QString::number(chosen(Op91)));
-  store("Sys", "TradDIPrt", QString::number(chosen(Op92)));
+  for (int i = 0; i < 5; ++i) store(out, "Sys", edits[i], flagOf(Chk[size_t(i)]));
+  store(out, "Sys", "TradStSpe", flagOf(Check14));
+  storeNumber(out, "Sys", "UserRecSET1", Text9);
+  storeNumber(out, "PrintSet", "Prt881", Txt5[2]);
+  storeNumber(out, "PrintSet", "Prt882", Txt5[3]);
+  store(out, "Sys", "FCkNew", QString::number(chosen(Op91)));
+  store(out, "Sys", "TradDIPrt", QString::number(chosen(Op92)));
+  return out;
 }
 
 void frmSET::runUpgrade(const QString& button) {
