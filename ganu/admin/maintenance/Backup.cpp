@@ -23,8 +23,9 @@ bool isWorkFile(const QFileInfo& f) {
          n.endsWith(QLatin1String("-shm")) || n.endsWith(QLatin1String(".part")) || n.contains(QLatin1String("-mj"));
 }
 
-// The backup's folders and copies are the firm's books: readable by their owner only, as the data folder is, as far
-// as the drive keeps permissions (a FAT stick keeps none, and still takes the backup).
+// The backup's copies and the folders it makes are the firm's books: readable by their owner only, as far as the
+// drive keeps permissions (a FAT stick keeps none, and still takes the backup). A target folder that was there
+// keeps its mode.
 constexpr platform::Restriction kOnTarget = platform::Restriction::WherePossible;
 
 void makeFolder(const QString& path) {
