@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <optional>
 
 #include "ganu/core/ClosingWindows.h"
 #include "ganu/core/Databases.h"
@@ -61,15 +62,27 @@ void frmGetBMdb::Cmd_Ok_Click() {
                                  platform::Icon::Warning);
     return;
   }
-  platform::SettingsSave held;
-  platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("PoltMDB"), QDir::fromNativeSeparators(typed));
-  if (!held.writeFile()) return;
+  const QString section = QStringLiteral("Settings"), key = QStringLiteral("PoltMDB");
+  platform::SettingsStore& store = platform::currentSettings();
+  const std::optional<QString> before =
+      store.contains(section, key) ? std::optional<QString>(store.get(section, key)) : std::nullopt;
+  if (!platform::saveSettingsTold([&] { store.save(section, key, QDir::fromNativeSeparators(typed)); })) return;
   if (platform::prompter().message(QStringLiteral("請問是否即時啟動資料庫位置變更？"), QStringLiteral("資料庫位置變更"),
                                    platform::Icon::Question, platform::Buttons::YesNo) != platform::Answer::Yes) {
     accept();
     return;
   }
-  if (!CloseOtherForms()) return;
+  if (!CloseOtherForms()) {
+    // The session stays on the old folder: so does the next start, which would otherwise open the new one
+    // without a word.
+    platform::saveSettingsTold([&] {
+      if (before)
+        store.save(section, key, *before);
+      else
+        store.remove(section, key);
+    });
+    return;
+  }
   CloseAllConnections();
   try {
     OpenCompanyDatabases(session().gCompanyNo);

@@ -8,7 +8,8 @@ class QPushButton;
 namespace ganu::admin::maintenance {
 
 // "變更資料庫位置": points the program at another data folder, one that holds DBS/A0001/Ganu.db, and switches
-// the running program to it when the user wishes.
+// the running program to it when the user wishes. A switch given up at the question that closes the other windows
+// keeps the old folder, for the next start too.
 class frmGetBMdb : public QDialog {
   Q_OBJECT
 

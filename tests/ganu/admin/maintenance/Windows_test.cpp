@@ -15,6 +15,7 @@
 #include "ganu/admin/maintenance/frmGetBMdb.h"
 #include "ganu/admin/maintenance/frmMailFile.h"
 #include "ganu/admin/maintenance/frmSET_DelMdb.h"
+#include "ganu/core/UiHooks.h"
 #include "platform/mail/Mail.h"
 #include "platform/settings/Settings.h"
 #include "tests/support/KeyInput.h"
@@ -88,6 +89,27 @@ TEST_F(MaintenanceWindowsTest, TheDataFolderIsCheckedSavedAndSwitchedByKeyboard)
   EXPECT_EQ(platform::GetSetting(QStringLiteral("Settings"), QStringLiteral("PoltMDB")), folder);
   EXPECT_FALSE(w.isVisible());
   EXPECT_TRUE(session.gConnTrade);
+}
+
+TEST_F(MaintenanceWindowsTest, CancellingTheCloseQuestionOfASwitchKeepsTheOldFolderForTheNextStart) {
+  session.ui.otherWindows = [] { return std::vector<OpenWindow>{{QStringLiteral("出貨單"), [] { return true; }}}; };
+  const QString other = tempPath(QStringLiteral("moved"));
+  ASSERT_TRUE(QDir().mkpath(other + QStringLiteral("/DBS/A0001")));
+  ASSERT_TRUE(QFile::copy(dataPath(QStringLiteral("DBS/A0001/Ganu.db")), other + QStringLiteral("/DBS/A0001/Ganu.db")));
+  const QString old = platform::GetSetting(QStringLiteral("Settings"), QStringLiteral("PoltMDB"), QStringLiteral("<none>"));
+  frmGetBMdb w;
+  activate(w);
+  Keyboard::type(other);
+  prompter->queue(platform::Answer::Yes);     // switch at once
+  prompter->queue(platform::Answer::Cancel);  // but keep the open windows
+  Keyboard::press(Qt::Key_Return);
+  EXPECT_EQ(prompter->last().title, QStringLiteral("執行本功能需關閉全部表單"));
+  EXPECT_EQ(platform::GetSetting(QStringLiteral("Settings"), QStringLiteral("PoltMDB"), QStringLiteral("<none>")), old);
+  EXPECT_EQ(platform::SettingsStore(platform::currentSettings().path())
+                .get(QStringLiteral("Settings"), QStringLiteral("PoltMDB"), QStringLiteral("<none>")),
+            old);
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(session.gConnTrade->path(), dataPath(QStringLiteral("DBS/A0001/GanuDv.db")));
 }
 
 TEST_F(MaintenanceWindowsTest, ClearingAsksNamingTheFilesAndRunsByKeyboard) {
