@@ -89,11 +89,14 @@ void BackupTargets::save() const {
   }
 }
 
-void backupDatabases(const QString& dataFolder, const QString& companyCode, BackupKind kind, const QString& targetRoot) {
-  const QString source = QDir(dataFolder).absolutePath() + QStringLiteral("/DBS");
-  // The target must be there (a drive that is not mounted is no folder to create).
+void requireBackupTarget(const QString& targetRoot) {
   if (targetRoot.isEmpty() || !QDir(targetRoot).exists())
     throw db::Error(71, QStringLiteral("磁碟未就緒：%1").arg(QDir::toNativeSeparators(targetRoot)));
+}
+
+void backupDatabases(const QString& dataFolder, const QString& companyCode, BackupKind kind, const QString& targetRoot) {
+  const QString source = QDir(dataFolder).absolutePath() + QStringLiteral("/DBS");
+  requireBackupTarget(targetRoot);
   const QString target = QDir(targetRoot).absolutePath() + QStringLiteral("/DBS");
   makeFolder(target);
   if (kind == BackupKind::LoginCompany) {

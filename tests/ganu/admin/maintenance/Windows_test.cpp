@@ -73,6 +73,28 @@ TEST_F(MaintenanceWindowsTest, TheBackupWithoutATickSaysSoAndClosesNothingThenCo
   EXPECT_EQ(saved.folder[0], target);
 }
 
+TEST_F(MaintenanceWindowsTest, ABackupToAFolderThatIsNotThereClosesNoWindow) {
+  bool closed = false;
+  session.ui.otherWindows = [&] {
+    return std::vector<OpenWindow>{{QStringLiteral("出貨單"), [&] { return closed = true; }}};
+  };
+  platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("BackUpMdb1"), tempPath(QStringLiteral("usb")));
+  platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("BackUpMdb2"), tempPath(QStringLiteral("none")));
+  platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("BackUpMdb5"), QStringLiteral("1"));
+  QDir().mkpath(tempPath(QStringLiteral("usb")));
+  frmBackUpMdb w;
+  activate(w);
+  w.CmdOK->setFocus();
+  Keyboard::press(Qt::Key_Space);
+  ASSERT_EQ(prompter->shown.size(), 1u);  // no question to close the windows
+  EXPECT_EQ(lastText(), QStringLiteral("71,磁碟未就緒：") + QDir::toNativeSeparators(tempPath(QStringLiteral("none"))));
+  EXPECT_EQ(prompter->last().title, QString());
+  EXPECT_FALSE(closed);
+  EXPECT_TRUE(session.gConnTrade);
+  EXPECT_FALSE(QFileInfo::exists(tempPath(QStringLiteral("usb/DBS"))));  // nothing copied to the other target
+  EXPECT_TRUE(w.CmdOK->isEnabled());
+}
+
 TEST_F(MaintenanceWindowsTest, TheDataFolderIsCheckedSavedAndSwitchedByKeyboard) {
   frmGetBMdb w;
   activate(w);
