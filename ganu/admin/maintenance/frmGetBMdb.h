@@ -18,7 +18,9 @@ class frmGetBMdb : public QDialog {
 
   void Cmd_Ok_Click();
 
-  std::array<QLineEdit*, 2> Txt{};  // the current data folder, the new one
+  // The boxes of Txt by what they hold.
+  static constexpr size_t kCurrentFolder = 0, kNewFolder = 1;
+  std::array<QLineEdit*, 2> Txt{};
   QPushButton* Command1 = nullptr;
   QPushButton* Cmd_Ok = nullptr;
   QPushButton* Cmd_Cancel = nullptr;

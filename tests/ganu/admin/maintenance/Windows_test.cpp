@@ -98,12 +98,12 @@ TEST_F(MaintenanceWindowsTest, ABackupToAFolderThatIsNotThereClosesNoWindow) {
 TEST_F(MaintenanceWindowsTest, TheDataFolderIsCheckedSavedAndSwitchedByKeyboard) {
   frmGetBMdb w;
   activate(w);
-  EXPECT_EQ(focused(), w.Txt[1]);
+  EXPECT_EQ(focused(), w.Txt[frmGetBMdb::kNewFolder]);
   Keyboard::type(tempPath(QStringLiteral("nowhere")));
   Keyboard::press(Qt::Key_Return);
   EXPECT_TRUE(lastText().endsWith(QStringLiteral("資料庫不存在，無法變更，請重新設定！")));
   EXPECT_TRUE(w.isVisible());
-  w.Txt[1]->selectAll();
+  w.Txt[frmGetBMdb::kNewFolder]->selectAll();
   const QString folder = dataPath().chopped(1);  // typed without the final "/"
   Keyboard::type(folder);
   prompter->queue(platform::Answer::Yes);
