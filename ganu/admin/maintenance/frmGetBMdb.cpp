@@ -12,7 +12,7 @@
 #include "ganu/core/Databases.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
@@ -29,7 +29,7 @@ bool holdsDataFolder(const QString& folder) {
 frmGetBMdb::frmGetBMdb(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmGetBMdb"));
   setWindowTitle(QStringLiteral("變更資料庫位置"));
-  const auto at = [this](int l, int t, int w, int h) { return twipsRect(this, l, t, w, h); };
+  const auto at = [this](int l, int t, int w, int h) { return platform::twipsRect(this, l, t, w, h); };
   resize(at(0, 0, 7600, 2600).size());
   placeChild<QLabel>(this, QStringLiteral("Label1_0"), at(240, 240, 7000, 300), QStringLiteral("原資料庫位置："));
   Txt[kCurrentFolder] = placeChild<QLineEdit>(this, QStringLiteral("Txt_0"), at(240, 560, 7000, 360));
