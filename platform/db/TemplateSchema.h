@@ -53,7 +53,8 @@ SchemaGap schemaGap(Connection& connection, const QString& templatePath, const S
 // take the default); indexes and triggers as the template creates them. The gap is read again inside the run, so
 // two workstations bringing one file up at once add everything once. Returns what was added (empty when the file
 // was current; then nothing is written). Throws db::Error when the template cannot be read or the file refuses a
-// change (a unique index over duplicate rows, a read-only file); nothing is written then.
+// change (a unique index over duplicate rows, whose error names the table, the key and the codes the rows share; a
+// read-only file); nothing is written then.
 SchemaGap bringToTemplate(Connection& file, const QString& templatePath);
 // The same for the file and part that `scope` names. Made while a save run is open on `connection` (one that
 // attached the file), the change joins that run: it is kept only when the whole run commits.
