@@ -60,8 +60,8 @@ SchemaGap bringToTemplate(Connection& file, const QString& templatePath);
 // attached the file), the change joins that run: it is kept only when the whole run commits.
 SchemaGap bringToTemplate(Connection& connection, const QString& templatePath, const SchemaScope& scope);
 
-// A file that cannot be brought to its delivered layout: the text names the file (by `label`, "資料庫 " or "生管資料庫 ",
-// and its path) and what kept it from being brought up; nothing of it was written.
+// A file that cannot be brought to its delivered layout: the text names the file (the caller's `label` for it
+// followed by its path) and what kept it from being brought up; nothing of it was written.
 class LayoutNotBroughtUp : public Error {
  public:
   using Error::Error;
@@ -70,8 +70,8 @@ class LayoutNotBroughtUp : public Error {
 // template is there (a program without it runs its files as they are); a file that refuses is LayoutNotBroughtUp.
 void bringToDeliveredTemplate(Connection& connection, const QString& templatePath, const QString& label);
 
-// The definition of `column` as the CREATE TABLE text `createTableSql` writes it ("人工修改 INTEGER NOT NULL
-// DEFAULT 0"); empty when the text declares no such column.
+// The definition of `column` as the CREATE TABLE text `createTableSql` writes it (the column's name, type and
+// constraints, "n INTEGER NOT NULL DEFAULT 0"); empty when the text declares no such column.
 QString columnDefinition(const QString& createTableSql, const QString& column);
 
 }  // namespace db

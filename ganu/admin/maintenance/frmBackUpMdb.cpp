@@ -58,10 +58,14 @@ frmBackUpMdb::frmBackUpMdb(QWidget* parent) : QDialog(parent) {
   closeOnEscape(this);
 }
 
+QString frmBackUpMdb::target(int location) const {
+  return QDir::fromNativeSeparators(Drive1[size_t(location)]->currentText().trimmed());
+}
+
 void frmBackUpMdb::closeEvent(QCloseEvent* event) {
   BackupTargets targets;
   for (size_t i = 0; i < 3; ++i) {
-    targets.folder[i] = QDir::fromNativeSeparators(Drive1[i]->currentText().trimmed());
+    targets.folder[i] = target(int(i));
     targets.ticked[i] = Chk[i]->isChecked();
   }
   targets.save();
@@ -85,6 +89,14 @@ void frmBackUpMdb::CmdOK_Click() {
     platform::prompter().message(QStringLiteral("未選擇要備份的項目！"), QStringLiteral("備份錯誤"), platform::Icon::Warning);
     return;
   }
+  // Every ticked target is looked at before any window closes: a drive that is not there costs the user nothing.
+  try {
+    for (size_t i = 0; i < 3; ++i)
+      if (Chk[i]->isChecked()) requireBackupTarget(target(int(i)));
+  } catch (const std::exception& e) {
+    showError(e, QStringLiteral(","), QString());
+    return;
+  }
   const QString data = dataFolder();
   setIdle(false);
   QApplication::processEvents();
@@ -100,7 +112,7 @@ void frmBackUpMdb::CmdOK_Click() {
       paintDrives(-1);
       if (!Chk[size_t(i)]->isChecked()) continue;
       paintDrives(i);
-      backupDatabases(data, company, kind, QDir::fromNativeSeparators(Drive1[size_t(i)]->currentText().trimmed()));
+      backupDatabases(data, company, kind, target(i));
     }
     paintDrives(-1);
     setIdle(true);

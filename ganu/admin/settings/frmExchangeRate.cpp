@@ -14,6 +14,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/Literal.h"
 
 namespace ganu::admin::settings {
 
@@ -65,7 +66,7 @@ void frmExchangeRate::InitRateGrid() {
   const char* captions[] = {"", "幣別", "匯率"};
   for (int c = 0; c < 3; ++c) {
     fa->setColWidth(c, widths[c]);
-    fa->setTextMatrix(0, c, QString::fromUtf8(captions[c]));
+    fa->setTextMatrix(0, c, text::u(captions[c]));
   }
   for (int k = 0; k < currencies.size(); ++k) fa->setTextMatrix(k + 1, 1, currencies[k]);
   if (fa->Rows() > 1) fa->select(1, 2);
