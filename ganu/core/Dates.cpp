@@ -141,6 +141,12 @@ bool CheckTypedDate(const QString& text) {
   return false;
 }
 
+bool CheckTypedDateCell(QString& text) {
+  if (!CheckTypedDate(text)) return false;
+  text = IsBlankDate(text) ? QString() : LongToDateStr(DateStrToLong(text));
+  return true;
+}
+
 bool CheckTypedDates(std::initializer_list<QLineEdit*> boxes) {
   for (QLineEdit* box : boxes)
     if (!CheckTypedDate(box->text())) {

@@ -50,6 +50,9 @@ bool IsBlankDate(const QString& text);
 // The save check of a typed date: a blank box or a valid date passes; anything else ("113/02/30", "000/00/0")
 // shows "日期格式錯誤，請重新輸入!" titled "日期格式錯誤" and gives false.
 bool CheckTypedDate(const QString& text);
+// The same check of a date typed into a grid cell; a date passed is put as dates are shown ("1151231" becomes
+// "115/12/31") and a blank cell becomes empty.
+bool CheckTypedDateCell(QString& text);
 // The check of a period's date boxes before a query: every box holds a date or none. The first box that fails
 // shows CheckTypedDate's message and takes the focus, and the result is false; the boxes after it are not read.
 bool CheckTypedDates(std::initializer_list<QLineEdit*> boxes);

@@ -373,7 +373,8 @@ bool DocumentLines::isNumberColumn(int col) const {
 }
 
 bool DocumentLines::validateEdit(int col, QString& text) const {
-  if (!isNumberColumn(col)) return true;
+  // A date cell takes the forms every date box takes.
+  if (!isNumberColumn(col)) return lines_.acceptTyped(col, text);
   const std::optional<double> value = text::readTypedNumber(text);
   if (!value) {
     platform::inform(QStringLiteral("字元輸入錯誤，請輸入數字!"), QStringLiteral("字元錯誤"));

@@ -12,6 +12,7 @@
 #include "platform/db/Snapshot.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/CodeKey.h"
+#include "platform/widgets/NumberBox.h"
 
 namespace ganu::records {
 
@@ -180,6 +181,29 @@ QVariant LineMap::cellValue(int row, const LineColumn& c) const {
   if (c.kind == LineKind::Text) return c.trimmed ? text.trimmed() : text;
   if (c.kind == LineKind::Date) return DateStrToLong(text);
   return grid_.ValueMatrix(row, c.gridColumn);
+}
+
+bool LineMap::acceptTyped(int gridColumn, QString& text) const {
+  for (const LineColumn& c : columns_) {
+    if (c.gridColumn != gridColumn) continue;
+    if (c.kind == LineKind::Date) return CheckTypedDateCell(text);
+    if (c.kind == LineKind::Number) return platform::acceptTypedNumber(text).has_value();
+  }
+  return true;
+}
+
+bool LineMap::checkTyped() const {
+  for (int row = grid_.FixedRows(); row < grid_.Rows(); ++row) {
+    if (required_ >= 0 && grid_.TextMatrix(row, required_).isEmpty()) continue;
+    for (const LineColumn& c : columns_) {
+      if (!holdsStoredValue(c) || !c.stored || (c.kind != LineKind::Date && c.kind != LineKind::Number)) continue;
+      QString text = grid_.TextMatrix(row, c.gridColumn);
+      if (acceptTyped(c.gridColumn, text)) continue;
+      grid_.select(row, c.gridColumn);
+      return false;
+    }
+  }
+  return true;
 }
 
 void LineMap::write(SaveRun& run, const QString& number, bool editing) const {

@@ -305,7 +305,9 @@ void RecordWindow::applyModeEditability(RecordMode mode) {
     lines_->grid().setEditable(mode == RecordMode::Browse ? grid::EditMode::None : grid::EditMode::KeyboardMouse);
 }
 
-bool RecordWindow::checkTypedValues() { return !fields_ || fields_->checkTyped(); }
+bool RecordWindow::checkTypedValues() {
+  return (!fields_ || fields_->checkTyped()) && (!lines_ || lines_->checkTyped());
+}
 
 void RecordWindow::writeRecord(db::Snapshot& records, SaveRun&) {
   if (fields_) fields_->write(records);
