@@ -143,7 +143,7 @@ bool CheckTypedDate(const QString& text) {
 
 bool CheckTypedDateCell(QString& text) {
   if (!CheckTypedDate(text)) return false;
-  text = IsBlankDate(text) ? QString() : LongToDateStr(DateStrToLong(text));
+  if (!IsBlankDate(text)) text = LongToDateStr(DateStrToLong(text));
   return true;
 }
 

@@ -22,4 +22,10 @@ std::optional<double> acceptTypedNumber(QLineEdit* box) {
   return value;
 }
 
+bool acceptTypedNumberCell(QString& text) {
+  const std::optional<double> value = acceptTypedNumber(text);
+  if (value) text = text::numberText(*value);
+  return value.has_value();
+}
+
 }  // namespace platform

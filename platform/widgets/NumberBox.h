@@ -13,5 +13,8 @@ namespace platform {
 std::optional<double> acceptTypedNumber(const QString& typed);
 // The same for a box, which takes the focus, its text selected, when it is refused.
 std::optional<double> acceptTypedNumber(QLineEdit* box);
+// The same for a grid cell's edited text, which a number passed replaces as numbers are written ("1,200" becomes
+// "1200", an empty text "0"); false when it is refused.
+bool acceptTypedNumberCell(QString& text);
 
 }  // namespace platform
