@@ -12,7 +12,6 @@
 #include "platform/db/Snapshot.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/CodeKey.h"
-#include "platform/widgets/NumberBox.h"
 
 namespace ganu::records {
 
@@ -187,7 +186,6 @@ bool LineMap::acceptTyped(int gridColumn, QString& text) const {
   for (const LineColumn& c : columns_) {
     if (c.gridColumn != gridColumn) continue;
     if (c.kind == LineKind::Date) return CheckTypedDateCell(text);
-    if (c.kind == LineKind::Number) return platform::acceptTypedNumber(text).has_value();
   }
   return true;
 }
@@ -196,7 +194,7 @@ bool LineMap::checkTyped() const {
   for (int row = grid_.FixedRows(); row < grid_.Rows(); ++row) {
     if (required_ >= 0 && grid_.TextMatrix(row, required_).isEmpty()) continue;
     for (const LineColumn& c : columns_) {
-      if (!holdsStoredValue(c) || !c.stored || (c.kind != LineKind::Date && c.kind != LineKind::Number)) continue;
+      if (!holdsStoredValue(c) || !c.stored || c.kind != LineKind::Date) continue;
       QString text = grid_.TextMatrix(row, c.gridColumn);
       if (acceptTyped(c.gridColumn, text)) continue;
       grid_.select(row, c.gridColumn);

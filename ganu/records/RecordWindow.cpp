@@ -269,7 +269,7 @@ void RecordWindow::focusBox(QWidget* box) {
 
 LineMap& RecordWindow::setLineMap(grid::FlexGrid& grid, LineTable table, std::vector<LineColumn> columns) {
   lines_ = std::make_unique<LineMap>(grid, std::move(table), std::move(columns));
-  // A date or number cell refuses a text its column cannot store, unless the window checks its cells itself.
+  // A date cell refuses a text that names no date, unless the window checks its cells itself.
   if (!grid.onValidateEdit)
     grid.onValidateEdit = [map = lines_.get()](int, int col, QString& text) { return map->acceptTyped(col, text); };
   return *lines_;
