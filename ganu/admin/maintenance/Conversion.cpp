@@ -24,8 +24,6 @@
 
 namespace ganu::admin::maintenance {
 
-using text::u;
-
 namespace {
 
 enum class Kind { Customers, Suppliers, Products, Document };
@@ -54,6 +52,7 @@ struct Member {
   bool lineBreakInError = false;
 };
 
+using text::u;
 
 const std::vector<Member>& members() {
   static const std::vector<Member> list = {
@@ -288,7 +287,7 @@ bool mayConvertPreviousVersion() {
   const std::pair<int, const char*> targets[] = {{2, "客戶"},     {3, "廠商"},     {17, "產品管理"}, {34, "出貨單"},
                                                  {35, "出貨單"}, {36, "進貨單"}, {37, "進退單"},   {23, "報價單"}};
   for (const auto& [item, name] : targets)
-    if (!documents::mayWriteTargets(item, QString::fromUtf8(name), false)) return false;
+    if (!documents::mayWriteTargets(item, u(name), false)) return false;
   return true;
 }
 
