@@ -52,6 +52,13 @@ class frmMarkgTest : public ProductionTest {
     box->selectAll();
     typeText(box, text);
   }
+  // A new order of the picked product A, `quantity` typed and exploded.
+  static void explodeNew(frmMarkg* w, const QString& quantity) {
+    pressKey(w, Qt::Key_A, Qt::AltModifier);
+    pressButton(w->Command1);
+    typeInto(box(w, QStringLiteral("生產數量")), quantity);
+    pressButton(w->Command2);
+  }
   std::unique_ptr<frmMarkg> window_;
 };
 
@@ -117,10 +124,7 @@ TEST_F(frmMarkgTest, AnApostropheInALineStopsTheSaveOnThatLine) {
 TEST_F(frmMarkgTest, LinesAreTypedDeletedAndLeftAloneByF9FromTheKeyboard) {
   session.gPrtLevel = 2;
   frmMarkg* w = open();
-  pressKey(w, Qt::Key_A, Qt::AltModifier);
-  pressButton(w->Command1);
-  typeInto(box(w, QStringLiteral("生產數量")), QStringLiteral("1"));
-  pressButton(w->Command2);
+  explodeNew(w, QStringLiteral("1"));
   ASSERT_EQ(w->fa->Rows(), 5);
   // A line typed into the entry row gets a new entry row after it.
   w->fa->select(4, 1);
@@ -145,11 +149,8 @@ TEST_F(frmMarkgTest, LinesAreTypedDeletedAndLeftAloneByF9FromTheKeyboard) {
 TEST_F(frmMarkgTest, TheExplosionReadsTheQuantityAsEveryNumberBoxReadsIt) {
   session.gPrtLevel = 1;
   frmMarkg* w = open();
-  pressKey(w, Qt::Key_A, Qt::AltModifier);
-  pressButton(w->Command1);
-  typeInto(box(w, QStringLiteral("生產數量")), QStringLiteral("1e400"));
   prompter->clear();
-  pressButton(w->Command2);
+  explodeNew(w, QStringLiteral("1e400"));
   ASSERT_EQ(prompter->shown.size(), 1u);
   EXPECT_EQ(prompter->last().text, "字元輸入錯誤，請輸入數字!");
   EXPECT_EQ(gridRows(w), (std::vector<std::string>{"||||"}));
