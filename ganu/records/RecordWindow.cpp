@@ -394,4 +394,24 @@ int RecordWindow::twipsToPx(int twips) const { return twipsToPixels(twips, logic
 
 void RecordWindow::setBusy(bool on) { session().ui.setBusyCursor(on); }
 
+void orderTabsByEnter(QWidget* first, const std::vector<std::pair<QWidget*, QWidget*>>& enter) {
+  const auto nextOf = [&enter](QWidget* box) -> QWidget* {
+    for (const auto& [from, to] : enter)
+      if (from == box) return to;
+    return nullptr;
+  };
+  std::vector<QWidget*> walk;
+  for (QWidget* box = first; box && std::find(walk.begin(), walk.end(), box) == walk.end(); box = nextOf(box))
+    walk.push_back(box);
+  std::vector<QWidget*> order;
+  for (QWidget* box : walk) {
+    for (const auto& [from, to] : enter)
+      if (to == box && from != box && std::find(walk.begin(), walk.end(), from) == walk.end() &&
+          std::find(order.begin(), order.end(), from) == order.end())
+        order.push_back(from);
+    order.push_back(box);
+  }
+  for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
 }  // namespace ganu::records

@@ -121,7 +121,8 @@ void StockNoteWindow::buildForm() {
   // 新庫存: the stock less the quantity on a requisition, plus it on a stock-in note.
   lines()->rules.stockComesIn = kind_.sign == Sign::Plus;
 
-  wireNoteHeader(Txt, nullptr, {{Txt[0], MBox_Imp0}, {MBox_Imp0, Txt[1]}, {Txt[1], Txt[2]}, {Txt[2], Txt[3]}, {Txt[3], Txt[4]}});
+  wireNoteHeader(Txt, nullptr, {{Txt[0], MBox_Imp0}, {MBox_Imp0, Txt[1]}, {Txt[1], Txt[2]}, {Txt[2], Txt[3]}, {Txt[3], Txt[4]}},
+                 TabWalk::AlongEnter);
   wireDateKey();
   connect(Cmd_Part, &QPushButton::clicked, this, [this] {
     if (mode() == records::RecordMode::Browse || !documents::documentDialogs().pickDepartmentEntry) return;

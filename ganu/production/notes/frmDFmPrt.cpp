@@ -136,7 +136,8 @@ void frmDFmPrt::buildForm() {
 
   wireNoteHeader(Txt, Txt[6],
                  {{Txt[0], Txt[1]}, {MBox_Imp0, Txt[1]}, {Txt[1], Txt[2]}, {Txt[2], Txt[3]}, {Txt[3], Txt[4]},
-                  {Txt[4], Txt[5]}, {Txt[5], Txt[6]}, {Txt[6], Txt[7]}});
+                  {Txt[4], Txt[5]}, {Txt[5], Txt[6]}, {Txt[6], Txt[7]}},
+                 TabWalk::AlongEnter);
   wireDateKey();
   connect(supplierBox_, &QLineEdit::textEdited, this, [this] { supplierCodeTyped_ = true; });
   // Installed after the Enter walk's filter, so it sees Enter first: the name is there before the focus moves on.
