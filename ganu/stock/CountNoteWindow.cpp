@@ -124,7 +124,9 @@ void CountNoteWindow::buildForm() {
   for (int i = 0; i < 2; ++i)
     connect(Txt2[size_t(i)], &QLineEdit::textChanged, this, [this, i](const QString& t) { searchList(i == 0 ? kCode : kName, t); });
   fa->onBeforeEdit = [this](int, int col) { return mode() != records::RecordMode::Browse && col >= kCounted && col <= kNote; };
-  fa->onValidateEdit = [](int, int col, QString& typed) { return acceptTypedQuantity(col, typed); };
+  fa->onValidateEdit = [this](int row, int col, QString& typed) {
+    return acceptTypedQuantity(col, typed) && keepsCountOnHand(row, col, typed);
+  };
   fa->onAfterEdit = [this](int row, int col) { deriveQuantity(row, col); };
 }
 
@@ -137,6 +139,30 @@ bool CountNoteWindow::acceptTypedQuantity(int col, QString& typed) {
   }
   typed = ::text::numberText(*value);
   return true;
+}
+
+bool CountNoteWindow::keepsCountOnHand(int row, int col, const QString& typed) const {
+  const double value = ::text::readNumber(typed);
+  const double counted = col == kCounted      ? value
+                         : col == kDifference ? ::text::readNumber(fa->TextMatrix(row, kListed)) + value
+                                              : 0;
+  if (counted >= 0) return true;
+  platform::inform(QString::fromUtf8(kNegativeCountMessage), QStringLiteral("數量錯誤"));
+  return false;
+}
+
+bool CountNoteWindow::validateSave() {
+  if (!NoteWindow::validateSave()) return false;
+  const std::vector<CountEntry> entries = gridEntries();
+  const CountEntry* negative = FirstNegativeCount(entries);
+  if (!negative) return true;
+  for (int r = 1; r < fa->Rows(); ++r)
+    if (fa->TextMatrix(r, kCode) == negative->code) {
+      fa->select(r, kCounted);
+      break;
+    }
+  platform::inform(QString::fromUtf8(kNegativeCountMessage), QStringLiteral("數量錯誤"));
+  return false;
 }
 
 void CountNoteWindow::layoutGrid() {

@@ -101,10 +101,16 @@ class CountedMeanwhile : public RuntimeError {
   QString message_;
 };
 
+// Goods on hand are never fewer than none: the message for a counted quantity below 0, and the first entry to be
+// stored (a code and a difference other than 0) that counts one; none when every such count is 0 or more.
+extern const char* const kNegativeCountMessage;
+const CountEntry* FirstNegativeCount(const std::vector<CountEntry>& entries);
+
 // Inside the run: the note's lines replaced by the entries with a code and a difference other than 0, and, when
 // `post`, each product's figure moved by its line's difference (a code no product has moves nothing) and the note
 // given the next posting number. A product that another note posted after the entry's mark raises
-// CountedMeanwhile, naming every such product, before anything of the posting stands.
+// CountedMeanwhile, naming every such product, before anything of the posting stands. An entry counting below 0
+// raises RuntimeError 5 with kNegativeCountMessage before anything is written.
 void WriteCountLines(SaveRun& run, const CountNoteKind& kind, const QString& number,
                      const std::vector<CountEntry>& entries, bool post);
 

@@ -93,6 +93,18 @@ TEST_F(CountNotesTest, DefectivePostingMovesOnlyTheDefectiveQuantity) {
   EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 品號, 庫存量, 盤點量, 調整量 FROM 堪盤單明細 ORDER BY 品號"), "A1 0 3 3|M1 5 0 -5");
 }
 
+TEST_F(CountNotesTest, ALineCountingBelowZeroStopsTheSaveBeforeAnythingIsWritten) {
+  for (const CountNoteKind* kind : {&CountNoteKind::stockCount(), &CountNoteKind::defective()}) {
+    SCOPED_TRACE(kind->table.toStdString());
+    EXPECT_THROW(SaveCountNote(*kind, true, {}, header("1130115001", true),
+                               {{QStringLiteral("M1"), 5, 0, -5, {}}, {QStringLiteral("A1"), 2, -5, -7, {}}}),
+                 RuntimeError);
+    EXPECT_EQ(rows(&Session::gConnSubTrade, ("SELECT COUNT(*) FROM " + kind->table.toStdString()).c_str()), "0");
+    EXPECT_EQ(rows(&Session::gConnMaster, "SELECT 編號, 庫存, 不堪品量 FROM 產品 WHERE 編號 IN ('A1', 'M1') ORDER BY 編號"),
+              "A1 100 0|M1 7 5");
+  }
+}
+
 TEST_F(CountNotesTest, AFailureAtEveryWriteLeavesTheNoteUnwrittenAndTheStockUnmoved) {
   const CountNoteKind& count = CountNoteKind::stockCount();
   const std::vector<ganu::test::WrittenFile> files = {{&Session::gConnSubTrade, {"盤點單", "盤點單明細"}},
