@@ -51,7 +51,11 @@ struct Indents {
   std::array<int, 6> spaces{0, 0, 4, 4, 4, 4};
 };
 Indents readIndents(const QString& keyPrefix);
-void saveIndents(const QString& keyPrefix, const std::array<double, 6>& values);
+// The six stored texts as they are (the settings dialog shows them), the defaults where none is stored.
+std::array<QString, 6> storedIndentTexts(const QString& keyPrefix);
+// The one writer of the six keys: each typed text stored as its number (the quotation's settings dialog, inside
+// its settings save).
+void saveIndents(const QString& keyPrefix, const std::array<QString, 6>& typed);
 
 // The indent text of a line: for the types "A" .. "F" (exact, upper-case) as many blanks as that type's indent;
 // any other type keeps `previousIndent`.
