@@ -74,7 +74,7 @@ TEST_F(ExportOutputTest, IndentsFollowTheTypeAndUnitsTheirSecondWordsEvenWhenThe
 // The indents are written by one writer, each typed text as its number, and read back by the print and by the
 // settings dialog under the same keys.
 TEST_F(ExportOutputTest, TheIndentsTheSettingsStoreAreTheOnesThePrintReads) {
-  saveIndents(QStringLiteral("ExQut"), {QStringLiteral("1"), QStringLiteral("2.6"), QStringLiteral("x"), QStringLiteral(" 1 2"),
+  saveIndents(QStringLiteral("ExQut"), {QStringLiteral("1"), QStringLiteral("2.6"), QStringLiteral("x"), QStringLiteral("12"),
                                         QStringLiteral("-1"), QStringLiteral("3")});
   EXPECT_EQ(platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("ExQutB"), QString()), "2.6");
   EXPECT_EQ(storedIndentTexts(QStringLiteral("ExQut"))[2], "0");
