@@ -115,7 +115,9 @@ void CountNoteWindow::buildForm() {
   loadListSettings();
   layoutGrid();
   // Enter walks number, date, 盤點員, 備註 while adding or editing (製單員 is never typed).
-  wireNoteHeader(Txt, nullptr, {{Txt[0], MBox_Imp0}, {MBox_Imp0, Txt[2]}, {Txt[1], Txt[2]}, {Txt[2], Txt[3]}});
+  const auto at = [fields](const char* column) { return fields->box(QString::fromUtf8(column)); };
+  wireNoteHeader(Txt, nullptr,
+                 {{at("編號"), MBox_Imp0}, {MBox_Imp0, at("盤點員")}, {at("製單員"), at("盤點員")}, {at("盤點員"), at("備註")}});
   connect(Cmd_User, &QPushButton::clicked, this, [this] {
     if (mode() == records::RecordMode::Browse || !documents::documentDialogs().pickStaff) return;
     const auto picked = documents::documentDialogs().pickStaff(this);

@@ -59,6 +59,9 @@ struct ExportWindowKind {
 using QuoteHistoryDialog = std::function<void(QWidget* parent, grid::FlexGrid& target)>;
 void setQuoteHistoryDialog(QuoteHistoryDialog dialog);
 
+// The header texts kept in two languages: each column and its twin with the suffix 2.
+inline constexpr const char* kExportTerms[] = {"報價項目", "交貨條件", "付款條件", "其他事項", "交貨時間", "有效期限"};
+
 class ExportDocumentWindow : public documents::DocumentWindow {
   Q_OBJECT
 
