@@ -47,7 +47,7 @@ QStringList ChosenCategories() {
   return out;
 }
 
-void SaveCategoryChoice(const std::vector<bool>& chosen) {
+void SaveCategoryChoice(platform::SettingsSave&, const std::vector<bool>& chosen) {
   QString flags;
   for (bool on : chosen) flags += on ? QLatin1Char('1') : QLatin1Char('0');
   platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("StkvSet"), flags);

@@ -6,6 +6,10 @@
 
 #include "ganu/core/RuntimeError.h"
 
+namespace platform {
+class SettingsSave;
+}
+
 // Count notes: the stock count note (盤點單), which counts the products' stock (產品.庫存), and the defective-stock
 // note (堪盤單), which counts their defective quantity (產品.不堪品量). A note lists every product of its list with the
 // quantity recorded; the user types the counted quantity or the difference; a save stores the lines whose
@@ -50,8 +54,8 @@ QStringList ChosenCategories();
 // The category list of PRTSet7 and its choice flags, for the settings dialog.
 QStringList CategoryList();
 std::vector<bool> CategoryChoice();
-// Writes StkvSet: one character per category in list order.
-void SaveCategoryChoice(const std::vector<bool>& chosen);
+// Writes StkvSet: one character per category in list order, inside the caller's settings save, which writes it.
+void SaveCategoryChoice(platform::SettingsSave& save, const std::vector<bool>& chosen);
 
 // The products that are not withdrawn, by code, with the kind's figure; for the stock count only those of the
 // chosen categories when any is chosen.

@@ -62,7 +62,7 @@ Indents readIndents(const QString& keyPrefix) {
   return in;
 }
 
-void saveIndents(const QString& keyPrefix, const std::array<QString, 6>& typed) {
+void saveIndents(platform::SettingsSave&, const QString& keyPrefix, const std::array<QString, 6>& typed) {
   for (size_t i = 0; i < 6; ++i)
     platform::SaveSetting(QStringLiteral("Trade"), indentKey(keyPrefix, i), text::numberText(text::readNumber(typed[i])));
 }

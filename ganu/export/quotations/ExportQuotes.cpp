@@ -48,9 +48,9 @@ bool definedNumberFits(const QString& prefix, const QString& digits) {
   return prefix.size() + text::readNumber(digits) <= 12;
 }
 
-void saveExportQuoteSettings(ExportQuoteSettingsValues& v) {
+void saveExportQuoteSettings(platform::SettingsSave& save, ExportQuoteSettingsValues& v) {
   saveExportWindowSettings(kQuoteSettingKeys, v);
-  saveIndents(kQuoteSettingKeys.keyPrefix, v.indents);
+  saveIndents(save, kQuoteSettingKeys.keyPrefix, v.indents);
   QStringList second = v.secondUnits;
   while (second.size() < v.units.size()) second << QString();
   second = second.mid(0, v.units.size());

@@ -55,7 +55,11 @@ TEST_F(CountNotesTest, TheListFollowsTheChosenCategoriesAndNeverHoldsWithdrawnPr
     platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("StkvSet"), QString::fromUtf8(c.choice));
     EXPECT_EQ(listed(CountList(count, ChosenCategories())), c.expected);
   }
-  SaveCategoryChoice({true, false, true});
+  {
+    platform::SettingsSave held;
+    SaveCategoryChoice(held, {true, false, true});
+    ASSERT_TRUE(held.writeFile());
+  }
   EXPECT_EQ(platform::GetSetting(QStringLiteral("Settings"), QStringLiteral("StkvSet")), "101");
   // The defective list ignores categories and lists the defective quantity.
   EXPECT_EQ(listed(CountList(CountNoteKind::defective(), {QStringLiteral("成品")})), "A1=0 A10=0 M1=5 S1=-");
