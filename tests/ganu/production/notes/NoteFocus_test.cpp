@@ -23,16 +23,19 @@ class NoteFocusTest : public NoteTest {
   }
 };
 
+// The three notes whose header the keyboard walks.
+struct NoteCase {
+  const char* name;
+  std::function<documents::NoteWindow*(NoteFocusTest&)> open;
+};
+const NoteCase kNotes[] = {
+    {"requisition", [](NoteFocusTest& t) { return t.openNote<frmDGPrt>(); }},
+    {"stock-in", [](NoteFocusTest& t) { return t.openNote<frmDInStock>(); }},
+    {"inspection", [](NoteFocusTest& t) { return t.openNote<frmDFmPrt>(); }},
+};
+
 TEST_F(NoteFocusTest, SaveAndCancelLeaveTheFocusInTheFindBox) {
-  const struct Case {
-    const char* name;
-    std::function<documents::NoteWindow*(NoteFocusTest&)> open;
-  } cases[] = {
-      {"requisition", [](NoteFocusTest& t) { return t.openNote<frmDGPrt>(); }},
-      {"stock-in", [](NoteFocusTest& t) { return t.openNote<frmDInStock>(); }},
-      {"inspection", [](NoteFocusTest& t) { return t.openNote<frmDFmPrt>(); }},
-  };
-  for (const Case& c : cases) {
+  for (const NoteCase& c : kNotes) {
     SCOPED_TRACE(c.name);
     documents::NoteWindow* w = c.open(*this);
     pressKey(w, Qt::Key_A, Qt::AltModifier);
@@ -59,14 +62,7 @@ TEST_F(NoteFocusTest, SaveAndCancelLeaveTheFocusInTheFindBox) {
 // Tab walks the header as Enter does: from the date box, three steps of Tab land where three steps of Enter do (the
 // department or supplier code, never the date picker, the stock box or the inspection kind).
 TEST_F(NoteFocusTest, TabFollowsTheEnterChainFromTheDate) {
-  const struct Case {
-    const char* name;
-    std::function<documents::NoteWindow*(NoteFocusTest&)> open;
-  } cases[] = {
-      {"requisition", [](NoteFocusTest& t) { return t.openNote<frmDGPrt>(); }},
-      {"inspection", [](NoteFocusTest& t) { return t.openNote<frmDFmPrt>(); }},
-  };
-  for (const Case& c : cases) {
+  for (const NoteCase& c : kNotes) {
     SCOPED_TRACE(c.name);
     documents::NoteWindow* w = c.open(*this);
     const auto walk = [w](Qt::Key key) {
