@@ -13,6 +13,7 @@
 #include "tests/ganu/purchase/receipts/ReceiptFixture.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/KeyedDocument.h"
+#include "tests/support/TypedNumberCells.h"
 
 namespace ganu::purchase::receipts::testing {
 namespace {
@@ -191,6 +192,29 @@ TEST_F(ReceiptWindowTest, AcceptedRequisitionLinesAreImportedAndMarkedBySave) {
   EXPECT_EQ(other->Lab_Imp->text().toStdString(), "林二 03-5678 新竹市");
   EXPECT_EQ(other->fa->TextMatrix(1, frmDIMP::kCode), "D");
   unregisterWindow(QStringLiteral("frmDImpFromDc"));
+}
+
+// What comes in reads as every number cell reads it: a refused text is answered in the cell and the receipt takes
+// what the cell held before.
+TEST_F(ReceiptWindowTest, ARequisitionQuantityTypedIsReadAsEveryNumberCellReadsIt) {
+  frmDIMP* w = newReceipt({});
+  int runs = 0;
+  registerWindow(QStringLiteral("frmDImpFromDc"), [&] {
+    auto* d = new frmDImpFromDc;
+    QTimer::singleShot(0, d, [this, d, &runs] {
+      ++runs;
+      d->toggleRow(1);
+      ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+      ganu::test::typeNumberForms(d->fa, 1, frmDImpFromDc::kReceive, *prompter);
+      d->Cmd_Ok->click();
+    });
+    return d;
+  });
+  w->Command4->click();
+  unregisterWindow(QStringLiteral("frmDImpFromDc"));
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(w->fa->TextMatrix(1, frmDIMP::kCode), "A");
+  EXPECT_EQ(w->fa->ValueMatrix(1, frmDIMP::kQuantity), 12);
 }
 
 // Requisition lines that cannot be read (a file without its line table) show the error, list nothing and leave the
