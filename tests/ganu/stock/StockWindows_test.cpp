@@ -371,6 +371,12 @@ TEST_F(StockWindowsTest, TheStatisticsAreEditedByKeyboardAndPrinted) {
     QTest::keyClick(editor, Qt::Key_Return);
   }
   EXPECT_EQ(w->fa->TextMatrix(1, statscol::kSeparated), "20");
+  // The figures typed read as every number cell reads them; the subtotal goes on from what the cell held.
+  for (int col : {statscol::kStock, statscol::kCost}) {
+    SCOPED_TRACE(col);
+    ganu::test::typeNumberForms(w->fa, 1, col, *prompter);
+  }
+  EXPECT_EQ(w->fa->ValueMatrix(1, statscol::kSubtotal), 72);
   const QString pdf = print(QStringLiteral("stats"), 3, [&] { w->Cmd_Print->click(); });
   EXPECT_TRUE(pdf.contains(QStringLiteral("原物料庫存統計"))) << pdf.toStdString();
   EXPECT_TRUE(pdf.contains(QStringLiteral("//合計//"))) << pdf.toStdString();
