@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -99,6 +100,25 @@ TEST_F(DbConnection, BusyAndDuplicateKeyCarryTheInUseNumberOtherErrorsSqlitesCod
   EXPECT_EQ(busy.kind(), db::ErrorKind::Busy);
   EXPECT_TRUE(busy.description().contains(p));
   sqlite3_close(plain);
+}
+
+// A connection waiting for a file looks in every millisecond at first, so that it finds the moment between two
+// commits of a busy workstation, and less often as the wait goes on (each look wakes the process), but never
+// more than a few milliseconds apart; it gives up at its limit.
+TEST(DbBusyWait, LooksInEveryMillisecondAtFirstThenLessOftenAndGivesUpAtItsLimit) {
+  db::BusyWait wait{.limitMs = 400};
+  QElapsedTimer timer;
+  timer.start();
+  int looks = 0;
+  qint64 firstLooksMs = 0;
+  while (db::BusyWait::tryAgain(&wait, looks)) {
+    if (++looks == db::BusyWait::kLooksPerStep) firstLooksMs = timer.elapsed();
+  }
+  const qint64 elapsed = timer.elapsed();
+  EXPECT_GE(elapsed, 400);
+  EXPECT_LT(firstLooksMs, 3 * db::BusyWait::kLooksPerStep);  // about a millisecond apart
+  EXPECT_LT(looks, elapsed / 2);                             // fewer than one look in two milliseconds overall
+  EXPECT_GT(looks, elapsed / 8);                             // yet never far apart
 }
 
 // Callers choose their message by the kind, never by SQLite's English text.
