@@ -31,6 +31,7 @@
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
 #include "platform/text/CodeKey.h"
+#include "platform/text/HalfWidth.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::finance::invoices {
@@ -374,6 +375,9 @@ bool frmAcPyN::issuesNumber() const {
 
 bool frmAcPyN::validateSave() {
   fa->commitEditor();
+  // The number is kept as typed in half-width, so that "ＡＢ００００００１２" is AB00000012 to every check.
+  if (QLineEdit* number = numberBox(); number->text() != text::typedCode(number->text()))
+    number->setText(text::typedCode(number->text()));
   if (!checkNumberFilled() || !checkLineTexts(kCode)) return false;
   // A number an invoice has, or had before it was deleted, is never issued again.
   if (issuesNumber() && documents::InvoiceNumberIssued(fieldMap()->text(QStringLiteral("編號")))) {
