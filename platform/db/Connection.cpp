@@ -329,7 +329,12 @@ Statement Connection::prepare(const QString& sql) {
 }
 
 namespace {
-void bindAll(Statement& statement, const Params& params) {
+// Binds every value; a statement given more or fewer values than it has places is refused before it runs, naming
+// it: a value left out would bind NULL without a word, and one too many would be lost.
+void bindAll(Statement& statement, const Params& params, const QString& sql) {
+  const int places = statement.parameterCount();
+  if (places != static_cast<int>(params.size()))
+    throw Error(SQLITE_RANGE, QStringLiteral("語句有 %1 個參數，卻給了 %2 個值：%3").arg(places).arg(params.size()).arg(sql));
   for (size_t i = 0; i < params.size(); ++i) statement.bind(static_cast<int>(i) + 1, params[i]);
 }
 }  // namespace
@@ -337,7 +342,7 @@ void bindAll(Statement& statement, const Params& params) {
 int Connection::execute(const QString& sql, const Params& params) {
   Statement statement = prepareOne(sql);
   if (!statement.stmt_) return 0;
-  bindAll(statement, params);
+  bindAll(statement, params, sql);
   return statement.run();
 }
 
@@ -357,7 +362,7 @@ void Connection::executeScript(const QString& sql) {
 Recordset Connection::query(const QString& sql, const Params& params) {
   Statement statement = prepareOne(sql);
   if (!statement.stmt_) return {};
-  bindAll(statement, params);
+  bindAll(statement, params, sql);
   // The columns are read after the first step: a statement whose tables changed since it was prepared (a kept
   // one, or one prepared over another connection's older layout) is prepared again by that step.
   bool more = statement.step();
@@ -378,7 +383,7 @@ Recordset Connection::query(const QString& sql, const Params& params) {
 QVariant Connection::scalar(const QString& sql, const Params& params) {
   Statement statement = prepareOne(sql);
   if (!statement.stmt_) return {};
-  bindAll(statement, params);
+  bindAll(statement, params, sql);
   if (!statement.step()) return {};
   QVariant value = statement.columnCount() > 0 ? statement.value(0) : QVariant();
   statement.reset();

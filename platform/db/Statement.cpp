@@ -56,6 +56,8 @@ void Statement::release() noexcept {
   stmt_ = nullptr;
 }
 
+int Statement::parameterCount() const { return sqlite3_bind_parameter_count(stmt_); }
+
 void Statement::bindNull(int index) { check(stmt_, sqlite3_bind_null(stmt_, index)); }
 
 void Statement::bind(int index, qint64 value) { check(stmt_, sqlite3_bind_int64(stmt_, index, value)); }

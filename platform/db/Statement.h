@@ -25,6 +25,8 @@ class Statement {
   void bind(int index, const QString& value);
   void bind(int index, const QVariant& value);
   void clearBindings();
+  // The number of places for values the statement has (the largest "?NNN" where the text numbers them).
+  int parameterCount() const;
 
   // Steps once: true when a row is available, false when the statement is done. Throws db::Error on failure.
   bool step();
