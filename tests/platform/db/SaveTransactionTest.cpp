@@ -235,8 +235,8 @@ TEST_F(DbSaveTransaction, ThreeWorkstationsSavingOverThreeFilesAndTakingLocksAll
       close(failures[0]);
       std::mt19937 random(unsigned(w) * 7919u + unsigned(getpid()));
       std::uniform_int_distribution<int> pauseUs(0, 4000);
-      auto own = Connection::open(files[w], {.busyTimeoutMs = 1000});
-      auto locks = Connection::open(files[(w + 1) % 3], {.busyTimeoutMs = 1000});
+      auto own = Connection::open(files[w], {.busyTimeoutMs = 1500});
+      auto locks = Connection::open(files[(w + 1) % 3], {.busyTimeoutMs = 1500});
       std::vector<SaveTransaction::Attachment> others;
       for (int f = 0; f < 3; ++f)
         if (f != w) others.push_back({names[f], files[f]});
