@@ -338,14 +338,10 @@ QWidget* DocumentWindow::firstBoxToFill() const {
 }
 
 void DocumentWindow::orderTabsByEnterChain() {
-  QWidget* box = numberBox();
-  // A chain that loops back stops where it began.
-  for (size_t steps = 0; box && steps <= enter_.size(); ++steps) {
-    const auto next = enter_.find(box);
-    if (next == enter_.end() || !next->second.next || next->second.next == numberBox()) return;
-    setTabOrder(box, next->second.next);
-    box = next->second.next;
-  }
+  std::vector<std::pair<QWidget*, QWidget*>> chain;
+  for (const auto& [box, enter] : enter_)
+    if (box->isWidgetType()) chain.emplace_back(static_cast<QWidget*>(box), enter.next);
+  records::orderTabsByEnter(numberBox(), chain);
 }
 
 // --- Totals, currency ----------------------------------------------------------------------------------------------

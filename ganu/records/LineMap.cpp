@@ -304,6 +304,7 @@ GridColumns LineMap::postingColumns(int newStockColumn, int orderTextColumn) con
   columns.unitPrice = at("單價");
   columns.newStock = newStockColumn;
   columns.orderText = orderTextColumn;
+  columns.link = at("單號");
   return columns;
 }
 

@@ -131,7 +131,7 @@ class LineMap {
   int lineCount() const;
 
   // The lines for the shortage analysis and the stock posting: the grid columns of 品號, 品名, 庫存, 數量, 單位,
-  // 單價 by their database columns; a new-stock column and an order-text column can be named.
+  // 單價, 單號 by their database columns; a new-stock column and an order-text column can be named.
   GridColumns postingColumns(int newStockColumn = -1, int orderTextColumn = -1) const;
   GridLines lineSource(int newStockColumn = -1, int orderTextColumn = -1) const {
     return GridLines(grid_, postingColumns(newStockColumn, orderTextColumn));

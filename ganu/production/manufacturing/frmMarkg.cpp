@@ -59,10 +59,11 @@ void frmMarkg::buildForm() {
     headerLabel("訂單編號：", 5500, 300, 1100);
     headerBox(Txt, 7, 6600, 300, 1800);
   });
-  Txt[8]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  setFieldMap(mapProductFields(Txt, 8, {{QStringLiteral("訂單編號"), Txt[7]}}, QStringLiteral("生產數量")));
+  records::FieldMap* fields = mapProductFields(Txt, 8, {{QStringLiteral("訂單編號"), Txt[7]}}, QStringLiteral("生產數量"));
+  setFieldMap(fields);
+  fields->box(QStringLiteral("備註"))->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   layoutGrid();
-  wireProductHeader(Txt, {{Txt[7], Txt[8]}});
+  wireProductHeader(Txt, {{fields->box(QStringLiteral("訂單編號")), fields->box(QStringLiteral("備註"))}});
 }
 
 void frmMarkg::layoutGrid() {
