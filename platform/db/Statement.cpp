@@ -181,6 +181,16 @@ QString Statement::text(int column) const {
   return QString::fromUtf8(p, sqlite3_column_bytes(stmt_, column));
 }
 
+void Statement::readText(int column, QString& into) const {
+  const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+  const int bytes = sqlite3_column_bytes(stmt_, column);
+  // A UTF-8 text of n bytes is at most n UTF-16 units.
+  into.resize(bytes);
+  QStringDecoder toUtf16(QStringDecoder::Utf8);
+  const QChar* end = toUtf16.appendToBuffer(into.data(), QByteArrayView(p, bytes));
+  into.truncate(end - into.constData());
+}
+
 QVariant Statement::value(int column) const {
   switch (sqlite3_column_type(stmt_, column)) {
     case SQLITE_INTEGER:

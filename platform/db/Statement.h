@@ -43,6 +43,9 @@ class Statement {
   qint64 int64(int column) const;
   double real(int column) const;
   QString text(int column) const;
+  // The column's text into `into`, which keeps its buffer from one row to the next: a loop over a long listing
+  // reads its texts without a buffer of its own for each. Null reads as the empty text.
+  void readText(int column, QString& into) const;
   QVariant value(int column) const;
 
  private:

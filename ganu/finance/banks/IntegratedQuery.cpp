@@ -166,8 +166,10 @@ std::vector<AccountLedger> ReadBankLedgers(const QueryFilter& filter) {
     int i = bindNumbers(st);
     st.bind(i++, qint64(filter.from));
     st.bind(i, qint64(filter.to));
-    // The rows come account by account: the owner is looked up once per account.
+    // The rows come account by account: the owner is looked up once per account. Each row's texts are read into
+    // the same four strings, which the texts copy from.
     auto texts = std::make_shared<LedgerTexts>();
+    QString entryNumber, summary, remark, document;
     QString lastNumber;
     AccountLedger* a = nullptr;
     LedgerEntryMaker* rows = nullptr;
@@ -187,7 +189,11 @@ std::vector<AccountLedger> ReadBankLedgers(const QueryFilter& filter) {
       if (!a) continue;
       const bool deposit = textOf(st, 3) == kDeposit;
       const double amount = st.real(4);
-      rows->add(textOf(st, 1), qint32(st.int64(2)), deposit, amount, textOf(st, 5), textOf(st, 6), textOf(st, 7));
+      st.readText(1, entryNumber);
+      st.readText(5, summary);
+      st.readText(6, remark);
+      st.readText(7, document);
+      rows->add(entryNumber, qint32(st.int64(2)), deposit, amount, summary, remark, document);
       (deposit ? a->deposits : a->withdrawals) += amount;
     }
     texts->done();
@@ -243,8 +249,10 @@ ChequeList ReadCheques(const QueryFilter& filter, bool receivable) {
   if (!filter.accountNo.isEmpty()) st.bind(i++, filter.accountNo);
   if (!filter.partner.isEmpty()) st.bind(i++, filter.partner);
   ChequeList list;
-  // Partners, accounts, banks and remarks repeat from cheque to cheque: each distinct text is kept once.
-  text::TextPool pool;
+  // Partners, accounts, banks and remarks repeat from cheque to cheque: each distinct text is kept once, and the
+  // cheques share it.
+  text::TextPlaces texts;
+  const auto pool = [&](const QString& text) { return texts[texts.pooled(text)]; };
   while (st.step()) {
     Cheque c;
     c.number = textOf(st, 0);
