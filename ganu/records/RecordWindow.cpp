@@ -283,6 +283,9 @@ void RecordWindow::focusBox(QWidget* box) {
 
 LineMap& RecordWindow::setLineMap(grid::FlexGrid& grid, LineTable table, std::vector<LineColumn> columns) {
   lines_ = std::make_unique<LineMap>(grid, std::move(table), std::move(columns));
+  // A date cell refuses a text that names no date, unless the window checks its cells itself.
+  if (!grid.onValidateEdit)
+    grid.onValidateEdit = [map = lines_.get()](int, int col, QString& text) { return map->acceptTyped(col, text); };
   return *lines_;
 }
 
@@ -319,7 +322,9 @@ void RecordWindow::applyModeEditability(RecordMode mode) {
     lines_->grid().setEditable(mode == RecordMode::Browse ? grid::EditMode::None : grid::EditMode::KeyboardMouse);
 }
 
-bool RecordWindow::checkTypedValues() { return !fields_ || fields_->checkTyped(); }
+bool RecordWindow::checkTypedValues() {
+  return (!fields_ || fields_->checkTyped()) && (!lines_ || lines_->checkTyped());
+}
 
 void RecordWindow::writeRecord(db::Snapshot& records, SaveRun&) {
   if (fields_) fields_->write(records);

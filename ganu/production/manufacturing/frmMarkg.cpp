@@ -12,6 +12,7 @@
 #include "ganu/records/FieldMap.h"
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/NumberBox.h"
 
 namespace ganu::production::manufacturing {
 
@@ -117,11 +118,14 @@ void frmMarkg::showLines(const std::vector<MfgOrderLine>& lines, bool stored) {
 
 void frmMarkg::explodeLines() {
   if (mode() == records::RecordMode::Browse) return;
+  // The quantity is read as every number box reads it: "1e400" is answered, never exploded into lines.
+  const std::optional<double> quantity = platform::acceptTypedNumber(fieldMap()->box(QStringLiteral("生產數量")));
+  if (!quantity) return;
   std::vector<MfgOrderLine> lines;
   if (!runShowingErrors([&] {
         lines = mfgOrderLinesFromTree(explodeProductTree(fieldMap()->text(QStringLiteral("產品號")),
                                                          fieldMap()->text(QStringLiteral("產品名")),
-                                                         ::text::readNumber(fieldMap()->text(QStringLiteral("生產數量")))));
+                                                         *quantity));
       }))
     return;
   showLines(lines, false);

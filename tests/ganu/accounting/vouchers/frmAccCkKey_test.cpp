@@ -132,6 +132,36 @@ TEST_F(VoucherTest, TheSaveRefusesWhatWouldNotBeStoredBalancedOrSound) {
   EXPECT_EQ(vouchers().value(0), "11301150001 20240115 轉帳 王小明  0  12345 12345  A0001");
 }
 
+// The voucher's date takes the forms the bank and cheque windows take ("1151229"); a date refused is answered and
+// nothing is stored.
+TEST_F(VoucherTest, TheDateTakesEveryDateFormAndARefusedOneStoresNothing) {
+  session.gYMDate = 1;
+  session.gROCYearFmt = QStringLiteral("000");
+  frmAccCkKey* w = open();
+  pressKey(w, Qt::Key_A, Qt::AltModifier);
+  w->fa->setRows(4);
+  const char* lines[][3] = {{"1101", "借", "500"}, {"4101", "貸", "500"}};
+  for (int row = 1; row <= 2; ++row) {
+    w->fa->setTextMatrix(row, frmAccCkKey::kItem, QString::number(row));
+    w->fa->setTextMatrix(row, frmAccCkKey::kCode, QString::fromUtf8(lines[row - 1][0]));
+    w->fa->setTextMatrix(row, frmAccCkKey::kSide, QString::fromUtf8(lines[row - 1][1]));
+    w->fa->setTextMatrix(row, frmAccCkKey::kAmount, QString::fromUtf8(lines[row - 1][2]));
+  }
+  for (const char* refused : {"113/02/30", "C3", "2026/12/29"}) {
+    prompter->clear();
+    box(w, "日期")->setText(QString::fromUtf8(refused));
+    pressKey(w, Qt::Key_I, Qt::AltModifier);
+    EXPECT_EQ(prompter->last().text, "日期格式錯誤，請重新輸入!") << refused;
+    EXPECT_EQ(w->mode(), records::RecordMode::Adding) << refused;
+    EXPECT_TRUE(vouchers().isEmpty()) << refused;
+  }
+  box(w, "日期")->setText(QStringLiteral("1151229"));
+  pressKey(w, Qt::Key_I, Qt::AltModifier);
+  ASSERT_EQ(w->mode(), records::RecordMode::Browse) << prompter->last().text.toStdString();
+  ASSERT_EQ(vouchers().size(), 1);
+  EXPECT_EQ(vouchers()[0].section(QLatin1Char(' '), 1, 1), "20261229");
+}
+
 // Another workstation, in a process of its own, stores the number proposed at New: the save takes the next free
 // number of the day. The totals stay the sums of the stored lines through a later edit of the department alone.
 TEST_F(VoucherTest, ANumberStoredElsewhereGivesWayAndTheTotalsStayTheLinesSums) {
