@@ -97,6 +97,7 @@ class Builder {
     double carry = 0;
     if (!found.empty()) {
       if (o_.duplicate == DuplicateRule::Renew) {
+        rememberInvoicedLines(found);
         for (const QString& number : found) renew(number);
       } else if (o_.duplicate == DuplicateRule::Append) {
         mode = Mode::Append;
@@ -192,7 +193,6 @@ class Builder {
   // Renew: the statement goes with its lines and its unreviewed voucher, and its documents are unbilled again. The
   // invoice numbers of its lines are kept for the lines that come back from the same document lines.
   void renew(const QString& number) {
-    rememberInvoicedLines(number);
     const QString source = label() + QLatin1Char(':') + number;
     const QString company = session().gCompanyNo;
     if (SourceVoucherReviewed(run_, source, company))
@@ -204,7 +204,8 @@ class Builder {
     out_.texts << QStringLiteral("刪除") + label() + QStringLiteral(",編號:") + number;
   }
 
-  // An invoiced line of a renewed statement: the document line it came from and its invoice.
+  // An invoiced line of a renewed statement: the document line it came from and its invoice. A line the previous
+  // build wrote names no document line; it is known by its document and its content.
   struct InvoicedLine {
     QString statement;
     int item = 0;
@@ -213,17 +214,81 @@ class Builder {
     bool kept = false;
   };
 
-  void rememberInvoicedLines(const QString& number) {
-    const db::Recordset rs = run_.query(QStringLiteral("SELECT 項次, 品項, 發票號碼, 來源單號, 來源項次 FROM %1 WHERE 編號 = ? "
-                                                       "AND coalesce(發票號碼, '') <> '' ORDER BY 項次")
-                                            .arg(run_.table(&Session::gConnStmt, t_.lines)),
-                                        {number});
-    for (int i = 0; i < rs.rowCount(); ++i)
-      invoiced_.push_back({number, rs.value(i, 0).toInt(), rs.value(i, 1).toString(), rs.value(i, 2).toString(),
-                           rs.value(i, 3).toString(), rs.value(i, 4).toInt(), false});
+  // The invoiced lines of every renewed statement, read in one query before any is removed.
+  void rememberInvoicedLines(const std::vector<QString>& numbers) {
+    const QString lines = run_.table(&Session::gConnStmt, t_.lines);
+    const QString in = statementsIn(numbers.size());
+    const db::Params params(numbers.begin(), numbers.end());
+    const db::Recordset rs = run_.query(QStringLiteral("SELECT 編號, 項次, 品項, 發票號碼, 來源單號, 來源項次 FROM %1 WHERE 編號 IN %2 "
+                                                       "AND coalesce(發票號碼, '') <> '' ORDER BY 編號, 項次")
+                                            .arg(lines, in),
+                                        params);
+    bool unnamed = false;
+    for (int i = 0; i < rs.rowCount(); ++i) {
+      invoiced_.push_back({rs.value(i, 0).toString(), rs.value(i, 1).toInt(), rs.value(i, 2).toString(),
+                           rs.value(i, 3).toString(), rs.value(i, 4).toString(), rs.value(i, 5).toInt(), false});
+      unnamed = unnamed || invoiced_.back().source.isEmpty();
+    }
+    if (unnamed) rememberUnnamedLines(lines, in, params);
   }
 
-  // A new line from the same document line as an invoiced line of a renewed statement keeps that line's invoice.
+  static QString statementsIn(size_t count) {
+    QStringList marks;
+    for (size_t i = 0; i < count; ++i) marks << QStringLiteral("?");
+    return QLatin1Char('(') + marks.join(QLatin1Char(',')) + QLatin1Char(')');
+  }
+
+  // A line of a renewed statement that names no document line (written by the previous build, or by hand): its
+  // document by its place, and its content.
+  struct UnnamedLine {
+    QString document;  // empty when its place tells none
+    bool taxLine = false;
+    QString itemText;
+    double quantity = 0, price = 0, subtotal = 0;
+    QString invoiceNo;
+    size_t invoiced = 0;  // its place in invoiced_ when it holds an invoice
+  };
+
+  // Every line naming no document line of the renewed statements with invoiced lines among them, in line order: the
+  // line carrying a 單號 starts its document and the goods lines below it without one are that document's (as the
+  // digest places them); a tax line without a 單號 tells no document.
+  void rememberUnnamedLines(const QString& lines, const QString& in, const db::Params& params) {
+    const db::Recordset rs = run_.query(QStringLiteral("SELECT 編號, 項次, 單號, 品項, 數量, 單價, 小計, 發票號碼 FROM %1 WHERE 編號 IN %2 "
+                                                       "AND coalesce(來源單號, '') = '' ORDER BY 編號, 項次")
+                                            .arg(lines, in),
+                                        params);
+    QString statement, document;
+    size_t invoiced = 0;
+    for (int i = 0; i < rs.rowCount(); ++i) {
+      UnnamedLine l;
+      const QString number = rs.value(i, 0).toString();
+      const int item = rs.value(i, 1).toInt();
+      if (number != statement) {
+        statement = number;
+        document.clear();
+      }
+      l.taxLine = item > kFirstTaxItem;
+      const QString docNo = rs.value(i, 2).toString();
+      if (!docNo.isEmpty() && !l.taxLine) document = docNo;
+      l.document = docNo.isEmpty() ? (l.taxLine ? QString() : document) : docNo;
+      l.itemText = rs.value(i, 3).toString();
+      l.quantity = rs.value(i, 4).toDouble();
+      l.price = rs.value(i, 5).toDouble();
+      l.subtotal = rs.value(i, 6).toDouble();
+      l.invoiceNo = rs.value(i, 7).toString();
+      if (!l.invoiceNo.isEmpty()) {
+        while (invoiced < invoiced_.size() && !(invoiced_[invoiced].statement == number && invoiced_[invoiced].item == item))
+          ++invoiced;
+        l.invoiced = invoiced;
+      }
+      unnamed_.push_back(std::move(l));
+    }
+  }
+
+  // A new line from the same document line as an invoiced line of a renewed statement keeps that line's invoice. A
+  // renewed line naming no document line is matched in line order with the first new line not matched yet of its
+  // document (any document when its place tells none) with the same content; a matched line without an invoice
+  // takes its new line all the same, so that of lines alike each keeps its own.
   void keepRenewedInvoices() {
     if (invoiced_.empty()) return;
     QHash<QPair<QString, int>, size_t> byOrigin;
@@ -235,6 +300,27 @@ class Builder {
       l.invoiceNo = invoiced_[*at].invoiceNo;
       invoiced_[*at].kept = true;
     }
+    if (unnamed_.empty()) return;
+    std::vector<bool> matched(lines_.size());
+    for (size_t n = 0; n < lines_.size(); ++n) matched[n] = !lines_[n].invoiceNo.isEmpty();
+    for (const UnnamedLine& u : unnamed_) {
+      for (size_t n = 0; n < lines_.size(); ++n) {
+        if (matched[n] || !sameContent(u, lines_[n])) continue;
+        if (!u.document.isEmpty() && !text::codesEqual(u.document, lines_[n].source)) continue;
+        matched[n] = true;
+        if (!u.invoiceNo.isEmpty()) {
+          lines_[n].invoiceNo = u.invoiceNo;
+          invoiced_[u.invoiced].kept = true;
+        }
+        break;
+      }
+    }
+  }
+
+  static bool sameContent(const UnnamedLine& u, const Line& l) {
+    const auto same = [](double a, double b) { return std::abs(a - b) < 1e-6; };
+    return u.taxLine == (l.item > kFirstTaxItem) && u.itemText == l.itemText && same(u.quantity, l.quantity.toDouble()) &&
+           same(u.price, l.price.toDouble()) && same(u.subtotal, l.subtotal);
   }
 
   // A kept invoice issued from a renewed statement of another number now belongs to the statement made.
@@ -562,6 +648,7 @@ class Builder {
   std::vector<Stamp> stamps_;
   std::vector<qint64> requisitionLines_;
   std::vector<InvoicedLine> invoiced_;
+  std::vector<UnnamedLine> unnamed_;
 };
 
 }  // namespace
