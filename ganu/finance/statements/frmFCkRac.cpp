@@ -229,8 +229,10 @@ void frmFCkRac::buildForm() {
     fa->setTextMatrix(fa->Row(), ColInvoice, QString());
     return true;
   };
+  // The receivable register issues the company's invoices from its invoice column; on the payable register the
+  // column holds the supplier's invoice number, typed, which is never one the company issued.
   fa->onCellButtonClick = [this](int, int col) {
-    if (col == ColInvoice) invoiceLines();
+    if (col == ColInvoice && receivable(kind_)) invoiceLines();
   };
   connect(Comb0, &QComboBox::activated, this, [this] {
     if (mode() != RecordMode::Browse) recalcTotals();
@@ -296,7 +298,7 @@ void frmFCkRac::setUpLineGrid() {
   fa->setColAlignment(ColUnit, grid::Align::Center);
   fa->setColDataType(ColSettled, grid::ColType::Check);
   fa->setColComboList(ColUnit, session().gUnitList);
-  fa->setColComboList(ColInvoice, u("..."));
+  if (receivable(kind_)) fa->setColComboList(ColInvoice, u("..."));
   if (records::LineMap* lines = lineMap()) {
     lines->setKind(ColSubtotal, records::LineKind::Number,
                    wholeAmounts_ ? u("#,##0") : withSeparators(records::formats::Price));

@@ -216,6 +216,10 @@ void frmFCkRacDNu::recomputeTotals() {
 }
 
 bool frmFCkRacDNu::issue() {
+  if (kind_ != StatementKind::Receivable) {
+    platform::inform(errorText(SupplierInvoiceNotIssued()).description, t("應付對帳發票作業"));
+    return false;
+  }
   QString number = Text1->text().trimmed();
   if (!IsValidInvoiceNo(number)) {
     platform::inform(t("發票編號輸入錯誤!"), t("編號錯誤"));

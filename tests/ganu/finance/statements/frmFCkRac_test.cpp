@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "ganu/core/EditLocks.h"
 #include "ganu/core/SaveRun.h"
@@ -355,7 +356,7 @@ TEST_F(StatementRegisterTest, TwoComputersBookingOneStatementBookItOnce) {
 }
 
 // The 票據 key shows the cheque view of the statement on show; the invoice cell button, while editing, the invoicing
-// of the register's own statement and kind.
+// of the receivable register's own statement.
 TEST_F(StatementRegisterTest, TheChequeViewAndTheInvoicingOpenOnTheShownStatement) {
   statement(StatementKind::Payable, "1130101-F1", 0, 1000, "進G1");
   frmFCkRac* w = open(StatementKind::Payable);
@@ -367,18 +368,64 @@ TEST_F(StatementRegisterTest, TheChequeViewAndTheInvoicingOpenOnTheShownStatemen
   });
   w->RunToolbarKey(keys::Settings);
   EXPECT_TRUE(viewed);
+  delete w;
 
+  statement(StatementKind::Receivable, "1130101-C1", 0, 1000, "銷D1");
+  w = open(StatementKind::Receivable);
   w->RunToolbarKey(keys::Edit);
   ASSERT_EQ(w->mode(), RecordMode::Editing);
   bool invoicing = false;
   banks::test::onModal<frmFCkRacDNu>([&](frmFCkRacDNu* d) {
-    invoicing = d->lines().size() == 1 && d->lines().front().docNo == QStringLiteral("進G1");
+    invoicing = d->lines().size() == 1 && d->lines().front().docNo == QStringLiteral("銷D1");
     d->close();
   });
   w->fa->onCellButtonClick(1, frmFCkRac::ColInvoice);
   EXPECT_TRUE(invoicing);
   w->RunToolbarKey(keys::Cancel);
   delete w;
+}
+
+// A payable statement's invoice number is the supplier's: typed on the line and stored with it, whatever its
+// number (one of the company's own stock included), and never among the invoices the company issued. The cell
+// offers no invoicing, and the invoicing itself refuses a payable statement.
+TEST_F(StatementRegisterTest, APayableLineKeepsTheSuppliersInvoiceOnItsOwnLine) {
+  session.gConnStmt->execute(QStringLiteral("INSERT INTO 發票號 (發票號碼) VALUES ('AB00000001')"));
+  statement(StatementKind::Payable, "1130101-F1", 0, 1000, "進G1");
+  session.gConnStmt->execute(QStringLiteral("INSERT INTO 應付對帳單明細 (編號, 項次, 品項, 小計) VALUES ('1130101-F1', 2, '運費', 0)"));
+  frmFCkRac* w = open(StatementKind::Payable);
+  w->RunToolbarKey(keys::Edit);
+  ASSERT_EQ(w->mode(), RecordMode::Editing);
+  bool invoicing = false;
+  QTimer::singleShot(50, [&] {  // a window the button opened is closed again
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      invoicing = true;
+      modal->close();
+    }
+  });
+  w->fa->onCellButtonClick(1, frmFCkRac::ColInvoice);
+  QTest::qWait(100);
+  EXPECT_FALSE(invoicing);
+  w->fa->setFocus();
+  w->fa->select(1, frmFCkRac::ColInvoice);
+  Keyboard::type(QStringLiteral("ZZ00000001"));
+  Keyboard::enter();
+  w->fa->select(2, frmFCkRac::ColInvoice);
+  Keyboard::type(QStringLiteral("AB00000001"));
+  Keyboard::enter();
+  ganu::test::pressKey(ganu::test::focused(), Qt::Key_I, Qt::AltModifier);
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 項次, 發票號碼 FROM 應付對帳單明細 ORDER BY 項次"), "1 ZZ00000001|2 AB00000001");
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT count(*) FROM 發票單"), "0");
+  delete w;
+
+  const std::vector<StatementInvoiceLine> lines = ReadStatementInvoiceLines(StatementKind::Payable, QStringLiteral("1130101-F1"));
+  EXPECT_ANY_THROW(IssueStatementInvoice(
+      StatementKind::Payable,
+      StatementInvoice(StatementKind::Payable, QStringLiteral("1130101-F1"), QStringLiteral("ZZ00000002"), 20240110,
+                       QStringLiteral("10:00"), lines, 0.05, 0),
+      lines, false));
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT count(*) FROM 發票單"), "0");
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 項次, 發票號碼 FROM 應付對帳單明細 ORDER BY 項次"), "1 ZZ00000001|2 AB00000001");
 }
 
 TEST_F(StatementRegisterTest, F5InALineNoteAddsAPickedPhraseToTheNoteBeingTyped) {
