@@ -97,7 +97,6 @@ class Builder {
     double carry = 0;
     if (!found.empty()) {
       if (o_.duplicate == DuplicateRule::Renew) {
-        rememberInvoicedLines(found);
         for (const QString& number : found) renew(number);
       } else if (o_.duplicate == DuplicateRule::Append) {
         mode = Mode::Append;
@@ -172,21 +171,36 @@ class Builder {
     return list;
   }
 
-  // The party's statements of the month, the highest number first.
+  // The party's statements of the month, the highest number first. Renewing, the invoiced lines of each come in
+  // the same query: their invoices are kept for the lines that come back.
   std::vector<QString> existing(const QString& header) {
+    const bool renewing = o_.duplicate == DuplicateRule::Renew;
     const db::Recordset rs = run_.query(
-        QStringLiteral("SELECT 編號, 入帳 FROM %1 WHERE substr(編號, 1, 5) = ? AND substr(編號, 9) = ? ORDER BY 編號 DESC")
-            .arg(header),
+        renewing ? QStringLiteral("SELECT h.編號, h.入帳, d.項次, d.品項, d.發票號碼, d.來源單號, d.來源項次 FROM %1 h LEFT JOIN %2 d "
+                                  "ON d.編號 = h.編號 AND coalesce(d.發票號碼, '') <> '' WHERE substr(h.編號, 1, 5) = ? AND "
+                                  "substr(h.編號, 9) = ? ORDER BY h.編號 DESC, d.項次")
+                       .arg(header, run_.table(&Session::gConnStmt, t_.lines))
+                 : QStringLiteral("SELECT 編號, 入帳 FROM %1 WHERE substr(編號, 1, 5) = ? AND substr(編號, 9) = ? "
+                                  "ORDER BY 編號 DESC")
+                       .arg(header),
         {o_.month, p_.code});
     std::vector<QString> numbers;
+    bool unnamed = false;
     for (int i = 0; i < rs.rowCount(); ++i) {
       const QString number = rs.value(i, 0).toString();
       // Only exact codes: substr compares without the column's case rule.
       if (StatementPartner(number) != p_.code) continue;
-      numbers.push_back(number);
-      if (o_.duplicate == DuplicateRule::Renew && rs.value(i, 1).toInt() != 0)
-        throw Refused{label() + QStringLiteral(" ") + number + QStringLiteral(" 已入帳，不能刪除！")};
+      if (numbers.empty() || numbers.back() != number) {
+        numbers.push_back(number);
+        if (renewing && rs.value(i, 1).toInt() != 0)
+          throw Refused{label() + QStringLiteral(" ") + number + QStringLiteral(" 已入帳，不能刪除！")};
+      }
+      if (!renewing || rs.value(i, 2).isNull()) continue;
+      invoiced_.push_back({number, rs.value(i, 2).toInt(), rs.value(i, 3).toString(), rs.value(i, 4).toString(),
+                           rs.value(i, 5).toString(), rs.value(i, 6).toInt(), false});
+      unnamed = unnamed || invoiced_.back().source.isEmpty();
     }
+    if (unnamed) rememberUnnamedLines(numbers);
     return numbers;
   }
 
@@ -214,24 +228,6 @@ class Builder {
     bool kept = false;
   };
 
-  // The invoiced lines of every renewed statement, read in one query before any is removed.
-  void rememberInvoicedLines(const std::vector<QString>& numbers) {
-    const QString lines = run_.table(&Session::gConnStmt, t_.lines);
-    const QString in = statementsIn(numbers.size());
-    const db::Params params(numbers.begin(), numbers.end());
-    const db::Recordset rs = run_.query(QStringLiteral("SELECT 編號, 項次, 品項, 發票號碼, 來源單號, 來源項次 FROM %1 WHERE 編號 IN %2 "
-                                                       "AND coalesce(發票號碼, '') <> '' ORDER BY 編號, 項次")
-                                            .arg(lines, in),
-                                        params);
-    bool unnamed = false;
-    for (int i = 0; i < rs.rowCount(); ++i) {
-      invoiced_.push_back({rs.value(i, 0).toString(), rs.value(i, 1).toInt(), rs.value(i, 2).toString(),
-                           rs.value(i, 3).toString(), rs.value(i, 4).toString(), rs.value(i, 5).toInt(), false});
-      unnamed = unnamed || invoiced_.back().source.isEmpty();
-    }
-    if (unnamed) rememberUnnamedLines(lines, in, params);
-  }
-
   static QString statementsIn(size_t count) {
     QStringList marks;
     for (size_t i = 0; i < count; ++i) marks << QStringLiteral("?");
@@ -251,14 +247,17 @@ class Builder {
 
   // Every line naming no document line of the renewed statements with invoiced lines among them, in line order: the
   // line carrying a 單號 starts its document and the goods lines below it without one are that document's (as the
-  // digest places them); a tax line without a 單號 tells no document.
-  void rememberUnnamedLines(const QString& lines, const QString& in, const db::Params& params) {
+  // digest places them); a tax line without a 單號 tells no document. Only statements the previous build made (or
+  // with lines added by hand) have such lines.
+  void rememberUnnamedLines(const std::vector<QString>& numbers) {
+    QHash<QPair<QString, int>, size_t> invoiced;
+    for (size_t k = 0; k < invoiced_.size(); ++k) invoiced.insert({text::codeKey(invoiced_[k].statement), invoiced_[k].item}, k);
+    const db::Params params(numbers.begin(), numbers.end());
     const db::Recordset rs = run_.query(QStringLiteral("SELECT 編號, 項次, 單號, 品項, 數量, 單價, 小計, 發票號碼 FROM %1 WHERE 編號 IN %2 "
                                                        "AND coalesce(來源單號, '') = '' ORDER BY 編號, 項次")
-                                            .arg(lines, in),
+                                            .arg(run_.table(&Session::gConnStmt, t_.lines), statementsIn(numbers.size())),
                                         params);
     QString statement, document;
-    size_t invoiced = 0;
     for (int i = 0; i < rs.rowCount(); ++i) {
       UnnamedLine l;
       const QString number = rs.value(i, 0).toString();
@@ -276,11 +275,7 @@ class Builder {
       l.price = rs.value(i, 5).toDouble();
       l.subtotal = rs.value(i, 6).toDouble();
       l.invoiceNo = rs.value(i, 7).toString();
-      if (!l.invoiceNo.isEmpty()) {
-        while (invoiced < invoiced_.size() && !(invoiced_[invoiced].statement == number && invoiced_[invoiced].item == item))
-          ++invoiced;
-        l.invoiced = invoiced;
-      }
+      if (!l.invoiceNo.isEmpty()) l.invoiced = invoiced.value({text::codeKey(number), item});
       unnamed_.push_back(std::move(l));
     }
   }
@@ -547,11 +542,15 @@ class Builder {
       s.source = l.source;
       all.push_back(s);
     }
-    std::stable_sort(all.begin(), all.end(), [](const StatementLine& a, const StatementLine& b) { return a.item < b.item; });
+    const auto byItem = [](const StatementLine& a, const StatementLine& b) { return a.item < b.item; };
+    std::stable_sort(all.begin(), all.end(), byItem);
     const StatementDigest d = DigestLines(o_.kind, o_.taxSum, all, o_.taxRate);
-    for (Line& l : lines_)
-      for (const StatementLine& s : all)
-        if (s.item == l.item) l.tax = s.tax;
+    for (Line& l : lines_) {
+      StatementLine key;
+      key.item = l.item;
+      const auto at = std::lower_bound(all.begin(), all.end(), key, byItem);
+      if (at != all.end() && at->item == l.item) l.tax = at->tax;
+    }
     Totals t;
     t.increase = round0(d.increase);
     t.decrease = round0(d.decrease);

@@ -512,7 +512,7 @@ std::optional<records::RecordPostings> frmFCkRac::planSave() {
   const double open = amount(tables_.open);
   if (open != openAtEdit_) {
     const qsizetype later = inSaveRun(&Session::gConnStmt, {}, [&](SaveRun& run) {
-      return LaterStatements(run, kind_, number).size();
+      return BalanceCarrier(run, kind_).later(number).size();
     });
     carry_ = later > 0 &&
              platform::prompter().message(u("系統檢查本客戶在本帳單後，尚有") + QString::number(later) + u("筆對帳單，") +
@@ -538,7 +538,7 @@ void frmFCkRac::writeRecord(db::Snapshot& records, SaveRun& run) {
 void frmFCkRac::writeDetails(SaveRun& run) {
   RecordWindow::writeDetails(run);
   carried_ = carry_;
-  if (carry_) CarryForwardBalance(run, kind_, fieldMap()->text(u("編號")), amount(tables_.open));
+  if (carry_) BalanceCarrier(run, kind_).carry(fieldMap()->text(u("編號")), amount(tables_.open));
 }
 
 records::RecordPostings frmFCkRac::planDelete(const QString&) {

@@ -63,10 +63,10 @@ class StatementRegisterTest : public ganu::test::DocumentTest {
     const StatementTables& t = tablesOf(kind);
     const QString n = QString::fromUtf8(number);
     session.gConnStmt->execute(
-        QStringLiteral("INSERT INTO %1 (編號, 上期款, 本期增加, 增加張數, 本期新增, %2, %3, 稅金計算, 入帳, 開始日, 結束日) "
-                       "VALUES (?, ?, ?, 1, ?, ?, ?, 0, ?, 20231226, 20240125)")
-            .arg(t.header, t.total, t.open),
-        {n, forward, added, added, forward + added, forward + added, booked ? 1 : 0});
+        QStringLiteral("INSERT INTO %1 (編號, %4, 上期款, 本期增加, 增加張數, 本期新增, %2, %3, 稅金計算, 入帳, 開始日, 結束日) "
+                       "VALUES (?, ?, ?, ?, 1, ?, ?, ?, 0, ?, 20231226, 20240125)")
+            .arg(t.header, t.total, t.open, t.partnerCode),
+        {n, StatementPartner(n), forward, added, added, forward + added, forward + added, booked ? 1 : 0});
     session.gConnStmt->execute(QStringLiteral("INSERT INTO %1 (編號, 項次, 日期, 單號, 品項, 數量, 單價, 小計) "
                                               "VALUES (?, 1, 20240110, ?, 'P1　螺絲', 10, ?, ?)")
                                    .arg(t.lines),
