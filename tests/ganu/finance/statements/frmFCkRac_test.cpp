@@ -463,6 +463,34 @@ TEST_F(StatementRegisterTest, TheLineGridTakesTheWindowsHeightDownToAFloor) {
   delete w;
 }
 
+// Enter goes through the boxes in their order and stays in the last one (票據), and in the payable register's number
+// box. The amount received follows the receipt boxes, and on the payable register the period's boxes too.
+TEST_F(StatementRegisterTest, EnterGoesThroughTheBoxesAndTheReceiptsFollowTheirBoxes) {
+  for (StatementKind kind : {StatementKind::Receivable, StatementKind::Payable}) {
+    const bool payable = kind == StatementKind::Payable;
+    SCOPED_TRACE(payable ? "payable" : "receivable");
+    statement(kind, payable ? "1130101-F1" : "1130101-C1", 0, 1000, payable ? "進G1" : "銷D1");
+    session.gConnStmt->execute(QStringLiteral("UPDATE %1 SET 現金 = 100").arg(tablesOf(kind).header));
+    frmFCkRac* w = open(kind);
+    w->RunToolbarKey(keys::Edit);
+    ASSERT_EQ(w->mode(), RecordMode::Editing);
+    const struct {
+      int from, to;
+    } steps[] = {{0, payable ? 0 : 1}, {1, 2}, {2, 3}, {13, 14}, {14, 14}};
+    for (const auto& step : steps) {
+      w->Txt[size_t(step.from)]->setFocus();
+      Keyboard::enter();
+      EXPECT_EQ(ganu::test::focused(), w->Txt[size_t(step.to)]) << step.from;
+    }
+    w->Txt[2]->setText(QStringLiteral("50"));  // 上期款
+    EXPECT_EQ(w->Txt[11]->text(), payable ? QStringLiteral("100") : QStringLiteral("0"));
+    w->Txt[13]->setText(QStringLiteral("200"));  // 現金
+    EXPECT_EQ(w->Txt[11]->text(), QStringLiteral("200"));
+    w->RunToolbarKey(keys::Cancel);
+    delete w;
+  }
+}
+
 TEST_F(StatementRegisterTest, AStatementIsReceivedByKeyboardAlone) {
   statement(StatementKind::Receivable, "1130101-C1", 200, 1000, "銷D1");
   session.gConnStmt->execute(QStringLiteral("UPDATE 應收對帳單明細 SET 發票號碼 = 'AB12345678'"));
