@@ -1,11 +1,9 @@
 #pragma once
 #include <QString>
 
-#include "ganu/core/RunProgress.h"
 #include "platform/text/Literal.h"
 
-// What the trade analyses share: the number patterns of their figures, and the progress window of a run
-// (RunProgress), whose stop button ends the run between two of its steps.
+// What the trade analyses share: the number patterns of their figures.
 
 namespace ganu::analysis {
 

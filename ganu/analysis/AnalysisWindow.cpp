@@ -5,12 +5,13 @@
 #include <QShowEvent>
 
 #include "ganu/analysis/AnalysisRun.h"
+#include "ganu/core/RunProgress.h"
 #include "ganu/core/Dates.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
-#include "ganu/core/WindowPlacement.h"
+#include "platform/widgets/WindowPlacement.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
@@ -48,7 +49,7 @@ AnalysisWindow::AnalysisWindow(const QString& name, QWidget* parent) : QWidget(p
 }
 
 QRect AnalysisWindow::at(int left, int top, int width, int height) const {
-  return twipsRect(this, left, top, width, height);
+  return platform::twipsRect(this, left, top, width, height);
 }
 
 void AnalysisWindow::placePeriod(int left, int top, int gap) {
@@ -138,7 +139,7 @@ void AnalysisWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!event->spontaneous() && !placed_) {
     placed_ = true;
-    CenterForm(this);
+    platform::CenterForm(this);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ganu/analysis/AnalysisRun.h"
+#include "ganu/core/RunProgress.h"
 
 // The gross profit of a period by customer or by salesperson: per group the net quantity, the net sales (delivery
 // notes less sales returns, amounts of the headers before or with tax), the cost of the goods (net quantity of

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ganu/analysis/AnalysisRun.h"
+#include "ganu/core/RunProgress.h"
 
 // The trade history of one product (or of every product) over a period: every line of the delivery notes, goods
 // receipts, sales returns and purchase returns dated in it, staged in the workstation's own 交易歷史 (emptied

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ganu/analysis/AnalysisRun.h"
+#include "ganu/core/RunProgress.h"
 
 // The movement of the products of one category over a period: the stock at its start, four kinds of movement in
 // it (materials: receipts, purchase returns, requisitions, stock-ins; traded products: receipts, purchase returns,

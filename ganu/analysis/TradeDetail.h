@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "ganu/analysis/AnalysisRun.h"
+#include "ganu/core/RunProgress.h"
 
 // The trade details of a period grouped by party: the delivery-note lines per customer, the goods-receipt lines
 // per supplier or the delivery-note lines per salesperson, each group followed by the return lines of the same

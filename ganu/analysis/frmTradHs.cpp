@@ -8,6 +8,7 @@
 
 #include "ganu/analysis/AnalysisReports.h"
 #include "ganu/analysis/AnalysisRun.h"
+#include "ganu/core/RunProgress.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"

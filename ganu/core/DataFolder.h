@@ -23,8 +23,8 @@ using platform::writeDatabasePassword;
 
 // Prepares a data folder and a workstation folder from the delivered files: the shared folder DBS/A0001 receives
 // the delivered databases it lacks, the workstation folder the scratch database, GanuA the hash of the database
-// password when it holds none. Existing files are never overwritten. Folders and files are made readable by
-// their owner only. Workstations preparing one folder at the same moment take turns under a lock file in the data
+// password when it holds none. Existing files are never overwritten. The folders and files it makes are readable
+// by their owner only; folders that were there keep their modes. Workstations preparing one folder at the same moment take turns under a lock file in the data
 // folder; each file is copied under a temporary name and renamed into place. True when this call stored the
 // password hash; false when GanuA held one already (then only that password opens the folder). Throws db::Error
 // when a file cannot be copied.

@@ -1,6 +1,6 @@
 #include "ganu/core/NamedRow.h"
 
-#include "ganu/core/PickBuffer.h"
+#include "ganu/core/RuntimeError.h"
 #include "ganu/core/SaveRun.h"
 #include "platform/db/Statement.h"
 

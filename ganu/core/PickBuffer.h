@@ -3,15 +3,9 @@
 #include <array>
 #include <stdexcept>
 
-#include "platform/errors/NumberedError.h"
+#include "ganu/core/RuntimeError.h"
 
 namespace ganu {
-
-// A run-time error of a command, shown as "number description" by the command's error box.
-class RuntimeError : public platform::NumberedError {
- public:
-  RuntimeError(int number, const QString& description) : NumberedError(number, description) {}
-};
 
 // The shared exchange buffer: 100 rows by 11 blocks of text through which windows and services hand one record
 // at a time to each other. Slot = row + 100 x block. Every access is range-checked: a row outside 0..99 or a block

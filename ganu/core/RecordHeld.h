@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "ganu/core/PickBuffer.h"
+#include "ganu/core/RuntimeError.h"
 
 namespace ganu {
 

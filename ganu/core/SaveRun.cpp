@@ -4,7 +4,7 @@
 
 #include "ganu/core/Databases.h"
 #include "ganu/core/ErrorText.h"
-#include "ganu/core/PickBuffer.h"
+#include "ganu/core/RuntimeError.h"
 #include "ganu/core/Session.h"
 
 namespace ganu {

@@ -6,7 +6,7 @@
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Lookups.h"
 #include "ganu/core/NamedRow.h"
-#include "ganu/core/PickBuffer.h"
+#include "ganu/core/RuntimeError.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "platform/text/CodeKey.h"

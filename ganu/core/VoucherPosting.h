@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "ganu/core/PickBuffer.h"
+#include "ganu/core/RuntimeError.h"
 
 // Accounting vouchers posted from documents, statements, bank entries and the depreciation run, into 傳票 and
 // 傳票明細 of the shared accounting file. A voucher belongs to its source (the document's function name, ":" and

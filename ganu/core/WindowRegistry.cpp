@@ -8,7 +8,7 @@
 
 #include "ganu/core/Rights.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/WindowPlacement.h"
+#include "platform/widgets/WindowPlacement.h"
 
 namespace ganu {
 
@@ -56,7 +56,7 @@ QWidget* loadWindow(const QString& windowName) {
   w->setAttribute(Qt::WA_DeleteOnClose);
   if (w->objectName().isEmpty()) w->setObjectName(windowName);
   // Wherever the desktop cascades it, a window comes up whole on its screen; one that places itself keeps its place.
-  keepWholeOnScreen(w);
+  platform::keepWholeOnScreen(w);
   loaded()[windowName] = w;
   return w;
 }
@@ -69,7 +69,7 @@ std::unique_ptr<QWidget> runDialogByName(const QString& windowName,
   auto* dialog = qobject_cast<QDialog*>(window.get());
   if (!dialog) return nullptr;
   dialog->setAttribute(Qt::WA_DeleteOnClose, false);  // the caller reads its answers after it closes
-  keepWholeOnScreen(dialog);
+  platform::keepWholeOnScreen(dialog);
   for (const auto& [name, value] : properties) dialog->setProperty(name, value);
   dialog->exec();
   return window;

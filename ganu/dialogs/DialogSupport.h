@@ -4,7 +4,7 @@
 #include <cmath>
 #include <concepts>
 
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "platform/text/Numbers.h"
 
 class QPlainTextEdit;

@@ -27,23 +27,23 @@ constexpr int kButtonWidth = 1335;
 PhraseWindow::PhraseWindow(PhraseLibrary library, Layout layout, QWidget* parent)
     : QDialog(parent), library_(library), layout_(std::move(layout)) {
   const int clientWidth = 120 + layout_.listWidth + 120;
-  setFixedSize(twipsToPx(this, clientWidth), twipsToPx(this, layout_.buttonTop + kButtonHeight + 120));
+  setFixedSize(platform::twipsToPx(this, clientWidth), platform::twipsToPx(this, layout_.buttonTop + kButtonHeight + 120));
 
   speedLabel = new QLabel(QStringLiteral("速查："), this);
   speedLabel->setObjectName(QStringLiteral("Label1"));
   speedLabel->setStyleSheet(QStringLiteral("QLabel { color: blue; }"));
-  speedLabel->setGeometry(twipsRect(this, 195, layout_.labelTop, 640, 260));
+  speedLabel->setGeometry(platform::twipsRect(this, 195, layout_.labelTop, 640, 260));
   for (size_t i = 0; i < layout_.filterLefts.size(); ++i) {
     auto* box = new QLineEdit(this);
     box->setObjectName(QStringLiteral("Txt(%1)").arg(i));
-    box->setGeometry(twipsRect(this, layout_.filterLefts[i], layout_.filterTop, layout_.filterWidths[i], 300));
+    box->setGeometry(platform::twipsRect(this, layout_.filterLefts[i], layout_.filterTop, layout_.filterWidths[i], 300));
     connect(box, &QLineEdit::textChanged, this, [this] { applyFilter(); });
     Txt.push_back(box);
   }
 
   fa = new grid::FlexGrid(this);
   fa->setObjectName(QStringLiteral("fa"));
-  fa->setGeometry(twipsRect(this, 120, layout_.listTop, layout_.listWidth, 5355));
+  fa->setGeometry(platform::twipsRect(this, 120, layout_.listTop, layout_.listWidth, 5355));
   fa->setFixedRows(1);
   fa->setFixedCols(1);
   fa->setCols(int(layout_.columnWidths.size()));
@@ -66,7 +66,7 @@ PhraseWindow::PhraseWindow(PhraseLibrary library, Layout layout, QWidget* parent
   auto button = [this](const QString& caption, const QString& name, int left, int width) {
     auto* b = new QPushButton(caption, this);
     b->setObjectName(name);
-    b->setGeometry(twipsRect(this, left, layout_.buttonTop, width, kButtonHeight));
+    b->setGeometry(platform::twipsRect(this, left, layout_.buttonTop, width, kButtonHeight));
     b->setAutoDefault(false);
     return b;
   };

@@ -47,8 +47,8 @@ void PicturePane::setPicture(const QImage& picture) {
   picOri->setPixmap(picture.isNull() ? QPixmap() : QPixmap::fromImage(picture));
   imgShow->setPixmap(picOri->pixmap());
   imgShow->setVisible(!picture.isNull());
-  naturalWidth_ = pxToTwips(this, picture.width());
-  naturalHeight_ = pxToTwips(this, picture.height());
+  naturalWidth_ = platform::pxToTwips(this, picture.width());
+  naturalHeight_ = platform::pxToTwips(this, picture.height());
   zoomPercent(100);
 }
 
@@ -64,7 +64,7 @@ void PicturePane::zoomPercent(double percent) {
 void PicturePane::zoomFit() {
   if (natural_.isNull()) return;
   const ZoomSize size =
-      fitInto(pxToTwips(this, PicBack->width()), pxToTwips(this, PicBack->height()), naturalWidth_, naturalHeight_);
+      fitInto(platform::pxToTwips(this, PicBack->width()), platform::pxToTwips(this, PicBack->height()), naturalWidth_, naturalHeight_);
   width_ = size.width;
   height_ = size.height;
   HScroll1->setValue(0);
@@ -117,10 +117,10 @@ void PicturePane::resizeEvent(QResizeEvent* event) {
   const QWidget* window = this->window();
   if (window->isMinimized()) return;
   const QSize outer = window->frameGeometry().size();
-  if (pxToTwips(this, outer.width()) < kSmallestWindowTwips || pxToTwips(this, outer.height()) < kSmallestWindowTwips)
+  if (platform::pxToTwips(this, outer.width()) < kSmallestWindowTwips || platform::pxToTwips(this, outer.height()) < kSmallestWindowTwips)
     return;
-  const int bar = twipsToPx(this, kBarTwips);
-  const int margin = twipsToPx(this, kAreaMarginTwips);
+  const int bar = platform::twipsToPx(this, kBarTwips);
+  const int margin = platform::twipsToPx(this, kAreaMarginTwips);
   const int cw = width(), ch = height();
   VScroll1->setGeometry(cw - bar, 0, bar, std::max(0, ch - bar));
   HScroll1->setGeometry(0, ch - bar, std::max(0, cw - bar), bar);
@@ -129,8 +129,8 @@ void PicturePane::resizeEvent(QResizeEvent* event) {
 }
 
 void PicturePane::layOut() {
-  const int w = twipsToPx(this, width_);
-  const int h = twipsToPx(this, height_);
+  const int w = platform::twipsToPx(this, width_);
+  const int h = platform::twipsToPx(this, height_);
   const PicturePlacement p = placePicture(PicBack->width(), PicBack->height(), w, h);
   baseLeft_ = p.left;
   baseTop_ = p.top;

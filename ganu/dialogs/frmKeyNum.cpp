@@ -57,11 +57,11 @@ QChar letterOf(int index, bool lower) {
 frmKeyNum::frmKeyNum(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmKeyNum"));
   setWindowTitle(QStringLiteral("快速輸入"));
-  setFixedSize(twipsToPx(this, 6850), twipsToPx(this, 3800));
+  setFixedSize(platform::twipsToPx(this, 6850), platform::twipsToPx(this, 3800));
 
   Text1 = new QLineEdit(this);
   Text1->setObjectName(QStringLiteral("Text1"));
-  Text1->setGeometry(twipsRect(this, 120, 5, 5055, 360));
+  Text1->setGeometry(platform::twipsRect(this, 120, 5, 5055, 360));
   Text1->setStyleSheet(QStringLiteral("QLineEdit { background-color: rgb(255, 255, 192); }"));
   Text1->setValidator(new LengthLimit(MaxStr, lengthBeforeEdit_, Text1));
   Text1->installEventFilter(this);
@@ -70,7 +70,7 @@ frmKeyNum::frmKeyNum(QWidget* parent) : QDialog(parent) {
   auto button = [this](QWidget* parent, const QString& caption, const QString& name, const QRect& twips) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
-    b->setGeometry(twipsRect(this, twips.x(), twips.y(), twips.width(), twips.height()));
+    b->setGeometry(platform::twipsRect(this, twips.x(), twips.y(), twips.width(), twips.height()));
     b->setFocusPolicy(Qt::NoFocus);  // the keys type into the box; the box keeps the focus and its caret
     b->setAutoDefault(false);
     return b;
@@ -84,7 +84,7 @@ frmKeyNum::frmKeyNum(QWidget* parent) : QDialog(parent) {
 
   auto* frame1 = new QGroupBox(this);
   frame1->setObjectName(QStringLiteral("Frame1"));
-  frame1->setGeometry(twipsRect(this, 120, 360, 2295, 2895));
+  frame1->setGeometry(platform::twipsRect(this, 120, 360, 2295, 2895));
   const int lefts[] = {120, 600, 1080, 1680};
   const int tops[] = {240, 720, 1200, 1680, 2280};
   for (const PadKey& key : kPad) {
@@ -97,7 +97,7 @@ frmKeyNum::frmKeyNum(QWidget* parent) : QDialog(parent) {
 
   auto* frame2 = new QGroupBox(this);
   frame2->setObjectName(QStringLiteral("Frame2"));
-  frame2->setGeometry(twipsRect(this, 2640, 360, 4040, 2060));
+  frame2->setGeometry(platform::twipsRect(this, 2640, 360, 4040, 2060));
   const int letterLefts[] = {120, 530, 940, 1360, 1790, 2200, 2620, 3060, 3480};
   for (int i = 0; i < 27; ++i) {
     KeyTxt[i] = button(frame2, QString(letterOf(i, false)), QStringLiteral("KeyTxt(%1)").arg(i),
@@ -108,7 +108,7 @@ frmKeyNum::frmKeyNum(QWidget* parent) : QDialog(parent) {
   Option1[1] = new QRadioButton(QStringLiteral("小寫"), frame2);
   for (int i = 0; i < 2; ++i) {
     Option1[i]->setObjectName(QStringLiteral("Option1(%1)").arg(i));
-    Option1[i]->setGeometry(twipsRect(this, 600 + 1500 * i, 1680, 1200, 300));
+    Option1[i]->setGeometry(platform::twipsRect(this, 600 + 1500 * i, 1680, 1200, 300));
     Option1[i]->setFocusPolicy(Qt::NoFocus);
   }
   connect(Option1[1], &QRadioButton::toggled, this, [this](bool lower) { setLetterCase(lower); });

@@ -10,7 +10,7 @@
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Databases.h"
-#include "ganu/core/WindowPlacement.h"
+#include "platform/widgets/WindowPlacement.h"
 #include "ganu/dialogs/DialogSupport.h"
 #include "ganu/dialogs/PicturePane.h"
 #include "platform/services/Services.h"
@@ -71,11 +71,11 @@ void frmPicVew::showEvent(QShowEvent* event) {
 
 void frmPicVew::open() {
   // The place of the last use; the left edge is not kept: the viewer opens centred across the screen.
-  const int width = twipsToPx(this, twipsSetting(QStringLiteral("PicView_Width"), QStringLiteral("6000")));
-  const int height = twipsToPx(this, twipsSetting(QStringLiteral("PicView_Height"), QStringLiteral("4900")));
-  const int top = twipsToPx(this, twipsSetting(QStringLiteral("PicView_Top"), QStringLiteral("1500")));
+  const int width = platform::twipsToPx(this, twipsSetting(QStringLiteral("PicView_Width"), QStringLiteral("6000")));
+  const int height = platform::twipsToPx(this, twipsSetting(QStringLiteral("PicView_Height"), QStringLiteral("4900")));
+  const int top = platform::twipsToPx(this, twipsSetting(QStringLiteral("PicView_Top"), QStringLiteral("1500")));
   resize(width, height);
-  centreAcross(this, top);
+  platform::centreAcross(this, top);
 
   pictures_ = ProductPictures();
   try {
@@ -114,7 +114,7 @@ void frmPicVew::pickVariant(int variant) {
 
 void frmPicVew::closeEvent(QCloseEvent* event) {
   const auto keep = [this](const QString& key, int px) {
-    platform::RememberSetting(kSettingsSection, key, QString::number(qRound(pxToTwips(this, px))));
+    platform::RememberSetting(kSettingsSection, key, QString::number(qRound(platform::pxToTwips(this, px))));
   };
   keep(QStringLiteral("PicView_Top"), y());
   keep(QStringLiteral("PicView_Width"), width());

@@ -4,7 +4,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "ganu/core/WindowPlacement.h"
+#include "platform/widgets/WindowPlacement.h"
 #include "ganu/dialogs/DialogSupport.h"
 #include "ganu/dialogs/PicturePane.h"
 #include "platform/settings/Settings.h"
@@ -31,11 +31,11 @@ frmPicVew2::frmPicVew2(const QString& picturePath, const QImage& picture, QWidge
 
 void frmPicVew2::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) {
-    const int width = twipsToPx(this, twipsSetting(QStringLiteral("PicView_Width2"), QStringLiteral("10155")));
-    const int height = twipsToPx(this, twipsSetting(QStringLiteral("PicView_Height2"), QStringLiteral("8175")));
-    const int top = twipsToPx(this, twipsSetting(QStringLiteral("PicView_Top2"), QStringLiteral("360")));
+    const int width = platform::twipsToPx(this, twipsSetting(QStringLiteral("PicView_Width2"), QStringLiteral("10155")));
+    const int height = platform::twipsToPx(this, twipsSetting(QStringLiteral("PicView_Height2"), QStringLiteral("8175")));
+    const int top = platform::twipsToPx(this, twipsSetting(QStringLiteral("PicView_Top2"), QStringLiteral("360")));
     resize(width, height);
-    centreAcross(this, top);
+    platform::centreAcross(this, top);
     setWindowTitle(QStringLiteral("圖形檢視 - ") + picturePath_);
     pane->setPicture(picture_);
   }
@@ -43,11 +43,11 @@ void frmPicVew2::showEvent(QShowEvent* event) {
 }
 
 void frmPicVew2::done(int result) {
-  platform::RememberSetting(kViewerSection, QStringLiteral("PicView_Top2"), QString::number(qRound(pxToTwips(this, y()))));
+  platform::RememberSetting(kViewerSection, QStringLiteral("PicView_Top2"), QString::number(qRound(platform::pxToTwips(this, y()))));
   platform::RememberSetting(kViewerSection, QStringLiteral("PicView_Width2"),
-                          QString::number(qRound(pxToTwips(this, width()))));
+                          QString::number(qRound(platform::pxToTwips(this, width()))));
   platform::RememberSetting(kViewerSection, QStringLiteral("PicView_Height2"),
-                          QString::number(qRound(pxToTwips(this, height()))));
+                          QString::number(qRound(platform::pxToTwips(this, height()))));
   QDialog::done(result);
 }
 

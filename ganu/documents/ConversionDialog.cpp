@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/PickGrid.h"
 #include "platform/grid/FlexGrid.h"
@@ -16,38 +16,38 @@ ConversionDialog::ConversionDialog(const Frame& frame, QWidget* parent)
     : LineImportDialog(frame.widths, parent), frame_(frame) {
   setObjectName(QString::fromUtf8(frame.name));
   setWindowTitle(QString::fromUtf8(frame.title));
-  resize(twipsRect(this, 0, 0, 11400, 5400).size());
-  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), twipsRect(this, 100, 100, 11200, 3700));
+  resize(platform::twipsRect(this, 0, 0, 11400, 5400).size());
+  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), platform::twipsRect(this, 100, 100, 11200, 3700));
   fa->setEditable(grid::EditMode::None);
   layoutPickGrid(*fa, std::vector<PickColumn>(frame.columns.begin() + 1, frame.columns.end()),
                  readColumnWidths(frame.widths, frame.widthsAppended));
   paintMarks(*fa);
   fa->onClick = [this] { toggleRow(fa->Row()); };
 
-  auto* frame1 = placeChild<QGroupBox>(this, QStringLiteral("Frame1_0"), twipsRect(this, 100, 3900, 3000, 900));
-  auto* frame2 = placeChild<QGroupBox>(this, QStringLiteral("Frame1_1"), twipsRect(this, 3200, 3900, 3400, 900));
+  auto* frame1 = placeChild<QGroupBox>(this, QStringLiteral("Frame1_0"), platform::twipsRect(this, 100, 3900, 3000, 900));
+  auto* frame2 = placeChild<QGroupBox>(this, QStringLiteral("Frame1_1"), platform::twipsRect(this, 3200, 3900, 3400, 900));
   const char* wholeOrChosen[] = {"整批拋轉", "選擇性拋轉"};
   auto* group1 = new QButtonGroup(this);
   auto* group2 = new QButtonGroup(this);
   // Each frame's options are made together, so that Tab walks one frame before the other.
   for (size_t i = 0; i < 2; ++i) {
     Op1[i] = placeChild<QRadioButton>(frame1, QStringLiteral("Op1_%1").arg(i),
-                                      twipsRect(frame1, 150, 120 + 360 * int(i), 2700, 330), QString::fromUtf8(wholeOrChosen[i]));
+                                      platform::twipsRect(frame1, 150, 120 + 360 * int(i), 2700, 330), QString::fromUtf8(wholeOrChosen[i]));
     group1->addButton(Op1[i], int(i));
   }
   for (size_t i = 0; i < 2; ++i) {
     Op2[i] = placeChild<QRadioButton>(frame2, QStringLiteral("Op2_%1").arg(i),
-                                      twipsRect(frame2, 150, 120 + 360 * int(i), 3100, 330),
+                                      platform::twipsRect(frame2, 150, 120 + 360 * int(i), 3100, 330),
                                       QString::fromUtf8(frame.stockCaptions[i]));
     group2->addButton(Op2[i], int(i));
   }
   Op1[0]->setChecked(true);
   Op2[0]->setChecked(true);
   connect(Op1[0], &QRadioButton::clicked, this, [this] { chooseWhole(); });
-  Command2 = placeChild<QPushButton>(this, QStringLiteral("Command2"), twipsRect(this, 6800, 4450, 1800, 400),
+  Command2 = placeChild<QPushButton>(this, QStringLiteral("Command2"), platform::twipsRect(this, 6800, 4450, 1800, 400),
                                      QStringLiteral("檢視目前庫存"));
-  Cmd_Ok = placeChild<QPushButton>(this, QStringLiteral("Cmd_Ok"), twipsRect(this, 8800, 4450, 1200, 400), QStringLiteral("確定"));
-  Cmd_Cancel = placeChild<QPushButton>(this, QStringLiteral("Cmd_Cancel"), twipsRect(this, 10100, 4450, 1200, 400),
+  Cmd_Ok = placeChild<QPushButton>(this, QStringLiteral("Cmd_Ok"), platform::twipsRect(this, 8800, 4450, 1200, 400), QStringLiteral("確定"));
+  Cmd_Cancel = placeChild<QPushButton>(this, QStringLiteral("Cmd_Cancel"), platform::twipsRect(this, 10100, 4450, 1200, 400),
                                        QStringLiteral("取消"));
   connect(Cmd_Ok, &QPushButton::clicked, this, [this] { accept(); });
   connect(Cmd_Cancel, &QPushButton::clicked, this, [this] { reject(); });

@@ -7,7 +7,7 @@
 
 #include "ganu/core/PickBuffer.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
@@ -32,18 +32,18 @@ int rememberedWidth(const QStringList& stored, int index, int fallback) {
 DeletedLineChooser::DeletedLineChooser(QWidget* parent, int innerHeight, int top, QString widthKey, bool declinable)
     : QDialog(parent), widthKey_(std::move(widthKey)) {
   setModal(true);
-  resize(twipsToPx(this, kChooserInnerWidth), twipsToPx(this, innerHeight));
-  Label1 = placeChild<QLabel>(this, QStringLiteral("Label1"), twipsRect(this, 120, top, 10815, 495));
+  resize(platform::twipsToPx(this, kChooserInnerWidth), platform::twipsToPx(this, innerHeight));
+  Label1 = placeChild<QLabel>(this, QStringLiteral("Label1"), platform::twipsRect(this, 120, top, 10815, 495));
   Label1->setWordWrap(true);
-  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), twipsRect(this, 120, top + 540, kChooserInnerWidth - 200, innerHeight - 1200));
-  Cmd_Ok = placePictureButton(this, QStringLiteral("Cmd_Ok"), twipsRect(this, 4920, innerHeight - 505, 1695, 420),
+  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), platform::twipsRect(this, 120, top + 540, kChooserInnerWidth - 200, innerHeight - 1200));
+  Cmd_Ok = placePictureButton(this, QStringLiteral("Cmd_Ok"), platform::twipsRect(this, 4920, innerHeight - 505, 1695, 420),
                               QStyle::SP_DialogOkButton, QStringLiteral("確定"));
   Cmd_Ok->setAutoDefault(false);
   connect(Cmd_Ok, &QPushButton::clicked, this, &DeletedLineChooser::confirm);
   if (declinable) {
-    Cmd_Ok->move(twipsToPx(this, 3900), Cmd_Ok->y());
+    Cmd_Ok->move(platform::twipsToPx(this, 3900), Cmd_Ok->y());
     Cmd_Cancel = placeChild<QPushButton>(this, QStringLiteral("Cmd_Cancel"),
-                                         twipsRect(this, 5800, innerHeight - 505, 1695, 420), QStringLiteral("取消"));
+                                         platform::twipsRect(this, 5800, innerHeight - 505, 1695, 420), QStringLiteral("取消"));
     Cmd_Cancel->setAutoDefault(false);
     connect(Cmd_Cancel, &QPushButton::clicked, this, &DeletedLineChooser::decline);
   }
@@ -75,12 +75,12 @@ void DeletedLineChooser::showEvent(QShowEvent* event) {
 
 void DeletedLineChooser::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
-  const double w = pxToTwips(this, width());
-  const double h = pxToTwips(this, height());
+  const double w = platform::pxToTwips(this, width());
+  const double h = platform::pxToTwips(this, height());
   if (w <= 200 || h <= 1200) return;  // too small: the layout stays as it is
-  fa->resize(twipsToPx(this, w - 200), twipsToPx(this, h - 1200));
+  fa->resize(platform::twipsToPx(this, w - 200), platform::twipsToPx(this, h - 1200));
   for (QPushButton* button : {Cmd_Ok, Cmd_Cancel})
-    if (button) button->move(button->x(), twipsToPx(this, h - 505));
+    if (button) button->move(button->x(), platform::twipsToPx(this, h - 505));
 }
 
 void DeletedLineChooser::load() {

@@ -24,7 +24,7 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/VoucherPosting.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentWindow.h"
 #include "ganu/print/queries/frmDIMPFind.h"
@@ -540,7 +540,7 @@ void DocumentWindow::fitHeaderPages() {
   if (missing <= 0) return;
   // The tabs grow by what is missing and the lines' frame starts lower by as much; its bottom stays.
   SSTab1->resize(SSTab1->width(), SSTab1->height() + missing);
-  headerExtra_ += int(pxToTwips(this, missing) + 0.5);
+  headerExtra_ += int(platform::pxToTwips(this, missing) + 0.5);
   const QRect lines = Frame2->geometry();
   Frame2->setGeometry(lines.adjusted(0, missing, 0, 0));
   fa->resize(fa->width(), std::max(0, fa->height() - missing));
@@ -550,10 +550,10 @@ void DocumentWindow::resizeEvent(QResizeEvent* event) {
   RecordWindow::resizeEvent(event);
   // The rules of the window's outer height: the title bar and borders count about 595 twips above the client area.
   // They leave the status bar 270 twips: a taller bar takes its extra height (and a small gap) from the frames.
-  const double bar = pxToTwips(this, stbTool->height());
-  const double h = pxToTwips(this, height()) + 595 - std::max(0.0, bar - 270 + 30);
+  const double bar = platform::pxToTwips(this, stbTool->height());
+  const double h = platform::pxToTwips(this, height()) + 595 - std::max(0.0, bar - 270 + 30);
   if (h < 6000 || !Frame2 || !Frame3) return;
-  const double w = pxToTwips(this, width());
+  const double w = platform::pxToTwips(this, width());
   Frame3->setGeometry(twips(120, int(h - 1900), int(w - 250), 1035));
   Frame2->setGeometry(twips(120, 3345 + headerExtra_, int(w - 250), int(h - 5300 - headerExtra_)));
   fa->setGeometry(twips(120, 255, int(w - 500), int(h - 5300 - headerExtra_ - 400)));

@@ -7,7 +7,7 @@
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/PrintFeed.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/WindowPlacement.h"
+#include "platform/widgets/WindowPlacement.h"
 #include "ganu/documents/DocumentWindow.h"
 #include "ganu/print/options/frmPrintSel.h"
 #include "ganu/records/RecordPrint.h"
@@ -74,7 +74,7 @@ void DocumentWindow::printTradeDocument(const QString& kind, const std::function
 }
 
 void DocumentWindow::printDocument(const QString& kind, const PrintSteps& steps) {
-  const KeepInFront front(this);
+  const platform::KeepInFront front(this);
   records::PrintRequest request;
   request.kind = QStringLiteral("交易單");
   request.documentKind = kind;

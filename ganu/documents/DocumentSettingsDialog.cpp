@@ -11,7 +11,7 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
@@ -32,7 +32,7 @@ void DocumentSettingsDialog::put(const char* section, const QString& key, const 
 }
 
 QRect DocumentSettingsDialog::inTwips(QWidget* parent, int left, int top, int width, int height) const {
-  return twipsRect(parent, left, top, width, height);
+  return platform::twipsRect(parent, left, top, width, height);
 }
 
 QGroupBox* DocumentSettingsDialog::frame(const char* name, const char* title, QRect g) {
@@ -117,7 +117,7 @@ void DocumentSettingsDialog::placeButtons(int top, int width, int height) {
   CmdOK = placeChild<QPushButton>(this, QStringLiteral("CmdOK"), inTwips(this, width - 4000, top, 1200, 450), QStringLiteral("確定"));
   CmdKs = placeChild<QPushButton>(this, QStringLiteral("CmdKs"), inTwips(this, width - 2700, top, 1200, 450), QStringLiteral("套用"));
   CmdCan = placeChild<QPushButton>(this, QStringLiteral("CmdCan"), inTwips(this, width - 1400, top, 1200, 450), QStringLiteral("取消"));
-  resize(twipsToPx(this, width), twipsToPx(this, height));
+  resize(platform::twipsToPx(this, width), platform::twipsToPx(this, height));
   connect(CmdOK, &QPushButton::clicked, this, [this] {
     if (save()) accept();
   });

@@ -25,7 +25,7 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/ShortageAnalysis.h"
-#include "ganu/core/WindowPlacement.h"
+#include "platform/widgets/WindowPlacement.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/core/VoucherPosting.h"
 #include "ganu/documents/ConversionGuards.h"
@@ -216,7 +216,7 @@ void DocumentWindow::prepareWindow() {
   const QString mask = DateInputMask(session().gDateMask);
   for (const auto& [watched, box] : dateBoxes_) box->setInputMask(mask);
   // By its frame: placing the client area there would put the title bar above the screen.
-  placeWindow(this, QPoint(0, twipsToPx(10)));
+  platform::placeWindow(this, QPoint(0, twipsToPx(10)));
   if (SSTab1) SSTab1->setCurrentIndex(0);
   if (Comb[0]) {
     Comb[0]->clear();

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "ganu/core/PickBuffer.h"
+#include "ganu/core/RuntimeError.h"
 
 // The uniform invoice: one row of 發票單 with its rows of 發票單明細 in the statements file. This is the one writer
 // of both tables and the one place of the amount rules; the invoice window, the delivery note and the statement

@@ -3,7 +3,7 @@
 #include <QCloseEvent>
 #include <QResizeEvent>
 
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/documents/PickGrid.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
@@ -61,11 +61,11 @@ void LineImportDialog::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   if (!sizeRule_ || !fa) return;
   const SizeRule& r = *sizeRule_;
-  const int height = pxToTwips(this, event->size().height());
-  const int width = pxToTwips(this, event->size().width());
+  const int height = platform::pxToTwips(this, event->size().height());
+  const int width = platform::pxToTwips(this, event->size().width());
   if (height < r.minHeight || width < r.minWidth) return;
-  fa->resize(twipsToPx(this, width - r.widthMargin), twipsToPx(this, height - r.heightMargin));
-  for (const auto& [widget, offset] : foot_) widget->move(widget->x(), twipsToPx(this, height - r.footRise - offset));
+  fa->resize(platform::twipsToPx(this, width - r.widthMargin), platform::twipsToPx(this, height - r.heightMargin));
+  for (const auto& [widget, offset] : foot_) widget->move(widget->x(), platform::twipsToPx(this, height - r.footRise - offset));
 }
 
 void LineImportDialog::closeEvent(QCloseEvent* event) {

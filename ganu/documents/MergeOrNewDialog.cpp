@@ -5,7 +5,7 @@
 #include "ganu/core/PickBuffer.h"
 #include "ganu/core/SaveChecks.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentWindow.h"
@@ -80,11 +80,11 @@ MergeOrNewDialog::MergeOrNewDialog(const MergeOrNewKind& kind, QWidget* parent) 
   setObjectName(kind.windowName);
   setWindowTitle(QStringLiteral("轉單方式"));
   setModal(true);
-  resize(twipsRect(this, 0, 0, 10400, 4200).size());
-  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), twipsRect(this, 100, 100, 10200, 3300));
-  Cmd_Ok = placeChild<QPushButton>(this, QStringLiteral("Cmd_Ok"), twipsRect(this, 7700, 3600, 1200, 400),
+  resize(platform::twipsRect(this, 0, 0, 10400, 4200).size());
+  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), platform::twipsRect(this, 100, 100, 10200, 3300));
+  Cmd_Ok = placeChild<QPushButton>(this, QStringLiteral("Cmd_Ok"), platform::twipsRect(this, 7700, 3600, 1200, 400),
                                    QStringLiteral("確定"));
-  Cmd_Cancel = placeChild<QPushButton>(this, QStringLiteral("Cmd_Cancel"), twipsRect(this, 9000, 3600, 1200, 400),
+  Cmd_Cancel = placeChild<QPushButton>(this, QStringLiteral("Cmd_Cancel"), platform::twipsRect(this, 9000, 3600, 1200, 400),
                                        QStringLiteral("取消"));
   connect(Cmd_Ok, &QPushButton::clicked, this, [this] { accept(); });
   connect(Cmd_Cancel, &QPushButton::clicked, this, [this] { reject(); });

@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/records/FieldMap.h"
 

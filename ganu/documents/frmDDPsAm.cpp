@@ -11,7 +11,7 @@
 
 #include "ganu/core/Session.h"
 #include "ganu/core/TextHelpers.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/dialogs/PhraseList.h"
 #include "ganu/records/DocumentTotals.h"
@@ -32,7 +32,7 @@ frmDDPsAm::frmDDPsAm(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmDDPsAm"));
   setWindowTitle(QStringLiteral("牌價/折數計算"));
   setModal(true);
-  const auto r = [this](int l, int t, int w, int h) { return twipsRect(this, l, t, w, h); };
+  const auto r = [this](int l, int t, int w, int h) { return platform::twipsRect(this, l, t, w, h); };
   placeChild<QLabel>(this, QStringLiteral("Label1"), r(120, 150, 1000, 300), QStringLiteral("原單價："));
   Text1 = placeChild<QLineEdit>(this, QStringLiteral("Text1"), r(1150, 120, 1500, 330));
   placeChild<QLabel>(this, QStringLiteral("Label2"), r(120, 540, 1000, 300), QStringLiteral("折扣數："));
@@ -53,7 +53,7 @@ frmDDPsAm::frmDDPsAm(QWidget* parent) : QDialog(parent) {
   Command4 = placeChild<QPushButton>(Frame6, QStringLiteral("Command4"), r(1260, 920, 1460, 360), QStringLiteral("下  移(&N)"));
   Check1 = placeChild<QCheckBox>(Frame6, QStringLiteral("Check1"), r(90, 1330, 2660, 360),
                                  QStringLiteral("將折扣值自動填寫在備註"));
-  List1->setGeometry(twipsRect(this, 90, 120, 1100, 1150));
+  List1->setGeometry(platform::twipsRect(this, 90, 120, 1100, 1150));
 
   connect(Combo1, &QComboBox::activated, this, [this] { computePrice(); });
   connect(CmdOK, &QPushButton::clicked, this, [this] { ok(); });
@@ -71,7 +71,7 @@ frmDDPsAm::frmDDPsAm(QWidget* parent) : QDialog(parent) {
   Combo1->installEventFilter(this);
   Combo1->lineEdit()->installEventFilter(this);
   Text2->installEventFilter(this);
-  resize(twipsToPx(this, kNarrow), twipsToPx(this, kHeight));
+  resize(platform::twipsToPx(this, kNarrow), platform::twipsToPx(this, kHeight));
 }
 
 void frmDDPsAm::showEvent(QShowEvent* event) {
@@ -82,7 +82,7 @@ void frmDDPsAm::showEvent(QShowEvent* event) {
 void frmDDPsAm::load() {
   loaded_ = true;
   sPsAm2 = 0;
-  resize(twipsToPx(this, kNarrow), height());
+  resize(platform::twipsToPx(this, kNarrow), height());
   Text1->setText(grid::formatNumber(sPsAm, session().gPriceFmt));
   const QStringList rates =
       splitPhrases(platform::GetSetting(kTrade, QStringLiteral("DPsAm"), QStringLiteral("90,80,70,60")));
@@ -101,8 +101,8 @@ void frmDDPsAm::computePrice() {
 }
 
 void frmDDPsAm::toggleEditor() {
-  const int narrow = twipsToPx(this, kNarrow);
-  resize(width() == narrow ? twipsToPx(this, kWide) : narrow, height());
+  const int narrow = platform::twipsToPx(this, kNarrow);
+  resize(width() == narrow ? platform::twipsToPx(this, kWide) : narrow, height());
 }
 
 void frmDDPsAm::storeList() {

@@ -14,7 +14,7 @@
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 
@@ -373,10 +373,10 @@ void RecordWindow::resizeEvent(QResizeEvent* event) {
 }
 
 QRect RecordWindow::twips(int left, int top, int width, int height) const {
-  return twipsToPixels(QRect(left, top, width, height), logicalDpiX());
+  return platform::twipsToPixels(QRect(left, top, width, height), logicalDpiX());
 }
 
-int RecordWindow::twipsToPx(int twips) const { return twipsToPixels(twips, logicalDpiX()); }
+int RecordWindow::twipsToPx(int twips) const { return platform::twipsToPixels(twips, logicalDpiX()); }
 
 void RecordWindow::setBusy(bool on) { session().ui.setBusyCursor(on); }
 

@@ -11,6 +11,7 @@
 
 #include "ganu/shell/CommandMap.h"
 #include "ganu/shell/MainLayout.h"
+#include "platform/services/Twips.h"
 
 namespace ganu::shell {
 
@@ -353,6 +354,9 @@ void drawButton(QPainter& p, const QRectF& r, const QString& caption, Glyph glyp
 
 }  // namespace
 
+// The panel picture is drawn at its design size, 800 x 600 pixels at 96 pixels per inch; the window scales it.
+constexpr double kPanelDpi = 96;
+
 QPixmap panelPicture(int panel, const std::function<bool(int button)>& enabled) {
   QPixmap pixmap(800, 600);
   const QColor tint = moduleColor(panel);
@@ -381,7 +385,7 @@ QPixmap panelPicture(int panel, const std::function<bool(int button)>& enabled) 
     const QString command = panelButtonCommand(panel, b);
     const Command* c = findCommand(command);
     const QRect twips = hotSpotDesignRect(panel, b);
-    const QRectF r(twips.left() / 15.0, twips.top() / 15.0, twips.width() / 15.0, twips.height() / 15.0);
+    const QRectF r(platform::twipsToPixels(twips, kPanelDpi));
     const bool exit = b == count;
     const QString caption = exit ? QStringLiteral("離開") : c ? plainCaption(c->caption) : QString();
     drawButton(p, r, caption, commandGlyph(command), exit ? QColor(200, 90, 70) : tint, enabled(b), exit);

@@ -2,7 +2,7 @@
 #include <QRect>
 #include <vector>
 
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 
 // The main window's geometry in twips: nine module panels, their hot-spots (the click areas over the buttons drawn
 // on the panel pictures) and the ten panel-selector buttons. The panel pictures keep their size in pixels, while

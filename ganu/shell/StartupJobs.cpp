@@ -12,6 +12,7 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/SystemParameters.h"
+#include "ganu/core/WorkParameterSave.h"
 #include "ganu/shell/CommandMap.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/shell/ShellHooks.h"
@@ -177,6 +178,8 @@ void RunStartupSequence(const StartupSteps& steps) {
     s.services.processEvents();
     steps.layOut();
     steps.progressText(running + QString(4, dot));
+    // A settings save cut short by a kill is finished before the parameters are read.
+    finishWorkParameterSave();
     LoadSystemParameters();
     steps.progressText(running + QString(5, dot));
     s.services.processEvents();

@@ -39,8 +39,9 @@ struct StartupSteps {
   std::function<void()> closeLogin;                   // closes the login window
 };
 
-// The start-up sequence of the main window, once per program run: progress texts, layout, system parameters,
-// closing the login window, the opening-stock snapshot, the compaction schedule, the bulletin pop-up (when
+// The start-up sequence of the main window, once per program run: progress texts, layout, a settings save cut
+// short by a kill finished (finishWorkParameterSave), system parameters, closing the login window, the
+// opening-stock snapshot, the compaction schedule, the bulletin pop-up (when
 // Sys/vPromulgate is "1"), the cheque reminder and the usage-log purge. A failure ends the sequence with the box
 // "number description" titled "Orlune"; the steps after it do not run.
 void RunStartupSequence(const StartupSteps& steps);

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "ganu/core/Session.h"
-#include "ganu/core/WindowPlacement.h"
+#include "platform/widgets/WindowPlacement.h"
 #include "ganu/shell/MainLayout.h"
 
 namespace ganu::shell {
@@ -17,7 +17,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, const QRec
               Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
   auto* l = new QLabel(text, parent);
   l->setObjectName(QLatin1String(name));
-  l->setGeometry(twipsToPixels(twips, dpi));
+  l->setGeometry(platform::twipsToPixels(twips, dpi));
   l->setAlignment(align);
   return l;
 }
@@ -27,7 +27,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, const QRec
 frmDaly::frmDaly() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("frmDaly"));
   const double dpi = logicalDpiX();
-  setFixedSize(twipsToPixels(5820, dpi), twipsToPixels(1365, dpi));
+  setFixedSize(platform::twipsToPixels(5820, dpi), platform::twipsToPixels(1365, dpi));
   Lab = label(this, "Lab", QStringLiteral("完成進度："), QRect(300, 150, 5175, 300), dpi);
   Label1 = label(this, "Label1", QStringLiteral("完成進度："), QRect(300, 510, 1200, 300), dpi);
   Lab2 = label(this, "Lab2", QStringLiteral("0"), QRect(1560, 510, 615, 300), dpi, Qt::AlignRight | Qt::AlignVCenter);
@@ -35,19 +35,19 @@ frmDaly::frmDaly() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt:
   Lab3 = label(this, "Lab3", QStringLiteral("0"), QRect(2760, 510, 2775, 300), dpi);
   PrBar = new QProgressBar(this);
   PrBar->setObjectName(QStringLiteral("PrBar"));
-  PrBar->setGeometry(twipsToPixels(QRect(300, 900, 5175, 300), dpi));
+  PrBar->setGeometry(platform::twipsToPixels(QRect(300, 900, 5175, 300), dpi));
   PrBar->setTextVisible(false);
   PrBar->setRange(0, 100);
   PrBar->setValue(0);
   CmdStop = new QPushButton(QStringLiteral("停止"), this);
   CmdStop->setObjectName(QStringLiteral("CmdStop"));
-  CmdStop->setGeometry(twipsToPixels(QRect(4320, 1320, 1155, 360), dpi));
+  CmdStop->setGeometry(platform::twipsToPixels(QRect(4320, 1320, 1155, 360), dpi));
   CmdStop->hide();
   connect(CmdStop, &QPushButton::clicked, this, [this] {
     stopped_ = true;
     CmdStop->setEnabled(false);
   });
-  CenterForm(this);
+  platform::CenterForm(this);
 }
 
 frmDaly::~frmDaly() { hide(); }
@@ -68,9 +68,9 @@ void frmDaly::setValue(int value) { PrBar->setValue(value); }
 
 void frmDaly::offerStop() {
   const double dpi = logicalDpiX();
-  setFixedSize(twipsToPixels(5820, dpi), twipsToPixels(1845, dpi));
+  setFixedSize(platform::twipsToPixels(5820, dpi), platform::twipsToPixels(1845, dpi));
   CmdStop->show();
-  CenterForm(this);
+  platform::CenterForm(this);
 }
 
 }  // namespace ganu::shell

@@ -19,7 +19,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/shell/Artwork.h"
 #include "ganu/core/ErrorText.h"
-#include "ganu/core/WindowPlacement.h"
+#include "platform/widgets/WindowPlacement.h"
 #include "ganu/shell/LoginLogic.h"
 #include "ganu/shell/MainLayout.h"
 #include "ganu/shell/PasswordBox.h"
@@ -63,7 +63,7 @@ frmLogIn::frmLogIn() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialo
   setWindowTitle(QStringLiteral("系統登入"));
   setAttribute(Qt::WA_DeleteOnClose);
   const double dpi = logicalDpiX();
-  const QSize picture(twipsToPixels(1200, dpi), twipsToPixels(1200, dpi));
+  const QSize picture(platform::twipsToPixels(1200, dpi), platform::twipsToPixels(1200, dpi));
 
   Image1_0 = new QLabel(this);
   Image1_0->setObjectName(QStringLiteral("Image1_0"));
@@ -76,7 +76,7 @@ frmLogIn::frmLogIn() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialo
 
   Cmb = new QComboBox(this);
   Cmb->setObjectName(QStringLiteral("Cmb"));
-  Cmb->setMinimumWidth(twipsToPixels(3000, dpi));
+  Cmb->setMinimumWidth(platform::twipsToPixels(3000, dpi));
   Txt0 = new QLineEdit(this);
   Txt0->setObjectName(QStringLiteral("Txt0"));
   TxtName = new QLineEdit(this);
@@ -97,7 +97,7 @@ frmLogIn::frmLogIn() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialo
 
   Command1 = new QPushButton(QStringLiteral("還原資料庫路徑"), this);
   Command1->setObjectName(QStringLiteral("Command1"));
-  const QSize icon(twipsToPixels(300, dpi), twipsToPixels(300, dpi));
+  const QSize icon(platform::twipsToPixels(300, dpi), platform::twipsToPixels(300, dpi));
   CmdOK = new QPushButton(QIcon(loginButtonPicture(true, icon * 2)), QStringLiteral("確定"), this);
   CmdOK->setObjectName(QStringLiteral("CmdOK"));
   CmdOK->setIconSize(icon);
@@ -195,7 +195,7 @@ frmLogIn* frmLogIn::open(int startLg, QWidget* owner) {
   if (window->isMinimized()) window->showNormal();
   // Centred by its frame on its screen at the size its mode needs, whatever the window manager would choose.
   window->adjustSize();
-  CenterForm(window);
+  platform::CenterForm(window);
   window->show();
   window->raise();
   window->activateWindow();
@@ -463,8 +463,8 @@ void frmLogIn::CmdOK_Click() {
     Image1_1->show();
     Image1_0->hide();
     const double dpi = logicalDpiX();
-    Frame1->setGeometry(twipsToPixels(960, dpi), twipsToPixels(100, dpi), width() - twipsToPixels(1080, dpi),
-                        height() - twipsToPixels(200, dpi));
+    Frame1->setGeometry(platform::twipsToPixels(960, dpi), platform::twipsToPixels(100, dpi), width() - platform::twipsToPixels(1080, dpi),
+                        height() - platform::twipsToPixels(200, dpi));
     Frame1->show();
     Frame1->raise();
     s.services.processEvents();

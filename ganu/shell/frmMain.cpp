@@ -228,16 +228,16 @@ void frmMain::LayOutMainWindow() {
   const MainLayout layout = layOutMainWindow(session().gDpiFactor);
   const double dpi = logicalDpiX();
   for (int i = 0; i < kPanelCount; ++i) {
-    panels_[i]->setGeometry(twipsToPixels(layout.panels[i], dpi));
+    panels_[i]->setGeometry(platform::twipsToPixels(layout.panels[i], dpi));
     panels_[i]->hide();
   }
   setCaptionFromSession();
   Command4_Click(0);
   for (int i = 0; i < kPanelCount; ++i)
     for (HotSpot* spot : panels_[i]->hotSpots())
-      spot->setGeometry(twipsToPixels(layout.hotSpots[i][spot->button() - 1], dpi));
+      spot->setGeometry(platform::twipsToPixels(layout.hotSpots[i][spot->button() - 1], dpi));
   for (int i = 0; i < kSelectorCount; ++i) {
-    selectors_[i]->setGeometry(twipsToPixels(layout.selectors[i], dpi));
+    selectors_[i]->setGeometry(platform::twipsToPixels(layout.selectors[i], dpi));
     selectors_[i]->show();
     selectors_[i]->raise();
   }

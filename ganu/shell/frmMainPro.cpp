@@ -16,7 +16,7 @@
 #include "ganu/core/ErrorText.h"
 #include "ganu/shell/MainLayout.h"
 #include "ganu/core/WindowParts.h"
-#include "ganu/core/WindowPlacement.h"
+#include "platform/widgets/WindowPlacement.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
@@ -65,8 +65,8 @@ frmMainPro::frmMainPro(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("frmMainPro"));
   setWindowTitle(QStringLiteral("公佈欄訊息"));
   const double dpi = logicalDpiX();
-  auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
-  resize(twipsToPixels(6000, dpi), twipsToPixels(4260, dpi));
+  auto at = [dpi](int l, int t, int w, int h) { return platform::twipsToPixels(QRect(l, t, w, h), dpi); };
+  resize(platform::twipsToPixels(6000, dpi), platform::twipsToPixels(4260, dpi));
 
   fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), at(60, 60, 5880, 3540));
   fa->setFontSize(12);
@@ -94,18 +94,18 @@ frmMainPro::frmMainPro(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(Cmd_Quit, &QToolButton::clicked, this, &QWidget::close);
   setTabOrder(fa, Label1);
   setTabOrder(Label1, Cmd_Quit);
-  setMinimumSize(twipsToPixels(4000, dpi), twipsToPixels(2400, dpi));
+  setMinimumSize(platform::twipsToPixels(4000, dpi), platform::twipsToPixels(2400, dpi));
 
   // Load.
-  placeWindow(this, QPoint(twipsToPixels(settingTwips("MainPro_Left", "5500"), dpi),
-                           twipsToPixels(settingTwips("MainPro_Top", "1500"), dpi)));
+  platform::placeWindow(this, QPoint(platform::twipsToPixels(settingTwips("MainPro_Left", "5500"), dpi),
+                           platform::twipsToPixels(settingTwips("MainPro_Top", "1500"), dpi)));
   listEntries();
   // Wide enough for the columns at their designed widths (the date column as its dates need) beside the
   // scroll bar.
   int columns = 0;
-  for (int c = 0; c <= 3; ++c) columns += twipsToPixels(fa->ColWidth(c), dpi);
+  for (int c = 0; c <= 3; ++c) columns += platform::twipsToPixels(fa->ColWidth(c), dpi);
   const int chrome =
-      2 * twipsToPixels(kMarginTwips, dpi) + 2 * fa->frameWidth() + fa->verticalScrollBar()->sizeHint().width();
+      2 * platform::twipsToPixels(kMarginTwips, dpi) + 2 * fa->frameWidth() + fa->verticalScrollBar()->sizeHint().width();
   resize(std::max(width(), columns + chrome), height());
 }
 
@@ -169,14 +169,14 @@ void frmMainPro::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   // The list follows the window; the delete label and the quit button stay below it.
   const double dpi = logicalDpiX();
-  const int margin = twipsToPixels(kMarginTwips, dpi);
-  const int footer = twipsToPixels(kFooterTwips, dpi);
+  const int margin = platform::twipsToPixels(kMarginTwips, dpi);
+  const int footer = platform::twipsToPixels(kFooterTwips, dpi);
   fa->setGeometry(margin, margin, width() - 2 * margin, height() - 2 * margin - footer);
-  const int labelHeight = twipsToPixels(360, dpi);
+  const int labelHeight = platform::twipsToPixels(360, dpi);
   const int footerTop = height() - margin - footer;
-  Label1->setGeometry(twipsToPixels(120, dpi), footerTop + (footer - labelHeight) / 2,
-                      std::max(twipsToPixels(900, dpi), Label1->sizeHint().width() + 8), labelHeight);
-  const int quit = twipsToPixels(420, dpi);
+  Label1->setGeometry(platform::twipsToPixels(120, dpi), footerTop + (footer - labelHeight) / 2,
+                      std::max(platform::twipsToPixels(900, dpi), Label1->sizeHint().width() + 8), labelHeight);
+  const int quit = platform::twipsToPixels(420, dpi);
   Cmd_Quit->setGeometry(width() - margin - quit, footerTop + (footer - quit) / 2, quit, quit);
   fitColumns();
 }
@@ -233,7 +233,7 @@ bool frmMainPro::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmMainPro::closeEvent(QCloseEvent* event) {
-  const double perTwip = logicalDpiX() / double(kTwipsPerInch);
+  const double perTwip = logicalDpiX() / double(platform::kTwipsPerInch);
   platform::RememberSetting(kSection, QStringLiteral("MainPro_Top"), QString::number(qRound(pos().y() / perTwip)));
   platform::RememberSetting(kSection, QStringLiteral("MainPro_Left"), QString::number(qRound(pos().x() / perTwip)));
   QWidget::closeEvent(event);

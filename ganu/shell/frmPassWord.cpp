@@ -24,10 +24,11 @@
 #include "ganu/shell/ShellHooks.h"
 #include "ganu/core/CaptionFit.h"
 #include "ganu/core/WindowParts.h"
-#include "ganu/core/WindowPlacement.h"
+#include "platform/widgets/WindowPlacement.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/shell/frmPassWordF.h"
 #include "platform/crypto/PasswordHash.h"
+#include "platform/text/Literal.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/text/CodeKey.h"
@@ -72,28 +73,27 @@ frmPassWord::frmPassWord(QWidget* parent) : RecordWindow(usersWindow(), parent) 
   setObjectName(QStringLiteral("frmPassWord"));
   setWindowTitle(QStringLiteral("密碼資料管理"));
 
-  auto text = [](const char* t) { return QString::fromUtf8(t); };
-  Frame3 = placeChild<QGroupBox>(this, QStringLiteral("Frame3"), twips(120, 900, 5400, 4980), text("密碼資料"));
+  Frame3 = placeChild<QGroupBox>(this, QStringLiteral("Frame3"), twips(120, 900, 5400, 4980), text::u("密碼資料"));
   const char* const labels[] = {"編號：", "使用者編號：", "使用者名稱：", "密碼：", "備註："};
   const int boxWidths[] = {1560, 2700, 2700, 2700, 3840};
   for (int i = 0; i < 5; ++i) {
-    placeChild<QLabel>(Frame3, QStringLiteral("Label%1").arg(i), twips(120, 330 + 360 * i, 1260, 300), text(labels[i]));
+    placeChild<QLabel>(Frame3, QStringLiteral("Label%1").arg(i), twips(120, 330 + 360 * i, 1260, 300), text::u(labels[i]));
     Txt[i] =
         placeChild<QLineEdit>(Frame3, QStringLiteral("Txt%1").arg(i), twips(1380, 300 + 360 * i, boxWidths[i], 330));
   }
   makePasswordBox(Txt[3]);
-  Cmd_User = placeChild<QPushButton>(Frame3, QStringLiteral("Cmd_User"), twips(4140, 660, 420, 330), text("..."));
+  Cmd_User = placeChild<QPushButton>(Frame3, QStringLiteral("Cmd_User"), twips(4140, 660, 420, 330), text::u("..."));
   Check1 = placeChild<QCheckBox>(Frame3, QStringLiteral("Check1"), twips(120, 2160, 4200, 300),
-                                 text("啟動使用者紀錄追蹤功能"));
+                                 text::u("啟動使用者紀錄追蹤功能"));
   Check2 = placeChild<QCheckBox>(Frame3, QStringLiteral("Check2"), twips(120, 2490, 4200, 300),
-                                 text("啟動交易紀錄追蹤功能"));
-  placeChild<QLabel>(Frame3, QStringLiteral("Label5"), twips(120, 2880, 2000, 300), text("多公司登入權限："));
+                                 text::u("啟動交易紀錄追蹤功能"));
+  placeChild<QLabel>(Frame3, QStringLiteral("Label5"), twips(120, 2880, 2000, 300), text::u("多公司登入權限："));
   ruleGroup_ = new QButtonGroup(this);
   const char* const rules[] = {"允許登入全部公司", "不允許登入", "自訂"};
   const int ruleX[] = {240, 2400, 3960}, ruleW[] = {2160, 1500, 1000};
   for (int i = 0; i < 3; ++i) {
     Op[i] = placeChild<QRadioButton>(Frame3, QStringLiteral("Op%1").arg(i), twips(ruleX[i], 3210, ruleW[i], 300),
-                                     text(rules[i]));
+                                     text::u(rules[i]));
     ruleGroup_->addButton(Op[i], i);
   }
   fa3 = placeChild<grid::FlexGrid>(Frame3, QStringLiteral("fa3"), twips(120, 3600, 5160, 1260));
@@ -104,13 +104,13 @@ frmPassWord::frmPassWord(QWidget* parent) : RecordWindow(usersWindow(), parent) 
   const char* const access[] = {"不設限", "不顯示", "僅顯示，不可編輯"};
   for (int f = 0; f < 3; ++f)
     Frame2[f] = placeChild<QGroupBox>(this, QStringLiteral("Frame2_%1").arg(f), twips(120 + 1800 * f, 5940, 1740, 1260),
-                                      text(frames[f]));
+                                      text::u(frames[f]));
   for (int i = 0; i < 3; ++i) {
     const QRect place = twips(120, 270 + 300 * i, 1560, 300);
-    Op1[i] = placeChild<QRadioButton>(Frame2[0], QStringLiteral("Op1_%1").arg(i), place, text(access[i]));
-    Op2[i] = placeChild<QRadioButton>(Frame2[1], QStringLiteral("Op2_%1").arg(i), place, text(access[i]));
+    Op1[i] = placeChild<QRadioButton>(Frame2[0], QStringLiteral("Op1_%1").arg(i), place, text::u(access[i]));
+    Op2[i] = placeChild<QRadioButton>(Frame2[1], QStringLiteral("Op2_%1").arg(i), place, text::u(access[i]));
   }
-  Check3 = placeChild<QCheckBox>(Frame2[2], QStringLiteral("Check3"), twips(120, 300, 1500, 300), text("不顯示"));
+  Check3 = placeChild<QCheckBox>(Frame2[2], QStringLiteral("Check3"), twips(120, 300, 1500, 300), text::u("不顯示"));
 
   fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), twips(5640, 900, 7200, 5520));
   // A heading's boxes are never changed by hand; its stored rights are always "0000000".
@@ -125,7 +125,7 @@ frmPassWord::frmPassWord(QWidget* parent) : RecordWindow(usersWindow(), parent) 
   for (int i = 0; i < 6; ++i)
     Command[i] =
         placeChild<QPushButton>(Frame1, QStringLiteral("Command%1").arg(i + 1),
-                                twips(120 + 2340 * (i / 2), 120 + 360 * (i % 2), 2280, 330), text(commands[i]));
+                                twips(120 + 2340 * (i / 2), 120 + 360 * (i % 2), 2280, 330), text::u(commands[i]));
   connect(Command[0], &QPushButton::clicked, this, [this] { setAllRights(true); });
   connect(Command[1], &QPushButton::clicked, this, [this] { setAllRights(false); });
   connect(Command[2], &QPushButton::clicked, this, [this] { setGroupRights(true); });
@@ -157,7 +157,6 @@ void frmPassWord::mapFields() {
   }
   using records::FieldAccess;
   using records::FieldKind;
-  const auto column = [](const char* name) { return QString::fromUtf8(name); };
   fields_->add({kRecordNo, Txt[0]});
   fields_->add({kLoginId, Txt[1]});
   fields_->add({kUserName, Txt[2]});
@@ -165,12 +164,12 @@ void frmPassWord::mapFields() {
   fields_->add({kPassword, Txt[3], FieldKind::Text, {}, FieldAccess::Manual});
   fields_->add({kNote, Txt[4]});
   // A new user keeps the tracking flags, the rule and the price rights of the user shown before.
-  fields_->add({column("紀錄追蹤"), Check1, FieldKind::Flag, {}, FieldAccess::Edit, true});
-  fields_->add({column("交易追蹤"), Check2, FieldKind::Flag, {}, FieldAccess::Edit, true});
-  fields_->add({column("登入"), ruleGroup_, FieldKind::Choice});
-  fields_->add({column("價格權限"), priceGroup_, FieldKind::Choice});
-  fields_->add({column("機備權限"), noteGroup_, FieldKind::Choice});
-  fields_->add({column("庫價權限"), Check3, FieldKind::Flag, {}, FieldAccess::Edit, true});
+  fields_->add({text::u("紀錄追蹤"), Check1, FieldKind::Flag, {}, FieldAccess::Edit, true});
+  fields_->add({text::u("交易追蹤"), Check2, FieldKind::Flag, {}, FieldAccess::Edit, true});
+  fields_->add({text::u("登入"), ruleGroup_, FieldKind::Choice});
+  fields_->add({text::u("價格權限"), priceGroup_, FieldKind::Choice});
+  fields_->add({text::u("機備權限"), noteGroup_, FieldKind::Choice});
+  fields_->add({text::u("庫價權限"), Check3, FieldKind::Flag, {}, FieldAccess::Edit, true});
   setFieldMap(fields_);
 }
 
@@ -178,8 +177,8 @@ void frmPassWord::mapFields() {
 
 void frmPassWord::prepareWindow() {
   // The window's frame 180 twips from the screen's left and 20 from its top, on the screen's free area.
-  const QScreen* screen = screenOf(this);
-  placeWindow(this, (screen ? screen->geometry().topLeft() : QPoint()) + QPoint(twipsToPx(180), twipsToPx(20)));
+  const QScreen* screen = platform::screenOf(this);
+  platform::placeWindow(this, (screen ? screen->geometry().topLeft() : QPoint()) + QPoint(twipsToPx(180), twipsToPx(20)));
   layOutCompanyGrid();
 }
 

@@ -15,8 +15,8 @@ namespace ganu::shell {
 frmPassWordF::frmPassWordF(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmPassWordF"));
   const double dpi = logicalDpiX();
-  auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
-  setFixedSize(twipsToPixels(3720, dpi), twipsToPixels(4860, dpi));
+  auto at = [dpi](int l, int t, int w, int h) { return platform::twipsToPixels(QRect(l, t, w, h), dpi); };
+  setFixedSize(platform::twipsToPixels(3720, dpi), platform::twipsToPixels(4860, dpi));
 
   placeChild<QLabel>(this, QStringLiteral("Label1"), at(120, 150, 1080, 300), QStringLiteral("名稱速查："));
   Text1 = placeChild<QLineEdit>(this, QStringLiteral("Text1"), at(1200, 120, 2400, 330));

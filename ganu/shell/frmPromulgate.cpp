@@ -44,8 +44,8 @@ frmPromulgate::frmPromulgate(QWidget* parent) : QWidget(parent, Qt::Window) {
   closeOnEscape(this);
   setObjectName(QStringLiteral("frmPromulgate"));
   const double dpi = logicalDpiX();
-  auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
-  resize(twipsToPixels(8400, dpi), twipsToPixels(5400, dpi));
+  auto at = [dpi](int l, int t, int w, int h) { return platform::twipsToPixels(QRect(l, t, w, h), dpi); };
+  resize(platform::twipsToPixels(8400, dpi), platform::twipsToPixels(5400, dpi));
 
   placeChild<QLabel>(this, QStringLiteral("Label1"), at(120, 150, 1100, 300), QStringLiteral("公佈日期："));
   MBox_Imp[0] = placeChild<QLineEdit>(this, QStringLiteral("MBox_Imp0"), at(1220, 120, 1500, 330));

@@ -18,17 +18,17 @@ frmReg::frmReg() {
   setObjectName(QStringLiteral("frmReg"));
   setWindowTitle(QStringLiteral("關於Orlune"));
   const double dpi = logicalDpiX();
-  setFixedSize(twipsToPixels(4680, dpi), twipsToPixels(4800, dpi));
+  setFixedSize(platform::twipsToPixels(4680, dpi), platform::twipsToPixels(4800, dpi));
 
   Image1 = new QLabel(this);
   Image1->setObjectName(QStringLiteral("Image1"));
-  const QRect picture = twipsToPixels(QRect(240, 360, 1200, 1200), dpi);
+  const QRect picture = platform::twipsToPixels(QRect(240, 360, 1200, 1200), dpi);
   Image1->setGeometry(picture);
   Image1->setPixmap(productPicture(picture.size()));
 
   Label1 = new QLabel(this);
   Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setGeometry(twipsToPixels(QRect(1680, 480, 2880, 480), dpi));
+  Label1->setGeometry(platform::twipsToPixels(QRect(1680, 480, 2880, 480), dpi));
   QFont big = font();
   big.setPointSizeF(14.25);
   big.setBold(true);
@@ -36,14 +36,14 @@ frmReg::frmReg() {
 
   Label6 = new QLabel(QStringLiteral("版本:3.920814.1055"), this);
   Label6->setObjectName(QStringLiteral("Label6"));
-  Label6->setGeometry(twipsToPixels(QRect(1680, 1080, 2880, 360), dpi));
+  Label6->setGeometry(platform::twipsToPixels(QRect(1680, 1080, 2880, 360), dpi));
 
   Command2 = new QPushButton(QStringLiteral("系統資訊(&S)"), this);
   Command2->setObjectName(QStringLiteral("Command2"));
-  Command2->setGeometry(twipsToPixels(QRect(240, 4080, 1920, 480), dpi));
+  Command2->setGeometry(platform::twipsToPixels(QRect(240, 4080, 1920, 480), dpi));
   Command1 = new QPushButton(QStringLiteral("確    定(&E)"), this);
   Command1->setObjectName(QStringLiteral("Command1"));
-  Command1->setGeometry(twipsToPixels(QRect(2520, 4080, 1920, 480), dpi));
+  Command1->setGeometry(platform::twipsToPixels(QRect(2520, 4080, 1920, 480), dpi));
   Command1->setDefault(true);
 
   connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
@@ -70,13 +70,13 @@ void frmReg::paintEvent(QPaintEvent* event) {
   // The two-line separator: grey, and white two pixels wide 20 twips below it.
   QPainter p(this);
   const double dpi = logicalDpiX();
-  const int left = twipsToPixels(120, dpi);
-  const int right = twipsToPixels(4560, dpi);
-  const int y = twipsToPixels(3720, dpi);
+  const int left = platform::twipsToPixels(120, dpi);
+  const int right = platform::twipsToPixels(4560, dpi);
+  const int y = platform::twipsToPixels(3720, dpi);
   p.setPen(QPen(QColor(128, 128, 128), 1));
   p.drawLine(left, y, right, y);
   p.setPen(QPen(Qt::white, 2));
-  p.drawLine(left, y + twipsToPixels(20, dpi) + 1, right, y + twipsToPixels(20, dpi) + 1);
+  p.drawLine(left, y + platform::twipsToPixels(20, dpi) + 1, right, y + platform::twipsToPixels(20, dpi) + 1);
 }
 
 }  // namespace ganu::shell

@@ -36,8 +36,8 @@ frmUserRec::frmUserRec(QWidget* parent) : QWidget(parent, Qt::Window) {
   closeOnEscape(this);
   setObjectName(QStringLiteral("frmUserRec"));
   const double dpi = logicalDpiX();
-  auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
-  resize(twipsToPixels(10860, dpi), twipsToPixels(6600, dpi));
+  auto at = [dpi](int l, int t, int w, int h) { return platform::twipsToPixels(QRect(l, t, w, h), dpi); };
+  resize(platform::twipsToPixels(10860, dpi), platform::twipsToPixels(6600, dpi));
 
   auto label = [&](const char* text, QRect r) { placeChild<QLabel>(this, QString(), r, QString::fromUtf8(text)); };
   label("查詢期間：", at(120, 150, 1100, 300));

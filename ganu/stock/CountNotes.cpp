@@ -3,7 +3,7 @@
 #include "ganu/core/DocTables.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/NamedRow.h"
-#include "ganu/core/PickBuffer.h"
+#include "ganu/core/RuntimeError.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "platform/db/Connection.h"

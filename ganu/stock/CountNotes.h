@@ -4,7 +4,7 @@
 #include <QVariant>
 #include <vector>
 
-#include "ganu/core/PickBuffer.h"
+#include "ganu/core/RuntimeError.h"
 
 // Count notes: the stock count note (盤點單), which counts the products' stock (產品.庫存), and the defective-stock
 // note (堪盤單), which counts their defective quantity (產品.不堪品量). A note lists every product of its list with the

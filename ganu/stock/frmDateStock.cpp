@@ -8,9 +8,8 @@
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/ErrorText.h"
-#include "ganu/core/PickBuffer.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/UiHooks.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/records/RecordPrint.h"
@@ -50,17 +49,17 @@ frmDateStock::frmDateStock(QWidget* parent) : QWidget(parent, Qt::Window) {
   closeOnEscape(this);
   setObjectName(QStringLiteral("frmDateStock"));
   setWindowTitle(QStringLiteral("庫存日報表 ") + QStringLiteral(" [") + session().gUserName + QLatin1Char(']'));
-  resize(twipsToPx(this, 11505), twipsToPx(this, 7215));
-  LabPRT11 = placeChild<QLabel>(this, QStringLiteral("LabPRT11"), twipsRect(this, 120, 120, 1200, 270), QStringLiteral("查詢日期："));
-  Cmb = placeChild<QComboBox>(this, QStringLiteral("Cmb"), twipsRect(this, 1320, 60, 1575, 330));
-  Chk = placeChild<QCheckBox>(this, QStringLiteral("Chk"), twipsRect(this, 3000, 120, 2000, 270), QStringLiteral("顯示全部產品"));
+  resize(platform::twipsToPx(this, 11505), platform::twipsToPx(this, 7215));
+  LabPRT11 = placeChild<QLabel>(this, QStringLiteral("LabPRT11"), platform::twipsRect(this, 120, 120, 1200, 270), QStringLiteral("查詢日期："));
+  Cmb = placeChild<QComboBox>(this, QStringLiteral("Cmb"), platform::twipsRect(this, 1320, 60, 1575, 330));
+  Chk = placeChild<QCheckBox>(this, QStringLiteral("Chk"), platform::twipsRect(this, 3000, 120, 2000, 270), QStringLiteral("顯示全部產品"));
   const auto button = [&](const char* name, int left, const char* caption) {
-    return placeChild<QPushButton>(this, QString::fromUtf8(name), twipsRect(this, left, 50, 1815, 405), QString::fromUtf8(caption));
+    return placeChild<QPushButton>(this, QString::fromUtf8(name), platform::twipsRect(this, left, 50, 1815, 405), QString::fromUtf8(caption));
   };
   Cmd_RestView = button("Cmd_RestView", 5760, "重新顯示");
   Cmd_Print = button("Cmd_Print", 7680, "列印");
   Cmd_Quit = button("Cmd_Quit", 9600, "結束");
-  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), twipsRect(this, 120, 540, 11280, 6555));
+  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), platform::twipsRect(this, 120, 540, 11280, 6555));
   connect(Cmd_RestView, &QPushButton::clicked, this, [this] { restView(); });
   connect(Cmd_Print, &QPushButton::clicked, this, [this] { printReport(); });
   connect(Cmd_Quit, &QPushButton::clicked, this, [this] { close(); });

@@ -4,10 +4,10 @@
 #include <QPushButton>
 
 #include "ganu/core/ErrorText.h"
-#include "ganu/core/PickBuffer.h"
+#include "ganu/core/RuntimeError.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/documents/ConversionGuards.h"
@@ -52,11 +52,11 @@ std::vector<int> noQspWidths() {
 frmPRTNoQsp::frmPRTNoQsp(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmPRTNoQsp"));
   setWindowTitle(QStringLiteral("產品不足量分析"));
-  resize(twipsToPx(this, kNoQspWidth), twipsToPx(this, kNoQspHeight));
-  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), twipsRect(this, 110, 120, kNoQspWidth - 220, kNoQspHeight - 700));
+  resize(platform::twipsToPx(this, kNoQspWidth), platform::twipsToPx(this, kNoQspHeight));
+  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), platform::twipsRect(this, 110, 120, kNoQspWidth - 220, kNoQspHeight - 700));
   const int top = kNoQspHeight - 500;
   const auto button = [&](const char* name, int left, const char* caption) {
-    auto* b = placeChild<QPushButton>(this, QString::fromUtf8(name), twipsRect(this, left, top, 1815, 405),
+    auto* b = placeChild<QPushButton>(this, QString::fromUtf8(name), platform::twipsRect(this, left, top, 1815, 405),
                                       QString::fromUtf8(caption));
     b->setAutoDefault(false);
     return b;
@@ -244,12 +244,12 @@ void frmPRTNoQsp::closeEvent(QCloseEvent* event) {
 
 void frmPRTNoQsp::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
-  const double w = pxToTwips(this, width());
-  const double h = pxToTwips(this, height());
+  const double w = platform::pxToTwips(this, width());
+  const double h = platform::pxToTwips(this, height());
   if (w <= 220 || h <= 700) return;
-  fa->resize(twipsToPx(this, w - 220), twipsToPx(this, h - 700));
+  fa->resize(platform::twipsToPx(this, w - 220), platform::twipsToPx(this, h - 700));
   for (QPushButton* b : {Command2, Command3, Command4, Command1, Cmd_Print, Cmd_Quit})
-    b->move(b->x(), twipsToPx(this, h - 500));
+    b->move(b->x(), platform::twipsToPx(this, h - 500));
 }
 
 }  // namespace ganu::stock

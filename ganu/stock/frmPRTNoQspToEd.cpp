@@ -11,7 +11,7 @@
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/ConversionGuards.h"
 #include "platform/db/Connection.h"
@@ -49,18 +49,18 @@ frmPRTNoQspToEd::frmPRTNoQspToEd(std::vector<ShortagePick> picks, QWidget* paren
   setObjectName(QStringLiteral("frmPRTNoQspToEd"));
   setWindowTitle(QStringLiteral("拋轉委外出貨單"));
   setModal(true);
-  resize(twipsToPx(this, kToEdWidth), twipsToPx(this, kToEdHeight));
-  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), twipsRect(this, 100, 100, kToEdWidth - 200, kToEdHeight - 800));
-  Frame16 = placeChild<QGroupBox>(this, QStringLiteral("Frame16"), twipsRect(this, 120, kToEdHeight - 640, 3700, 560),
+  resize(platform::twipsToPx(this, kToEdWidth), platform::twipsToPx(this, kToEdHeight));
+  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), platform::twipsRect(this, 100, 100, kToEdWidth - 200, kToEdHeight - 800));
+  Frame16 = placeChild<QGroupBox>(this, QStringLiteral("Frame16"), platform::twipsRect(this, 120, kToEdHeight - 640, 3700, 560),
                                   QStringLiteral("稅金預設"));
   const char* taxes[3] = {"免稅", "內含", "外加"};
   for (int i = 0; i < 3; ++i)
-    Op7[size_t(i)] = placeChild<QRadioButton>(Frame16, QStringLiteral("Op7_%1").arg(i), twipsRect(this, 120 + 1180 * i, 240, 1100, 300),
+    Op7[size_t(i)] = placeChild<QRadioButton>(Frame16, QStringLiteral("Op7_%1").arg(i), platform::twipsRect(this, 120 + 1180 * i, 240, 1100, 300),
                                               QString::fromUtf8(taxes[i]));
-  Cmd_Ok = placeChild<QPushButton>(this, QStringLiteral("Cmd_Ok"), twipsRect(this, kToEdWidth - 3900, kToEdHeight - 505, 1815, 405),
+  Cmd_Ok = placeChild<QPushButton>(this, QStringLiteral("Cmd_Ok"), platform::twipsRect(this, kToEdWidth - 3900, kToEdHeight - 505, 1815, 405),
                                    QStringLiteral("確定(&O)"));
   Cmd_Cancel = placeChild<QPushButton>(this, QStringLiteral("Cmd_Cancel"),
-                                       twipsRect(this, kToEdWidth - 1980, kToEdHeight - 505, 1815, 405), QStringLiteral("取消(&C)"));
+                                       platform::twipsRect(this, kToEdWidth - 1980, kToEdHeight - 505, 1815, 405), QStringLiteral("取消(&C)"));
   Cmd_Ok->setAutoDefault(false);
   Cmd_Cancel->setAutoDefault(false);
   connect(Cmd_Ok, &QPushButton::clicked, this, [this] { convert(); });
@@ -211,13 +211,13 @@ void frmPRTNoQspToEd::done(int result) {
 
 void frmPRTNoQspToEd::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
-  const double w = pxToTwips(this, width());
-  const double h = pxToTwips(this, height());
-  if (h > 800 && w > 200) fa->resize(twipsToPx(this, w - 200), twipsToPx(this, h - 800));
-  if (h > 640) Frame16->move(Frame16->x(), twipsToPx(this, h - 640));
+  const double w = platform::pxToTwips(this, width());
+  const double h = platform::pxToTwips(this, height());
+  if (h > 800 && w > 200) fa->resize(platform::twipsToPx(this, w - 200), platform::twipsToPx(this, h - 800));
+  if (h > 640) Frame16->move(Frame16->x(), platform::twipsToPx(this, h - 640));
   if (h > 505) {
-    Cmd_Ok->move(Cmd_Ok->x(), twipsToPx(this, h - 505));
-    Cmd_Cancel->move(Cmd_Cancel->x(), twipsToPx(this, h - 505));
+    Cmd_Ok->move(Cmd_Ok->x(), platform::twipsToPx(this, h - 505));
+    Cmd_Cancel->move(Cmd_Cancel->x(), platform::twipsToPx(this, h - 505));
   }
 }
 

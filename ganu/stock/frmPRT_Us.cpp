@@ -9,7 +9,7 @@
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/records/RecordPrint.h"
 #include "ganu/stock/CountNotes.h"
@@ -44,22 +44,22 @@ frmPRT_Us::frmPRT_Us(QWidget* parent) : QWidget(parent, Qt::Window) {
   closeOnEscape(this);
   setObjectName(QStringLiteral("frmPRT_Us"));
   setWindowTitle(QStringLiteral("原物料庫存統計"));
-  resize(twipsToPx(this, 11640), twipsToPx(this, 7800));
-  LabPRT20 = placeChild<QLabel>(this, QStringLiteral("LabPRT20"), twipsRect(this, 120, 100, 1575, 270), QStringLiteral("原物料種類："));
-  Cmb_PRT = placeChild<QComboBox>(this, QStringLiteral("Cmb_PRT"), twipsRect(this, 1560, 60, 1515, 330));
+  resize(platform::twipsToPx(this, 11640), platform::twipsToPx(this, 7800));
+  LabPRT20 = placeChild<QLabel>(this, QStringLiteral("LabPRT20"), platform::twipsRect(this, 120, 100, 1575, 270), QStringLiteral("原物料種類："));
+  Cmb_PRT = placeChild<QComboBox>(this, QStringLiteral("Cmb_PRT"), platform::twipsRect(this, 1560, 60, 1515, 330));
   Cmb_PRT->setEditable(true);
   const auto button = [&](const char* name, int left, const char* caption) {
-    return placeChild<QPushButton>(this, QString::fromUtf8(name), twipsRect(this, left, 30, 1695, 405), QString::fromUtf8(caption));
+    return placeChild<QPushButton>(this, QString::fromUtf8(name), platform::twipsRect(this, left, 30, 1695, 405), QString::fromUtf8(caption));
   };
   Cmd_RestView = button("Cmd_RestView", 3240, "重新顯示");
   Cmd_Print = button("Cmd_Print", 5040, "列印");
   Cmd_Quit = button("Cmd_Quit", 6960, "結束");
-  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), twipsRect(this, 120, 480, 11400, 6840));
-  LabPRT[0] = placeChild<QLabel>(this, QStringLiteral("LabPRT0"), twipsRect(this, 120, 7440, 1500, 270), QStringLiteral("品名內含字元"));
-  Txt = placeChild<QLineEdit>(this, QStringLiteral("Txt"), twipsRect(this, 1680, 7410, 1215, 330));
-  LabPRT[1] = placeChild<QLabel>(this, QStringLiteral("LabPRT1"), twipsRect(this, 3000, 7440, 1500, 270), QStringLiteral("，自動分離量"));
-  Txt2 = placeChild<QLineEdit>(this, QStringLiteral("Txt2"), twipsRect(this, 4560, 7410, 975, 330));
-  LabPRT[2] = placeChild<QLabel>(this, QStringLiteral("LabPRT2"), twipsRect(this, 5620, 7440, 300, 270), QStringLiteral("%"));
+  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), platform::twipsRect(this, 120, 480, 11400, 6840));
+  LabPRT[0] = placeChild<QLabel>(this, QStringLiteral("LabPRT0"), platform::twipsRect(this, 120, 7440, 1500, 270), QStringLiteral("品名內含字元"));
+  Txt = placeChild<QLineEdit>(this, QStringLiteral("Txt"), platform::twipsRect(this, 1680, 7410, 1215, 330));
+  LabPRT[1] = placeChild<QLabel>(this, QStringLiteral("LabPRT1"), platform::twipsRect(this, 3000, 7440, 1500, 270), QStringLiteral("，自動分離量"));
+  Txt2 = placeChild<QLineEdit>(this, QStringLiteral("Txt2"), platform::twipsRect(this, 4560, 7410, 975, 330));
+  LabPRT[2] = placeChild<QLabel>(this, QStringLiteral("LabPRT2"), platform::twipsRect(this, 5620, 7440, 300, 270), QStringLiteral("%"));
   Txt2->installEventFilter(this);
   connect(Cmd_RestView, &QPushButton::clicked, this, [this] { refresh(); });
   connect(Cmd_Print, &QPushButton::clicked, this, [this] { printReport(); });
@@ -170,11 +170,11 @@ void frmPRT_Us::closeEvent(QCloseEvent* event) {
 
 void frmPRT_Us::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  const double w = pxToTwips(this, width());
-  const double h = pxToTwips(this, height());
-  if (w > 200 && h > 960) fa->resize(twipsToPx(this, w - 200), twipsToPx(this, h - 960));
-  for (QLabel* l : LabPRT) l->move(l->x(), twipsToPx(this, h - 360));
-  for (QLineEdit* b : {Txt, Txt2}) b->move(b->x(), twipsToPx(this, h - 390));
+  const double w = platform::pxToTwips(this, width());
+  const double h = platform::pxToTwips(this, height());
+  if (w > 200 && h > 960) fa->resize(platform::twipsToPx(this, w - 200), platform::twipsToPx(this, h - 960));
+  for (QLabel* l : LabPRT) l->move(l->x(), platform::twipsToPx(this, h - 360));
+  for (QLineEdit* b : {Txt, Txt2}) b->move(b->x(), platform::twipsToPx(this, h - 390));
 }
 
 }  // namespace ganu::stock

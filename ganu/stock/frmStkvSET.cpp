@@ -4,7 +4,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/stock/CountNotes.h"
 #include "platform/settings/Settings.h"
@@ -15,12 +15,12 @@ frmStkvSET::frmStkvSET(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmStkvSET"));
   setWindowTitle(QStringLiteral("盤點單設定"));
   setModal(true);
-  resize(twipsToPx(this, 4200), twipsToPx(this, 4000));
-  auto* frame = placeChild<QGroupBox>(this, QStringLiteral("Frame1"), twipsRect(this, 120, 60, 3960, 3240), QStringLiteral("產品種類"));
-  List1 = placeChild<QListWidget>(frame, QStringLiteral("List1"), twipsRect(this, 120, 300, 3720, 2820));
+  resize(platform::twipsToPx(this, 4200), platform::twipsToPx(this, 4000));
+  auto* frame = placeChild<QGroupBox>(this, QStringLiteral("Frame1"), platform::twipsRect(this, 120, 60, 3960, 3240), QStringLiteral("產品種類"));
+  List1 = placeChild<QListWidget>(frame, QStringLiteral("List1"), platform::twipsRect(this, 120, 300, 3720, 2820));
   List1->setSelectionMode(QAbstractItemView::MultiSelection);
   const auto button = [&](const char* name, int left, const char* caption) {
-    auto* b = placeChild<QPushButton>(this, QString::fromUtf8(name), twipsRect(this, left, 3420, 1250, 450), QString::fromUtf8(caption));
+    auto* b = placeChild<QPushButton>(this, QString::fromUtf8(name), platform::twipsRect(this, left, 3420, 1250, 450), QString::fromUtf8(caption));
     b->setAutoDefault(false);
     return b;
   };

@@ -19,8 +19,8 @@ void writeDatabasePassword(const QString& configPath, const QString& password);
 // and written to the user's configuration file.
 QString ensureDatabasePassword();
 
-// Creates a folder (and its parents) readable by its owner only (platform::makeOwnerOnlyFolder). Throws
-// db::Error(75, ...) when it cannot.
+// Creates a folder and the parents it lacks, each readable by its owner only; one that was there keeps its mode
+// (platform::makeOwnerOnlyFolder). Throws db::Error(75, ...) when it cannot.
 void requireOwnerOnlyFolder(const QString& path);
 // Copies `from` to `to` unless `to` exists: under a temporary name, renamed into place, so that no workstation
 // ever opens a half-copied file and the rename never replaces a file another workstation put there meanwhile.

@@ -250,6 +250,41 @@ void copyTemplateRows(SaveTransaction& run, Connection& templ, const QString& sc
   for (const std::vector<QVariant>& row : rows.rows()) run.execute(insert, row);
 }
 
+// The refusal of a unique index that rows of the file already break: names the table, the key and the codes that
+// several rows share ("資料重複：板厚 的 編號 B 有 2 筆、C 有 3 筆，..."), so that the user knows which rows to tell
+// apart.
+Error sharedKeys(SaveTransaction& run, const Layout::Object& index, const QString& schema, const Error& refused) {
+  if (index.columns.isEmpty()) return refused;
+  QStringList key;
+  for (const QString& column : index.columns) key << quoteId(column);
+  const QString keyList = key.join(QStringLiteral(", "));
+  constexpr int kNamed = 10;
+  const Recordset shared = run.query(
+      QStringLiteral("SELECT %1, count(*) FROM %2.%3 WHERE %4 GROUP BY %1 HAVING count(*) > 1 ORDER BY %1 LIMIT %5")
+          .arg(keyList, quoteId(schema), quoteId(index.table),
+               key.join(QStringLiteral(" IS NOT NULL AND ")) + QStringLiteral(" IS NOT NULL"),
+               QString::number(kNamed + 1)));
+  if (shared.isEmpty()) return refused;
+  QStringList codes;
+  for (int r = 0; r < shared.rowCount() && r < kNamed; ++r) {
+    QStringList values;
+    for (int c = 0; c < index.columns.size(); ++c) values << shared.value(r, c).toString();
+    codes << values.join(QLatin1Char('/')) + QStringLiteral(" 有 ") +
+                 QString::number(shared.value(r, index.columns.size()).toLongLong()) + QStringLiteral(" 筆");
+  }
+  if (shared.rowCount() > kNamed) codes << QStringLiteral("…");
+  Error named(refused.number(),
+              QStringLiteral("資料重複：") + index.table + QStringLiteral(" 的 ") +
+                  index.columns.join(QLatin1Char('/')) + QLatin1Char(' ') + codes.join(QStringLiteral("、")) +
+                  QStringLiteral("，請先將重複的資料改為不同的") + index.columns.join(QLatin1Char('/')) +
+                  QStringLiteral("。"),
+              refused.kind());
+  QStringList keyColumns;
+  for (const QString& column : index.columns) keyColumns << index.table + QLatin1Char('.') + column;
+  named.withKeyColumns(keyColumns);
+  return named;
+}
+
 }  // namespace
 
 QStringList SchemaGap::all() const { return tables + columns + indexes + triggers; }
@@ -285,7 +320,15 @@ SchemaGap bringToTemplate(Connection& connection, const QString& templatePath, c
       run.execute(
           QStringLiteral("ALTER TABLE %1.%2 ADD COLUMN %3").arg(quoteId(scope.schema), quoteId(table), definition));
     }
-    for (const QString& index : gap.indexes) run.execute(inSchema(objectNamed(wanted->indexes, index)->sql, scope.schema));
+    for (const QString& name : gap.indexes) {
+      const Layout::Object& index = *objectNamed(wanted->indexes, name);
+      try {
+        run.execute(inSchema(index.sql, scope.schema));
+      } catch (const Error& e) {
+        if (e.kind() != ErrorKind::UniqueKey) throw;
+        throw sharedKeys(run, index, scope.schema, e);
+      }
+    }
     for (const QString& trigger : gap.triggers)
       run.execute(inSchema(objectNamed(wanted->triggers, trigger)->sql, scope.schema));
     return gap;

@@ -53,14 +53,15 @@ SchemaGap schemaGap(Connection& connection, const QString& templatePath, const S
 // take the default); indexes and triggers as the template creates them. The gap is read again inside the run, so
 // two workstations bringing one file up at once add everything once. Returns what was added (empty when the file
 // was current; then nothing is written). Throws db::Error when the template cannot be read or the file refuses a
-// change (a unique index over duplicate rows, a read-only file); nothing is written then.
+// change (a unique index over duplicate rows, whose error names the table, the key and the codes the rows share; a
+// read-only file); nothing is written then.
 SchemaGap bringToTemplate(Connection& file, const QString& templatePath);
 // The same for the file and part that `scope` names. Made while a save run is open on `connection` (one that
 // attached the file), the change joins that run: it is kept only when the whole run commits.
 SchemaGap bringToTemplate(Connection& connection, const QString& templatePath, const SchemaScope& scope);
 
-// A file that cannot be brought to its delivered layout: the text names the file (by `label`, "資料庫 " or "生管資料庫 ",
-// and its path) and what kept it from being brought up; nothing of it was written.
+// A file that cannot be brought to its delivered layout: the text names the file (the caller's `label` for it
+// followed by its path) and what kept it from being brought up; nothing of it was written.
 class LayoutNotBroughtUp : public Error {
  public:
   using Error::Error;
@@ -69,8 +70,8 @@ class LayoutNotBroughtUp : public Error {
 // template is there (a program without it runs its files as they are); a file that refuses is LayoutNotBroughtUp.
 void bringToDeliveredTemplate(Connection& connection, const QString& templatePath, const QString& label);
 
-// The definition of `column` as the CREATE TABLE text `createTableSql` writes it ("人工修改 INTEGER NOT NULL
-// DEFAULT 0"); empty when the text declares no such column.
+// The definition of `column` as the CREATE TABLE text `createTableSql` writes it (the column's name, type and
+// constraints, "n INTEGER NOT NULL DEFAULT 0"); empty when the text declares no such column.
 QString columnDefinition(const QString& createTableSql, const QString& column);
 
 }  // namespace db

@@ -24,11 +24,15 @@ bool makeOwnerOnlyFolder(const QString& path, Restriction restriction) {
     level = parent;
   }
   for (const QString& folder : missing) {
-    // Made owner only from its first moment; another workstation making it at the same moment is no failure.
-    if (::mkdir(QFile::encodeName(folder).constData(), S_IRWXU) != 0 && !QFileInfo(folder).isDir()) return false;
+    // Made owner only from its first moment; another workstation making it at the same moment is no failure (the
+    // folder is then the other's, and keeps its mode).
+    if (::mkdir(QFile::encodeName(folder).constData(), S_IRWXU) == 0) {
+      if (!QFile::setPermissions(folder, kOwnerOnlyFolder) && restriction == Restriction::Required) return false;
+    } else if (!QFileInfo(folder).isDir()) {
+      return false;
+    }
   }
-  if (!QFileInfo(path).isDir()) return false;
-  return QFile::setPermissions(path, kOwnerOnlyFolder) || restriction == Restriction::WherePossible;
+  return QFileInfo(path).isDir();
 }
 
 bool makeOwnerOnlyFile(const QString& path, Restriction restriction) {

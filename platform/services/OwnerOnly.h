@@ -4,12 +4,10 @@
 #include <QString>
 #include <functional>
 
-// A firm's data that the program writes into a place of its own choosing is readable by its owner only, as the
-// data folder is: the data folder and what its preparation copies into it, a new company's folder, the
-// workstation's scratch database, the backup's copies and folders, the mail work folder with its copies, archives
-// and mail files. Any local account could read the firm's books otherwise. Every such folder and file is made
-// through these routines. Files the user saves where the user chooses (a PDF, exported settings) keep the user's
-// own permissions.
+// Folders and files readable by their owner only, made so from their first moment whatever the umask gives: for
+// data that no other local account may read. A folder that was already there is not the maker's to restrict: it
+// keeps its mode (a folder shared by a group, a user's home, a mounted drive); what is made inside it is owner
+// only.
 
 namespace platform {
 
@@ -17,14 +15,14 @@ inline constexpr QFileDevice::Permissions kOwnerOnlyFile = QFileDevice::ReadOwne
 inline constexpr QFileDevice::Permissions kOwnerOnlyFolder =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 
-// How firmly a place is made owner only. The program's own folders and files must be (a place that refuses is a
-// failure). A drive the user chose for copies (a backup target: often a FAT stick or a network drive that keeps no
-// permissions of its own) is restricted as far as it lets: only what cannot be made or written fails.
+// How firmly a place is made owner only. Required: a place that refuses is a failure. WherePossible: restricted as
+// far as the drive lets (a FAT stick or a network drive keeps no permissions of its own); only what cannot be made
+// or written fails.
 enum class Restriction { Required, WherePossible };
 
-// Creates the folder with every parent it lacks, each folder it creates readable by its owner only, and makes the
-// folder itself owner only also when it was there; parents that were there keep their permissions (the user's
-// home, a mounted drive). False when it cannot.
+// Creates the folder with every parent it lacks, each folder it creates readable by its owner only; a folder that
+// was there, the folder itself or a parent, keeps its mode. False when the folder cannot be had (or, Required, a
+// folder it made cannot be restricted).
 bool makeOwnerOnlyFolder(const QString& path, Restriction restriction = Restriction::Required);
 // Makes a file the program has written readable by its owner only. False when it cannot.
 bool makeOwnerOnlyFile(const QString& path, Restriction restriction = Restriction::Required);

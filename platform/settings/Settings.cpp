@@ -171,6 +171,12 @@ bool saveSettingsTold(const std::function<void()>& changes) {
   return held.writeFile();
 }
 
+bool saveSettingsTold(const std::function<void(const SettingsSave&)>& changes) {
+  SettingsSave held;
+  changes(held);
+  return held.writeFile();
+}
+
 void takeBackSettings(SettingsStore& store, const SettingsStore::Replaced& replaced) {
   // Every key back to what it held, the first change of a key last, so that a key changed twice gets its value
   // from before the batch.

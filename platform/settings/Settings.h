@@ -99,6 +99,9 @@ class SettingsSave {
 SettingsStore::Replaced saveSettingsTogether(SettingsStore& store, const std::function<void()>& changes);
 // The current program's changes saved together and a failure told, as SettingsSave::writeFile does.
 bool saveSettingsTold(const std::function<void()>& changes);
+// The same for changes made by writers that take the save they run inside (a writer of another file than the one
+// that holds the save names it so: it can only be called inside one).
+bool saveSettingsTold(const std::function<void(const SettingsSave&)>& changes);
 // Puts back what a written batch replaced and writes the file, once the save the batch belongs to has failed in
 // its other half (a database commit after the file was written). Throws platform::NumberedError (75) naming the
 // file when it cannot be written; the file then keeps the batch.

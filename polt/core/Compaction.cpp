@@ -14,7 +14,7 @@ void refuseFileInUse() {
 }
 
 void reportFailure(const db::Error& e) {
-  savePoltSetting(key::kCompactOk, QStringLiteral("0"));
+  rememberPoltSetting(key::kCompactOk, QStringLiteral("0"));
   platform::prompter().message(QStringLiteral("執行錯誤，代碼:  ") + QString::number(e.number()) +
                                    QStringLiteral("  ") + e.description() +
                                    QStringLiteral("請記下錯誤代碼後聯絡系統供應商或試試重新啟動程式"),
@@ -47,9 +47,9 @@ void CompactDatabase() {
       return;
     }
   }
-  savePoltSetting(key::kCompactCount, QStringLiteral("0"));
-  savePoltSetting(key::kCompactDate, compactionStamp());
-  savePoltSetting(key::kCompactOk, QStringLiteral("1"));
+  rememberPoltSetting(key::kCompactCount, QStringLiteral("0"));
+  rememberPoltSetting(key::kCompactDate, compactionStamp());
+  rememberPoltSetting(key::kCompactOk, QStringLiteral("1"));
   platform::prompter().message(QStringLiteral("資料庫重整完成!"), QStringLiteral("重整完成"),
                                platform::Icon::Information, platform::Buttons::Ok);
 }

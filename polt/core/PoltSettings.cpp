@@ -36,7 +36,13 @@ QString defaultOf(const QString& name) {
 
 QString poltSetting(const QString& name) { return platform::GetSetting(key::kSection, name, defaultOf(name)); }
 
-void savePoltSetting(const QString& name, const QString& value) { platform::SaveSetting(key::kSection, name, value); }
+void savePoltSetting(platform::SettingsSave&, const QString& name, const QString& value) {
+  platform::SaveSetting(key::kSection, name, value);
+}
+
+void rememberPoltSetting(const QString& name, const QString& value) {
+  platform::RememberSetting(key::kSection, name, value);
+}
 
 QString defaultDatabasePath() { return platform::defaultProductionDatabasePath(); }
 

@@ -1,6 +1,10 @@
 #pragma once
 #include <QString>
 
+namespace platform {
+class SettingsSave;
+}
+
 // The production program's keys in the section "Settings" of its settings store, with the one default of each
 // key that every reader uses (start-up, compaction and the settings window alike).
 
@@ -27,7 +31,12 @@ inline const QString kDelDvrData = QStringLiteral("DelDvrData");
 // The stored text of a key of the section "Settings", or the key's default when it is missing. Every key above
 // has its default here; CompactMDB4 and CompactMDB5 default to no compaction (empty, "0").
 QString poltSetting(const QString& name);
-void savePoltSetting(const QString& name, const QString& value);
+// A setting the user saves (the settings window, the closing code): held by `held`, which writes the window's
+// settings to the file together and tells a failure.
+void savePoltSetting(platform::SettingsSave& held, const QString& name, const QString& value);
+// A state the program remembers as it is used (a box ticked, an option or a query chosen last, the start and
+// compaction counts): written at once, and silently when the file cannot take it (platform::RememberSetting).
+void rememberPoltSetting(const QString& name, const QString& value);
 
 // The default place of the production database: Polt.db in the per-user folder.
 QString defaultDatabasePath();

@@ -35,7 +35,7 @@ void prepareDefaultDatabase(const QString& path) {
 
 void countStartAndCompact() {
   const int count = settingNumber(poltSetting(key::kCompactCount)) + 1;
-  savePoltSetting(key::kCompactCount, QString::number(count));
+  rememberPoltSetting(key::kCompactCount, QString::number(count));
   const bool automatic = settingNumber(poltSetting(key::kCompactAuto)) != 0;
   if (automatic && count >= settingNumber(poltSetting(key::kCompactLimit))) CompactDatabase();
 }

@@ -419,17 +419,17 @@ int stampDeliveries(db::Connection& connection, const std::vector<QString>& note
   });
 }
 
-std::array<std::optional<QString>, 11> readAnnouncements(db::Connection& connection) {
-  std::array<std::optional<QString>, 11> texts;
+std::array<std::optional<QString>, kAnnouncementTexts> readAnnouncements(db::Connection& connection) {
+  std::array<std::optional<QString>, kAnnouncementTexts> texts;
   for (const db::Recordset rs_ = connection.query(QStringLiteral("SELECT Num, MTxt FROM SAn WHERE Num BETWEEN 1 AND 11 ORDER BY Num")); const auto& r : rs_.rows())
     if (!r[1].isNull()) texts[size_t(r[0].toInt() - 1)] = r[1].toString();
   return texts;
 }
 
-void saveAnnouncements(db::Connection& connection, const std::array<QString, 11>& texts) {
+void saveAnnouncements(db::Connection& connection, const std::array<QString, kAnnouncementTexts>& texts) {
   db::inTransaction(connection, [&](db::SaveTransaction& save) {
-    for (int i = 0; i < 11; ++i)
-      save.execute(QStringLiteral("UPDATE SAn SET MTxt = ? WHERE Num = ?"), {texts[size_t(i)], i + 1});
+    for (size_t i = 0; i < texts.size(); ++i)
+      save.execute(QStringLiteral("UPDATE SAn SET MTxt = ? WHERE Num = ?"), {texts[i], qint64(i) + 1});
   });
 }
 

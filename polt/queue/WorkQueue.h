@@ -163,10 +163,15 @@ std::vector<OpenDelivery> openDeliveries(db::Connection& connection);
 int stampDeliveries(db::Connection& connection, const std::vector<QString>& notes, const QString& user,
                     const QDateTime& at);
 
-// The announcements: rows 1 to 11 of SAn (index 0 to 10); none for a Null or missing row.
-std::array<std::optional<QString>, 11> readAnnouncements(db::Connection& connection);
+// The texts of SAn: the ten shop-floor announcements (rows 1 to 10, index 0 to 9), then the line of common symbols
+// (row 11).
+inline constexpr int kAnnouncements = 10;
+inline constexpr int kSymbolsLine = kAnnouncements;
+inline constexpr size_t kAnnouncementTexts = kAnnouncements + 1;
+// The texts by index; none for a Null or missing row.
+std::array<std::optional<QString>, kAnnouncementTexts> readAnnouncements(db::Connection& connection);
 // Stores the eleven texts, in one transaction.
-void saveAnnouncements(db::Connection& connection, const std::array<QString, 11>& texts);
+void saveAnnouncements(db::Connection& connection, const std::array<QString, kAnnouncementTexts>& texts);
 
 // Customers' short names (CusNa, neither empty nor Null) in name order; `numberPart` / `namePart` narrow the list
 // to numbers / names containing them (LIKE, the user's own wildcards acting as wildcards).

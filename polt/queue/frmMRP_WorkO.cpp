@@ -47,7 +47,7 @@ frmMRP_WorkO::frmMRP_WorkO(QWidget* parent) : QDialog(parent) {
   buttons->addWidget(Command2);
   grid->addLayout(buttons, 5, 0, 1, 2);
   connect(Check1, &QCheckBox::clicked, this,
-          [](bool on) { savePoltSetting(QStringLiteral("PWorkS"), on ? QStringLiteral("1") : QStringLiteral("0")); });
+          [](bool on) { rememberPoltSetting(QStringLiteral("PWorkS"), on ? QStringLiteral("1") : QStringLiteral("0")); });
   connect(Command1, &QPushButton::clicked, this, &frmMRP_WorkO::Command1_Click);
   connect(Command2, &QPushButton::clicked, this, [this] {
     WorksYN = 0;

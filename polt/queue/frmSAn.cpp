@@ -25,39 +25,40 @@ frmSAn::frmSAn(QWidget* parent) : QDialog(parent) {
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
   auto* grid = new QGridLayout(this);
   const char* numbers[] = {"【一】", "【二】", "【三】", "【四】", "【五】", "【六】", "【七】", "【八】", "【九】", "【十】"};
-  for (int i = 0; i < 10; ++i) {
+  for (int i = 0; i < kAnnouncements; ++i) {
     grid->addWidget(named(new QLabel(QString::fromUtf8(numbers[i]), this), QStringLiteral("Lab_%1").arg(i)), i, 0);
     Txt[size_t(i)] = named(new QLineEdit(this), QStringLiteral("Txt_%1").arg(i));
     Txt[size_t(i)]->setMinimumWidth(320);
     grid->addWidget(Txt[size_t(i)], i, 1);
   }
-  grid->addWidget(named(new QLabel(QStringLiteral("常用符號："), this), QStringLiteral("Label1")), 10, 0);
-  Txt[10] = named(new QLineEdit(this), QStringLiteral("Txt_10"));
-  grid->addWidget(Txt[10], 10, 1);
+  grid->addWidget(named(new QLabel(QStringLiteral("常用符號："), this), QStringLiteral("Label1")), kSymbolsLine, 0);
+  Txt[kSymbolsLine] = named(new QLineEdit(this), QStringLiteral("Txt_%1").arg(kSymbolsLine));
+  grid->addWidget(Txt[kSymbolsLine], kSymbolsLine, 1);
   auto* line = new QFrame(this);
   line->setFrameShape(QFrame::HLine);
   line->setFrameShadow(QFrame::Sunken);
-  grid->addWidget(line, 11, 0, 1, 2);
+  grid->addWidget(line, kSymbolsLine + 1, 0, 1, 2);
   CmdOk = named(new QPushButton(QStringLiteral("確       定 (&Y)"), this), QStringLiteral("CmdOk"));
   CmdCancel = named(new QPushButton(QStringLiteral("取      消 (&C)"), this), QStringLiteral("CmdCancel"));
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(CmdOk);
   buttons->addWidget(CmdCancel);
-  grid->addLayout(buttons, 12, 0, 1, 2);
+  grid->addLayout(buttons, kSymbolsLine + 2, 0, 1, 2);
   connect(CmdOk, &QPushButton::clicked, this, &frmSAn::CmdOk_Click);
   connect(CmdCancel, &QPushButton::clicked, this, &QDialog::reject);
   try {
     const auto stored = readAnnouncements(*openDatabase());
-    for (int i = 0; i < 11; ++i) Txt[size_t(i)]->setText(stored[size_t(i)].value_or(i == 10 ? kDefaultSymbols : QString()));
+    for (size_t i = 0; i < Txt.size(); ++i)
+      Txt[i]->setText(stored[i].value_or(i == size_t(kSymbolsLine) ? kDefaultSymbols : QString()));
   } catch (const std::exception& e) {
     platform::inform(shell::errorBoxText(e, QString()), QString());
   }
 }
 
 void frmSAn::CmdOk_Click() {
-  std::array<QString, 11> texts;
-  for (int i = 0; i < 11; ++i) texts[size_t(i)] = Txt[size_t(i)]->text();
+  std::array<QString, kAnnouncementTexts> texts;
+  for (size_t i = 0; i < Txt.size(); ++i) texts[i] = Txt[i]->text();
   try {
     saveAnnouncements(*openDatabase(), texts);
   } catch (const std::exception& e) {

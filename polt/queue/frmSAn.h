@@ -2,6 +2,8 @@
 #include <QDialog>
 #include <array>
 
+#include "polt/queue/WorkQueue.h"
+
 class QLineEdit;
 class QPushButton;
 
@@ -15,7 +17,8 @@ class frmSAn : public QDialog {
   explicit frmSAn(QWidget* parent = nullptr);
   // The symbols shown while row 11 holds nothing.
   static const QString kDefaultSymbols;
-  std::array<QLineEdit*, 11> Txt{};
+  // The ten announcements, then the line of common symbols (kSymbolsLine).
+  std::array<QLineEdit*, kAnnouncementTexts> Txt{};
   QPushButton* CmdOk;
   QPushButton* CmdCancel;
   void CmdOk_Click();

@@ -67,6 +67,10 @@ std::vector<RemnantRow> remnantRows(db::Connection& c, const QString& sql, const
   return rows;
 }
 
+void requireNotNegative(double quantity) {
+  if (quantity < 0) throw negativeQuantityRefusal(quantity);
+}
+
 QString noMoreRemnantNumbers() { return QStringLiteral("餘料編號已滿無法新增!"); }
 
 // One column of an edit: the value the window read (a null value: not compared, always written) and the value to
@@ -109,6 +113,11 @@ void writeChanged(db::SaveTransaction& run, const QString& table, const QString&
 }
 
 }  // namespace
+
+Refusal negativeQuantityRefusal(double quantity) {
+  return Refusal(QStringLiteral("數量「") + text::numberText(quantity) + QStringLiteral("」不可為負數"),
+                 QStringLiteral("資料錯誤"));
+}
 
 double thicknessValue(const QString& thicknessName) {
   QString s = thicknessName;
@@ -218,6 +227,7 @@ std::vector<Thickness> loadThicknesses(db::Connection& connection) {
 
 QString addRemnant(db::Connection& connection, const QString& proposedNo, const RemnantEntry& entry,
                    const QDate& today) {
+  requireNotNegative(entry.quantity);
   return db::inTransaction(connection, [&](db::SaveTransaction& run) {
     QString no = proposedNo;
     if (exists(connection, QStringLiteral("SELECT 1 FROM 餘料 WHERE 編號 = ?"), no))
@@ -236,6 +246,7 @@ QString addRemnant(db::Connection& connection, const QString& proposedNo, const 
 }
 
 void updateRemnant(db::Connection& connection, const RemnantRow& read, const RemnantEntry& entry, const QDate& today) {
+  requireNotNegative(entry.quantity);
   db::inTransaction(connection, [&](db::SaveTransaction& run) {
     writeChanged(run, QStringLiteral("餘料"), read.no,
                  {{QStringLiteral("材質"), read.material, entry.material},
@@ -334,6 +345,7 @@ void deleteThickness(db::Connection& connection, const QString& code) {
 }
 
 ReceiptResult saveReceipt(db::Connection& connection, const Receipt& receipt, const QDate& today) {
+  requireNotNegative(receipt.quantity);
   return db::inTransaction(connection, [&](db::SaveTransaction& run) {
     ReceiptResult result;
     result.receiptNo = receipt.no;
@@ -375,6 +387,7 @@ QString remnantChangedText(const QString& no) {
 }
 
 UseResult useRemnant(db::Connection& connection, const QString& no, double wanted, double seenQuantity) {
+  requireNotNegative(wanted);
   return db::inTransaction(connection, [&](db::SaveTransaction& run) {
     const QVariant stored = connection.scalar(QStringLiteral("SELECT 數量 FROM 餘料 WHERE 編號 = ?"), {no});
     if (stored.isNull() || text::readNumber(stored) != seenQuantity)
@@ -393,6 +406,7 @@ UseResult useRemnant(db::Connection& connection, const QString& no, double wante
 }
 
 void returnRemnant(db::Connection& connection, const QString& no, double quantity) {
+  requireNotNegative(quantity);
   db::inTransaction(connection, [&](db::SaveTransaction& run) {
     if (run.execute(QStringLiteral("UPDATE 餘料 SET 數量 = 數量 + ? WHERE 編號 = ?"), {quantity, no}) == 0)
       throw db::Error(db::ErrRowChanged, remnantChangedText(no));

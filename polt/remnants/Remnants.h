@@ -27,6 +27,10 @@ class Refusal : public std::runtime_error {
   QString title_;
 };
 
+// The refusal of a negative number of sheets ("數量「-5」不可為負數"): what is in stock is never below 0, so no
+// remnant, receipt, use or return takes one.
+Refusal negativeQuantityRefusal(double quantity);
+
 // --- Weight -------------------------------------------------------------------------------------------------
 
 // The thickness a thickness name stands for: the number value of the name once every "T" (either case, as names
@@ -113,7 +117,8 @@ struct RemnantEntry {
   double quantity = 0;
 };
 // Stores a new remnant under `proposedNo`, or, when another workstation stored that number meanwhile, under the
-// next free number of its prefix; returns the number used. Refused when the prefix has no number left.
+// next free number of its prefix; returns the number used. Refused when the prefix has no number left, and for a
+// negative quantity (as are an edit, a receipt, a use and a return).
 QString addRemnant(db::Connection& connection, const QString& proposedNo, const RemnantEntry& entry,
                    const QDate& today);
 // Saves an edit of the remnant `read` (as the window read it): writes the columns the user changed and dates it

@@ -599,6 +599,7 @@ bool frmSrp::checkSizes(bool withNumber) {
     const std::optional<double> value = platform::acceptTypedNumber(Txt[box]);
     if (!value) return false;
     if (*value == 0) return refuse(QString::fromUtf8(missing), Txt[box]);
+    if (box == kQuantityBox && *value < 0) return refuse(negativeQuantityRefusal(*value).text(), Txt[box]);
   }
   return true;
 }

@@ -318,8 +318,10 @@ void savePhrases(db::Connection& connection, const std::vector<Phrase>& before, 
 
 std::function<void(int)> closingCodeWait = [](int ms) { QThread::msleep(ulong(ms)); };
 
-void setClosingCode(const QString& code) {
-  savePoltSetting(kClosingCodeKey, crypto::hashPassword(code, session().hashCost));
+bool setClosingCode(const QString& code) {
+  platform::SettingsSave held;
+  savePoltSetting(held, kClosingCodeKey, crypto::hashPassword(code, session().hashCost));
+  return held.writeFile();
 }
 
 bool closingCodeIsSet() { return !poltSetting(kClosingCodeKey).isEmpty(); }

@@ -99,8 +99,9 @@ void savePhrases(db::Connection& connection, const std::vector<Phrase>& before, 
 
 // ---- Supervisor closing code ------------------------------------------------------------------------------------
 
-// The code is kept as a salted hash in the program's settings; never in the clear.
-void setClosingCode(const QString& code);
+// The code is kept as a salted hash in the program's settings; never in the clear. False, after telling the user,
+// when the settings file cannot take it; inside a window's SettingsSave that save writes it and tells.
+bool setClosingCode(const QString& code);
 bool closingCodeIsSet();
 // Whether the entry is the code. Each wrong entry in a row waits longer before it answers (half a second more
 // each time, at most five seconds), so that codes cannot be tried quickly; a right entry resets the count.

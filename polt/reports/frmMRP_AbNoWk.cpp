@@ -20,6 +20,7 @@
 
 #include "platform/db/Error.h"
 #include "platform/services/Services.h"
+#include "platform/text/Literal.h"
 #include "platform/services/Twips.h"
 #include "platform/text/Numbers.h"
 #include "platform/widgets/NumberBox.h"
@@ -78,7 +79,6 @@ bool isMultiLine(int i) {
   return false;
 }
 
-QString col(const char* c) { return QString::fromUtf8(c); }
 
 }  // namespace
 
@@ -119,6 +119,9 @@ void frmMRP_AbNoWk::buildControls() {
     if (b.separatorAfter) Toolbar1->addSeparator();
   }
   buttons[QStringLiteral("mButton12")]->setEnabled(false);
+  // Every key stays on the bar, 離開 included: the window is never laid out narrower than the whole bar, however
+  // it is sized when it opens.
+  Toolbar1->setMinimumWidth(Toolbar1->sizeHint().width());
 
   Frame1 = named(new QGroupBox(QStringLiteral("異常處理單"), this), QStringLiteral("Frame1"));
   for (int i = 0; i < 25; ++i) {
@@ -383,14 +386,14 @@ void frmMRP_AbNoWk::ShowRecord() {
   if (pos_ < 0 || pos_ >= rowCount()) return;
   const AbnormalityReport& r = rows_[size_t(pos_)];
   for (int i = 0; i < 25; ++i) {
-    const QString c = col(kBoxColumns[i]);
+    const QString c = text::u(kBoxColumns[i]);
     setBoxText(i, abnormalityColumnKind(c) == ColumnKind::Number ? text::numberText(r.value(c).toDouble()) : NullToStr(r.value(c)));
   }
   Chk_Abs[5]->setChecked(text::readNumber(boxText(5)) != 0);
   Chk_Abs[6]->setChecked(text::readNumber(boxText(6)) != 0);
-  for (const auto& [box, c] : kCheckColumns) Chk_Abs[size_t(box)]->setChecked(r.value(col(c)).toBool());
+  for (const auto& [box, c] : kCheckColumns) Chk_Abs[size_t(box)]->setChecked(r.value(text::u(c)).toBool());
   for (int i = 0; i < 5; ++i) {
-    const qint32 n = qint32(r.value(col(kDateColumns[i])).toLongLong());
+    const qint32 n = qint32(r.value(text::u(kDateColumns[i])).toLongLong());
     MBox_Imp[size_t(i)]->setText(n ? RocNumToText(n) : QString());
   }
   const std::vector<bool> units = unitsOf(NullToStr(r.value(QStringLiteral("相關單位"))));
@@ -434,7 +437,7 @@ bool frmMRP_AbNoWk::checkTypedValues() {
   // A number box holds one number (blanks skipped) and a date box a date or nothing, so that the save stores what
   // the user typed and never a part of it; the refused box keeps its text and takes the focus.
   for (int i = 0; i < 25; ++i) {
-    if (abnormalityColumnKind(col(kBoxColumns[i])) != ColumnKind::Number || platform::acceptTypedNumber(boxText(i)))
+    if (abnormalityColumnKind(text::u(kBoxColumns[i])) != ColumnKind::Number || platform::acceptTypedNumber(boxText(i)))
       continue;
     focusBox(Txt_Abs[size_t(i)]);
     return false;
@@ -452,11 +455,11 @@ bool frmMRP_AbNoWk::checkTypedValues() {
 AbnormalityReport frmMRP_AbNoWk::formValues() const {
   AbnormalityReport r;
   for (int i = 0; i < 25; ++i) {
-    const QString c = col(kBoxColumns[i]);
+    const QString c = text::u(kBoxColumns[i]);
     r.insert(c, abnormalityColumnKind(c) == ColumnKind::Number ? QVariant(typedNumber(i).value_or(0)) : QVariant(boxText(i)));
   }
-  for (const auto& [box, c] : kCheckColumns) r.insert(col(c), Chk_Abs[size_t(box)]->isChecked());
-  for (int i = 0; i < 5; ++i) r.insert(col(kDateColumns[i]), RocTextToNum(MBox_Imp[size_t(i)]->displayText()));
+  for (const auto& [box, c] : kCheckColumns) r.insert(text::u(c), Chk_Abs[size_t(box)]->isChecked());
+  for (int i = 0; i < 5; ++i) r.insert(text::u(kDateColumns[i]), RocTextToNum(MBox_Imp[size_t(i)]->displayText()));
   std::vector<bool> units;
   for (int box : kUnitBoxes) units.push_back(Chk_Abs[size_t(box)]->isChecked());
   r.insert(QStringLiteral("相關單位"), unitsText(units));

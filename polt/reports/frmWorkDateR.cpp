@@ -155,7 +155,7 @@ void frmWorkDateR::Command5_Click() {
 void frmWorkDateR::saveList() {
   QStringList items;
   for (int i = 0; i < List1->count(); ++i) items << List1->item(i)->text();
-  if (!items.isEmpty()) savePoltSetting(kEmployeeListKey, items.join(QLatin1Char(',')));
+  if (!items.isEmpty()) rememberPoltSetting(kEmployeeListKey, items.join(QLatin1Char(',')));
 }
 
 void frmWorkDateR::closeEvent(QCloseEvent* event) {

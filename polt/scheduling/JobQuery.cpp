@@ -154,6 +154,6 @@ JobQuery storedJobQuery() {
   return JobQuery::fromStoredText(text).value_or(JobQuery{});
 }
 
-void storeJobQuery(const JobQuery& query) { savePoltSetting(QStringLiteral("MRPSQL"), query.storedText()); }
+void storeJobQuery(const JobQuery& query) { rememberPoltSetting(QStringLiteral("MRPSQL"), query.storedText()); }
 
 }  // namespace polt

@@ -1,6 +1,7 @@
 #include "polt/scheduling/ShopFloor.h"
 
 #include <cmath>
+#include <optional>
 
 #include "platform/db/NamedRow.h"
 #include "platform/db/SaveTransaction.h"
@@ -199,14 +200,32 @@ QString workerOutputText(const WorkerOutput& o) {
 
 namespace {
 
-// Whether the job's records of the process report its whole quantity, as stored now.
-bool processDone(db::SaveTransaction& save, qint32 sNum, int process) {
+// The job's quantity as stored now: from the queue, or else from the job table; none for a job in neither.
+std::optional<double> jobQuantity(db::SaveTransaction& save, qint32 sNum) {
   const QVariant ordered = save.scalar(
       QStringLiteral("SELECT coalesce((SELECT MarkQ FROM Tmp_Mark WHERE SNum = ?), (SELECT MarkQ FROM Mark WHERE SNum = ?))"),
       {sNum, sNum});
-  const double done = text::readNumber(save.scalar(
+  if (ordered.isNull()) return std::nullopt;
+  return text::readNumber(ordered);
+}
+
+// The pieces the job's records of the process report, as stored now.
+double piecesReported(db::SaveTransaction& save, qint32 sNum, int process) {
+  return text::readNumber(save.scalar(
       QStringLiteral("SELECT total(MarkQ) FROM Mark_son WHERE SNum = ? AND WorkType = ?"), {sNum, process}));
-  return !ordered.isNull() && whole(done) >= whole(text::readNumber(ordered));
+}
+
+// Whether the job's records of the process report its whole quantity, as stored now.
+bool processDone(db::SaveTransaction& save, qint32 sNum, int process) {
+  const std::optional<double> ordered = jobQuantity(save, sNum);
+  return ordered && whole(piecesReported(save, sNum, process)) >= whole(*ordered);
+}
+
+// The pieces of the job still open at the process, as stored now; none for a job in neither table.
+std::optional<double> openPieces(db::SaveTransaction& save, qint32 sNum, int process) {
+  const std::optional<double> ordered = jobQuantity(save, sNum);
+  if (!ordered) return std::nullopt;
+  return qMax(0.0, *ordered - piecesReported(save, sNum, process));
 }
 
 }  // namespace
@@ -261,14 +280,21 @@ QStringList stopWork(db::Connection& connection, qint32 sNum, int process, const
     const QDateTime started = readMoment(own.value(target, 1).toString());
     if (!started.isValid()) throw NoStartedRecord();
     const qint64 id = own.value(target, 0).toLongLong();
+    // The terminal's figure of what is open was read when its list was filled; another terminal may have reported
+    // pieces of the job since. A finish reports what is open now; a pause must stay below it.
+    double credited = quantity;
+    if (const std::optional<double> open = openPieces(save, sNum, process)) {
+      if (finish) credited = qMin(quantity, *open);
+      else if (quantity >= *open) throw PauseNotBelowOpen();
+    }
     if (target == running) {
       const qint64 span = qMax<qint64>(0, started.secsTo(now));
       save.execute(QStringLiteral("UPDATE Mark_son SET EDate = ?, HTime = HTime + ?, MarkQ = MarkQ + ?, Pause = ? "
                                   "WHERE rowid = ?"),
-                   {storedMoment(now), span, quantity, finish ? 0 : 1, id});
+                   {storedMoment(now), span, credited, finish ? 0 : 1, id});
     } else {
       save.execute(QStringLiteral("UPDATE Mark_son SET MarkQ = MarkQ + ?, Pause = ? WHERE rowid = ?"),
-                   {quantity, finish ? 0 : 1, id});
+                   {credited, finish ? 0 : 1, id});
     }
     QStringList stopped;
     if (!finish) return stopped;

@@ -94,6 +94,13 @@ class NoStartedRecord : public std::runtime_error {
 // terminal finished it, which stopped this worker's record too.
 class ProcessFinished : public NoStartedRecord {};
 
+// A pause of as many pieces as are open now, or more: other terminals reported pieces of the job since this one
+// listed it. Nothing is written.
+class PauseNotBelowOpen : public std::runtime_error {
+ public:
+  PauseNotBelowOpen() : std::runtime_error("pause not below the open pieces") {}
+};
+
 enum class StartOutcome { Started, Resumed, AlreadyRunning };
 // "+": resumes the worker's paused record of the job and process; a worker already running it writes nothing;
 // otherwise a new running record.
@@ -101,12 +108,14 @@ StartOutcome startWork(db::Connection& connection, qint32 sNum, int process, con
                        const QDateTime& now);
 // "-" (finish) and "*" (pause) of the worker's open record: the running one gains the seconds since its start
 // and stops now; a paused one gains no time (its paused interval is never work). The reported quantity is added
-// once. A finish that completes the job's process (its records now report the job quantity, as stored at that
-// moment), or that the terminal marks as completing (`clearPaused`), finishes every other record of the job and
-// process in the same transaction: a paused one as it stands, a running one now, with its time up to now and no
-// pieces, so that no worker is left working on a job that is done. Gives the workers whose running records it
-// finished so. Throws NoStartedRecord when the worker has no open record, ProcessFinished when that is because the
-// job's process is done.
+// once, against what is open as stored at that moment, so that the pieces credited never pass the job's quantity:
+// a finish takes at most what is open, and a pause must stay below it. A finish that completes the job's process
+// (its records now report the job quantity, as stored at that moment), or that the terminal marks as completing
+// (`clearPaused`), finishes every other record of the job and process in the same transaction: a paused one as it
+// stands, a running one now, with its time up to now and no pieces, so that no worker is left working on a job
+// that is done. Gives the workers whose running records it finished so. Throws NoStartedRecord when the worker has
+// no open record, ProcessFinished when that is because the job's process is done, PauseNotBelowOpen for a pause of
+// as many pieces as are open or more.
 QStringList stopWork(db::Connection& connection, qint32 sNum, int process, const QString& worker, const QDateTime& now,
                      double quantity, bool finish, bool clearPaused = false);
 

@@ -29,7 +29,7 @@ frmDel::frmDel(const QString& MsgTxt, QWidget* parent) : QDialog(parent) {
   buttons->addWidget(cmdCancel);
   layout->addLayout(buttons);
   connect(Check1, &QCheckBox::clicked, this,
-          [](bool on) { savePoltSetting(QStringLiteral("DELS"), on ? QStringLiteral("1") : QStringLiteral("0")); });
+          [](bool on) { rememberPoltSetting(QStringLiteral("DELS"), on ? QStringLiteral("1") : QStringLiteral("0")); });
   connect(cmdOK, &QPushButton::clicked, this, [this] {
     DelYN = Check1->isChecked() ? 2 : 1;
     accept();

@@ -122,10 +122,10 @@ frmMRP_SQL::frmMRP_SQL(QWidget* parent) : QDialog(parent) {
 
   // Remembered as soon as chosen, whether the dialog then ends with OK or Cancel.
   connect(cmbStart, &QComboBox::currentIndexChanged, this,
-          [this](int) { savePoltSetting(QStringLiteral("SQL_Top1"), cmbStart->currentText()); });
-  connect(txtStart, &QLineEdit::textChanged, this, [](const QString& t) { savePoltSetting(QStringLiteral("SQL_Top2"), t); });
+          [this](int) { rememberPoltSetting(QStringLiteral("SQL_Top1"), cmbStart->currentText()); });
+  connect(txtStart, &QLineEdit::textChanged, this, [](const QString& t) { rememberPoltSetting(QStringLiteral("SQL_Top2"), t); });
   connect(cmbSort, &QComboBox::currentIndexChanged, this,
-          [this](int) { savePoltSetting(QStringLiteral("SQL_Stored"), cmbSort->currentText()); });
+          [this](int) { rememberPoltSetting(QStringLiteral("SQL_Stored"), cmbSort->currentText()); });
 
   Label3 = named(new QLabel(this), QStringLiteral("Label3"));
   try {

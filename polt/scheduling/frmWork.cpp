@@ -347,6 +347,12 @@ void frmWork::RunWorkCode(const QString& code) {
     } catch (const NoStartedRecord&) {
       platform::inform(QStringLiteral("尚未有開始時間,不允許輸入完成時間!"), QStringLiteral("沒有開始時間"));
       return;
+    } catch (const PauseNotBelowOpen&) {
+      // Another terminal reported pieces of the job since this list was filled: the list shows what is open now.
+      refusePauseNotBelowOpen();
+      setWindowTitle(statusCaption(id, QStringLiteral(" , 查詢 ["), process));
+      relist(process);
+      return;
     }
     // The job is done at this process: the workers still on it stopped with this finish, and are told so.
     if (!stopped.isEmpty())

@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <cmath>
 
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
@@ -45,10 +44,6 @@ class CodeBox : public QLineEdit {
   }
 };
 
-// A pause reports less than is open: the greatest whole quantity below the open quantity. With 1 or less
-// open no whole number is below it, and the open quantity stays for the worker to correct.
-double pauseProposal(double open) { return open > 1 ? std::ceil(open) - 1 : open; }
-
 bool isWorker(const QString& woUser, const QString& id) {
   if (id.size() != 2) return false;
   for (const QString& known : woUser.split(QLatin1Char(','), Qt::SkipEmptyParts))
@@ -57,6 +52,10 @@ bool isWorker(const QString& woUser, const QString& id) {
 }
 
 }  // namespace
+
+void refusePauseNotBelowOpen() {
+  refuse(QStringLiteral("您所輸入的暫停數量超過貨等於要加工的數量,請重新輸入!"), QStringLiteral("完成數量錯誤"));
+}
 
 frmWorkChang::frmWorkChang(const Terminal& terminal, const QString& firstWord, double jobQuantity, double remaining,
                            const QString& product, int position, QWidget* parent)
@@ -128,9 +127,9 @@ frmWorkChang::frmWorkChang(const Terminal& terminal, const QString& firstWord, d
   connect(cmdOK, &QPushButton::clicked, this, &frmWorkChang::cmdOK_Click);
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(chkFixed, &QCheckBox::toggled, this,
-          [](bool on) { savePoltSetting(QStringLiteral("KsWkm"), on ? QStringLiteral("1") : QStringLiteral("0")); });
+          [](bool on) { rememberPoltSetting(QStringLiteral("KsWkm"), on ? QStringLiteral("1") : QStringLiteral("0")); });
   connect(cmbProcess, &QComboBox::currentIndexChanged, this,
-          [](int index) { savePoltSetting(QStringLiteral("KsWkm2"), QString::number(index + 1)); });
+          [](int index) { rememberPoltSetting(QStringLiteral("KsWkm2"), QString::number(index + 1)); });
   Text1->installEventFilter(this);
   Text2->installEventFilter(this);
   connect(Text1, &QLineEdit::textChanged, this, &frmWorkChang::updateStatus);
@@ -190,7 +189,7 @@ void frmWorkChang::arrangeLayout() {
 
 void frmWorkChang::switchLayout() {
   fullLayout_ = !fullLayout_;
-  savePoltSetting(QStringLiteral("InMoveF"), fullLayout_ ? QStringLiteral("1") : QStringLiteral("0"));
+  rememberPoltSetting(QStringLiteral("InMoveF"), fullLayout_ ? QStringLiteral("1") : QStringLiteral("0"));
   arrangeLayout();
 }
 
@@ -211,16 +210,12 @@ void frmWorkChang::updateStatus() {
     arrangeLayout();
   } else if (op == QLatin1Char('-')) {
     Label2->setText(line(QStringLiteral(" 完成時間：")));
-    // A finish reports the open quantity: a pause's proposal still standing goes back to it.
-    if (Text2->text() == text::numberText(pauseProposal(WcPRTQh))) Text2->setText(text::numberText(WcPRTQh));
     if (WcPRTQ > 0) {
       Text2->setEnabled(true);
       Text2->setFocus();
     }
   } else if (op == QLatin1Char('*')) {
     Label2->setText(line(QStringLiteral(" 暫停時間：")));
-    // The open quantity is what a finish reports; a pause proposes a quantity its check accepts.
-    if (Text2->text() == text::numberText(WcPRTQh)) Text2->setText(text::numberText(pauseProposal(WcPRTQh)));
     Text2->setEnabled(true);
     Text2->setFocus();
   } else if (op == QLatin1Char('/')) {
@@ -299,7 +294,7 @@ void frmWorkChang::cmdOK_Click() {
   }
   if (op == QLatin1Char('*')) {
     if (quantity >= WcPRTQh) {
-      refuse(QStringLiteral("您所輸入的暫停數量超過貨等於要加工的數量,請重新輸入!"), QStringLiteral("完成數量錯誤"));
+      refusePauseNotBelowOpen();
       return;
     }
     if (quantity == 0) {

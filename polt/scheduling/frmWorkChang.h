@@ -11,6 +11,9 @@ class QRadioButton;
 
 namespace polt::scheduling {
 
+// The refusal of a pause that reports as many pieces as are open, or more.
+void refusePauseNotBelowOpen();
+
 // The shop-floor terminal's code entry "使用者及排程輸入": the worker types a work code (two-character ID,
 // process digit, operator) and, to finish or pause, the quantity done. The checks run in a fixed order on OK (or
 // Enter in either box); an accepted code is left in NwSQL with WCYN 1.

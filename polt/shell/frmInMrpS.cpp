@@ -42,7 +42,7 @@ frmInMrpS::frmInMrpS(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindo
   Label1->setMinimumWidth(platform::twipsToPx(this, 4900));
 
   for (int i = 0; i < 2; ++i)
-    connect(Option1[size_t(i)], &QRadioButton::clicked, this, [i] { savePoltSetting(key::kInMrpS, QString::number(i)); });
+    connect(Option1[size_t(i)], &QRadioButton::clicked, this, [i] { rememberPoltSetting(key::kInMrpS, QString::number(i)); });
   connect(CmdOk, &QPushButton::clicked, this, [this] {
     InStype = Option1[0]->isChecked() ? 1 : 2;
     accept();

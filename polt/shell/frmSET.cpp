@@ -295,16 +295,16 @@ bool frmSET::checkAndSave() {
 
 bool frmSET::SaveSettings() {
   platform::SettingsSave held;
-  savePoltSetting(key::kExcelFile, Text1->text());
-  savePoltSetting(key::kAmountFile, Text8->text());
-  savePoltSetting(key::kCusNaFile, Text9->text());
-  savePoltSetting(key::kPoltMDB, Text2->text());
-  savePoltSetting(key::kCompactLimit, Text7->text());
-  savePoltSetting(key::kExcelInS, Text3->text());
-  savePoltSetting(key::kExcelInK, Text4->text());
-  savePoltSetting(key::kCompactAuto, checkText(Check3));
-  savePoltSetting(key::kDelDvrData, checkText(Check5));
-  savePoltSetting(key::kWksmrg, Option1_0->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
+  savePoltSetting(held, key::kExcelFile, Text1->text());
+  savePoltSetting(held, key::kAmountFile, Text8->text());
+  savePoltSetting(held, key::kCusNaFile, Text9->text());
+  savePoltSetting(held, key::kPoltMDB, Text2->text());
+  savePoltSetting(held, key::kCompactLimit, Text7->text());
+  savePoltSetting(held, key::kExcelInS, Text3->text());
+  savePoltSetting(held, key::kExcelInK, Text4->text());
+  savePoltSetting(held, key::kCompactAuto, checkText(Check3));
+  savePoltSetting(held, key::kDelDvrData, checkText(Check5));
+  savePoltSetting(held, key::kWksmrg, Option1_0->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
   if (!held.writeFile()) return false;
   if (!session().databaseReady) return true;
   try {

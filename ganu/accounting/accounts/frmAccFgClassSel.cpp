@@ -8,7 +8,7 @@
 
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
@@ -42,8 +42,8 @@ frmAccFgClassSel::frmAccFgClassSel(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("會計科目快速輸入"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   const int dpi = logicalDpiX();
-  const auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
-  resize(twipsToPixels(7200, dpi), twipsToPixels(5400, dpi));
+  const auto at = [dpi](int l, int t, int w, int h) { return platform::twipsToPixels(QRect(l, t, w, h), dpi); };
+  resize(platform::twipsToPixels(7200, dpi), platform::twipsToPixels(5400, dpi));
   Label1 = placeChild<QLabel>(this, QStringLiteral("Label1"), at(60, 90, 1800, 300), QStringLiteral("請輸入速查資料："));
   TxtCode = placeChild<QLineEdit>(this, QStringLiteral("Txt0"), at(1860, 60, 1500, 330));
   TxtCode->setToolTip(QStringLiteral("輸入速查科目編號"));

@@ -12,7 +12,7 @@
 #include "ganu/accounting/accounts/RptAccFgClass.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
@@ -60,8 +60,8 @@ frmAccFgClassSet::frmAccFgClassSet(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("會計科目設定"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
   const int dpi = logicalDpiX();
-  const auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
-  resize(twipsToPixels(11880, dpi), twipsToPixels(7800, dpi));
+  const auto at = [dpi](int l, int t, int w, int h) { return platform::twipsToPixels(QRect(l, t, w, h), dpi); };
+  resize(platform::twipsToPixels(11880, dpi), platform::twipsToPixels(7800, dpi));
   Frame1 = placeChild<QGroupBox>(this, QStringLiteral("Frame1"), at(60, 0, 11760, 1000));
   auto* classes = new QButtonGroup(this);
   for (int i = 0; i < 9; ++i) {

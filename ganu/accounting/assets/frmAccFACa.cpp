@@ -10,7 +10,7 @@
 #include "ganu/accounting/assets/Assets.h"
 #include "ganu/accounting/assets/Catalogue.h"
 #include "ganu/core/SaveRun.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/records/RecordPrint.h"
 #include "platform/grid/FlexGrid.h"
@@ -22,8 +22,8 @@ frmAccFACa::frmAccFACa(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("財產目錄作業"));
   setAttribute(Qt::WA_DeleteOnClose);
   const int dpi = logicalDpiX();
-  const auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
-  resize(twipsToPixels(11880, dpi), twipsToPixels(7200, dpi));
+  const auto at = [dpi](int l, int t, int w, int h) { return platform::twipsToPixels(QRect(l, t, w, h), dpi); };
+  resize(platform::twipsToPixels(11880, dpi), platform::twipsToPixels(7200, dpi));
   LabPRT0 = placeChild<QLabel>(this, QStringLiteral("LabPRT0"), at(120, 150, 1100, 300), QStringLiteral("財產類型："));
   Combo1 = placeChild<QComboBox>(this, QStringLiteral("Combo1"), at(1220, 120, 2600, 330));
   Combo1->setEditable(true);
@@ -89,8 +89,8 @@ void frmAccFACa::printCatalogue() {
 void frmAccFACa::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   const int dpi = logicalDpiX();
-  const int w = width() - twipsToPixels(200, dpi);
-  const int h = height() - fa->y() - twipsToPixels(100, dpi);
+  const int w = width() - platform::twipsToPixels(200, dpi);
+  const int h = height() - fa->y() - platform::twipsToPixels(100, dpi);
   if (w > 0 && h > 0) fa->resize(w, h);
 }
 

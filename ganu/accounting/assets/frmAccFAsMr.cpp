@@ -10,9 +10,9 @@
 #include "ganu/core/Dates.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
-#include "ganu/core/WindowPlacement.h"
+#include "platform/widgets/WindowPlacement.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
@@ -31,8 +31,8 @@ frmAccFAsMr::frmAccFAsMr(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("資產折舊作業"));
   setAttribute(Qt::WA_DeleteOnClose);
   const int dpi = logicalDpiX();
-  const auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
-  resize(twipsToPixels(11880, dpi), twipsToPixels(7200, dpi));
+  const auto at = [dpi](int l, int t, int w, int h) { return platform::twipsToPixels(QRect(l, t, w, h), dpi); };
+  resize(platform::twipsToPixels(11880, dpi), platform::twipsToPixels(7200, dpi));
   LabPRT0 = placeChild<QLabel>(this, QStringLiteral("LabPRT0"), at(120, 150, 1000, 300), QStringLiteral("折舊日期："));
   MBox_Imp0 = placeChild<QLineEdit>(this, QStringLiteral("MBox_Imp0"), at(1120, 120, 1300, 330));
   Cmd_Date0 = placeChild<QPushButton>(this, QStringLiteral("Cmd_Date0"), at(2430, 120, 300, 330), QStringLiteral("…"));
@@ -183,14 +183,14 @@ void frmAccFAsMr::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // Wherever the desktop put it (below the windows already open, on a second computer's smaller screen), the
   // window stays whole on the screen, so that its grid and buttons are reachable.
-  if (!std::exchange(placed_, true)) placeWindow(this, frameGeometry().topLeft());
+  if (!std::exchange(placed_, true)) platform::placeWindow(this, frameGeometry().topLeft());
 }
 
 void frmAccFAsMr::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   const int dpi = logicalDpiX();
-  const int w = width() - twipsToPixels(200, dpi);
-  const int h = height() - fa->y() - twipsToPixels(100, dpi);
+  const int w = width() - platform::twipsToPixels(200, dpi);
+  const int h = height() - fa->y() - platform::twipsToPixels(100, dpi);
   if (w > 0 && h > 0) fa->resize(w, h);
 }
 

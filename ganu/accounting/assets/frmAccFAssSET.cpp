@@ -6,7 +6,7 @@
 
 #include "ganu/accounting/assets/Assets.h"
 #include "ganu/core/SaveRun.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/errors/NumberedError.h"
 #include "platform/grid/FlexGrid.h"
@@ -19,8 +19,8 @@ frmAccFAssSET::frmAccFAssSET(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("固定資產管理設定"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   const int dpi = logicalDpiX();
-  const auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
-  resize(twipsToPixels(4200, dpi), twipsToPixels(5400, dpi));
+  const auto at = [dpi](int l, int t, int w, int h) { return platform::twipsToPixels(QRect(l, t, w, h), dpi); };
+  resize(platform::twipsToPixels(4200, dpi), platform::twipsToPixels(5400, dpi));
   Frame1 = placeChild<QGroupBox>(this, QStringLiteral("Frame1"), at(120, 60, 3960, 4300), QStringLiteral("資產類型設定"));
   fa = placeChild<grid::FlexGrid>(Frame1, QStringLiteral("fa"), at(120, 300, 3720, 3880));
   CmdOK = placePictureButton(this, QStringLiteral("CmdOK"), at(300, 4500, 1100, 600), QStyle::SP_DialogOkButton,

@@ -10,9 +10,9 @@
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/RunProgress.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
-#include "ganu/core/WindowPlacement.h"
+#include "platform/widgets/WindowPlacement.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/records/RecordPrint.h"
 #include "platform/grid/FlexGrid.h"
@@ -80,7 +80,7 @@ BookWindow::BookWindow(const QString& name, const QString& caption, QWidget* par
   closeOnEscape(this);
 }
 
-QRect BookWindow::at(int left, int top, int width, int height) const { return twipsRect(this, left, top, width, height); }
+QRect BookWindow::at(int left, int top, int width, int height) const { return platform::twipsRect(this, left, top, width, height); }
 
 QWidget* BookWindow::box(int i) const { return MBox_Imp[size_t(i)]; }
 
@@ -197,7 +197,7 @@ void BookWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!event->spontaneous() && !placed_) {
     placed_ = true;
-    CenterForm(this);
+    platform::CenterForm(this);
   }
 }
 

@@ -157,7 +157,7 @@ class VoucherLineTexts {
 
 // A book whose rows are formed from kept voucher lines, `Line` each.
 template <class Line>
-class VoucherLineRows : public RowMaker, public VoucherLineTexts {
+class VoucherLineRows : public BookRows::Maker, public VoucherLineTexts {
  public:
   size_t count() const override { return lines_.size(); }
   std::deque<Line> lines_;
@@ -228,7 +228,7 @@ struct LedgerLine {
   bool debit = false;
 };
 
-class LedgerLines : public RowMaker {
+class LedgerLines : public BookRows::Maker {
  public:
   size_t count() const override { return lines_.size(); }
   void make(size_t index, BookRow& r) const override {

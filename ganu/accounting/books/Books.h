@@ -47,7 +47,6 @@ enum : int { kCode = 1, kName, kSide, kOpening, kDebit, kCredit, kBalance, kCoun
 }  // namespace generalcol
 
 using BookRows = grid::Listing<BookRow>;
-using RowMaker = BookRows::Maker;
 
 struct Book {
   std::vector<BookColumn> columns;

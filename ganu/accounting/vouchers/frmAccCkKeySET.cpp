@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
@@ -18,8 +18,8 @@ frmAccCkKeySET::frmAccCkKeySET(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("傳票登錄設定"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   const int dpi = logicalDpiX();
-  const auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
-  resize(twipsToPixels(5400, dpi), twipsToPixels(3300, dpi));
+  const auto at = [dpi](int l, int t, int w, int h) { return platform::twipsToPixels(QRect(l, t, w, h), dpi); };
+  resize(platform::twipsToPixels(5400, dpi), platform::twipsToPixels(3300, dpi));
   Frame1[0] = placeChild<QGroupBox>(this, QStringLiteral("Frame1_0"), at(120, 60, 5160, 700), QStringLiteral("編號"));
   Check1 = placeChild<QCheckBox>(Frame1[0], QStringLiteral("Check1"), at(180, 300, 4800, 300),
                                  QStringLiteral("變更日期同時變更傳票編號"));

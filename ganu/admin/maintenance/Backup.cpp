@@ -23,8 +23,9 @@ bool isWorkFile(const QFileInfo& f) {
          n.endsWith(QLatin1String("-shm")) || n.endsWith(QLatin1String(".part")) || n.contains(QLatin1String("-mj"));
 }
 
-// The backup's folders and copies are the firm's books: readable by their owner only, as the data folder is, as far
-// as the drive keeps permissions (a FAT stick keeps none, and still takes the backup).
+// The backup's copies and the folders it makes are the firm's books: readable by their owner only, as far as the
+// drive keeps permissions (a FAT stick keeps none, and still takes the backup). A target folder that was there
+// keeps its mode.
 constexpr platform::Restriction kOnTarget = platform::Restriction::WherePossible;
 
 void makeFolder(const QString& path) {
@@ -88,11 +89,14 @@ void BackupTargets::save() const {
   }
 }
 
-void backupDatabases(const QString& dataFolder, const QString& companyCode, BackupKind kind, const QString& targetRoot) {
-  const QString source = QDir(dataFolder).absolutePath() + QStringLiteral("/DBS");
-  // The target must be there (a drive that is not mounted is no folder to create).
+void requireBackupTarget(const QString& targetRoot) {
   if (targetRoot.isEmpty() || !QDir(targetRoot).exists())
     throw db::Error(71, QStringLiteral("磁碟未就緒：%1").arg(QDir::toNativeSeparators(targetRoot)));
+}
+
+void backupDatabases(const QString& dataFolder, const QString& companyCode, BackupKind kind, const QString& targetRoot) {
+  const QString source = QDir(dataFolder).absolutePath() + QStringLiteral("/DBS");
+  requireBackupTarget(targetRoot);
   const QString target = QDir(targetRoot).absolutePath() + QStringLiteral("/DBS");
   makeFolder(target);
   if (kind == BackupKind::LoginCompany) {

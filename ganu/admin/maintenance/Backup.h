@@ -22,8 +22,12 @@ struct BackupTargets {
   void save() const;
 };
 
-// Copies `dataFolder`/DBS as `kind` says into `targetRoot`/DBS; `targetRoot` must exist (error 71 otherwise). Throws db::Error (or platform::NumberedError) on
-// the first file or folder that fails; what was copied before stays.
+// Throws db::Error 71 "磁碟未就緒：<folder>" when a backup cannot go into `targetRoot`: no folder is there (a drive
+// that is not mounted is no folder to create).
+void requireBackupTarget(const QString& targetRoot);
+// Copies `dataFolder`/DBS as `kind` says into `targetRoot`/DBS; `targetRoot` must exist (requireBackupTarget).
+// Throws db::Error (or platform::NumberedError) on the first file or folder that fails; what was copied before
+// stays.
 void backupDatabases(const QString& dataFolder, const QString& companyCode, BackupKind kind, const QString& targetRoot);
 
 }  // namespace ganu::admin::maintenance

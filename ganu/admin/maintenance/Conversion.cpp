@@ -20,6 +20,7 @@
 #include "platform/services/Services.h"
 #include "platform/text/CodeKey.h"
 #include "platform/text/Cp950.h"
+#include "platform/text/Literal.h"
 
 namespace ganu::admin::maintenance {
 
@@ -51,7 +52,7 @@ struct Member {
   bool lineBreakInError = false;
 };
 
-QString u8(const char* s) { return QString::fromUtf8(s); }
+using text::u;
 
 const std::vector<Member>& members() {
   static const std::vector<Member> list = {
@@ -99,7 +100,7 @@ bool keyExists(SaveRun& run, ConnectionMember file, const QString& table, const 
 }
 
 void convertMaster(SaveRun& run, const Member& m, const OldRow& row, const QString& key) {
-  const QString table = run.table(m.file, u8(m.target));
+  const QString table = run.table(m.file, u(m.target));
   if (m.kind == Kind::Products) {
     const QString category = row.text(QStringLiteral("類別"));
     insertRow(run, table,
@@ -149,28 +150,28 @@ void convertDocument(SaveRun& run, const Member& m, const OldRow& row, const QSt
                      const std::vector<OldRow>& lines) {
   NamedValues header = {
       {QStringLiteral("編號"), key},
-      {QStringLiteral("日期"), oldDocumentDate(row.text(u8(m.date)))},
-      {QStringLiteral("廠商編號"), row.at(u8(m.partnerCode))},
-      {QStringLiteral("廠商名稱"), row.at(u8(m.partnerName))},
-      {QStringLiteral("合計"), row.number(u8(m.net))},
+      {QStringLiteral("日期"), oldDocumentDate(row.text(u(m.date)))},
+      {QStringLiteral("廠商編號"), row.at(u(m.partnerCode))},
+      {QStringLiteral("廠商名稱"), row.at(u(m.partnerName))},
+      {QStringLiteral("合計"), row.number(u(m.net))},
       {QStringLiteral("稅金"), row.number(QStringLiteral("稅金"))},
-      {QStringLiteral("總計"), row.number(u8(m.total))},
-      {QStringLiteral("應款"), row.number(u8(m.total))},
+      {QStringLiteral("總計"), row.number(u(m.total))},
+      {QStringLiteral("應款"), row.number(u(m.total))},
       {QStringLiteral("折扣率"), 100},
       {QStringLiteral("稅金種類"), 2},
       {QStringLiteral("幣別"), QStringLiteral("NT$")},
       {QStringLiteral("匯率"), 1},
       {QStringLiteral("Nu"), 10},
   };
-  if (*m.remark) header.push_back({QStringLiteral("備註"), row.at(u8(m.remark))});
+  if (*m.remark) header.push_back({QStringLiteral("備註"), row.at(u(m.remark))});
   if (m.quotation)
     header.push_back({QStringLiteral("單據附註"), row.at(QStringLiteral("連絡人"))});
   else
     header.push_back({QStringLiteral("對帳單號"), QStringLiteral("未入帳")});
   if (m.withTs) header.push_back({QStringLiteral("Ts"), 0});
-  insertRow(run, run.table(m.file, u8(m.target)), header);
+  insertRow(run, run.table(m.file, u(m.target)), header);
 
-  const QString lineTable = run.table(m.file, u8(m.lineTarget));
+  const QString lineTable = run.table(m.file, u(m.lineTarget));
   int item = 0;
   for (const OldRow& line : lines) {
     ++item;
@@ -189,7 +190,7 @@ void convertDocument(SaveRun& run, const Member& m, const OldRow& row, const QSt
               {{QStringLiteral("編號"), key},
                {QStringLiteral("品號"), code},
                {QStringLiteral("品名"), name},
-               {QStringLiteral("數量"), line.number(u8(m.quantity))},
+               {QStringLiteral("數量"), line.number(u(m.quantity))},
                {QStringLiteral("單位"), line.at(QStringLiteral("單位"))},
                {QStringLiteral("單價"), line.number(QStringLiteral("單價"))},
                {QStringLiteral("小計"), line.number(QStringLiteral("總價"))},
@@ -209,15 +210,15 @@ void tell(const ConversionProgress& progress, const QString& caption, int value,
 }
 
 void runMember(OldDatabase& old, const Member& m, const ConversionProgress& progress, ConversionReport& report) {
-  const QString caption = u8(m.caption);
+  const QString caption = u(m.caption);
   QString key;
   QStringList renumbered;
   tell(progress, caption, 0, 1);
   try {
-    const std::vector<OldRow> rows = sortedBy(old.rows(u8(m.source)), u8(m.sourceKey));
+    const std::vector<OldRow> rows = sortedBy(old.rows(u(m.source)), u(m.sourceKey));
     std::map<QString, std::vector<OldRow>> linesOf;
     if (m.kind == Kind::Document)
-      for (OldRow& line : old.rows(u8(m.lineSource))) linesOf[line.text(u8(m.sourceKey))].push_back(std::move(line));
+      for (OldRow& line : old.rows(u(m.lineSource))) linesOf[line.text(u(m.sourceKey))].push_back(std::move(line));
     const int total = int(rows.size());
     tell(progress, caption, 0, total + 1);
     inSaveRun(m.file, {}, [&](SaveRun& run) {
@@ -225,7 +226,7 @@ void runMember(OldDatabase& old, const Member& m, const ConversionProgress& prog
       int counter = 0;
       for (const OldRow& row : rows) {
         ++counter;
-        const QString oldNumber = row.text(u8(m.sourceKey));
+        const QString oldNumber = row.text(u(m.sourceKey));
         key = m.kind != Kind::Document ? oldNumber : m.quotation ? quotationKey(oldNumber) : tradeDocumentKey(oldNumber);
         if (m.kind == Kind::Document && madeBy.count(key)) {
           // Another old number of this run became the same number: this one takes the next free number.
@@ -233,7 +234,7 @@ void runMember(OldDatabase& old, const Member& m, const ConversionProgress& prog
           QString candidate;
           for (int attempt = 1;; ++attempt) {
             candidate = nextKey(first, attempt);
-            if (!madeBy.count(candidate) && !keyExists(run, m.file, u8(m.target), candidate)) break;
+            if (!madeBy.count(candidate) && !keyExists(run, m.file, u(m.target), candidate)) break;
           }
           key = candidate;
           renumbered << QStringLiteral("%1：舊單號 %2 與舊單號 %3 同為 %4，改為 %5")
@@ -252,7 +253,7 @@ void runMember(OldDatabase& old, const Member& m, const ConversionProgress& prog
     report.lines << renumbered;
     report.lines << caption + QStringLiteral("完成！");
   } catch (const std::exception& e) {
-    report.lines << errorLine(u8(m.errorText), key, e, m.lineBreakInError);
+    report.lines << errorLine(u(m.errorText), key, e, m.lineBreakInError);
     report.failed << caption;
   }
 }
@@ -286,7 +287,7 @@ bool mayConvertPreviousVersion() {
   const std::pair<int, const char*> targets[] = {{2, "客戶"},     {3, "廠商"},     {17, "產品管理"}, {34, "出貨單"},
                                                  {35, "出貨單"}, {36, "進貨單"}, {37, "進退單"},   {23, "報價單"}};
   for (const auto& [item, name] : targets)
-    if (!documents::mayWriteTargets(item, QString::fromUtf8(name), false)) return false;
+    if (!documents::mayWriteTargets(item, u(name), false)) return false;
   return true;
 }
 
@@ -320,7 +321,7 @@ ConversionReport convertPreviousVersion(OldDatabase& old, const ConversionProgre
   report.lines.removeIf([](const QString& line) { return !line.contains(QStringLiteral("發生錯誤！")); });
   report.lines << QStringLiteral("轉換已取消，沒有寫入任何資料。");
   report.failed.clear();
-  for (const Member& m : members()) report.failed << u8(m.caption);
+  for (const Member& m : members()) report.failed << u(m.caption);
   return report;
 }
 

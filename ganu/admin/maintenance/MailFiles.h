@@ -37,7 +37,7 @@ struct PreparedMail {
 };
 
 // Copies (and packs) `files` of `sourceFolder` into `workFolder` and forms their messages, numbered 1..n. The work
-// folder and everything written into it are readable by their owner only.
+// folder when this makes it and everything written into it are readable by their owner only.
 // Throws on the first file that cannot be copied or packed.
 std::vector<PreparedMail> prepareMails(const QString& sourceFolder, const QStringList& files, bool pack,
                                        const QString& workFolder);

@@ -16,7 +16,7 @@
 #include "ganu/core/Databases.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/services/Services.h"
 
@@ -25,7 +25,7 @@ namespace ganu::admin::maintenance {
 frmBackUpMdb::frmBackUpMdb(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmBackUpMdb"));
   setWindowTitle(QStringLiteral("資料庫備份"));
-  const auto at = [this](int l, int t, int w, int h) { return twipsRect(this, l, t, w, h); };
+  const auto at = [this](int l, int t, int w, int h) { return platform::twipsRect(this, l, t, w, h); };
   resize(at(0, 0, 7200, 4200).size());
   QStringList drives;
   for (const QStorageInfo& v : QStorageInfo::mountedVolumes())
@@ -42,9 +42,9 @@ frmBackUpMdb::frmBackUpMdb(QWidget* parent) : QDialog(parent) {
     Chk[n]->setChecked(targets.ticked[n]);
   }
   Frame1 = placeChild<QGroupBox>(this, QStringLiteral("Frame1"), at(240, 1800, 6660, 700), QStringLiteral("備份類型"));
-  Op[0] = placeChild<QRadioButton>(Frame1, QStringLiteral("Op_0"), twipsToPixels(QRect(160, 280, 3000, 320), logicalDpiX()),
+  Op[0] = placeChild<QRadioButton>(Frame1, QStringLiteral("Op_0"), platform::twipsToPixels(QRect(160, 280, 3000, 320), logicalDpiX()),
                                    QStringLiteral("依登入公司做備份"));
-  Op[1] = placeChild<QRadioButton>(Frame1, QStringLiteral("Op_1"), twipsToPixels(QRect(3300, 280, 3200, 320), logicalDpiX()),
+  Op[1] = placeChild<QRadioButton>(Frame1, QStringLiteral("Op_1"), platform::twipsToPixels(QRect(3300, 280, 3200, 320), logicalDpiX()),
                                    QStringLiteral("備份全部系統資料庫"));
   Op[0]->setChecked(true);
   LabMDB = placeChild<QLabel>(this, QStringLiteral("LabMDB"), at(240, 2640, 6660, 360),
@@ -58,10 +58,14 @@ frmBackUpMdb::frmBackUpMdb(QWidget* parent) : QDialog(parent) {
   closeOnEscape(this);
 }
 
+QString frmBackUpMdb::target(int location) const {
+  return QDir::fromNativeSeparators(Drive1[size_t(location)]->currentText().trimmed());
+}
+
 void frmBackUpMdb::closeEvent(QCloseEvent* event) {
   BackupTargets targets;
   for (size_t i = 0; i < 3; ++i) {
-    targets.folder[i] = QDir::fromNativeSeparators(Drive1[i]->currentText().trimmed());
+    targets.folder[i] = target(int(i));
     targets.ticked[i] = Chk[i]->isChecked();
   }
   targets.save();
@@ -85,6 +89,14 @@ void frmBackUpMdb::CmdOK_Click() {
     platform::prompter().message(QStringLiteral("未選擇要備份的項目！"), QStringLiteral("備份錯誤"), platform::Icon::Warning);
     return;
   }
+  // Every ticked target is looked at before any window closes: a drive that is not there costs the user nothing.
+  try {
+    for (size_t i = 0; i < 3; ++i)
+      if (Chk[i]->isChecked()) requireBackupTarget(target(int(i)));
+  } catch (const std::exception& e) {
+    showError(e, QStringLiteral(","), QString());
+    return;
+  }
   const QString data = dataFolder();
   setIdle(false);
   QApplication::processEvents();
@@ -100,7 +112,7 @@ void frmBackUpMdb::CmdOK_Click() {
       paintDrives(-1);
       if (!Chk[size_t(i)]->isChecked()) continue;
       paintDrives(i);
-      backupDatabases(data, company, kind, QDir::fromNativeSeparators(Drive1[size_t(i)]->currentText().trimmed()));
+      backupDatabases(data, company, kind, target(i));
     }
     paintDrives(-1);
     setIdle(true);

@@ -12,7 +12,8 @@ class QRadioButton;
 namespace ganu::admin::maintenance {
 
 // "資料庫備份": copies the databases of the data folder to up to three target folders (a mounted drive or any
-// folder), per login company or all of them, with the program's connections closed meanwhile.
+// folder), per login company or all of them, with the program's connections closed meanwhile. A ticked target
+// that is not there is named before any window is closed.
 class frmBackUpMdb : public QDialog {
   Q_OBJECT
 
@@ -37,6 +38,8 @@ class frmBackUpMdb : public QDialog {
  private:
   void setIdle(bool idle);
   void paintDrives(int red);
+  // The folder of location 0..2 as its list holds it.
+  QString target(int location) const;
 };
 
 }  // namespace ganu::admin::maintenance

@@ -12,7 +12,7 @@
 #include "ganu/admin/maintenance/FileClearing.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/ProgramTitle.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/services/Services.h"
 
@@ -21,7 +21,7 @@ namespace ganu::admin::maintenance {
 frmCMdb::frmCMdb(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmCMdb"));
   setWindowTitle(QStringLiteral("Orlune V3.0 資料轉V3.88程式"));
-  const auto at = [this](int l, int t, int w, int h) { return twipsRect(this, l, t, w, h); };
+  const auto at = [this](int l, int t, int w, int h) { return platform::twipsRect(this, l, t, w, h); };
   resize(at(0, 0, 9000, 6600).size());
   placeChild<QLabel>(this, QStringLiteral("Label2"), at(240, 260, 800, 300), QStringLiteral("檔案："));
   Txt = placeChild<QLineEdit>(this, QStringLiteral("Txt"), at(1040, 240, 6900, 360));

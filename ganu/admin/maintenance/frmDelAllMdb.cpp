@@ -10,7 +10,7 @@
 #include "ganu/admin/maintenance/FileClearing.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/services/Services.h"
 
@@ -19,7 +19,7 @@ namespace ganu::admin::maintenance {
 frmDelAllMdb::frmDelAllMdb(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmDelAllMdb"));
   setWindowTitle(QStringLiteral("刪除資料庫"));
-  const auto at = [this](int l, int t, int w, int h) { return twipsRect(this, l, t, w, h); };
+  const auto at = [this](int l, int t, int w, int h) { return platform::twipsRect(this, l, t, w, h); };
   resize(at(0, 0, 8400, 6000).size());
   placeChild<QLabel>(this, QStringLiteral("Label1"), at(240, 240, 3200, 300), QStringLiteral("要刪除的資料庫(DBS)位置："));
   Text1 = placeChild<QLineEdit>(this, QStringLiteral("Text1"), at(240, 560, 7400, 360));

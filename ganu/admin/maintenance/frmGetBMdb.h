@@ -8,7 +8,8 @@ class QPushButton;
 namespace ganu::admin::maintenance {
 
 // "變更資料庫位置": points the program at another data folder, one that holds DBS/A0001/Ganu.db, and switches
-// the running program to it when the user wishes.
+// the running program to it when the user wishes. A switch given up at the question that closes the other windows
+// keeps the old folder, for the next start too.
 class frmGetBMdb : public QDialog {
   Q_OBJECT
 
@@ -17,7 +18,9 @@ class frmGetBMdb : public QDialog {
 
   void Cmd_Ok_Click();
 
-  std::array<QLineEdit*, 2> Txt{};  // the current data folder, the new one
+  // The boxes of Txt by what they hold.
+  static constexpr size_t kCurrentFolder = 0, kNewFolder = 1;
+  std::array<QLineEdit*, 2> Txt{};
   QPushButton* Command1 = nullptr;
   QPushButton* Cmd_Ok = nullptr;
   QPushButton* Cmd_Cancel = nullptr;

@@ -12,7 +12,7 @@
 #include "ganu/core/Databases.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/services/Services.h"
 
@@ -21,7 +21,7 @@ namespace ganu::admin::maintenance {
 frmMailFile::frmMailFile(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmMailFile"));
   setWindowTitle(QStringLiteral("自動Email資料庫檔功能"));
-  const auto at = [this](int l, int t, int w, int h) { return twipsRect(this, l, t, w, h); };
+  const auto at = [this](int l, int t, int w, int h) { return platform::twipsRect(this, l, t, w, h); };
   resize(at(0, 0, 6600, 6200).size());
   source_ = sharedFolder();
   placeChild<QLabel>(this, QStringLiteral("Label3"), at(240, 240, 1900, 300), QStringLiteral("資料庫檔位置："));

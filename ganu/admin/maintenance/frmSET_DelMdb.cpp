@@ -12,7 +12,7 @@
 #include "ganu/admin/maintenance/FileClearing.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/services/Services.h"
 
@@ -27,7 +27,7 @@ bool endsInSeparator(const QString& path) { return path.endsWith(QLatin1Char('/'
 frmSET_DelMdb::frmSET_DelMdb(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmSET_DelMdb"));
   setWindowTitle(QStringLiteral("清除資料庫資料"));
-  const auto at = [this](int l, int t, int w, int h) { return twipsRect(this, l, t, w, h); };
+  const auto at = [this](int l, int t, int w, int h) { return platform::twipsRect(this, l, t, w, h); };
   resize(at(0, 0, 9600, 6400).size());
   placeChild<QLabel>(this, QStringLiteral("Label1"), at(240, 240, 1800, 300), QStringLiteral("資料庫的路徑："));
   Txt = placeChild<QLineEdit>(this, QStringLiteral("Txt"), at(2040, 220, 6800, 360));
@@ -35,7 +35,7 @@ frmSET_DelMdb::frmSET_DelMdb(QWidget* parent) : QDialog(parent) {
   auto* frame = placeChild<QGroupBox>(this, QStringLiteral("Frame1"), at(240, 760, 4800, 4800), QStringLiteral("選取要清除的資料庫"));
   for (int i = 0; i < 9; ++i)
     Check1[size_t(i)] = placeChild<QCheckBox>(frame, QStringLiteral("Check1_%1").arg(i),
-                                              twipsToPixels(QRect(160, 300 + 490 * i, 4500, 360), logicalDpiX()),
+                                              platform::twipsToPixels(QRect(160, 300 + 490 * i, 4500, 360), logicalDpiX()),
                                               clearingFiles()[size_t(i)].caption);
   Text1 = placeChild<QPlainTextEdit>(this, QStringLiteral("Text1"), at(5200, 840, 4140, 4720));
   Text1->setReadOnly(true);

@@ -6,6 +6,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/WorkParameters.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/Literal.h"
 
 namespace ganu::admin::settings {
 
@@ -29,7 +30,7 @@ QDate sundayOf(const QDate& d) { return d.addDays(-(d.dayOfWeek() % 7)); }
 
 QString weekdayCaption(int box) {
   static const char* const kWeekdays[] = {"星期一", "星期二", "星期三", "星期四", "星期五", "星期六", "星期日"};
-  return QString::fromUtf8(kWeekdays[box % 7]);
+  return text::u(kWeekdays[box % 7]);
 }
 
 QDate fortnightStart(const QDate& date) { return date.addDays(-baseBox(date)); }

@@ -5,6 +5,7 @@
 #include "ganu/core/Session.h"
 #include "platform/db/TemplateSchema.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/Literal.h"
 
 namespace ganu::admin::settings {
 
@@ -25,12 +26,12 @@ struct ButtonSteps {
 };
 
 Step column(ConnectionMember file, const char* table, const char* name) {
-  return {StepKind::AddColumn, file, QString::fromUtf8(table), QString::fromUtf8(name)};
+  return {StepKind::AddColumn, file, text::u(table), text::u(name)};
 }
 Step fill(ConnectionMember file, const char* table, const char* name) {
-  return {StepKind::FillZero, file, QString::fromUtf8(table), QString::fromUtf8(name)};
+  return {StepKind::FillZero, file, text::u(table), text::u(name)};
 }
-Step table(ConnectionMember file, const char* name) { return {StepKind::CreateTable, file, QString::fromUtf8(name), {}}; }
+Step table(ConnectionMember file, const char* name) { return {StepKind::CreateTable, file, text::u(name), {}}; }
 
 std::vector<ButtonSteps> makeButtons() {
   const ConnectionMember od = &Session::gConnSubTrade, master = &Session::gConnMaster, p = &Session::gConnAddDoc,
@@ -46,7 +47,7 @@ std::vector<ButtonSteps> makeButtons() {
                         column(a, "密碼表", "庫價權限"), fill(a, "密碼表", "庫價權限"), column(master, "產品", "包裝數")})
     products.push_back(s);
   const auto button = [](const char* name, const char* caption) {
-    return UpgradeButton{QString::fromUtf8(name), QString::fromUtf8(caption)};
+    return UpgradeButton{text::u(name), text::u(caption)};
   };
   return {
       {button("Command11", "報價單明細增加其他欄位"), {column(od, "報價單明細", "其他")}},
@@ -97,7 +98,7 @@ db::SchemaScope scopeOf(SaveRun& run, const Step& s) {
 bool addStandardAssetTypes(SaveRun& run, const QString& table) {
   bool added = false;
   for (const char* name : {"辦公設備", "機器設備", "運輸設備", "電腦", "印表機", "影印機", "房屋、廠房", "其他"}) {
-    const QString n = QString::fromUtf8(name);
+    const QString n = text::u(name);
     added |= run.execute(QStringLiteral("INSERT INTO %1 (名稱) SELECT ? WHERE NOT EXISTS (SELECT 1 FROM %1 WHERE 名稱 = ?)")
                              .arg(table),
                          {n, n}) > 0;

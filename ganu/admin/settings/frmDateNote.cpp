@@ -10,7 +10,7 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/SettingsCatalogue.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowRegistry.h"
 #include "platform/grid/FlexGrid.h"
@@ -40,8 +40,8 @@ frmDateNote::frmDateNote(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("frmDateNote"));
   setWindowTitle(QStringLiteral("行事曆編輯 [") + session().gUserName + QLatin1Char(']'));
   const int dpi = logicalDpiX();
-  const auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
-  resize(twipsToPixels(9420, dpi), twipsToPixels(7560, dpi));
+  const auto at = [dpi](int l, int t, int w, int h) { return platform::twipsToPixels(QRect(l, t, w, h), dpi); };
+  resize(platform::twipsToPixels(9420, dpi), platform::twipsToPixels(7560, dpi));
 
   DTPicker1 = placeChild<QDateEdit>(this, QStringLiteral("DTPicker1"), at(120, 120, 1560, 360));
   DTPicker1->setCalendarPopup(true);

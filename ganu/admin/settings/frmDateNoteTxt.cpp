@@ -7,7 +7,7 @@
 
 #include "ganu/core/CaptionFit.h"
 #include "ganu/core/SettingsCatalogue.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
@@ -18,8 +18,8 @@ frmDateNoteTxt::frmDateNoteTxt(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmDateNoteTxt"));
   setWindowTitle(QStringLiteral("行事曆資料編輯"));
   const int dpi = logicalDpiX();
-  const auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
-  resize(twipsToPixels(6000, dpi), twipsToPixels(3900, dpi));
+  const auto at = [dpi](int l, int t, int w, int h) { return platform::twipsToPixels(QRect(l, t, w, h), dpi); };
+  resize(platform::twipsToPixels(6000, dpi), platform::twipsToPixels(3900, dpi));
   Label2 = placeChild<QLabel>(this, QStringLiteral("Label2"), at(120, 165, 700, 300), QStringLiteral("日期："));
   Label3 = placeChild<QLabel>(this, QStringLiteral("Label3"), at(820, 165, 1400, 300));
   Label4 = placeChild<QLabel>(this, QStringLiteral("Label4"), at(2400, 165, 700, 300), QStringLiteral("時間："));

@@ -8,12 +8,13 @@
 #include "ganu/core/Dates.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/dialogs/DialogInputs.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/Literal.h"
 
 namespace ganu::admin::settings {
 
@@ -21,8 +22,8 @@ frmExchangeRate::frmExchangeRate(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("frmExchangeRate"));
   setWindowTitle(QStringLiteral("匯率設定 [") + session().gUserName + QLatin1Char(']'));
   const int dpi = logicalDpiX();
-  const auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
-  resize(twipsToPixels(4560, dpi), twipsToPixels(4800, dpi));
+  const auto at = [dpi](int l, int t, int w, int h) { return platform::twipsToPixels(QRect(l, t, w, h), dpi); };
+  resize(platform::twipsToPixels(4560, dpi), platform::twipsToPixels(4800, dpi));
   MBox_Imp0 = placeChild<QLineEdit>(this, QStringLiteral("MBox_Imp0"), at(120, 120, 1500, 330));
   MBox_Imp0->setInputMask(DateInputMask(session().gDateMask));
   MBox_Imp0->setText(FormatDispDate(platform::clock().today()));
@@ -65,7 +66,7 @@ void frmExchangeRate::InitRateGrid() {
   const char* captions[] = {"", "幣別", "匯率"};
   for (int c = 0; c < 3; ++c) {
     fa->setColWidth(c, widths[c]);
-    fa->setTextMatrix(0, c, QString::fromUtf8(captions[c]));
+    fa->setTextMatrix(0, c, text::u(captions[c]));
   }
   for (int k = 0; k < currencies.size(); ++k) fa->setTextMatrix(k + 1, 1, currencies[k]);
   if (fa->Rows() > 1) fa->select(1, 2);

@@ -28,20 +28,24 @@
 #include "ganu/core/SystemParameters.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowRegistry.h"
+#include "ganu/core/WorkParameterSave.h"
 #include "ganu/core/WorkParameters.h"
 #include "platform/report/Printers.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/Literal.h"
 
 namespace ganu::admin::settings {
 
 namespace {
 
-QString u8(const char* s) { return QString::fromUtf8(s); }
+using text::u;
 
-QString stored(const char* section, const char* key) { return readSetting(u8(section), u8(key)); }
-void store(const char* section, const char* key, const QString& value) { platform::SaveSetting(u8(section), u8(key), value); }
+QString stored(const char* section, const char* key) { return readSetting(u(section), u(key)); }
+void store(std::vector<SettingChange>& out, const char* section, const char* key, const QString& value) {
+  out.push_back({u(section), u(key), value});
+}
 double storedNumber(const char* section, const char* key) { return text::readNumber(stored(section, key)); }
 QString flagOf(const QCheckBox* box) { return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); }
 QString plain(double value) { return text::numberText(value); }
@@ -49,13 +53,13 @@ double numberIn(const QLineEdit* box) { return text::readNumber(box->text()); }
 
 // A number box written as its plain number, held within the key's range in the catalogue, so that every value
 // the window stores is one the catalogue (and so the settings import) accepts.
-void storeNumber(const char* section, const char* key, QLineEdit* box) {
+void storeNumber(std::vector<SettingChange>& out, const char* section, const char* key, QLineEdit* box) {
   double value = numberIn(box);
-  const SettingKey* e = findSetting(u8(section), u8(key));
+  const SettingKey* e = findSetting(u(section), u(key));
   if (e && value < e->low) value = e->low;
   if (e && e->high > e->low && value > e->high) value = e->high;
   box->setText(plain(value));
-  store(section, key, box->text());
+  store(out, section, key, box->text());
 }
 
 template <size_t N>
@@ -70,7 +74,7 @@ template <size_t N>
 void choose(std::array<QRadioButton*, N>& group, const char* section, const char* key, size_t first = 0) {
   int index = int(storedNumber(section, key));
   if (index < int(first) || index >= int(N) || !group[size_t(index)])
-    index = int(text::readNumber(settingDefault(u8(section), u8(key))));
+    index = int(text::readNumber(settingDefault(u(section), u(key))));
   group[size_t(index)]->setChecked(true);
 }
 
@@ -151,11 +155,11 @@ QHBoxLayout* row(std::initializer_list<QWidget*> widgets) {
 void makeListEditor(ListEditor& e, QVBoxLayout* column, const QString& caption, const char* list, const char* entry,
                     const char* add, const char* remove, int maxLength) {
   auto* grid = new QGridLayout;
-  e.list = named<QListWidget>(u8(list));
+  e.list = named<QListWidget>(u(list));
   e.list->setFixedHeight(76);
-  e.entry = box(u8(entry), maxLength, 110);
-  e.add = named<QPushButton>(u8(add), QStringLiteral("+"));
-  e.remove = named<QPushButton>(u8(remove), QStringLiteral("-"));
+  e.entry = box(u(entry), maxLength, 110);
+  e.add = named<QPushButton>(u(add), QStringLiteral("+"));
+  e.remove = named<QPushButton>(u(remove), QStringLiteral("-"));
   e.add->setFixedWidth(28);
   e.remove->setFixedWidth(28);
   grid->addWidget(e.list, 0, 0, 1, 3);
@@ -236,7 +240,7 @@ void frmSET::buildBasic1() {
   frame(p.column[0], QStringLiteral("螢幕解析度"), row({Check10}));
   const char* taxes[] = {"免稅", "內含", "外加"};
   auto* taxRow = new QHBoxLayout;
-  for (int i = 0; i < 3; ++i) taxRow->addWidget(Op7[size_t(i)] = named<QRadioButton>(QStringLiteral("Op7_%1").arg(i), u8(taxes[i])));
+  for (int i = 0; i < 3; ++i) taxRow->addWidget(Op7[size_t(i)] = named<QRadioButton>(QStringLiteral("Op7_%1").arg(i), u(taxes[i])));
   frame(p.column[0], QStringLiteral("稅金預設"), taxRow);
   auto* calendar = new QVBoxLayout;
   calendar->addWidget(Option1[0] = named<QRadioButton>(QStringLiteral("Option1_0"), QStringLiteral("西元年 (2003/11/12)")));
@@ -248,7 +252,7 @@ void frmSET::buildBasic1() {
   const char* decimalCaptions[] = {"數量小數點", "價格小數點", "合計小數點", "會計小數點"};
   for (int i = 0; i < 4; ++i) {
     DouTxt[size_t(i)] = box(QStringLiteral("DouTxt_%1").arg(i), 0, 40);
-    decimals->addWidget(new QLabel(u8(decimalCaptions[i])), i, 0);
+    decimals->addWidget(new QLabel(u(decimalCaptions[i])), i, 0);
     decimals->addLayout(withSpin(decimalFrame, DouTxt[size_t(i)], UpDown1[size_t(i)], 0, 5), i, 1);
     DouTxt[size_t(i)]->installEventFilter(this);
   }
@@ -271,7 +275,7 @@ void frmSET::buildBasic1() {
   for (const auto& [i, caption] : rateBoxes) {
     DouTxt2[size_t(i)] = box(QStringLiteral("DouTxt2_%1").arg(i), 0, 60);
     DouTxt2[size_t(i)]->installEventFilter(this);
-    rates->addWidget(new QLabel(u8(caption)), line, 0);
+    rates->addWidget(new QLabel(u(caption)), line, 0);
     auto* r = withSpin(rateFrame, DouTxt2[size_t(i)], UpDown2[size_t(i)], 0, 0);
     r->insertWidget(1, new QLabel(QStringLiteral("%")));
     rates->addLayout(r, line++, 1);
@@ -319,7 +323,7 @@ void frmSET::buildBasic2() {
     std::array<QToolButton*, 2> spin{};
     auto* r = withSpin(compactFrame, Txt5[size_t(i)], spin, 1, 99);
     r->insertWidget(0, Op6[size_t(i)]);
-    r->addWidget(new QLabel(u8(compactTails[i])));
+    r->addWidget(new QLabel(u(compactTails[i])));
     r->addStretch();
     compact->addLayout(r, i, 0);
   }
@@ -328,7 +332,7 @@ void frmSET::buildBasic2() {
   const char* editCaptions[] = {"修改客戶名稱時，詢問是否同時修改交易單據", "修改廠商名稱時，詢問是否同時修改交易單據",
                                 "修改品名時，詢問是否同時修改交易單據", "修改品名時，詢問是否同時修改組成件名稱",
                                 "修改銀行名稱時，詢問是否同時修改銀行收支、票據"};
-  for (int i = 0; i < 5; ++i) edits->addWidget(Chk[size_t(i)] = named<QCheckBox>(QStringLiteral("Chk%1").arg(i + 1), u8(editCaptions[i])));
+  for (int i = 0; i < 5; ++i) edits->addWidget(Chk[size_t(i)] = named<QCheckBox>(QStringLiteral("Chk%1").arg(i + 1), u(editCaptions[i])));
   frame(p.column[0], QStringLiteral("基本資料修改選項"), edits);
   p.column[0]->addStretch();
 
@@ -369,8 +373,8 @@ void frmSET::buildOperation() {
   auto* query = new QHBoxLayout;
   auto* statement = new QHBoxLayout;
   for (int i = 0; i < 3; ++i) {
-    query->addWidget(Op92[size_t(i)] = named<QRadioButton>(QStringLiteral("Op92_%1").arg(i), u8(itemNames[i])));
-    statement->addWidget(Op91[size_t(i)] = named<QRadioButton>(QStringLiteral("Op91_%1").arg(i), u8(itemNames[i])));
+    query->addWidget(Op92[size_t(i)] = named<QRadioButton>(QStringLiteral("Op92_%1").arg(i), u(itemNames[i])));
+    statement->addWidget(Op91[size_t(i)] = named<QRadioButton>(QStringLiteral("Op91_%1").arg(i), u(itemNames[i])));
   }
   frame(p.column[0], QStringLiteral("進銷貨明細查詢品項"), query);
   frame(p.column[0], QStringLiteral("對帳品項"), statement);
@@ -380,7 +384,7 @@ void frmSET::buildOperation() {
   for (int i = 2; i < 4; ++i) {
     Txt5[size_t(i)] = box(QStringLiteral("Txt5_%1").arg(i), 2, 36);
     std::array<QToolButton*, 2> spin{};
-    invoices->addWidget(new QLabel(u8(invoiceCaptions[i - 2])), i - 2, 0);
+    invoices->addWidget(new QLabel(u(invoiceCaptions[i - 2])), i - 2, 0);
     invoices->addLayout(withSpin(invoiceFrame, Txt5[size_t(i)], spin, 1, 99), i - 2, 1);
   }
   for (QLineEdit* b : Txt5) b->installEventFilter(this);
@@ -443,7 +447,7 @@ void frmSET::buildDocuments() {
   defaults->addWidget(Check2 = named<QCheckBox>(QStringLiteral("Check2"), QStringLiteral("交易單據與庫存關連預設值")));
   const char* links[] = {"出貨單與庫存關連預設值", "銷退單與庫存關連預設值", "進貨單與庫存關連預設值",
                          "進退單與庫存關連預設值", "領料單與庫存關連預設值", "入庫單與庫存關連預設值"};
-  for (int i = 0; i < 6; ++i) defaults->addWidget(Check5[size_t(i)] = named<QCheckBox>(QStringLiteral("Check5_%1").arg(i), u8(links[i])));
+  for (int i = 0; i < 6; ++i) defaults->addWidget(Check5[size_t(i)] = named<QCheckBox>(QStringLiteral("Check5_%1").arg(i), u(links[i])));
   defaults->addWidget(Check3 = named<QCheckBox>(QStringLiteral("Check3"), QStringLiteral("交易單據自動拋轉傳票預設值")));
   frame(p.column[0], QStringLiteral("交易單據預設值"), defaults);
   Check7 = named<QCheckBox>(QStringLiteral("Check7"), QStringLiteral("啟用委外加工製程庫存管制功能"));
@@ -496,7 +500,7 @@ void frmSET::buildAccounting() {
   Page p = page(SSTab1, QStringLiteral("會計設定"), 1);
   auto* posting = new QHBoxLayout;
   const char* modes[] = {"自動拋轉", "詢問式拋轉", "不拋轉"};
-  for (int i = 0; i < 3; ++i) posting->addWidget(Op5[size_t(i)] = named<QRadioButton>(QStringLiteral("Op5_%1").arg(i), u8(modes[i])));
+  for (int i = 0; i < 3; ++i) posting->addWidget(Op5[size_t(i)] = named<QRadioButton>(QStringLiteral("Op5_%1").arg(i), u(modes[i])));
   posting->addStretch();
   frame(p.column[0], QStringLiteral("傳票拋轉設定"), posting);
   Text8 = box(QStringLiteral("Text8"), 12, 120);
@@ -513,7 +517,7 @@ void frmSET::buildPayroll() {
     Txt_Sa[size_t(i)]->installEventFilter(this);
   }
   for (int i = 0; i < 5; ++i) {
-    insurance->addWidget(new QLabel(u8(rateCaptions[i])), i, 0);
+    insurance->addWidget(new QLabel(u(rateCaptions[i])), i, 0);
     insurance->addWidget(Txt_Sa[size_t(i)], i, 1);
     // Table Reg keeps the rates and shares in percent, as the attendance settings show them.
     if (i < 4) insurance->addWidget(new QLabel(QStringLiteral("%")), i, 2);
@@ -551,7 +555,7 @@ void frmSET::buildPayroll() {
     r->addWidget(new QLabel(QStringLiteral("分鐘，")));
     r->addLayout(spinRow(3 + 2 * t));
     r->addWidget(new QLabel(QStringLiteral("次")));
-    leave->addWidget(new QLabel(u8(tolerance[t])), 2 + t, 0);
+    leave->addWidget(new QLabel(u(tolerance[t])), 2 + t, 0);
     leave->addLayout(r, 2 + t, 1);
   }
   auto* deduction = new QVBoxLayout;
@@ -689,19 +693,21 @@ void frmSET::stepSerial(int step) {
 void frmSET::LoadSaSet() {
   runShowingErrors([&] {
     db::Connection& other = openConnection(&Session::gConnOther);
-    for (int i = 0; i < 6; ++i) Txt_Sa[size_t(i)]->setText(readWorkParameter(other, u8(kRateRows[i])));
+    for (int i = 0; i < 6; ++i) Txt_Sa[size_t(i)]->setText(readWorkParameter(other, u(kRateRows[i])));
     for (int i = 0; i < 2; ++i) {
-      const int index = int(text::readNumber(readWorkParameter(other, u8(kBonusRows[i]))));
+      const int index = int(text::readNumber(readWorkParameter(other, u(kBonusRows[i]))));
       Cmb_Sa[size_t(i)]->setCurrentIndex(index >= 0 && index < 4 ? index : 0);
     }
-    for (int i = 0; i < 6; ++i) Txt_Sa2[size_t(i)]->setText(readWorkParameter(other, u8(kLeaveRows[i])));
+    for (int i = 0; i < 6; ++i) Txt_Sa2[size_t(i)]->setText(readWorkParameter(other, u(kLeaveRows[i])));
   });
 }
 
-void frmSET::SaveSaSet(SaveRun& run) {
-  for (int i = 0; i < 6; ++i) writeWorkParameter(run, u8(kRateRows[i]), Txt_Sa[size_t(i)]->text());
-  for (int i = 0; i < 2; ++i) writeWorkParameter(run, u8(kBonusRows[i]), QString::number(Cmb_Sa[size_t(i)]->currentIndex()));
-  for (int i = 0; i < 6; ++i) writeWorkParameter(run, u8(kLeaveRows[i]), plain(numberIn(Txt_Sa2[size_t(i)])));
+std::vector<WorkParameterChange> frmSET::payrollRows() const {
+  std::vector<WorkParameterChange> rows;
+  for (int i = 0; i < 6; ++i) rows.push_back({u(kRateRows[i]), Txt_Sa[size_t(i)]->text()});
+  for (int i = 0; i < 2; ++i) rows.push_back({u(kBonusRows[i]), QString::number(Cmb_Sa[size_t(i)]->currentIndex())});
+  for (int i = 0; i < 6; ++i) rows.push_back({u(kLeaveRows[i]), plain(numberIn(Txt_Sa2[size_t(i)]))});
+  return rows;
 }
 
 bool frmSET::save() {
@@ -712,87 +718,78 @@ bool frmSET::save() {
     Txt_Pic2->setFocus();
     return false;
   }
-  // The payroll parameters of table Reg and the settings file are stored together or not at all. The file is
-  // written once, whole, inside Reg's run right before its commit: when Reg refuses its rows the file is not
-  // touched, and a file that cannot be written (a full or read-only disk) rolls Reg back. A commit that fails
-  // after the file was written puts the file's settings back.
-  platform::SettingsStore& file = platform::currentSettings();
-  std::optional<platform::SettingsStore::Replaced> written;
-  const bool stored = runShowingErrors([&] {
-    inSaveRun(&Session::gConnOther, {}, [&](SaveRun& run) {
-      SaveSaSet(run);
-      written = platform::saveSettingsTogether(file, [&] { storeSettings(); });
-    });
-  });
-  if (!stored) {
-    if (written) runShowingErrors([&] { platform::takeBackSettings(file, *written); });
-    return false;
-  }
+  // The payroll parameters of table Reg and the settings file are stored together or not at all, also across a
+  // kill (the save's journal, finished at the next start).
+  const std::vector<WorkParameterChange> rows = payrollRows();
+  const std::vector<SettingChange> settings = settingsToStore();
+  if (!runShowingErrors([&] { saveWorkParametersWithSettings(rows, settings); })) return false;
   runShowingErrors([] { LoadSystemParameters(); });
   return true;
 }
 
-void frmSET::storeSettings() {
-  store("Settings", "gYMDate", Option1[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
-  store("Sys", "gYMDateCts", flagOf(Check13));
+std::vector<SettingChange> frmSET::settingsToStore() {
+  std::vector<SettingChange> out;
+  store(out, "Settings", "gYMDate", Option1[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
+  store(out, "Sys", "gYMDateCts", flagOf(Check13));
   const char* decimals[] = {"QuDou", "PrDou", "AmDou", "AcDou"};
   for (int i = 0; i < 4; ++i) {
     // The number formats exist for 0 to 5 decimals: a typed value above 5 is held at 5.
     if (numberIn(DouTxt[size_t(i)]) > 5) DouTxt[size_t(i)]->setText(QStringLiteral("5"));
-    store("Settings", decimals[i], DouTxt[size_t(i)]->text());
+    store(out, "Settings", decimals[i], DouTxt[size_t(i)]->text());
   }
-  store("Settings", "Dtax", DouTxt2[2]->text());
-  store("Settings", "Itax", DouTxt2[3]->text());
-  store("Settings", "PRTNo2", Text5->text());
-  store("Settings", "PRTNa2", Text2->text());
-  store("Settings", "CmpLogo", TxtLogo->text());
-  store("Settings", "ComSet1", currencies.joined());
-  store("Settings", "PayKn", payments.joined());
-  store("Settings", "TradPrHand", printHeadings.joined());
-  store("Settings", "TradSmNote", notePhrases.joined());
-  store("Settings", "TradSmNote2", otherPhrases.joined());
-  store("Sys", "AutoKeyF3", flagOf(Check1));
-  store("Sys", "ADStock", flagOf(Check2));
+  store(out, "Settings", "Dtax", DouTxt2[2]->text());
+  store(out, "Settings", "Itax", DouTxt2[3]->text());
+  store(out, "Settings", "PRTNo2", Text5->text());
+  store(out, "Settings", "PRTNa2", Text2->text());
+  store(out, "Settings", "CmpLogo", TxtLogo->text());
+  store(out, "Settings", "ComSet1", currencies.joined());
+  store(out, "Settings", "PayKn", payments.joined());
+  store(out, "Settings", "TradPrHand", printHeadings.joined());
+  store(out, "Settings", "TradSmNote", notePhrases.joined());
+  store(out, "Settings", "TradSmNote2", otherPhrases.joined());
+  store(out, "Sys", "AutoKeyF3", flagOf(Check1));
+  store(out, "Sys", "ADStock", flagOf(Check2));
   const char* links[] = {"ADStkDvr", "ADStkDRn", "ADStkImp", "ADStkIRn", "ADStkDGPrt", "ADStkInStk"};
-  for (int i = 0; i < 6; ++i) store("Sys", links[i], flagOf(Check5[size_t(i)]));
-  store("Sys", "CTmA", flagOf(Check3));
-  store("Sys", "CUnit", flagOf(Check4));
-  store("Sys", "AutoNumSet1", flagOf(Chk_Num[1]));
-  store("Sys", "AutoNumSet2", flagOf(Chk_Num[2]));
-  store("Sys", "AutoNumSet3", QString::number(Cmb_Num->currentIndex()));
+  for (int i = 0; i < 6; ++i) store(out, "Sys", links[i], flagOf(Check5[size_t(i)]));
+  store(out, "Sys", "CTmA", flagOf(Check3));
+  store(out, "Sys", "CUnit", flagOf(Check4));
+  store(out, "Sys", "AutoNumSet1", flagOf(Chk_Num[1]));
+  store(out, "Sys", "AutoNumSet2", flagOf(Chk_Num[2]));
+  store(out, "Sys", "AutoNumSet3", QString::number(Cmb_Num->currentIndex()));
   if (Text1_0->text().isEmpty()) Text1_0->setText(QStringLiteral("3"));
-  store("Sys", "AutoNumSet4", Text1_0->text());
-  store("Sys", "Pic_A", Txt_Pic1->text());
-  store("Sys", "Pic_B", Txt_Pic2->text());
-  store("Sys", "PicDir", Txt_PicNa->text());
-  store("Sys", "AutoRsPrMc", flagOf(Check12));
-  if (Check12->isChecked() && !Combo1->currentText().isEmpty()) store("Sys", "AutoRsPrMcNa", Combo1->currentText());
-  store("Sys", "vPromulgate", flagOf(Check6));
-  storeNumber("Sys", "Promulgate", Text6);
-  store("Sys", "Wks", flagOf(Check7));
-  store("Sys", "DStock", flagOf(Check8));
-  storeNumber("Sys", "DStock2", Txt4);
+  store(out, "Sys", "AutoNumSet4", Text1_0->text());
+  store(out, "Sys", "Pic_A", Txt_Pic1->text());
+  store(out, "Sys", "Pic_B", Txt_Pic2->text());
+  store(out, "Sys", "PicDir", Txt_PicNa->text());
+  store(out, "Sys", "AutoRsPrMc", flagOf(Check12));
+  if (Check12->isChecked() && !Combo1->currentText().isEmpty()) store(out, "Sys", "AutoRsPrMcNa", Combo1->currentText());
+  store(out, "Sys", "vPromulgate", flagOf(Check6));
+  storeNumber(out, "Sys", "Promulgate", Text6);
+  store(out, "Sys", "Wks", flagOf(Check7));
+  store(out, "Sys", "DStock", flagOf(Check8));
+  storeNumber(out, "Sys", "DStock2", Txt4);
   // The detail grids fix at most five columns: a larger value is held at 5.
-  storeNumber("Sys", "TLockCol", TxtUp1);
-  store("Sys", "TNewStock", flagOf(Check11));
-  storeNumber("Sys", "P2mSCnt", TxtUp2);
-  store("Sys", "DefTax", QString::number(chosen(Op7)));
-  store("Sys", "DateNoteType", Op8[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
-  store("Sys", "MdbMode", flagOf(Check9));
-  store("Sys", "AutoScreen", flagOf(Check10));
-  store("ACC", "CashNum", Text8->text());
-  store("ACC", "AutoCm", QString::number(chosen(Op5)));
-  store("Sys", "SetCmMdb1", Op6[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
-  storeNumber("Sys", "SetCmMdb2", Txt5[0]);
-  storeNumber("Sys", "SetCmMdb3", Txt5[1]);
+  storeNumber(out, "Sys", "TLockCol", TxtUp1);
+  store(out, "Sys", "TNewStock", flagOf(Check11));
+  storeNumber(out, "Sys", "P2mSCnt", TxtUp2);
+  store(out, "Sys", "DefTax", QString::number(chosen(Op7)));
+  store(out, "Sys", "DateNoteType", Op8[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
+  store(out, "Sys", "MdbMode", flagOf(Check9));
+  store(out, "Sys", "AutoScreen", flagOf(Check10));
+  store(out, "ACC", "CashNum", Text8->text());
+  store(out, "ACC", "AutoCm", QString::number(chosen(Op5)));
+  store(out, "Sys", "SetCmMdb1", Op6[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
+  storeNumber(out, "Sys", "SetCmMdb2", Txt5[0]);
+  storeNumber(out, "Sys", "SetCmMdb3", Txt5[1]);
   const char* edits[] = {"CusAEdit", "FacAEdit", "PrtAEdit", "NspAEdit", "BkAEdit"};
-  for (int i = 0; i < 5; ++i) store("Sys", edits[i], flagOf(Chk[size_t(i)]));
-  store("Sys", "TradStSpe", flagOf(Check14));
-  storeNumber("Sys", "UserRecSET1", Text9);
-  storeNumber("PrintSet", "Prt881", Txt5[2]);
-  storeNumber("PrintSet", "Prt882", Txt5[3]);
-  store("Sys", "FCkNew", QString::number(chosen(Op91)));
-  store("Sys", "TradDIPrt", QString::number(chosen(Op92)));
+  for (int i = 0; i < 5; ++i) store(out, "Sys", edits[i], flagOf(Chk[size_t(i)]));
+  store(out, "Sys", "TradStSpe", flagOf(Check14));
+  storeNumber(out, "Sys", "UserRecSET1", Text9);
+  storeNumber(out, "PrintSet", "Prt881", Txt5[2]);
+  storeNumber(out, "PrintSet", "Prt882", Txt5[3]);
+  store(out, "Sys", "FCkNew", QString::number(chosen(Op91)));
+  store(out, "Sys", "TradDIPrt", QString::number(chosen(Op92)));
+  return out;
 }
 
 void frmSET::runUpgrade(const QString& button) {

@@ -14,7 +14,8 @@ class QTabWidget;
 class QToolButton;
 
 namespace ganu {
-class SaveRun;
+struct SettingChange;
+struct WorkParameterChange;
 }
 
 namespace ganu::admin::settings {
@@ -123,16 +124,16 @@ class frmSET : public QDialog {
   int maxSerialWidth() const { return maxSerial_; }
   void numberExample();
   void LoadSaSet();
-  // The payroll parameters into table Reg, in the save's run.
-  void SaveSaSet(SaveRun& run);
+  // The payroll parameters as the rows of table Reg they edit.
+  std::vector<WorkParameterChange> payrollRows() const;
   void runUpgrade(const QString& button);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Every key of the window into the settings store (held by the save's batch), boxes normalised first.
-  void storeSettings();
+  // Every key of the window as the settings store is to hold it, boxes normalised first.
+  std::vector<SettingChange> settingsToStore();
   void buildBasic1();
   void buildBasic2();
   void buildOperation();

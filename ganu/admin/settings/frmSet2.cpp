@@ -8,7 +8,7 @@
 #include "ganu/admin/settings/FooterClauses.h"
 #include "ganu/core/CaptionFit.h"
 #include "ganu/core/SaveRun.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/services/Services.h"
 
@@ -18,8 +18,8 @@ frmSet2::frmSet2(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("frmSet2"));
   setWindowTitle(QStringLiteral("表尾條文設定"));
   const int dpi = logicalDpiX();
-  const auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
-  resize(twipsToPixels(7200, dpi), twipsToPixels(4800, dpi));
+  const auto at = [dpi](int l, int t, int w, int h) { return platform::twipsToPixels(QRect(l, t, w, h), dpi); };
+  resize(platform::twipsToPixels(7200, dpi), platform::twipsToPixels(4800, dpi));
   Label1 = placeChild<QLabel>(this, QStringLiteral("Label1"), at(120, 165, 1200, 300), QStringLiteral("條文類型："));
   Combo1 = placeChild<QComboBox>(this, QStringLiteral("Combo1"), at(1320, 120, 3000, 360));
   Combo1->setEditable(true);
@@ -82,7 +82,7 @@ void frmSet2::deleteKind() {
 
 void frmSet2::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  const int margin = twipsToPixels(200, logicalDpiX());
+  const int margin = platform::twipsToPixels(200, logicalDpiX());
   if (width() >= margin) Text1->resize(width() - margin, Text1->height());
 }
 

@@ -10,7 +10,7 @@
 #include "ganu/core/CaptionFit.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/ProgramTitle.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/db/Error.h"
 #include "platform/services/Services.h"
@@ -38,8 +38,8 @@ frmSetIO::frmSetIO(QWidget* parent) : QDialog(parent), chooseFile(chooseWithDial
   setObjectName(QStringLiteral("frmSetIO"));
   setWindowTitle(QStringLiteral("輸出/匯入系統設定檔"));
   const int dpi = logicalDpiX();
-  const auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
-  resize(twipsToPixels(5400, dpi), twipsToPixels(2400, dpi));
+  const auto at = [dpi](int l, int t, int w, int h) { return platform::twipsToPixels(QRect(l, t, w, h), dpi); };
+  resize(platform::twipsToPixels(5400, dpi), platform::twipsToPixels(2400, dpi));
   Op0 = placeChild<QRadioButton>(this, QStringLiteral("Op0"), at(240, 180, 4800, 360), QStringLiteral("1. 匯出系統設定檔"));
   Op1 = placeChild<QRadioButton>(this, QStringLiteral("Op1"), at(240, 600, 4800, 360), QStringLiteral("2. 匯入系統設定檔"));
   Cmd_Ok = placePictureButton(this, QStringLiteral("Cmd_Ok"), at(1560, 1260, 1100, 540), QStyle::SP_DialogOkButton,

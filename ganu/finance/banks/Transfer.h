@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "ganu/core/NamedRow.h"
-#include "ganu/core/PickBuffer.h"
+#include "ganu/core/RuntimeError.h"
 #include "ganu/finance/banks/BankLedger.h"
 
 namespace ganu {

@@ -17,9 +17,9 @@
 #include "ganu/core/Dates.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
-#include "ganu/core/WindowPlacement.h"
+#include "platform/widgets/WindowPlacement.h"
 #include "ganu/dialogs/DialogInputs.h"
 #include "ganu/records/RecordPrint.h"
 #include "platform/grid/FlexGrid.h"
@@ -186,7 +186,7 @@ frmAccSQ::frmAccSQ(QWidget* parent) : QWidget(parent, Qt::Window) {
   Combo2->setCurrentIndex(0);
   Op1->setChecked(true);
   fitCaptions(this);
-  CenterForm(this);
+  platform::CenterForm(this);
   MBox_Imp[0]->setFocus();
 }
 
@@ -195,8 +195,8 @@ frmAccSQ::~frmAccSQ() {
 }
 
 void frmAccSQ::buildControls() {
-  resize(twipsToPx(this, 11900), twipsToPx(this, 8000));
-  const auto at = [this](int x, int y, int w, int h) { return twipsRect(this, x, y, w, h); };
+  resize(platform::twipsToPx(this, 11900), platform::twipsToPx(this, 8000));
+  const auto at = [this](int x, int y, int w, int h) { return platform::twipsRect(this, x, y, w, h); };
   const auto label = [&](const char* name, const char* caption, int x, int y, int w) {
     return placeChild<QLabel>(this, QString::fromUtf8(name), at(x, y + 30, w, 270), QString::fromUtf8(caption));
   };
@@ -218,8 +218,8 @@ void frmAccSQ::buildControls() {
   Combo2 = placeChild<QComboBox>(this, QStringLiteral("Combo2"), at(5310, 540, 1300, 330));
   Combo2->addItems({QStringLiteral("全顯示"), QStringLiteral("已兌現"), QStringLiteral("未兌現")});
   Frame1 = placeChild<QGroupBox>(this, QStringLiteral("Frame1"), at(7620, 450, 2400, 480));
-  Op1 = placeChild<QRadioButton>(Frame1, QStringLiteral("Op1"), twipsRect(Frame1, 90, 150, 1050, 270), QStringLiteral("詳細表"));
-  Op2 = placeChild<QRadioButton>(Frame1, QStringLiteral("Op2"), twipsRect(Frame1, 1200, 150, 1050, 270), QStringLiteral("簡易表"));
+  Op1 = placeChild<QRadioButton>(Frame1, QStringLiteral("Op1"), platform::twipsRect(Frame1, 90, 150, 1050, 270), QStringLiteral("詳細表"));
+  Op2 = placeChild<QRadioButton>(Frame1, QStringLiteral("Op2"), platform::twipsRect(Frame1, 1200, 150, 1050, 270), QStringLiteral("簡易表"));
 
   Cmd_RestView = placePictureButton(this, QStringLiteral("Cmd_RestView"), at(10140, 120, 540, 540),
                                     QStyle::SP_BrowserReload, QStringLiteral("查詢"));
@@ -240,17 +240,17 @@ void frmAccSQ::buildControls() {
   QWidget* receivable = page(QStringLiteral(" 應收票據明細 "));
   QWidget* payable = page(QStringLiteral(" 應付票據明細 "));
   QWidget* combined = page(QStringLiteral("票據與銀行存款合併查詢"));
-  const QRect whole = twipsRect(this, 60, 60, 11460, 6280);
+  const QRect whole = platform::twipsRect(this, 60, 60, 11460, 6280);
   fa = placeChild<grid::FlexGrid>(ledgers, QStringLiteral("fa"), whole);
   fa2 = placeChild<grid::FlexGrid>(receivable, QStringLiteral("fa2"), whole);
   fa3 = placeChild<grid::FlexGrid>(payable, QStringLiteral("fa3"), whole);
-  fa4 = placeChild<grid::FlexGrid>(combined, QStringLiteral("fa4"), twipsRect(this, 60, 60, 5100, 5760));
-  fa5 = placeChild<grid::FlexGrid>(combined, QStringLiteral("fa5"), twipsRect(this, 5220, 60, 6300, 5760));
+  fa4 = placeChild<grid::FlexGrid>(combined, QStringLiteral("fa4"), platform::twipsRect(this, 60, 60, 5100, 5760));
+  fa5 = placeChild<grid::FlexGrid>(combined, QStringLiteral("fa5"), platform::twipsRect(this, 5220, 60, 6300, 5760));
   const char* const figureCaptions[3] = {"票據餘額：", "銀行存款餘額：", "估價差額："};
   for (int i = 0; i < 3; ++i) {
-    placeChild<QLabel>(combined, QStringLiteral("LabCap%1").arg(i), twipsRect(this, 60 + i * 3840, 5940, 1500, 270),
+    placeChild<QLabel>(combined, QStringLiteral("LabCap%1").arg(i), platform::twipsRect(this, 60 + i * 3840, 5940, 1500, 270),
                        QString::fromUtf8(figureCaptions[i]));
-    Lab[size_t(i)] = placeChild<QLabel>(combined, QStringLiteral("Lab%1").arg(i), twipsRect(this, 1560 + i * 3840, 5940, 2160, 270));
+    Lab[size_t(i)] = placeChild<QLabel>(combined, QStringLiteral("Lab%1").arg(i), platform::twipsRect(this, 1560 + i * 3840, 5940, 2160, 270));
   }
 
   for (grid::FlexGrid* g : {fa, fa2, fa3, fa4, fa5}) {
@@ -617,7 +617,7 @@ void frmAccSQ::printReport() {
   const auto chosen = [](const char* key) {
     return text::readNumber(platform::GetSetting(QStringLiteral("PrintSet"), QString::fromUtf8(key), QStringLiteral("0"))) == 1;
   };
-  KeepInFront front(this);
+  platform::KeepInFront front(this);
   try {
     if (chosen("Prt6")) {
       report::Report r = RptAccSQ(ledgerPrintRows());

@@ -10,7 +10,7 @@
 
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/finance/banks/BankNames.h"
 #include "platform/services/Services.h"
@@ -23,8 +23,8 @@ frmBankNaNew::frmBankNaNew(QString bankNu, QString bankNa, QWidget* parent)
   setWindowTitle(QStringLiteral("新增銀行名稱") + QStringLiteral(" [") + session().gUserName + QStringLiteral("]"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   const int dpi = logicalDpiX();
-  const auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
-  resize(twipsToPixels(6000, dpi), twipsToPixels(3600, dpi));
+  const auto at = [dpi](int l, int t, int w, int h) { return platform::twipsToPixels(QRect(l, t, w, h), dpi); };
+  resize(platform::twipsToPixels(6000, dpi), platform::twipsToPixels(3600, dpi));
   SSTab1 = placeChild<QTabWidget>(this, QStringLiteral("SSTab1"), at(60, 60, 5880, 2820));
   auto* bankPage = new QWidget;
   auto* branchPage = new QWidget;

@@ -9,7 +9,7 @@
 
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/finance/banks/frmBankNaNew.h"
 #include "platform/grid/FlexGrid.h"
@@ -59,8 +59,8 @@ frmBankName::frmBankName(QWidget* parent) : QDialog(parent), rights_(kBankNameFu
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
   setWindowTitle(QStringLiteral("銀行名選取 / 編輯表 ") + QStringLiteral(" [") + session().gUserName + QStringLiteral("]"));
   const int dpi = logicalDpiX();
-  const auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
-  resize(twipsToPixels(8520, dpi), twipsToPixels(7260, dpi));
+  const auto at = [dpi](int l, int t, int w, int h) { return platform::twipsToPixels(QRect(l, t, w, h), dpi); };
+  resize(platform::twipsToPixels(8520, dpi), platform::twipsToPixels(7260, dpi));
 
   const auto searchRow = [&](int top, size_t list) {
     placeChild<QLabel>(this, QStringLiteral("LabCode%1").arg(list), at(3060, top + 30, 1100, 300), QStringLiteral("搜尋編號："));

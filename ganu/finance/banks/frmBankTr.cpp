@@ -19,7 +19,7 @@
 #include "ganu/core/SaveChecks.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
-#include "ganu/core/WindowPlacement.h"
+#include "platform/widgets/WindowPlacement.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/dialogs/DialogInputs.h"
 #include "ganu/finance/banks/BankAccount.h"
@@ -175,7 +175,7 @@ void frmBankTr::buildForm() {
 }
 
 void frmBankTr::prepareWindow() {
-  placeFromScreenCorner(this, QPoint(twipsToPx(80), twipsToPx(1200)));
+  platform::placeFromScreenCorner(this, QPoint(twipsToPx(80), twipsToPx(1200)));
   MBox_Imp0->setInputMask(DateInputMask(session().gDateMask));
   Comb[0]->clear();
   Comb[0]->addItems(BankAccountKinds());

@@ -10,7 +10,7 @@
 
 #include "ganu/core/CaptionFit.h"
 #include "ganu/core/InputFilters.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/finance/banks/BankAccount.h"
 #include "platform/text/Numbers.h"
@@ -21,8 +21,8 @@ frmBankTrSet::frmBankTrSet(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmBankTrSet"));
   setWindowTitle(QStringLiteral("往來銀行編輯設定"));
   const int dpi = logicalDpiX();
-  const auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
-  resize(twipsToPixels(5040, dpi), twipsToPixels(2640, dpi));
+  const auto at = [dpi](int l, int t, int w, int h) { return platform::twipsToPixels(QRect(l, t, w, h), dpi); };
+  resize(platform::twipsToPixels(5040, dpi), platform::twipsToPixels(2640, dpi));
   auto* frame = placeChild<QGroupBox>(this, QStringLiteral("Frame1"), at(120, 60, 4680, 1620), QStringLiteral("編號"));
   Option1[0] = placeChild<QRadioButton>(frame, QStringLiteral("Option1_0"), at(120, 300, 2100, 330),
                                         QStringLiteral("使用者自行輸入"));

@@ -21,7 +21,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/VoucherPosting.h"
 #include "ganu/core/WindowParts.h"
-#include "ganu/core/WindowPlacement.h"
+#include "platform/widgets/WindowPlacement.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/dialogs/DialogInputs.h"
 #include "ganu/finance/banks/BankPickers.h"
@@ -222,7 +222,7 @@ std::vector<QWidget*> frmFBEx::phraseBoxes() const {
 }
 
 void frmFBEx::prepareWindow() {
-  placeFromScreenCorner(this, QPoint(twipsToPx(80), twipsToPx(1500)));
+  platform::placeFromScreenCorner(this, QPoint(twipsToPx(80), twipsToPx(1500)));
   currency_ = homeCurrency();
   MBox_Imp0->setInputMask(DateInputMask(session().gDateMask));
 }

@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "ganu/core/SaveRun.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Numbers.h"
@@ -16,8 +16,8 @@ frmFBillBkSel::frmFBillBkSel(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("選取往來銀行"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   const int dpi = logicalDpiX();
-  const auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
-  resize(twipsToPixels(7680, dpi), twipsToPixels(4920, dpi));
+  const auto at = [dpi](int l, int t, int w, int h) { return platform::twipsToPixels(QRect(l, t, w, h), dpi); };
+  resize(platform::twipsToPixels(7680, dpi), platform::twipsToPixels(4920, dpi));
   fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), at(60, 60, 7560, 4140));
   Cmd_Ok = placePictureButton(this, QStringLiteral("Cmd_Ok"), at(5640, 4320, 900, 480), QStyle::SP_DialogOkButton,
                               QStringLiteral("確定"));

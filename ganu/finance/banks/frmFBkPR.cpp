@@ -24,7 +24,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/VoucherPosting.h"
 #include "ganu/core/WindowParts.h"
-#include "ganu/core/WindowPlacement.h"
+#include "platform/widgets/WindowPlacement.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/dialogs/DialogInputs.h"
 #include "ganu/finance/banks/BankEntries.h"
@@ -155,7 +155,7 @@ void frmFBkPR::buildForm() {
 }
 
 void frmFBkPR::prepareWindow() {
-  placeFromScreenCorner(this, QPoint(twipsToPx(80), twipsToPx(1500)));
+  platform::placeFromScreenCorner(this, QPoint(twipsToPx(80), twipsToPx(1500)));
   Comb1->clear();
   Comb1->addItems(platform::GetSetting(QStringLiteral("Settings"), QStringLiteral("ComSet1"), QStringLiteral("NT$,US$"))
                       .split(QLatin1Char(',')));

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "ganu/core/CaptionFit.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/finance/banks/BankDefaults.h"
 #include "ganu/finance/banks/BankPickers.h"
@@ -17,8 +17,8 @@ frmFBkPRSet::frmFBkPRSet(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmFBkPRSet"));
   setWindowTitle(QStringLiteral("銀行管理設定"));
   const int dpi = logicalDpiX();
-  const auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
-  resize(twipsToPixels(5400, dpi), twipsToPixels(3120, dpi));
+  const auto at = [dpi](int l, int t, int w, int h) { return platform::twipsToPixels(QRect(l, t, w, h), dpi); };
+  resize(platform::twipsToPixels(5400, dpi), platform::twipsToPixels(3120, dpi));
   const struct {
     int box;
     const char* caption;

@@ -10,9 +10,9 @@
 #include "ganu/core/Dates.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
-#include "ganu/core/WindowPlacement.h"
+#include "platform/widgets/WindowPlacement.h"
 #include "ganu/finance/cashbook/CashBookPrint.h"
 #include "ganu/finance/cashbook/MonthlyStatistics.h"
 #include "ganu/records/RecordPrint.h"
@@ -69,7 +69,7 @@ frmAcDayPR::frmAcDayPR(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("frmAcDayPR"));
   setWindowTitle(QStringLiteral("日常帳收付統計"));
   const auto at = [this](int left, int top, int width, int height) {
-    return twipsToPixels(QRect(left, top, width, height), logicalDpiX());
+    return platform::twipsToPixels(QRect(left, top, width, height), logicalDpiX());
   };
   resize(at(0, 0, 12000, 7200).size());
   placeLabel(QStringLiteral("Label4_2"), QStringLiteral("統計月份："), 120, 150, 1100);
@@ -97,7 +97,7 @@ frmAcDayPR::frmAcDayPR(QWidget* parent) : QWidget(parent) {
   closeOnEscape(this);
 
   try {
-    CenterForm(this);
+    platform::CenterForm(this);
     const QDate today = platform::clock().today();
     const int rocYear = today.year() - 1911;
     for (int y = rocYear - 10; y <= rocYear + 10; ++y) {
@@ -124,7 +124,7 @@ frmAcDayPR::frmAcDayPR(QWidget* parent) : QWidget(parent) {
 }
 
 QLabel* frmAcDayPR::placeLabel(const QString& name, const QString& caption, int left, int top, int width) {
-  return placeChild<QLabel>(this, name, twipsToPixels(QRect(left, top, width, 300), logicalDpiX()), caption);
+  return placeChild<QLabel>(this, name, platform::twipsToPixels(QRect(left, top, width, 300), logicalDpiX()), caption);
 }
 
 void frmAcDayPR::SetupStatisticsGrid() {

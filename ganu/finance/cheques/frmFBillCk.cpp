@@ -17,10 +17,10 @@
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/RecordHeld.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/VoucherPosting.h"
 #include "ganu/core/WindowParts.h"
-#include "ganu/core/WindowPlacement.h"
+#include "platform/widgets/WindowPlacement.h"
 #include "ganu/dialogs/DialogInputs.h"
 #include "ganu/finance/banks/BankPickers.h"
 #include "ganu/finance/cheques/Cheques.h"
@@ -87,39 +87,39 @@ frmFBillCk::frmFBillCk(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("frmFBillCk"));
   setWindowTitle(u("多票據兌現"));
   setAttribute(Qt::WA_DeleteOnClose);
-  resize(twipsRect(this, 0, 0, 14400, 7800).size());
-  placeChild<QLabel>(this, QStringLiteral("LabPRT11"), twipsRect(this, 120, 150, 1100, 300), u("兌現期間："));
+  resize(platform::twipsRect(this, 0, 0, 14400, 7800).size());
+  placeChild<QLabel>(this, QStringLiteral("LabPRT11"), platform::twipsRect(this, 120, 150, 1100, 300), u("兌現期間："));
   for (int i = 0; i < 2; ++i) {
-    MBox_Imp[i] = placeChild<QLineEdit>(this, QStringLiteral("MBox_Imp%1").arg(i), twipsRect(this, 1200 + i * 2100, 120, 1500, 330));
+    MBox_Imp[i] = placeChild<QLineEdit>(this, QStringLiteral("MBox_Imp%1").arg(i), platform::twipsRect(this, 1200 + i * 2100, 120, 1500, 330));
     MBox_Imp[i]->setInputMask(DateInputMask(session().gDateMask));
-    Cmd_Date[i] = placeChild<QPushButton>(this, QStringLiteral("Cmd_Date%1").arg(i), twipsRect(this, 2730 + i * 2100, 120, 330, 330), u("..."));
+    Cmd_Date[i] = placeChild<QPushButton>(this, QStringLiteral("Cmd_Date%1").arg(i), platform::twipsRect(this, 2730 + i * 2100, 120, 330, 330), u("..."));
     Cmd_Date[i]->setFocusPolicy(Qt::NoFocus);
     connect(Cmd_Date[i], &QPushButton::clicked, this, [this, i] { dialogs::datePickerInput(MBox_Imp[i], this); });
   }
-  placeChild<QLabel>(this, QStringLiteral("LabPRT0"), twipsRect(this, 3060, 150, 200, 300), u("~"));
-  placeChild<QLabel>(this, QStringLiteral("LabPRT1"), twipsRect(this, 5400, 150, 1500, 300), u("託收銀行帳號："));
-  Txt = placeChild<QLineEdit>(this, QStringLiteral("Txt"), twipsRect(this, 6900, 120, 1800, 330));
-  Command2 = placeChild<QPushButton>(this, QStringLiteral("Command2"), twipsRect(this, 8730, 120, 330, 330), u("..."));
+  placeChild<QLabel>(this, QStringLiteral("LabPRT0"), platform::twipsRect(this, 3060, 150, 200, 300), u("~"));
+  placeChild<QLabel>(this, QStringLiteral("LabPRT1"), platform::twipsRect(this, 5400, 150, 1500, 300), u("託收銀行帳號："));
+  Txt = placeChild<QLineEdit>(this, QStringLiteral("Txt"), platform::twipsRect(this, 6900, 120, 1800, 330));
+  Command2 = placeChild<QPushButton>(this, QStringLiteral("Command2"), platform::twipsRect(this, 8730, 120, 330, 330), u("..."));
   Command2->setFocusPolicy(Qt::NoFocus);
-  Lab = placeChild<QLabel>(this, QStringLiteral("Lab"), twipsRect(this, 9120, 150, 1800, 300));
-  Chk1 = placeChild<QCheckBox>(this, QStringLiteral("Chk1"), twipsRect(this, 120, 540, 2400, 300), u("僅顯示未兌現票據"));
-  Cmd_RestView = placeChild<QPushButton>(this, QStringLiteral("Cmd_RestView"), twipsRect(this, 9000, 480, 1500, 390), u("重新顯示"));
-  Cmd_Print = placeChild<QPushButton>(this, QStringLiteral("Cmd_Print"), twipsRect(this, 10560, 480, 1500, 390), u("列印"));
-  Cmd_Quit = placeChild<QPushButton>(this, QStringLiteral("Cmd_Quit"), twipsRect(this, 12120, 480, 1500, 390), u("結束"));
-  SSTab1 = placeChild<QTabWidget>(this, QStringLiteral("SSTab1"), twipsRect(this, 120, 960, 14160, 6720));
+  Lab = placeChild<QLabel>(this, QStringLiteral("Lab"), platform::twipsRect(this, 9120, 150, 1800, 300));
+  Chk1 = placeChild<QCheckBox>(this, QStringLiteral("Chk1"), platform::twipsRect(this, 120, 540, 2400, 300), u("僅顯示未兌現票據"));
+  Cmd_RestView = placeChild<QPushButton>(this, QStringLiteral("Cmd_RestView"), platform::twipsRect(this, 9000, 480, 1500, 390), u("重新顯示"));
+  Cmd_Print = placeChild<QPushButton>(this, QStringLiteral("Cmd_Print"), platform::twipsRect(this, 10560, 480, 1500, 390), u("列印"));
+  Cmd_Quit = placeChild<QPushButton>(this, QStringLiteral("Cmd_Quit"), platform::twipsRect(this, 12120, 480, 1500, 390), u("結束"));
+  SSTab1 = placeChild<QTabWidget>(this, QStringLiteral("SSTab1"), platform::twipsRect(this, 120, 960, 14160, 6720));
   for (int i = 0; i < 2; ++i) {
     auto* page = new QWidget;
     SSTab1->addTab(page, i == 0 ? u("應 收 票 據") : u("應 付 票 據"));
-    auto* grid = placeChild<grid::FlexGrid>(page, i == 0 ? QStringLiteral("fa") : QStringLiteral("fa2"), twipsRect(this, 60, 60, 13920, 5520));
+    auto* grid = placeChild<grid::FlexGrid>(page, i == 0 ? QStringLiteral("fa") : QStringLiteral("fa2"), platform::twipsRect(this, 60, 60, 13920, 5520));
     (i == 0 ? fa : fa2) = grid;
     grid->onBeforeEdit = [this, i](int row, int col) {
       const grid::FlexGrid* g = list(i);
       return col == CTick && !rowCashed(i, row) && !g->TextMatrix(row, CNumber).contains(u("合計"));
     };
-    Cmd_ALSel[i] = placeChild<QPushButton>(page, QStringLiteral("Cmd_ALSel%1").arg(i), twipsRect(this, 60, 5700, 1500, 420), u("全      選"));
-    Cmd_CanSel[i] = placeChild<QPushButton>(page, QStringLiteral("Cmd_CanSel%1").arg(i), twipsRect(this, 1680, 5700, 1500, 420), u("取 消 選 取"));
-    Cmd_Run[i] = placeChild<QPushButton>(page, QStringLiteral("Cmd_Run%1").arg(i), twipsRect(this, 3300, 5700, 1500, 420), u("執 行 兌 現"));
-    Cmd_OpenBk[i] = placeChild<QPushButton>(page, QStringLiteral("Cmd_OpenBk%1").arg(i), twipsRect(this, 4920, 5700, 2400, 420), u("離開並開啟銀行收支"));
+    Cmd_ALSel[i] = placeChild<QPushButton>(page, QStringLiteral("Cmd_ALSel%1").arg(i), platform::twipsRect(this, 60, 5700, 1500, 420), u("全      選"));
+    Cmd_CanSel[i] = placeChild<QPushButton>(page, QStringLiteral("Cmd_CanSel%1").arg(i), platform::twipsRect(this, 1680, 5700, 1500, 420), u("取 消 選 取"));
+    Cmd_Run[i] = placeChild<QPushButton>(page, QStringLiteral("Cmd_Run%1").arg(i), platform::twipsRect(this, 3300, 5700, 1500, 420), u("執 行 兌 現"));
+    Cmd_OpenBk[i] = placeChild<QPushButton>(page, QStringLiteral("Cmd_OpenBk%1").arg(i), platform::twipsRect(this, 4920, 5700, 2400, 420), u("離開並開啟銀行收支"));
     connect(Cmd_ALSel[i], &QPushButton::clicked, this, [this, i] { selectAll(i, true); });
     connect(Cmd_CanSel[i], &QPushButton::clicked, this, [this, i] { selectAll(i, false); });
     connect(Cmd_Run[i], &QPushButton::clicked, this, [this, i] { runCashing(i); });
@@ -339,7 +339,7 @@ void frmFBillCk::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // Wherever the desktop put it (cascaded below the register and the windows open there), the window stays whole
   // on the screen, so that its lists and their run buttons are reachable.
-  if (!std::exchange(placed_, true)) placeWindow(this, frameGeometry().topLeft());
+  if (!std::exchange(placed_, true)) platform::placeWindow(this, frameGeometry().topLeft());
 }
 
 void frmFBillCk::closeEvent(QCloseEvent* event) {

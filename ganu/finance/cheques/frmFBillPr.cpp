@@ -15,9 +15,9 @@
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/PhraseCapture.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
-#include "ganu/core/WindowPlacement.h"
+#include "platform/widgets/WindowPlacement.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/dialogs/DialogInputs.h"
 #include "ganu/finance/cheques/Cheques.h"
@@ -96,33 +96,33 @@ frmFBillPr::frmFBillPr(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("frmFBillPr"));
   setWindowTitle(u("應付票據簽收列印"));
   setAttribute(Qt::WA_DeleteOnClose);
-  resize(twipsRect(this, 0, 0, 14400, 7200).size());
-  Combo1 = placeChild<QComboBox>(this, QStringLiteral("Combo1"), twipsRect(this, 120, 120, 1400, 330));
+  resize(platform::twipsRect(this, 0, 0, 14400, 7200).size());
+  Combo1 = placeChild<QComboBox>(this, QStringLiteral("Combo1"), platform::twipsRect(this, 120, 120, 1400, 330));
   Combo1->addItems({u("付款日期"), u("發票日"), u("兌現日")});
-  placeChild<QLabel>(this, QStringLiteral("LabPRT11"), twipsRect(this, 1560, 150, 240, 300), u("："));
+  placeChild<QLabel>(this, QStringLiteral("LabPRT11"), platform::twipsRect(this, 1560, 150, 240, 300), u("："));
   for (int i = 0; i < 2; ++i) {
-    MBox_Imp[i] = placeChild<QLineEdit>(this, QStringLiteral("MBox_Imp%1").arg(i), twipsRect(this, 1800 + i * 2100, 120, 1500, 330));
+    MBox_Imp[i] = placeChild<QLineEdit>(this, QStringLiteral("MBox_Imp%1").arg(i), platform::twipsRect(this, 1800 + i * 2100, 120, 1500, 330));
     MBox_Imp[i]->setInputMask(DateInputMask(session().gDateMask));
-    Cmd_Date[i] = placeChild<QPushButton>(this, QStringLiteral("Cmd_Date%1").arg(i), twipsRect(this, 3330 + i * 2100, 120, 330, 330), u("..."));
+    Cmd_Date[i] = placeChild<QPushButton>(this, QStringLiteral("Cmd_Date%1").arg(i), platform::twipsRect(this, 3330 + i * 2100, 120, 330, 330), u("..."));
     Cmd_Date[i]->setFocusPolicy(Qt::NoFocus);
     connect(Cmd_Date[i], &QPushButton::clicked, this, [this, i] { dialogs::datePickerInput(MBox_Imp[i], this); });
   }
-  placeChild<QLabel>(this, QStringLiteral("LabPRT0"), twipsRect(this, 3660, 150, 200, 300), u("~"));
-  Cmd_RestView = placeChild<QPushButton>(this, QStringLiteral("Cmd_RestView"), twipsRect(this, 9600, 90, 1500, 390), u("重新顯示"));
-  Cmd_Print = placeChild<QPushButton>(this, QStringLiteral("Cmd_Print"), twipsRect(this, 11160, 90, 1500, 390), u("列印"));
-  Cmd_Quit = placeChild<QPushButton>(this, QStringLiteral("Cmd_Quit"), twipsRect(this, 12720, 90, 1500, 390), u("結束"));
-  Combo2 = placeChild<QComboBox>(this, QStringLiteral("Combo2"), twipsRect(this, 120, 600, 1400, 330));
+  placeChild<QLabel>(this, QStringLiteral("LabPRT0"), platform::twipsRect(this, 3660, 150, 200, 300), u("~"));
+  Cmd_RestView = placeChild<QPushButton>(this, QStringLiteral("Cmd_RestView"), platform::twipsRect(this, 9600, 90, 1500, 390), u("重新顯示"));
+  Cmd_Print = placeChild<QPushButton>(this, QStringLiteral("Cmd_Print"), platform::twipsRect(this, 11160, 90, 1500, 390), u("列印"));
+  Cmd_Quit = placeChild<QPushButton>(this, QStringLiteral("Cmd_Quit"), platform::twipsRect(this, 12720, 90, 1500, 390), u("結束"));
+  Combo2 = placeChild<QComboBox>(this, QStringLiteral("Combo2"), platform::twipsRect(this, 120, 600, 1400, 330));
   Combo2->addItems({u("廠商名稱"), u("付款行庫"), u("存提銀行"), u("存提帳號")});
-  placeChild<QLabel>(this, QStringLiteral("LabPRT1"), twipsRect(this, 1560, 630, 240, 300), u("："));
-  Text1 = placeChild<QLineEdit>(this, QStringLiteral("Text1"), twipsRect(this, 1800, 600, 2400, 330));
-  Command1 = placeChild<QPushButton>(this, QStringLiteral("Command1"), twipsRect(this, 4230, 600, 330, 330), u("..."));
+  placeChild<QLabel>(this, QStringLiteral("LabPRT1"), platform::twipsRect(this, 1560, 630, 240, 300), u("："));
+  Text1 = placeChild<QLineEdit>(this, QStringLiteral("Text1"), platform::twipsRect(this, 1800, 600, 2400, 330));
+  Command1 = placeChild<QPushButton>(this, QStringLiteral("Command1"), platform::twipsRect(this, 4230, 600, 330, 330), u("..."));
   Command1->setFocusPolicy(Qt::NoFocus);
-  placeChild<QLabel>(this, QStringLiteral("Label1"), twipsRect(this, 4800, 630, 1100, 300), u("支票緣由："));
-  Text2 = placeChild<QLineEdit>(this, QStringLiteral("Text2"), twipsRect(this, 5900, 600, 5400, 330));
-  Command2 = placeChild<QPushButton>(this, QStringLiteral("Command2"), twipsRect(this, 12720, 570, 1500, 390), u("列印格式"));
-  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), twipsRect(this, 120, 1080, 14160, 5400));
-  Cmd_ALSel = placeChild<QPushButton>(this, QStringLiteral("Cmd_ALSel"), twipsRect(this, 120, 6600, 1500, 420), u("全      選"));
-  Cmd_CanSel = placeChild<QPushButton>(this, QStringLiteral("Cmd_CanSel"), twipsRect(this, 1740, 6600, 1500, 420), u("取 消 選 取"));
+  placeChild<QLabel>(this, QStringLiteral("Label1"), platform::twipsRect(this, 4800, 630, 1100, 300), u("支票緣由："));
+  Text2 = placeChild<QLineEdit>(this, QStringLiteral("Text2"), platform::twipsRect(this, 5900, 600, 5400, 330));
+  Command2 = placeChild<QPushButton>(this, QStringLiteral("Command2"), platform::twipsRect(this, 12720, 570, 1500, 390), u("列印格式"));
+  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), platform::twipsRect(this, 120, 1080, 14160, 5400));
+  Cmd_ALSel = placeChild<QPushButton>(this, QStringLiteral("Cmd_ALSel"), platform::twipsRect(this, 120, 6600, 1500, 420), u("全      選"));
+  Cmd_CanSel = placeChild<QPushButton>(this, QStringLiteral("Cmd_CanSel"), platform::twipsRect(this, 1740, 6600, 1500, 420), u("取 消 選 取"));
 
   fa->onBeforeEdit = [this](int row, int col) { return col == LPrint && fa->TextMatrix(row, LNumber) != kSlipTotal; };
   connect(Cmd_ALSel, &QPushButton::clicked, this, [this] { tickAll(true); });
@@ -143,7 +143,7 @@ frmFBillPr::frmFBillPr(QWidget* parent) : QWidget(parent) {
   Text2->installEventFilter(this);
   closeOnEscape(this);
 
-  CenterForm(this);
+  platform::CenterForm(this);
   const QDate today = platform::clock().today();
   MBox_Imp[0]->setText(LongToDateStr(DateToLong(today.addDays(-30))));
   MBox_Imp[1]->setText(LongToDateStr(DateToLong(today)));

@@ -10,7 +10,7 @@
 #include "ganu/core/Dates.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
@@ -44,26 +44,26 @@ frmFBillSet::frmFBillSet(bool pick, QWidget* parent) : QDialog(parent), pick_(pi
   setObjectName(QStringLiteral("frmFBillSet"));
   setWindowTitle(u("票據登錄設定 / 選取"));
   setModal(true);
-  resize(twipsRect(this, 0, 0, 7600, 6600).size());
-  auto* frame = placeChild<QGroupBox>(this, QStringLiteral("Frame2"), twipsRect(this, 120, 60, 7320, 900), u("新增支票號碼"));
-  placeChild<QLabel>(frame, QStringLiteral("Label1"), twipsRect(this, 120, 390, 1000, 300), u("票號字母："));
-  Txt = placeChild<QLineEdit>(frame, QStringLiteral("Txt"), twipsRect(this, 1100, 360, 1000, 330));
-  placeChild<QLabel>(frame, QStringLiteral("Label2"), twipsRect(this, 2200, 390, 800, 300), u("流水號："));
-  Txt1 = placeChild<QLineEdit>(frame, QStringLiteral("Txt1"), twipsRect(this, 3000, 360, 1250, 330));
-  placeChild<QLabel>(frame, QStringLiteral("Label3"), twipsRect(this, 4300, 390, 200, 300), u("~"));
-  Txt2 = placeChild<QLineEdit>(frame, QStringLiteral("Txt2"), twipsRect(this, 4500, 360, 1300, 330));
-  Command1 = placeChild<QPushButton>(frame, QStringLiteral("Command1"), twipsRect(this, 6000, 330, 1100, 390), u("新增"));
-  placeChild<QLabel>(this, QStringLiteral("Label4"), twipsRect(this, 120, 1080, 1000, 300), u("顯示筆數："));
-  Combo1 = placeChild<QComboBox>(this, QStringLiteral("Combo1"), twipsRect(this, 1100, 1050, 1200, 330));
+  resize(platform::twipsRect(this, 0, 0, 7600, 6600).size());
+  auto* frame = placeChild<QGroupBox>(this, QStringLiteral("Frame2"), platform::twipsRect(this, 120, 60, 7320, 900), u("新增支票號碼"));
+  placeChild<QLabel>(frame, QStringLiteral("Label1"), platform::twipsRect(this, 120, 390, 1000, 300), u("票號字母："));
+  Txt = placeChild<QLineEdit>(frame, QStringLiteral("Txt"), platform::twipsRect(this, 1100, 360, 1000, 330));
+  placeChild<QLabel>(frame, QStringLiteral("Label2"), platform::twipsRect(this, 2200, 390, 800, 300), u("流水號："));
+  Txt1 = placeChild<QLineEdit>(frame, QStringLiteral("Txt1"), platform::twipsRect(this, 3000, 360, 1250, 330));
+  placeChild<QLabel>(frame, QStringLiteral("Label3"), platform::twipsRect(this, 4300, 390, 200, 300), u("~"));
+  Txt2 = placeChild<QLineEdit>(frame, QStringLiteral("Txt2"), platform::twipsRect(this, 4500, 360, 1300, 330));
+  Command1 = placeChild<QPushButton>(frame, QStringLiteral("Command1"), platform::twipsRect(this, 6000, 330, 1100, 390), u("新增"));
+  placeChild<QLabel>(this, QStringLiteral("Label4"), platform::twipsRect(this, 120, 1080, 1000, 300), u("顯示筆數："));
+  Combo1 = placeChild<QComboBox>(this, QStringLiteral("Combo1"), platform::twipsRect(this, 1100, 1050, 1200, 330));
   Combo1->setEditable(true);
   Combo1->addItems({u("25"), u("30"), u("50"), u("100"), u("120"), u("150"), u("200"), u("300"), u("1000"),
                     u("2000"), u("3000")});
   Combo1->setEditText(platform::GetSetting(u("Sys"), u("FBillSet1"), u("100")));
-  Cmd_RestView = placeChild<QPushButton>(this, QStringLiteral("Cmd_RestView"), twipsRect(this, 4560, 1020, 1300, 390), u("重新顯示"));
-  Cmd_Quit = placeChild<QPushButton>(this, QStringLiteral("Cmd_Quit"), twipsRect(this, 6000, 1020, 1300, 390), u("結束"));
-  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), twipsRect(this, 120, 1500, 7320, 4440));
+  Cmd_RestView = placeChild<QPushButton>(this, QStringLiteral("Cmd_RestView"), platform::twipsRect(this, 4560, 1020, 1300, 390), u("重新顯示"));
+  Cmd_Quit = placeChild<QPushButton>(this, QStringLiteral("Cmd_Quit"), platform::twipsRect(this, 6000, 1020, 1300, 390), u("結束"));
+  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), platform::twipsRect(this, 120, 1500, 7320, 4440));
   fa->setEditable(grid::EditMode::None);
-  Command2 = placeChild<QPushButton>(this, QStringLiteral("Command2"), twipsRect(this, 3000, 6060, 1600, 420), u("選     取"));
+  Command2 = placeChild<QPushButton>(this, QStringLiteral("Command2"), platform::twipsRect(this, 3000, 6060, 1600, 420), u("選     取"));
   Command2->setVisible(pick_);
 
   connect(Command1, &QPushButton::clicked, this, [this] { addRange(); });

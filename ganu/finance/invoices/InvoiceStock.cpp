@@ -2,7 +2,7 @@
 
 #include "ganu/core/DocTables.h"
 #include "ganu/core/ErrorText.h"
-#include "ganu/core/PickBuffer.h"
+#include "ganu/core/RuntimeError.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/InputFilters.h"

@@ -9,7 +9,7 @@
 #include "ganu/core/Dates.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/print/queries/frmPrtSQ.h"
@@ -38,8 +38,8 @@ frmAcPyNDvr::frmAcPyNDvr(const QString& customer, const QString& editMode, QWidg
   setObjectName(QStringLiteral("frmAcPyNDvr"));
   setWindowTitle(QStringLiteral("出貨資料"));
   const int dpi = logicalDpiX();
-  const auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
-  resize(twipsToPixels(15000, dpi), twipsToPixels(7800, dpi));
+  const auto at = [dpi](int l, int t, int w, int h) { return platform::twipsToPixels(QRect(l, t, w, h), dpi); };
+  resize(platform::twipsToPixels(15000, dpi), platform::twipsToPixels(7800, dpi));
   placeChild<QLabel>(this, QStringLiteral("LabPRT0"), at(120, 150, 700, 300), QStringLiteral("期間："));
   for (int i = 0; i < 2; ++i) {
     const int x = 820 + i * 1900;

@@ -11,7 +11,7 @@
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Rights.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/finance/invoices/InvoiceStock.h"
 #include "platform/grid/FlexGrid.h"
@@ -52,8 +52,8 @@ frmAcPyNSet::frmAcPyNSet(const QString& ynGet, QWidget* parent) : QDialog(parent
   setObjectName(QStringLiteral("frmAcPyNSet"));
   setWindowTitle(QStringLiteral("發票號碼設定 / 選取"));
   const int dpi = logicalDpiX();
-  const auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
-  resize(twipsToPixels(7600, dpi), twipsToPixels(6900, dpi));
+  const auto at = [dpi](int l, int t, int w, int h) { return platform::twipsToPixels(QRect(l, t, w, h), dpi); };
+  resize(platform::twipsToPixels(7600, dpi), platform::twipsToPixels(6900, dpi));
   Frame2 = placeChild<QGroupBox>(this, QStringLiteral("Frame2"), at(120, 60, 7320, 1200),
                                  pick_ ? QStringLiteral("選取發票號碼") : QStringLiteral("新增發票號碼"));
   placeChild<QLabel>(Frame2, QStringLiteral("Label2"), at(120, 330, 1000, 300), QStringLiteral("票號字母："));

@@ -8,7 +8,7 @@
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/PickBuffer.h"
+#include "ganu/core/RuntimeError.h"
 #include "platform/services/Services.h"
 
 namespace ganu::finance::statements {

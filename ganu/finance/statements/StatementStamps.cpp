@@ -1,6 +1,6 @@
 #include "ganu/finance/statements/StatementStamps.h"
 
-#include "ganu/core/PickBuffer.h"
+#include "ganu/core/RuntimeError.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 

@@ -21,7 +21,7 @@
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Rights.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/documents/DocumentDialogs.h"
@@ -58,23 +58,23 @@ frmFCkNew::frmFCkNew(QWidget* parent) : QWidget(parent), rights_(kStatementRunFu
 }
 
 void frmFCkNew::buildForm() {
-  resize(twipsToPx(this, 11900), twipsToPx(this, 7300));
-  SSTab1 = placeChild<QTabWidget>(this, QStringLiteral("SSTab1"), twipsRect(this, 90, 90, 11700, 6500));
+  resize(platform::twipsToPx(this, 11900), platform::twipsToPx(this, 7300));
+  SSTab1 = placeChild<QTabWidget>(this, QStringLiteral("SSTab1"), platform::twipsRect(this, 90, 90, 11700, 6500));
   const char* listNames[2] = {"fa", "fa2"};
   const char* tabTitles[3] = {"應收對帳單", "應付對帳單", "對帳設定"};
   for (int k = 0; k < 2; ++k) {
     auto* page = new QWidget;
     SSTab1->addTab(page, QString::fromUtf8(tabTitles[k]));
-    lists[size_t(k)] = placeChild<grid::FlexGrid>(page, QString::fromUtf8(listNames[k]), twipsRect(page, 60, 540, 11500, 5000));
-    placeChild<QLabel>(page, QStringLiteral("Label%1").arg(k), twipsRect(page, 60, 120, 1000, 300), QStringLiteral("搜尋名稱："));
-    Txt[size_t(k)] = placeChild<QLineEdit>(page, QStringLiteral("Txt%1").arg(k), twipsRect(page, 1060, 90, 2000, 330));
-    placeChild<QLabel>(page, QStringLiteral("LabelNo%1").arg(k), twipsRect(page, 3200, 120, 700, 300), QStringLiteral("編號："));
-    Txt2[size_t(k)] = placeChild<QLineEdit>(page, QStringLiteral("Txt2%1").arg(k), twipsRect(page, 3900, 90, 1500, 330));
-    Command2[size_t(k)] = placeChild<QPushButton>(page, QStringLiteral("Command2%1").arg(k), twipsRect(page, 5600, 60, 1400, 400),
+    lists[size_t(k)] = placeChild<grid::FlexGrid>(page, QString::fromUtf8(listNames[k]), platform::twipsRect(page, 60, 540, 11500, 5000));
+    placeChild<QLabel>(page, QStringLiteral("Label%1").arg(k), platform::twipsRect(page, 60, 120, 1000, 300), QStringLiteral("搜尋名稱："));
+    Txt[size_t(k)] = placeChild<QLineEdit>(page, QStringLiteral("Txt%1").arg(k), platform::twipsRect(page, 1060, 90, 2000, 330));
+    placeChild<QLabel>(page, QStringLiteral("LabelNo%1").arg(k), platform::twipsRect(page, 3200, 120, 700, 300), QStringLiteral("編號："));
+    Txt2[size_t(k)] = placeChild<QLineEdit>(page, QStringLiteral("Txt2%1").arg(k), platform::twipsRect(page, 3900, 90, 1500, 330));
+    Command2[size_t(k)] = placeChild<QPushButton>(page, QStringLiteral("Command2%1").arg(k), platform::twipsRect(page, 5600, 60, 1400, 400),
                                                   QStringLiteral("(&A)全  選"));
-    Command3[size_t(k)] = placeChild<QPushButton>(page, QStringLiteral("Command3%1").arg(k), twipsRect(page, 7100, 60, 1400, 400),
+    Command3[size_t(k)] = placeChild<QPushButton>(page, QStringLiteral("Command3%1").arg(k), platform::twipsRect(page, 7100, 60, 1400, 400),
                                                   QStringLiteral("(&C)全 不 選"));
-    PrBar[size_t(k)] = placeChild<QProgressBar>(page, QStringLiteral("PrBar%1").arg(k), twipsRect(page, 8600, 90, 2900, 330));
+    PrBar[size_t(k)] = placeChild<QProgressBar>(page, QStringLiteral("PrBar%1").arg(k), platform::twipsRect(page, 8600, 90, 2900, 330));
     PrBar[size_t(k)]->hide();
     connect(Command2[size_t(k)], &QPushButton::clicked, this, [this, k] {
       for (int r = 1; r < lists[size_t(k)]->Rows(); ++r) lists[size_t(k)]->setCellChecked(r, ColTick, true);
@@ -90,10 +90,10 @@ void frmFCkNew::buildForm() {
   auto* settings = new QWidget;
   SSTab1->addTab(settings, QString::fromUtf8(tabTitles[2]));
   const auto group = [&](const char* title, int left, int top, int width, int height) {
-    return placeChild<QGroupBox>(settings, QString(), twipsRect(settings, left, top, width, height), QString::fromUtf8(title));
+    return placeChild<QGroupBox>(settings, QString(), platform::twipsRect(settings, left, top, width, height), QString::fromUtf8(title));
   };
   const auto radio = [&](QWidget* box, const QString& name, int index, const char* caption) {
-    return placeChild<QRadioButton>(box, name + QString::number(index), twipsRect(box, 200, 300 + index * 360, 5000, 330),
+    return placeChild<QRadioButton>(box, name + QString::number(index), platform::twipsRect(box, 200, 300 + index * 360, 5000, 330),
                                     QString::fromUtf8(caption));
   };
   QGroupBox* items = group("對帳品項", 120, 120, 5500, 1500);
@@ -101,7 +101,7 @@ void frmFCkNew::buildForm() {
   for (int i = 0; i < 3; ++i) Op91[size_t(i)] = radio(items, QStringLiteral("Op91"), i, itemCaptions[i]);
   QGroupBox* data = group("對帳資料", 120, 1740, 5500, 1500);
   const auto check = [&](QWidget* box, const char* name, int row, const char* caption) {
-    return placeChild<QCheckBox>(box, QString::fromUtf8(name), twipsRect(box, 200, 300 + row * 360, 5200, 330),
+    return placeChild<QCheckBox>(box, QString::fromUtf8(name), platform::twipsRect(box, 200, 300 + row * 360, 5200, 330),
                                  QString::fromUtf8(caption));
   };
   Chk4 = check(data, "Chk4", 0, "應收帳銷退單單價為 0 時，則不入帳");
@@ -119,35 +119,35 @@ void frmFCkNew::buildForm() {
   for (int i = 0; i < 3; ++i) Op2[size_t(i)] = radio(sums, QStringLiteral("Op2"), i, sumCaptions[i]);
 
   const int bottom = 6700;
-  Check2 = placeChild<QCheckBox>(this, QStringLiteral("Check20"), twipsRect(this, 90, bottom, 1300, 330), QStringLiteral("僅列結帳日"));
-  Text2 = placeChild<QLineEdit>(this, QStringLiteral("Text20"), twipsRect(this, 1400, bottom, 450, 330), QStringLiteral("25"));
-  UpDown2 = placeChild<QSpinBox>(this, QStringLiteral("UpDown20"), twipsRect(this, 1860, bottom, 260, 330));
+  Check2 = placeChild<QCheckBox>(this, QStringLiteral("Check20"), platform::twipsRect(this, 90, bottom, 1300, 330), QStringLiteral("僅列結帳日"));
+  Text2 = placeChild<QLineEdit>(this, QStringLiteral("Text20"), platform::twipsRect(this, 1400, bottom, 450, 330), QStringLiteral("25"));
+  UpDown2 = placeChild<QSpinBox>(this, QStringLiteral("UpDown20"), platform::twipsRect(this, 1860, bottom, 260, 330));
   UpDown2->setRange(-1, 1);  // the arrows step the day in the box, as typed; the box's own value only tells which way
   UpDown2->setValue(0);
   UpDown2->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-  placeChild<QLabel>(this, QStringLiteral("LabelDay"), twipsRect(this, 2140, bottom + 30, 250, 300), QStringLiteral("日"));
-  placeChild<QLabel>(this, QStringLiteral("LabelPeriod"), twipsRect(this, 2400, bottom + 30, 990, 300), QStringLiteral("對帳期間："));
+  placeChild<QLabel>(this, QStringLiteral("LabelDay"), platform::twipsRect(this, 2140, bottom + 30, 250, 300), QStringLiteral("日"));
+  placeChild<QLabel>(this, QStringLiteral("LabelPeriod"), platform::twipsRect(this, 2400, bottom + 30, 990, 300), QStringLiteral("對帳期間："));
   for (int k = 0; k < 2; ++k) {
     const int left = 3400 + k * 1900;
-    MBox_Imp[size_t(k)] = placeChild<QLineEdit>(this, QStringLiteral("MBox_Imp%1").arg(k), twipsRect(this, left, bottom, 1300, 330));
+    MBox_Imp[size_t(k)] = placeChild<QLineEdit>(this, QStringLiteral("MBox_Imp%1").arg(k), platform::twipsRect(this, left, bottom, 1300, 330));
     MBox_Imp[size_t(k)]->setInputMask(DateInputMask(session().gDateMask));
-    Cmd_Date[size_t(k)] = placeChild<QPushButton>(this, QStringLiteral("Cmd_Date%1").arg(k), twipsRect(this, left + 1310, bottom, 330, 330),
+    Cmd_Date[size_t(k)] = placeChild<QPushButton>(this, QStringLiteral("Cmd_Date%1").arg(k), platform::twipsRect(this, left + 1310, bottom, 330, 330),
                                                   QStringLiteral("..."));
     connect(Cmd_Date[size_t(k)], &QPushButton::clicked, this, [this, k] { pickDate(k); });
   }
-  placeChild<QLabel>(this, QStringLiteral("LabelTo"), twipsRect(this, 5080, bottom + 30, 200, 300), QStringLiteral("~"));
-  placeChild<QLabel>(this, QStringLiteral("LabelMonth"), twipsRect(this, 7090, bottom + 30, 1000, 300), QStringLiteral("對帳月份："));
-  Text1 = placeChild<QLineEdit>(this, QStringLiteral("Text1"), twipsRect(this, 8100, bottom, 800, 330));
-  UpDown1 = placeChild<QSpinBox>(this, QStringLiteral("UpDown1"), twipsRect(this, 8910, bottom, 260, 330));
+  placeChild<QLabel>(this, QStringLiteral("LabelTo"), platform::twipsRect(this, 5080, bottom + 30, 200, 300), QStringLiteral("~"));
+  placeChild<QLabel>(this, QStringLiteral("LabelMonth"), platform::twipsRect(this, 7090, bottom + 30, 1000, 300), QStringLiteral("對帳月份："));
+  Text1 = placeChild<QLineEdit>(this, QStringLiteral("Text1"), platform::twipsRect(this, 8100, bottom, 800, 330));
+  UpDown1 = placeChild<QSpinBox>(this, QStringLiteral("UpDown1"), platform::twipsRect(this, 8910, bottom, 260, 330));
   UpDown1->setRange(-1000000, 1000000);
   for (QLineEdit* digits : {Text1, Text2}) digits->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), digits));
-  Command1 = placeChild<QPushButton>(this, QStringLiteral("Command1"), twipsRect(this, 9300, bottom - 60, 1900, 420),
+  Command1 = placeChild<QPushButton>(this, QStringLiteral("Command1"), platform::twipsRect(this, 9300, bottom - 60, 1900, 420),
                                      QStringLiteral("新增應收對帳單"));
-  Command5 = placeChild<QPushButton>(this, QStringLiteral("Command5"), twipsRect(this, 6800, 60, 1000, 330), QStringLiteral("應收表"));
+  Command5 = placeChild<QPushButton>(this, QStringLiteral("Command5"), platform::twipsRect(this, 6800, 60, 1000, 330), QStringLiteral("應收表"));
   Command5->setToolTip(QStringLiteral("切換到應收對帳單管理"));
-  Command6 = placeChild<QPushButton>(this, QStringLiteral("Command6"), twipsRect(this, 7850, 60, 1000, 330), QStringLiteral("應付表"));
+  Command6 = placeChild<QPushButton>(this, QStringLiteral("Command6"), platform::twipsRect(this, 7850, 60, 1000, 330), QStringLiteral("應付表"));
   Command6->setToolTip(QStringLiteral("切換到應付對帳單管理"));
-  Command4 = placeChild<QPushButton>(this, QStringLiteral("Command4"), twipsRect(this, 10500, 60, 1300, 330), QStringLiteral("離       開"));
+  Command4 = placeChild<QPushButton>(this, QStringLiteral("Command4"), platform::twipsRect(this, 10500, 60, 1300, 330), QStringLiteral("離       開"));
   SSTab1->raise();
   Command5->raise();
   Command6->raise();

@@ -20,7 +20,7 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
-#include "ganu/core/WindowPlacement.h"
+#include "platform/widgets/WindowPlacement.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/dialogs/DialogInputs.h"
 #include "ganu/finance/statements/StatementCarry.h"
@@ -254,7 +254,7 @@ void frmFCkRac::buildForm() {
 
 void frmFCkRac::prepareWindow() {
   // The frame at the screen's left edge, 10 twips from its top: the title bar stays on the screen.
-  placeFromScreenCorner(this, QPoint(0, twipsToPx(10)));
+  platform::placeFromScreenCorner(this, QPoint(0, twipsToPx(10)));
   const QStringList widths =
       platform::GetSetting(u("Trade"), settingKey("FRckLWs"), u("1000,1550,3100,900,600,1100,1200,900,600,1600,1800,")).split(QLatin1Char(','));
   for (int i = 0; i < 11 && i < widths.size(); ++i) {

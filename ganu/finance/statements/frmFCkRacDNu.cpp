@@ -12,7 +12,7 @@
 #include "ganu/core/SaveChecks.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
-#include "ganu/core/WindowPlacement.h"
+#include "platform/widgets/WindowPlacement.h"
 #include "ganu/dialogs/DialogInputs.h"
 #include "ganu/finance/invoices/frmAcPyNSet.h"
 #include "platform/grid/FlexGrid.h"
@@ -132,7 +132,7 @@ frmFCkRacDNu::frmFCkRacDNu(StatementKind kind, const QString& statementNumber, Q
     if (col == ColTick) recomputeTotals();
   };
   setLines(ReadStatementInvoiceLines(kind, statementNumber));
-  CenterForm(this);
+  platform::CenterForm(this);
 }
 
 void frmFCkRacDNu::setLines(std::vector<StatementInvoiceLine> lines, std::set<int> changedNumbers) {

@@ -9,7 +9,7 @@
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
-#include "ganu/core/WindowPlacement.h"
+#include "platform/widgets/WindowPlacement.h"
 #include "platform/services/Twips.h"
 
 namespace ganu::finance::statements {

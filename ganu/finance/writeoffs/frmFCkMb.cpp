@@ -11,7 +11,7 @@
 #include "ganu/core/Dates.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/UsageLog.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowRegistry.h"
@@ -49,33 +49,33 @@ frmFCkMb::frmFCkMb(QWidget* parent) : QWidget(parent), rights_(kWriteOffFunction
   setObjectName(QStringLiteral("frmFCkMb"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(u("收付款沖帳作業"));
-  resize(twipsRect(this, 0, 0, 15000, 8400).size());
+  resize(platform::twipsRect(this, 0, 0, 15000, 8400).size());
 
-  placeChild<QLabel>(this, QStringLiteral("Label42"), twipsRect(this, 120, 150, 1000, 300), u("對帳月份："));
-  Combo1 = placeChild<QComboBox>(this, QStringLiteral("Combo1"), twipsRect(this, 1120, 120, 900, 330));
-  placeChild<QLabel>(this, QStringLiteral("Label40"), twipsRect(this, 2040, 150, 250, 300), u("年"));
-  Combo2 = placeChild<QComboBox>(this, QStringLiteral("Combo2"), twipsRect(this, 2300, 120, 750, 330));
-  placeChild<QLabel>(this, QStringLiteral("Label41"), twipsRect(this, 3070, 150, 250, 300), u("月"));
+  placeChild<QLabel>(this, QStringLiteral("Label42"), platform::twipsRect(this, 120, 150, 1000, 300), u("對帳月份："));
+  Combo1 = placeChild<QComboBox>(this, QStringLiteral("Combo1"), platform::twipsRect(this, 1120, 120, 900, 330));
+  placeChild<QLabel>(this, QStringLiteral("Label40"), platform::twipsRect(this, 2040, 150, 250, 300), u("年"));
+  Combo2 = placeChild<QComboBox>(this, QStringLiteral("Combo2"), platform::twipsRect(this, 2300, 120, 750, 330));
+  placeChild<QLabel>(this, QStringLiteral("Label41"), platform::twipsRect(this, 3070, 150, 250, 300), u("月"));
   for (QComboBox* c : {Combo1, Combo2}) {
     c->setEditable(true);
     c->setCompleter(nullptr);  // a typed month is taken as typed: "1" is January, not "10"
   }
-  placeChild<QLabel>(this, QStringLiteral("Label1"), twipsRect(this, 3500, 150, 1000, 300), u("公司名稱："));
-  Txt1 = placeChild<QLineEdit>(this, QStringLiteral("Txt1"), twipsRect(this, 4500, 120, 2400, 330));
+  placeChild<QLabel>(this, QStringLiteral("Label1"), platform::twipsRect(this, 3500, 150, 1000, 300), u("公司名稱："));
+  Txt1 = placeChild<QLineEdit>(this, QStringLiteral("Txt1"), platform::twipsRect(this, 4500, 120, 2400, 330));
   Txt1->setReadOnly(true);
   Txt1->setFocusPolicy(Qt::NoFocus);
-  Cmd_FSQ = placeChild<QPushButton>(this, QStringLiteral("Cmd_FSQ0"), twipsRect(this, 6920, 120, 330, 330), u("..."));
-  Lab2 = placeChild<QLabel>(this, QStringLiteral("Lab2"), twipsRect(this, 7300, 150, 1200, 300));
-  Command3 = placeChild<QPushButton>(this, QStringLiteral("Command3"), twipsRect(this, 8550, 120, 900, 330), u("不指定"));
+  Cmd_FSQ = placeChild<QPushButton>(this, QStringLiteral("Cmd_FSQ0"), platform::twipsRect(this, 6920, 120, 330, 330), u("..."));
+  Lab2 = placeChild<QLabel>(this, QStringLiteral("Lab2"), platform::twipsRect(this, 7300, 150, 1200, 300));
+  Command3 = placeChild<QPushButton>(this, QStringLiteral("Command3"), platform::twipsRect(this, 8550, 120, 900, 330), u("不指定"));
   Command3->setToolTip(u("不指定名稱"));
-  Check1 = placeChild<QCheckBox>(this, QStringLiteral("Check1"), twipsRect(this, 9600, 150, 2900, 300), u("僅列出有未收/付款之公司"));
-  Cmd_RestView = placePictureButton(this, QStringLiteral("Cmd_RestView"), twipsRect(this, 12600, 60, 900, 450),
+  Check1 = placeChild<QCheckBox>(this, QStringLiteral("Check1"), platform::twipsRect(this, 9600, 150, 2900, 300), u("僅列出有未收/付款之公司"));
+  Cmd_RestView = placePictureButton(this, QStringLiteral("Cmd_RestView"), platform::twipsRect(this, 12600, 60, 900, 450),
                                     QStyle::SP_BrowserReload, u("重新顯示"));
-  SSTab1 = placeChild<QTabWidget>(this, QStringLiteral("SSTab1"), twipsRect(this, 100, 600, 14800, 6900));
+  SSTab1 = placeChild<QTabWidget>(this, QStringLiteral("SSTab1"), platform::twipsRect(this, 100, 600, 14800, 6900));
   for (int tab = 0; tab < 2; ++tab) {
     auto* page = new QWidget;
     SSTab1->addTab(page, tab == 0 ? u("應  收  對  帳") : u("應  付  對  帳"));
-    grid::FlexGrid* g = placeChild<grid::FlexGrid>(page, tab == 0 ? QStringLiteral("fa") : QStringLiteral("fa2"), twipsRect(this, 60, 60, 14600, 6300));
+    grid::FlexGrid* g = placeChild<grid::FlexGrid>(page, tab == 0 ? QStringLiteral("fa") : QStringLiteral("fa2"), platform::twipsRect(this, 60, 60, 14600, 6300));
     (tab == 0 ? fa : fa2) = g;
     g->onBeforeEdit = [this, tab](int row, int col) {
       const grid::FlexGrid* own = grid(tab);
@@ -85,15 +85,15 @@ frmFCkMb::frmFCkMb(QWidget* parent) : QWidget(parent), rights_(kWriteOffFunction
     g->onAfterEdit = [this, tab](int row, int col) { afterEdit(tab, row, col); };
     g->onCellButtonClick = [this, tab](int row, int col) { pickDate(tab, row, col); };
   }
-  CmdMb = placeChild<QPushButton>(this, QStringLiteral("CmdMb"), twipsRect(this, 120, 7800, 3000, 450), u("執行沖帳"));
-  Check2 = placeChild<QCheckBox>(this, QStringLiteral("Check2"), twipsRect(this, 3300, 7820, 2000, 400), u("自動更新下期款"));
-  Cmd_Print = placePictureButton(this, QStringLiteral("Cmd_Print"), twipsRect(this, 5500, 7800, 900, 450), QStyle::SP_FileDialogDetailedView,
+  CmdMb = placeChild<QPushButton>(this, QStringLiteral("CmdMb"), platform::twipsRect(this, 120, 7800, 3000, 450), u("執行沖帳"));
+  Check2 = placeChild<QCheckBox>(this, QStringLiteral("Check2"), platform::twipsRect(this, 3300, 7820, 2000, 400), u("自動更新下期款"));
+  Cmd_Print = placePictureButton(this, QStringLiteral("Cmd_Print"), platform::twipsRect(this, 5500, 7800, 900, 450), QStyle::SP_FileDialogDetailedView,
                                  u("列印"));
-  Command5 = placeChild<QPushButton>(this, QStringLiteral("Command5"), twipsRect(this, 10300, 7800, 1200, 450), u("應收表"));
+  Command5 = placeChild<QPushButton>(this, QStringLiteral("Command5"), platform::twipsRect(this, 10300, 7800, 1200, 450), u("應收表"));
   Command5->setToolTip(u("切換到應收對帳單管理"));
-  Command6 = placeChild<QPushButton>(this, QStringLiteral("Command6"), twipsRect(this, 11600, 7800, 1200, 450), u("應付表"));
+  Command6 = placeChild<QPushButton>(this, QStringLiteral("Command6"), platform::twipsRect(this, 11600, 7800, 1200, 450), u("應付表"));
   Command6->setToolTip(u("切換到應付對帳單管理"));
-  Cmd_Quit = placePictureButton(this, QStringLiteral("Cmd_Quit"), twipsRect(this, 13900, 7800, 900, 450), QStyle::SP_DialogCloseButton, u("結束"));
+  Cmd_Quit = placePictureButton(this, QStringLiteral("Cmd_Quit"), platform::twipsRect(this, 13900, 7800, 900, 450), QStyle::SP_DialogCloseButton, u("結束"));
 
   connect(Cmd_FSQ, &QPushButton::clicked, this, [this] {
     if (const auto picked = pickPartner(this)) {

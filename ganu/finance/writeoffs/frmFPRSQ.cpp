@@ -9,7 +9,7 @@
 #include <QTabWidget>
 
 #include "ganu/core/ErrorText.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/finance/writeoffs/WriteOffReports.h"
 #include "ganu/finance/writeoffs/WriteOffs.h"
@@ -36,48 +36,48 @@ frmFPRSQ::frmFPRSQ(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("frmFPRSQ"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(u("應收付款統計作業"));
-  resize(twipsRect(this, 0, 0, 12600, 8400).size());
+  resize(platform::twipsRect(this, 0, 0, 12600, 8400).size());
 
-  Op[0] = placeChild<QRadioButton>(this, QStringLiteral("Op0"), twipsRect(this, 120, 120, 1200, 300), u("簡表式"));
-  Op[1] = placeChild<QRadioButton>(this, QStringLiteral("Op1"), twipsRect(this, 1400, 120, 1200, 300), u("詳表式"));
-  Label4[2] = placeChild<QLabel>(this, QStringLiteral("Label42"), twipsRect(this, 2800, 150, 1000, 300), u("對帳月份："));
-  Combo1 = placeChild<QComboBox>(this, QStringLiteral("Combo1"), twipsRect(this, 3800, 120, 900, 330));
-  Label4[0] = placeChild<QLabel>(this, QStringLiteral("Label40"), twipsRect(this, 4720, 150, 250, 300), u("年"));
-  Combo2 = placeChild<QComboBox>(this, QStringLiteral("Combo2"), twipsRect(this, 5000, 120, 750, 330));
-  Label4[1] = placeChild<QLabel>(this, QStringLiteral("Label41"), twipsRect(this, 5770, 150, 250, 300), u("月"));
-  Chk = placeChild<QCheckBox>(this, QStringLiteral("Chk"), twipsRect(this, 6100, 150, 1200, 300), u("統計至："));
-  Combo3 = placeChild<QComboBox>(this, QStringLiteral("Combo3"), twipsRect(this, 7300, 120, 900, 330));
-  Label4[3] = placeChild<QLabel>(this, QStringLiteral("Label43"), twipsRect(this, 8220, 150, 250, 300), u("年"));
-  Combo4 = placeChild<QComboBox>(this, QStringLiteral("Combo4"), twipsRect(this, 8500, 120, 750, 330));
-  Label4[4] = placeChild<QLabel>(this, QStringLiteral("Label44"), twipsRect(this, 9270, 150, 250, 300), u("月"));
+  Op[0] = placeChild<QRadioButton>(this, QStringLiteral("Op0"), platform::twipsRect(this, 120, 120, 1200, 300), u("簡表式"));
+  Op[1] = placeChild<QRadioButton>(this, QStringLiteral("Op1"), platform::twipsRect(this, 1400, 120, 1200, 300), u("詳表式"));
+  Label4[2] = placeChild<QLabel>(this, QStringLiteral("Label42"), platform::twipsRect(this, 2800, 150, 1000, 300), u("對帳月份："));
+  Combo1 = placeChild<QComboBox>(this, QStringLiteral("Combo1"), platform::twipsRect(this, 3800, 120, 900, 330));
+  Label4[0] = placeChild<QLabel>(this, QStringLiteral("Label40"), platform::twipsRect(this, 4720, 150, 250, 300), u("年"));
+  Combo2 = placeChild<QComboBox>(this, QStringLiteral("Combo2"), platform::twipsRect(this, 5000, 120, 750, 330));
+  Label4[1] = placeChild<QLabel>(this, QStringLiteral("Label41"), platform::twipsRect(this, 5770, 150, 250, 300), u("月"));
+  Chk = placeChild<QCheckBox>(this, QStringLiteral("Chk"), platform::twipsRect(this, 6100, 150, 1200, 300), u("統計至："));
+  Combo3 = placeChild<QComboBox>(this, QStringLiteral("Combo3"), platform::twipsRect(this, 7300, 120, 900, 330));
+  Label4[3] = placeChild<QLabel>(this, QStringLiteral("Label43"), platform::twipsRect(this, 8220, 150, 250, 300), u("年"));
+  Combo4 = placeChild<QComboBox>(this, QStringLiteral("Combo4"), platform::twipsRect(this, 8500, 120, 750, 330));
+  Label4[4] = placeChild<QLabel>(this, QStringLiteral("Label44"), platform::twipsRect(this, 9270, 150, 250, 300), u("月"));
   for (QComboBox* c : {Combo1, Combo2, Combo3, Combo4}) {
     c->setEditable(true);
     c->setCompleter(nullptr);  // a typed month is taken as typed: "1" is January, not "10"
   }
-  placeChild<QLabel>(this, QStringLiteral("Label1"), twipsRect(this, 120, 570, 1000, 300), u("公司名稱："));
-  Txt1 = placeChild<QLineEdit>(this, QStringLiteral("Txt1"), twipsRect(this, 1120, 540, 2400, 330));
-  Cmd_FSQ = placeChild<QPushButton>(this, QStringLiteral("Cmd_FSQ0"), twipsRect(this, 3540, 540, 330, 330), u("..."));
-  Lab2 = placeChild<QLabel>(this, QStringLiteral("Lab2"), twipsRect(this, 3920, 570, 1200, 300));
-  Command3 = placeChild<QPushButton>(this, QStringLiteral("Command3"), twipsRect(this, 5150, 540, 900, 330), u("不指定"));
+  placeChild<QLabel>(this, QStringLiteral("Label1"), platform::twipsRect(this, 120, 570, 1000, 300), u("公司名稱："));
+  Txt1 = placeChild<QLineEdit>(this, QStringLiteral("Txt1"), platform::twipsRect(this, 1120, 540, 2400, 330));
+  Cmd_FSQ = placeChild<QPushButton>(this, QStringLiteral("Cmd_FSQ0"), platform::twipsRect(this, 3540, 540, 330, 330), u("..."));
+  Lab2 = placeChild<QLabel>(this, QStringLiteral("Lab2"), platform::twipsRect(this, 3920, 570, 1200, 300));
+  Command3 = placeChild<QPushButton>(this, QStringLiteral("Command3"), platform::twipsRect(this, 5150, 540, 900, 330), u("不指定"));
   Command3->setToolTip(u("不指定名稱"));
-  Check1 = placeChild<QCheckBox>(this, QStringLiteral("Check1"), twipsRect(this, 6200, 570, 2900, 300), u("僅列出有未收/付款之公司"));
-  Check2 = placeChild<QCheckBox>(this, QStringLiteral("Check2"), twipsRect(this, 9200, 570, 2000, 300), u("按收款金額排序"));
-  Cmd_RestView = placePictureButton(this, QStringLiteral("Cmd_RestView"), twipsRect(this, 9700, 60, 800, 420), QStyle::SP_BrowserReload,
+  Check1 = placeChild<QCheckBox>(this, QStringLiteral("Check1"), platform::twipsRect(this, 6200, 570, 2900, 300), u("僅列出有未收/付款之公司"));
+  Check2 = placeChild<QCheckBox>(this, QStringLiteral("Check2"), platform::twipsRect(this, 9200, 570, 2000, 300), u("按收款金額排序"));
+  Cmd_RestView = placePictureButton(this, QStringLiteral("Cmd_RestView"), platform::twipsRect(this, 9700, 60, 800, 420), QStyle::SP_BrowserReload,
                                     u("重新顯示"));
-  Cmd_Print = placePictureButton(this, QStringLiteral("Cmd_Print"), twipsRect(this, 10550, 60, 800, 420), QStyle::SP_FileDialogDetailedView,
+  Cmd_Print = placePictureButton(this, QStringLiteral("Cmd_Print"), platform::twipsRect(this, 10550, 60, 800, 420), QStyle::SP_FileDialogDetailedView,
                                  u("列印"));
-  Cmd_Quit = placePictureButton(this, QStringLiteral("Cmd_Quit"), twipsRect(this, 11400, 60, 800, 420), QStyle::SP_DialogCloseButton, u("結束"));
-  SSTab1 = placeChild<QTabWidget>(this, QStringLiteral("SSTab1"), twipsRect(this, 100, 1000, 12400, 6700));
+  Cmd_Quit = placePictureButton(this, QStringLiteral("Cmd_Quit"), platform::twipsRect(this, 11400, 60, 800, 420), QStyle::SP_DialogCloseButton, u("結束"));
+  SSTab1 = placeChild<QTabWidget>(this, QStringLiteral("SSTab1"), platform::twipsRect(this, 100, 1000, 12400, 6700));
   for (int tab = 0; tab < 2; ++tab) {
     auto* page = new QWidget;
     SSTab1->addTab(page, tab == 0 ? u("應  收  對  帳") : u("應  付  對  帳"));
-    grid::FlexGrid* g = placeChild<grid::FlexGrid>(page, tab == 0 ? QStringLiteral("fa") : QStringLiteral("fa2"), twipsRect(this, 60, 60, 12200, 6100));
+    grid::FlexGrid* g = placeChild<grid::FlexGrid>(page, tab == 0 ? QStringLiteral("fa") : QStringLiteral("fa2"), platform::twipsRect(this, 60, 60, 12200, 6100));
     (tab == 0 ? fa : fa2) = g;
   }
   const char* captions[6] = {"應收合計：", "", "應付合計：", "", "差額：", ""};
   for (int i = 0; i < 6; ++i) {
     const int x = 120 + (i / 2) * 4000 + (i % 2) * 1300;
-    Label2[size_t(i)] = placeChild<QLabel>(this, QStringLiteral("Label2%1").arg(i), twipsRect(this, x, 7850, i % 2 ? 2400 : 1300, 300), u(captions[i]));
+    Label2[size_t(i)] = placeChild<QLabel>(this, QStringLiteral("Label2%1").arg(i), platform::twipsRect(this, x, 7850, i % 2 ? 2400 : 1300, 300), u(captions[i]));
   }
 
   connect(Chk, &QCheckBox::toggled, this, [this](bool on) {

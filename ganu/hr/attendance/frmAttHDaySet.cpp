@@ -18,7 +18,7 @@
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Rights.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/hr/attendance/WorkSettings.h"
@@ -69,8 +69,8 @@ frmAttHDaySet::frmAttHDaySet(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmAttHDaySet"));
   setWindowTitle(QStringLiteral("公司休假及工時設定"));
   const int dpi = logicalDpiX();
-  const auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
-  resize(twipsToPixels(8400, dpi), twipsToPixels(5880, dpi));
+  const auto at = [dpi](int l, int t, int w, int h) { return platform::twipsToPixels(QRect(l, t, w, h), dpi); };
+  resize(platform::twipsToPixels(8400, dpi), platform::twipsToPixels(5880, dpi));
   SSTab1 = placeChild<QTabWidget>(this, QStringLiteral("SSTab1"), at(120, 120, 8160, 4920));
   const auto page = [&](const char* caption) {
     auto* w = new QWidget;

@@ -11,7 +11,7 @@
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/hr/attendance/AttendanceSheets.h"
 #include "ganu/master/staff/frmStufSel.h"
@@ -23,8 +23,8 @@ frmAttendanceNew::frmAttendanceNew(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmAttendanceNew"));
   setWindowTitle(QStringLiteral("出勤紀錄新增") + QStringLiteral(" [") + session().gUserName + QStringLiteral("]"));
   const int dpi = logicalDpiX();
-  const auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
-  resize(twipsToPixels(5400, dpi), twipsToPixels(2820, dpi));
+  const auto at = [dpi](int l, int t, int w, int h) { return platform::twipsToPixels(QRect(l, t, w, h), dpi); };
+  resize(platform::twipsToPixels(5400, dpi), platform::twipsToPixels(2820, dpi));
   placeChild<QLabel>(this, QStringLiteral("Label1"), at(120, 210, 2000, 300), QStringLiteral("新增出勤紀錄日期："));
   const QDate today = platform::clock().today();
   Combo1 = placeChild<QComboBox>(this, QStringLiteral("Combo1"), at(2160, 180, 900, 330));

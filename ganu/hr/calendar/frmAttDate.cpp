@@ -10,7 +10,7 @@
 #include "ganu/core/Dates.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/hr/attendance/frmAttHDaySet.h"
 #include "ganu/hr/calendar/frmAttEdit.h"
@@ -44,8 +44,8 @@ frmAttDate::frmAttDate(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   setWindowTitle(QStringLiteral("出勤日曆編輯") + QStringLiteral(" [") + session().gUserName + QStringLiteral("]"));
   const int dpi = logicalDpiX();
-  const auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
-  resize(twipsToPixels(11760, dpi), twipsToPixels(8160, dpi));
+  const auto at = [dpi](int l, int t, int w, int h) { return platform::twipsToPixels(QRect(l, t, w, h), dpi); };
+  resize(platform::twipsToPixels(11760, dpi), platform::twipsToPixels(8160, dpi));
   DTPicker1 = placeChild<QDateEdit>(this, QStringLiteral("DTPicker1"), at(120, 120, 1800, 360));
   DTPicker1->setCalendarPopup(true);
   DTPicker1->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));

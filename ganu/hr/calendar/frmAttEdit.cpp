@@ -10,7 +10,7 @@
 #include "ganu/core/CaptionFit.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WorkParameters.h"
 #include "ganu/hr/calendar/CalendarDays.h"
@@ -35,8 +35,8 @@ QTime readTime(const QString& text) {
 frmAttEdit::frmAttEdit(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmAttEdit"));
   const int dpi = logicalDpiX();
-  const auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
-  resize(twipsToPixels(7200, dpi), twipsToPixels(3780, dpi));
+  const auto at = [dpi](int l, int t, int w, int h) { return platform::twipsToPixels(QRect(l, t, w, h), dpi); };
+  resize(platform::twipsToPixels(7200, dpi), platform::twipsToPixels(3780, dpi));
   auto* periods = placeChild<QGroupBox>(this, QStringLiteral("Frame1"), at(120, 120, 3720, 2880), QStringLiteral("上班時段設定"));
   Lab = placeChild<QLabel>(periods, QStringLiteral("Lab"), at(120, 300, 3000, 300));
   for (int k = 0; k < 4; ++k) {

@@ -2,7 +2,7 @@
 
 #include <QCalendarWidget>
 
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/hr/calendar/CalendarDays.h"
 #include "platform/services/Services.h"
@@ -15,10 +15,10 @@ frmAttpYear::frmAttpYear(QWidget* parent) : QDialog(parent) {
   const int dpi = logicalDpiX();
   const int w = 3900;
   const int h = 3000;
-  resize(twipsToPixels(120 + 2 * (w + 120), dpi), twipsToPixels(120 + 3 * (h + 120), dpi));
+  resize(platform::twipsToPixels(120 + 2 * (w + 120), dpi), platform::twipsToPixels(120 + 3 * (h + 120), dpi));
   for (int j = 0; j < 6; ++j) {
     auto* view = placeChild<QCalendarWidget>(this, QStringLiteral("MonthView1%1").arg(j),
-                                             twipsToPixels(QRect(120 + (j % 2) * (w + 120), 120 + (j / 2) * (h + 120), w, h), dpi));
+                                             platform::twipsToPixels(QRect(120 + (j % 2) * (w + 120), 120 + (j / 2) * (h + 120), w, h), dpi));
     view->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     MonthView1[size_t(j)] = view;
     connect(view, &QCalendarWidget::clicked, this, &frmAttpYear::pick);

@@ -10,7 +10,7 @@
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/core/WorkParameters.h"
@@ -65,8 +65,8 @@ BracketWindow::BracketWindow(BracketKind kind, QWidget* parent)
   // The caption names the table alone: these windows do not show the signed-in user.
   setWindowTitle(health ? u("健保對照表") : u("勞保對照表"));
   const int dpi = logicalDpiX();
-  const auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
-  resize(twipsToPixels(11000, dpi), twipsToPixels(7800, dpi));
+  const auto at = [dpi](int l, int t, int w, int h) { return platform::twipsToPixels(QRect(l, t, w, h), dpi); };
+  resize(platform::twipsToPixels(11000, dpi), platform::twipsToPixels(7800, dpi));
 
   auto* frame = placeChild<QGroupBox>(this, u("Frame1"), at(120, 60, 10760, 1080), QString());
   for (size_t i = 0; i < ratesOf(kind).size(); ++i) {

@@ -5,7 +5,7 @@
 #include <QScopedValueRollback>
 
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
@@ -25,8 +25,8 @@ frmSalaryClass::frmSalaryClass(QWidget* parent) : TableGridWindow(parent), right
   setObjectName(u("frmSalaryClass"));
   setWindowTitle(u("薪資科目設定") + u(" [") + session().gUserName + u("]"));
   const int dpi = logicalDpiX();
-  const auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
-  resize(twipsToPixels(7000, dpi), twipsToPixels(6600, dpi));
+  const auto at = [dpi](int l, int t, int w, int h) { return platform::twipsToPixels(QRect(l, t, w, h), dpi); };
+  resize(platform::twipsToPixels(7000, dpi), platform::twipsToPixels(6600, dpi));
   fa = placeChild<grid::FlexGrid>(this, u("fa"), at(120, 120, 6760, 5000));
   Label1 = placeChild<QLabel>(this, u("Label1"), at(120, 5180, 6760, 300),
                               u("( 代碼請用3個字元並以A、B字元作為開頭，A表示為薪資加項，B為薪資扣項 )"));

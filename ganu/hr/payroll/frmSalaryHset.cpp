@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Literal.h"
@@ -24,8 +24,8 @@ frmSalaryHset::frmSalaryHset(QWidget* parent) : TableGridWindow(parent) {
   setObjectName(u("frmSalaryHset"));
   setWindowTitle(u("特休假設定") + u(" [") + session().gUserName + u("]"));
   const int dpi = logicalDpiX();
-  const auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
-  resize(twipsToPixels(5300, dpi), twipsToPixels(5600, dpi));
+  const auto at = [dpi](int l, int t, int w, int h) { return platform::twipsToPixels(QRect(l, t, w, h), dpi); };
+  resize(platform::twipsToPixels(5300, dpi), platform::twipsToPixels(5600, dpi));
   fa = placeChild<grid::FlexGrid>(this, u("fa"), at(120, 120, 5060, 4400));
   Label1 = placeChild<QLabel>(this, u("Label1"), at(120, 4620, 2000, 300));
   Cmd_Save = placePictureButton(this, u("Cmd_Save"), at(2200, 4700, 1400, 600), QStyle::SP_DialogSaveButton, u("存檔"));

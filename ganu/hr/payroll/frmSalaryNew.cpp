@@ -15,7 +15,7 @@
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/master/staff/frmStufSel.h"
 #include "platform/services/Services.h"
@@ -42,8 +42,8 @@ frmSalaryNew::frmSalaryNew(QWidget* parent) : QDialog(parent) {
   setObjectName(u("frmSalaryNew"));
   setWindowTitle(u("薪資紀錄新增") + u(" [") + session().gUserName + u("]"));
   const int dpi = logicalDpiX();
-  const auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
-  resize(twipsToPixels(6360, dpi), twipsToPixels(5400, dpi));
+  const auto at = [dpi](int l, int t, int w, int h) { return platform::twipsToPixels(QRect(l, t, w, h), dpi); };
+  resize(platform::twipsToPixels(6360, dpi), platform::twipsToPixels(5400, dpi));
 
   placeChild<QLabel>(this, u("Label1"), at(120, 180, 1700, 300), u("薪資紀錄月份："));
   Combo1 = placeChild<QComboBox>(this, u("Combo1"), at(1800, 150, 900, 330));

@@ -20,7 +20,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/SystemParameters.h"
 #include "ganu/core/WindowParts.h"
-#include "ganu/core/WindowPlacement.h"
+#include "platform/widgets/WindowPlacement.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/dialogs/DialogInputs.h"
 #include "ganu/master/companies/CompanyCard.h"
@@ -218,7 +218,7 @@ void frmComp::describeEntry() {
 // --- Start, settings ----------------------------------------------------------------------------------------
 
 void frmComp::prepareWindow() {
-  CenterForm(this);
+  platform::CenterForm(this);
   MBox_Imp0->setInputMask(DateInputMask(session().gDateMask));
   loadSettings();
 }

@@ -17,7 +17,7 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/SystemParameters.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/master/costing/CostPrints.h"
@@ -74,8 +74,8 @@ frmPrt_Ms::frmPrt_Ms(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(u("frmPrt_Ms"));
   setWindowTitle(u("加工流程成本分析"));
   const int dpi = logicalDpiX();
-  resize(twipsToPixels(11835, dpi), twipsToPixels(7005, dpi));
-  const auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
+  resize(platform::twipsToPixels(11835, dpi), platform::twipsToPixels(7005, dpi));
+  const auto at = [dpi](int l, int t, int w, int h) { return platform::twipsToPixels(QRect(l, t, w, h), dpi); };
   Label2 = placeChild<QLabel>(this, u("Label2"), at(120, 45, 1215, 255), u("產品名稱："));
   Txt2 = placeChild<QLineEdit>(this, u("Txt2"), at(1320, 30, 3975, 315));
   Txt1 = placeChild<QLineEdit>(this, u("Txt1"), at(5280, 30, 2655, 315));
@@ -471,15 +471,15 @@ void frmPrt_Ms::closeEvent(QCloseEvent* event) {
 
 void frmPrt_Ms::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  const double w = pxToTwips(this, width()), h = pxToTwips(this, height());
-  if (w - 180 > 0 && h - 1200 > 0) fa->resize(twipsToPx(this, w - 180), twipsToPx(this, h - 1200));
-  const int optTop = twipsToPx(this, h - 750);
+  const double w = platform::pxToTwips(this, width()), h = platform::pxToTwips(this, height());
+  if (w - 180 > 0 && h - 1200 > 0) fa->resize(platform::twipsToPx(this, w - 180), platform::twipsToPx(this, h - 1200));
+  const int optTop = platform::twipsToPx(this, h - 750);
   if (optTop <= 0) return;
   Opt[0]->move(Opt[0]->x(), optTop);
   Opt[1]->move(Opt[1]->x(), optTop);
-  Check1->move(Check1->x(), optTop + twipsToPx(this, 350));
+  Check1->move(Check1->x(), optTop + platform::twipsToPx(this, 350));
   Check2->move(Check2->x(), Check1->y());
-  const int buttonTop = optTop + twipsToPx(this, 150);
+  const int buttonTop = optTop + platform::twipsToPx(this, 150);
   for (QPushButton* b : {Cmd_Print, Command1, Cmd_Cancel}) b->move(b->x(), buttonTop);
 }
 

@@ -10,7 +10,7 @@
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/TextHelpers.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/master/partners/PartnerSettings.h"
 #include "ganu/master/partners/frmCusMailE.h"
 #include "platform/grid/FlexGrid.h"
@@ -52,9 +52,9 @@ frmCusMail::frmCusMail(QWidget* parent) : QDialog(parent) {
 
 void frmCusMail::build() {
   auto at = [this](QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(twipsRect(this, left, top, width, height));
+    w->setGeometry(platform::twipsRect(this, left, top, width, height));
   };
-  resize(twipsToPx(this, 9240), twipsToPx(this, 6060));
+  resize(platform::twipsToPx(this, 9240), platform::twipsToPx(this, 6060));
 
   Text2 = new QLineEdit(this);
   Text2->setObjectName(QStringLiteral("Text2"));
@@ -102,7 +102,7 @@ void frmCusMail::build() {
       key->setObjectName(QStringLiteral("CmdA_%1").arg(CmdA.size()));
       key->setAutoDefault(false);
       key->setFocusPolicy(Qt::NoFocus);
-      key->setGeometry(twipsRect(this, 120 + col * (kKeyWidth + 45), 120 + row * kKeyHeight, kKeyWidth, kKeyHeight - 30));
+      key->setGeometry(platform::twipsRect(this, 120 + col * (kKeyWidth + 45), 120 + row * kKeyHeight, kKeyWidth, kKeyHeight - 30));
       connect(key, &QPushButton::clicked, this, [this, key] { keypadInsert(key->text()); });
       CmdA.push_back(key);
     }
@@ -114,7 +114,7 @@ void frmCusMail::build() {
   for (int i = 0; i < 3; ++i) {
     Option1[size_t(i)] = new QRadioButton(QString::fromUtf8(options[i]), Frame1);
     Option1[size_t(i)]->setObjectName(QStringLiteral("Option1_%1").arg(i));
-    Option1[size_t(i)]->setGeometry(twipsRect(this, 90 + i * 960, 300, 940, 330));
+    Option1[size_t(i)]->setGeometry(platform::twipsRect(this, 90 + i * 960, 300, 940, 330));
     connect(Option1[size_t(i)], &QRadioButton::clicked, this, [this, i] { chooseClass(i); });
   }
   Option1[0]->setChecked(true);

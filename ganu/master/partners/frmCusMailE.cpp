@@ -10,7 +10,7 @@
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Rights.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/master/partners/PostalTables.h"
 #include "platform/services/Services.h"
 #include "ganu/core/ProgramTitle.h"
@@ -29,7 +29,7 @@ QTreeWidget* reportList(QWidget* parent, const QString& name, const QStringList&
   list->setColumnCount(int(headings.size()));
   list->setHeaderLabels(headings);
   list->header()->setStretchLastSection(false);
-  for (size_t c = 0; c < widths.size(); ++c) list->setColumnWidth(int(c), twipsToPx(parent, widths[c]));
+  for (size_t c = 0; c < widths.size(); ++c) list->setColumnWidth(int(c), platform::twipsToPx(parent, widths[c]));
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   return list;
 }
@@ -40,9 +40,9 @@ frmCusMailE::frmCusMailE(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmCusMailE"));
   setWindowTitle(QStringLiteral("郵遞區號編輯"));
   setModal(true);
-  resize(twipsToPx(this, 6420), twipsToPx(this, 5520));
+  resize(platform::twipsToPx(this, 6420), platform::twipsToPx(this, 5520));
   auto at = [this](QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(twipsRect(this, left, top, width, height));
+    w->setGeometry(platform::twipsRect(this, left, top, width, height));
   };
   ListView1 = reportList(this, QStringLiteral("ListView1"),
                          {QStringLiteral("常用"), QStringLiteral("縣市"), QStringLiteral("區號"), QStringLiteral("區域")},
@@ -180,20 +180,20 @@ frmCusMailEa::frmCusMailEa(const QString& city, const QString& district, QWidget
   setObjectName(QStringLiteral("frmCusMailEa"));
   setWindowTitle(QStringLiteral("新增街道名"));
   setModal(true);
-  resize(twipsToPx(this, 4680), twipsToPx(this, 1800));
+  resize(platform::twipsToPx(this, 4680), platform::twipsToPx(this, 1800));
   Label1 = new QLabel(QStringLiteral("請輸入 ") + city + QLatin1Char(' ') + district + QStringLiteral(" 的街道名稱："), this);
   Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setGeometry(twipsRect(this, 120, 120, 4440, 300));
+  Label1->setGeometry(platform::twipsRect(this, 120, 120, 4440, 300));
   Text1 = new QLineEdit(this);
   Text1->setObjectName(QStringLiteral("Text1"));
   Text1->setMaxLength(8);
-  Text1->setGeometry(twipsRect(this, 120, 480, 2400, 330));
+  Text1->setGeometry(platform::twipsRect(this, 120, 480, 2400, 330));
   CmdOK = new QPushButton(QStringLiteral("確  定 (&Y)"), this);
   CmdOK->setObjectName(QStringLiteral("CmdOK"));
-  CmdOK->setGeometry(twipsRect(this, 1200, 1080, 1440, 450));
+  CmdOK->setGeometry(platform::twipsRect(this, 1200, 1080, 1440, 450));
   CmdCan = new QPushButton(QStringLiteral("取 消 (&C)"), this);
   CmdCan->setObjectName(QStringLiteral("CmdCan"));
-  CmdCan->setGeometry(twipsRect(this, 2880, 1080, 1440, 450));
+  CmdCan->setGeometry(platform::twipsRect(this, 2880, 1080, 1440, 450));
   CmdOK->setDefault(true);
   connect(CmdOK, &QPushButton::clicked, this, [this] {
     StreetNa = Text1->text();

@@ -6,8 +6,8 @@
 
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
-#include "ganu/core/WindowPlacement.h"
+#include "platform/services/Twips.h"
+#include "platform/widgets/WindowPlacement.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 
@@ -17,7 +17,7 @@ frmCusTrad::frmCusTrad(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("frmCusTrad"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("客戶交易頻率分析  [") + session().gUserName + QStringLiteral("]"));
-  resize(twipsToPx(this, 12000), twipsToPx(this, 6600));
+  resize(platform::twipsToPx(this, 12000), platform::twipsToPx(this, 6600));
   fa = new grid::FlexGrid(this);
   fa->setObjectName(QStringLiteral("fa"));
   fa->setEditable(grid::EditMode::None);
@@ -72,18 +72,18 @@ void frmCusTrad::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!event->spontaneous() && !placed_) {
     placed_ = true;
-    CenterForm(this);
+    platform::CenterForm(this);
   }
 }
 
 void frmCusTrad::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  const int w = width() - twipsToPx(this, 200), h = height() - twipsToPx(this, 700);
+  const int w = width() - platform::twipsToPx(this, 200), h = height() - platform::twipsToPx(this, 700);
   if (w <= 0 || h <= 0) return;
-  fa->setGeometry(twipsToPx(this, 120), twipsToPx(this, 120), w, h);
-  const int top = height() - twipsToPx(this, 520);
-  Cmd_Print->setGeometry(twipsToPx(this, 120), top, twipsToPx(this, 1815), twipsToPx(this, 450));
-  Cmd_Quit->setGeometry(width() - twipsToPx(this, 1935), top, twipsToPx(this, 1815), twipsToPx(this, 450));
+  fa->setGeometry(platform::twipsToPx(this, 120), platform::twipsToPx(this, 120), w, h);
+  const int top = height() - platform::twipsToPx(this, 520);
+  Cmd_Print->setGeometry(platform::twipsToPx(this, 120), top, platform::twipsToPx(this, 1815), platform::twipsToPx(this, 450));
+  Cmd_Quit->setGeometry(width() - platform::twipsToPx(this, 1935), top, platform::twipsToPx(this, 1815), platform::twipsToPx(this, 450));
 }
 
 }  // namespace ganu::partners

@@ -28,7 +28,7 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
-#include "ganu/core/WindowPlacement.h"
+#include "platform/widgets/WindowPlacement.h"
 #include "ganu/master/partners/PartnerCard.h"
 #include "ganu/master/partners/PartnerDialogs.h"
 #include "ganu/master/partners/TradeHistory.h"
@@ -450,7 +450,7 @@ void frmPartner::fillChoiceLists() {
 
 void frmPartner::prepareWindow() {
   // The frame 150 twips from the screen's left and 200 from its top.
-  placeFromScreenCorner(this, QPoint(twipsToPx(150), twipsToPx(200)));
+  platform::placeFromScreenCorner(this, QPoint(twipsToPx(150), twipsToPx(200)));
   fillChoiceLists();
   Combo1->setCurrentIndex(0);
   Txt4->clear();

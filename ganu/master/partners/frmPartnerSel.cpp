@@ -9,7 +9,7 @@
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/TextHelpers.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "platform/grid/FlexGrid.h"
 
 namespace ganu::partners {
@@ -20,7 +20,7 @@ frmPartnerSel::frmPartnerSel(const PartnerSide& side, QWidget* parent) : QDialog
   setWindowTitle(customer ? QStringLiteral("客戶名稱選取表單") : QStringLiteral("廠商名稱選取表單"));
   setModal(true);
   const int dpi = logicalDpiX();
-  auto px = [dpi](int twips) { return twipsToPixels(twips, dpi); };
+  auto px = [dpi](int twips) { return platform::twipsToPixels(twips, dpi); };
   resize(px(6300), px(6200));
 
   auto* label1 = new QLabel(QStringLiteral("編號速查："), this);
@@ -140,7 +140,7 @@ bool frmPartnerSel::eventFilter(QObject* watched, QEvent* event) {
 void frmPartnerSel::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   const int dpi = logicalDpiX();
-  auto px = [dpi](int twips) { return twipsToPixels(twips, dpi); };
+  auto px = [dpi](int twips) { return platform::twipsToPixels(twips, dpi); };
   const int w = width() - px(200), h = height() - px(1100);
   if (w <= 0 || h <= 0) return;
   fa->setGeometry(px(120), px(480), w, h);

@@ -19,9 +19,9 @@
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/TextHelpers.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
-#include "ganu/core/WindowPlacement.h"
+#include "platform/widgets/WindowPlacement.h"
 #include "ganu/dialogs/DialogSupport.h"
 #include "ganu/master/picker/PickList.h"
 #include "ganu/master/picker/frmPRTListHs.h"
@@ -106,32 +106,32 @@ frmPRTList::frmPRTList(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Windo
 frmPRTList::~frmPRTList() = default;
 
 void frmPRTList::buildControls() {
-  resize(twipsToPx(this, 10170), twipsToPx(this, 6735));
-  Label4 = placeChild<QLabel>(this, QStringLiteral("Label4"), twipsRect(this, 120, 15, 950, 255),
+  resize(platform::twipsToPx(this, 10170), platform::twipsToPx(this, 6735));
+  Label4 = placeChild<QLabel>(this, QStringLiteral("Label4"), platform::twipsRect(this, 120, 15, 950, 255),
                               QStringLiteral("編號速查："));
-  Text1 = placeChild<QLineEdit>(this, QStringLiteral("Text1"), twipsRect(this, 1080, 0, 1335, 270));
-  Label6 = placeChild<QLabel>(this, QStringLiteral("Label6"), twipsRect(this, 2640, 15, 950, 255),
+  Text1 = placeChild<QLineEdit>(this, QStringLiteral("Text1"), platform::twipsRect(this, 1080, 0, 1335, 270));
+  Label6 = placeChild<QLabel>(this, QStringLiteral("Label6"), platform::twipsRect(this, 2640, 15, 950, 255),
                               QStringLiteral("名稱速查："));
-  Text2 = placeChild<QLineEdit>(this, QStringLiteral("Text2"), twipsRect(this, 3600, 0, 1695, 270));
-  Image1 = placeChild<QLabel>(this, QStringLiteral("Image1"), twipsRect(this, 120, 300, 9900, 315));
+  Text2 = placeChild<QLineEdit>(this, QStringLiteral("Text2"), platform::twipsRect(this, 3600, 0, 1695, 270));
+  Image1 = placeChild<QLabel>(this, QStringLiteral("Image1"), platform::twipsRect(this, 120, 300, 9900, 315));
   Image1->setPixmap(pictureBar(Image1->size()));
-  Label1 = placeChild<QLabel>(this, QStringLiteral("Label1"), twipsRect(this, 480, 360, 1335, 240));
-  Label5 = placeChild<QLabel>(this, QStringLiteral("Label5"), twipsRect(this, 1920, 360, 2535, 240));
-  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), twipsRect(this, 120, 600, 9885, 5445));
+  Label1 = placeChild<QLabel>(this, QStringLiteral("Label1"), platform::twipsRect(this, 480, 360, 1335, 240));
+  Label5 = placeChild<QLabel>(this, QStringLiteral("Label5"), platform::twipsRect(this, 1920, 360, 2535, 240));
+  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), platform::twipsRect(this, 120, 600, 9885, 5445));
   fa->setToolTip(QStringLiteral("按 + 切換規格"));
   fa->setEditable(grid::EditMode::None);
   fa->onBeforeEdit = [](int, int) { return false; };  // the variants ticks show, the user does not change them
   fa->setSelectionBehavior(QAbstractItemView::SelectRows);
-  Label3 = placeChild<QLabel>(this, QStringLiteral("Label3"), twipsRect(this, 120, 6380, 1425, 255),
+  Label3 = placeChild<QLabel>(this, QStringLiteral("Label3"), platform::twipsRect(this, 120, 6380, 1425, 255),
                               QStringLiteral("僅顯示產品類別："));
-  Combo1 = placeChild<QComboBox>(this, QStringLiteral("Combo1"), twipsRect(this, 1560, 6345, 1575, 300));
-  Command1 = placeChild<QPushButton>(this, QStringLiteral("Command1"), twipsRect(this, 3960, 6280, 1335, 375),
+  Combo1 = placeChild<QComboBox>(this, QStringLiteral("Combo1"), platform::twipsRect(this, 1560, 6345, 1575, 300));
+  Command1 = placeChild<QPushButton>(this, QStringLiteral("Command1"), platform::twipsRect(this, 3960, 6280, 1335, 375),
                                      QStringLiteral("全選(&C)"));
-  Command2 = placeChild<QPushButton>(this, QStringLiteral("Command2"), twipsRect(this, 5520, 6280, 1335, 375),
+  Command2 = placeChild<QPushButton>(this, QStringLiteral("Command2"), platform::twipsRect(this, 5520, 6280, 1335, 375),
                                      QStringLiteral("取消選取 (&C)"));
-  CmdOK = placeChild<QPushButton>(this, QStringLiteral("CmdOK"), twipsRect(this, 7080, 6280, 1335, 375),
+  CmdOK = placeChild<QPushButton>(this, QStringLiteral("CmdOK"), platform::twipsRect(this, 7080, 6280, 1335, 375),
                                   style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("確定"));
-  CmdCan = placeChild<QPushButton>(this, QStringLiteral("CmdCan"), twipsRect(this, 8640, 6280, 1335, 375),
+  CmdCan = placeChild<QPushButton>(this, QStringLiteral("CmdCan"), platform::twipsRect(this, 8640, 6280, 1335, 375),
                                    style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("取消"));
   for (QPushButton* b : {Command1, Command2, CmdOK, CmdCan}) b->setAutoDefault(false);
 
@@ -220,7 +220,7 @@ void frmPRTList::load() {
   try {
     const int top = dialogs::twipsSetting(QStringLiteral("PRTLSet2_Top"), QStringLiteral("1800"));
     const int left = dialogs::twipsSetting(QStringLiteral("PRTLSet2_Left"), QStringLiteral("945"));
-    placeWindow(this, QPoint(twipsToPx(this, left), twipsToPx(this, top)));
+    platform::placeWindow(this, QPoint(platform::twipsToPx(this, left), platform::twipsToPx(this, top)));
     mSelVHs->setChecked(setting(QStringLiteral("PRTLSet2"), kTrue) == kTrue);
     mOnlyListFac->setChecked(setting(QStringLiteral("PRTOnlyListFac"), QStringLiteral("False")) == kTrue);
 
@@ -469,8 +469,8 @@ void frmPRTList::changeEvent(QEvent* event) {
 void frmPRTList::closeEvent(QCloseEvent* event) {
   OtherSQL.reset();
   const QRect frame = frameGeometry();
-  save(QStringLiteral("PRTLSet2_Top"), QString::number(qRound(pxToTwips(this, frame.y()))));
-  save(QStringLiteral("PRTLSet2_Left"), QString::number(qRound(pxToTwips(this, frame.x()))));
+  save(QStringLiteral("PRTLSet2_Top"), QString::number(qRound(platform::pxToTwips(this, frame.y()))));
+  save(QStringLiteral("PRTLSet2_Left"), QString::number(qRound(platform::pxToTwips(this, frame.x()))));
   frmPRTListHs::closeOpen();
   if (openPicker() == this) openPicker() = nullptr;
   QWidget::closeEvent(event);

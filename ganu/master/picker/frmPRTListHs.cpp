@@ -8,9 +8,9 @@
 #include "ganu/core/CaptionFit.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
-#include "ganu/core/WindowPlacement.h"
+#include "platform/widgets/WindowPlacement.h"
 #include "ganu/dialogs/DialogSupport.h"
 #include "ganu/master/picker/PickerMembers.h"
 #include "ganu/master/picker/PriceHistory.h"
@@ -33,7 +33,7 @@ QPointer<frmPRTListHs>& openWindow() {
 }
 
 void keepTwips(const QWidget* w, const QString& key, int pixels) {
-  platform::RememberSetting(kHistorySection, key, QString::number(qRound(pxToTwips(w, pixels))));
+  platform::RememberSetting(kHistorySection, key, QString::number(qRound(platform::pxToTwips(w, pixels))));
 }
 
 }  // namespace
@@ -61,16 +61,16 @@ frmPRTListHs::frmPRTListHs(grid::FlexGrid* pickerList, QWidget* parent)
   setObjectName(QStringLiteral("frmPRTListHs"));
   setAttribute(Qt::WA_QuitOnClose, false);
   closeOnEscape(this);
-  Command1 = placeChild<QPushButton>(this, QStringLiteral("Command1"), twipsRect(this, 0, 20, 1215, 310),
+  Command1 = placeChild<QPushButton>(this, QStringLiteral("Command1"), platform::twipsRect(this, 0, 20, 1215, 310),
                                      QStringLiteral("套用價格 (&K)"));
-  Command2 = placeChild<QPushButton>(this, QStringLiteral("Command2"), twipsRect(this, 1320, 20, 1575, 310),
+  Command2 = placeChild<QPushButton>(this, QStringLiteral("Command2"), platform::twipsRect(this, 1320, 20, 1575, 310),
                                      QStringLiteral("增加查詢範圍 (&A)"));
   Command2->setToolTip(QStringLiteral("每次增加10筆資料"));
-  Command3 = placeChild<QPushButton>(this, QStringLiteral("Command3"), twipsRect(this, 3000, 20, 1095, 310),
+  Command3 = placeChild<QPushButton>(this, QStringLiteral("Command3"), platform::twipsRect(this, 3000, 20, 1095, 310),
                                      QStringLiteral("離  開 (&X)"));
-  Check1 = placeChild<QCheckBox>(this, QStringLiteral("Check1"), twipsRect(this, 4200, 30, 2535, 255),
+  Check1 = placeChild<QCheckBox>(this, QStringLiteral("Check1"), platform::twipsRect(this, 4200, 30, 2535, 255),
                                  QStringLiteral("顯示所有廠商/客戶歷史價格"));
-  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), twipsRect(this, 0, kListTop, 7280, 2600));
+  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), platform::twipsRect(this, 0, kListTop, 7280, 2600));
   fa->setEditable(grid::EditMode::None);
   fa->setSelectionBehavior(QAbstractItemView::SelectRows);
   for (QPushButton* b : {Command1, Command2, Command3}) b->setAutoDefault(false);
@@ -99,8 +99,8 @@ void frmPRTListHs::load() {
   const int left = dialogs::twipsSetting(QStringLiteral("PRTLhsSet2_Left"), QStringLiteral("4600"));
   const int height = dialogs::twipsSetting(QStringLiteral("PRTLhsSet2_Height"), QStringLiteral("3000"));
   const int width = dialogs::twipsSetting(QStringLiteral("PRTLhsSet2_Width"), QStringLiteral("7300"));
-  resize(twipsToPx(this, std::max(width, 4000)), twipsToPx(this, std::max(height, 1200)));
-  placeWindow(this, QPoint(twipsToPx(this, left), twipsToPx(this, top)));
+  resize(platform::twipsToPx(this, std::max(width, 4000)), platform::twipsToPx(this, std::max(height, 1200)));
+  platform::placeWindow(this, QPoint(platform::twipsToPx(this, left), platform::twipsToPx(this, top)));
   setWindowTitle(historyCaption(InPRTNum, PickerMembers::StartMe));
   rowLimit_ = 10;
   initHistoryGrid(*fa);
@@ -163,8 +163,8 @@ void frmPRTListHs::changeEvent(QEvent* event) {
 
 void frmPRTListHs::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  const int top = twipsToPx(this, kListTop);
-  fa->setGeometry(0, top, std::max(0, width() - twipsToPx(this, 20)), std::max(0, height() - top));
+  const int top = platform::twipsToPx(this, kListTop);
+  fa->setGeometry(0, top, std::max(0, width() - platform::twipsToPx(this, 20)), std::max(0, height() - top));
 }
 
 void frmPRTListHs::closeEvent(QCloseEvent* event) {

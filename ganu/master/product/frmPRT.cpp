@@ -33,7 +33,7 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
-#include "ganu/core/WindowPlacement.h"
+#include "platform/widgets/WindowPlacement.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/dialogs/DialogInputs.h"
 #include "ganu/master/picker/PickTargets.h"
@@ -680,8 +680,8 @@ void frmPRT::readEditorSettings() {
 
 void frmPRT::prepareWindow() {
   SSTab1->setCurrentIndex(0);
-  const QScreen* screen = screenOf(this);
-  placeWindow(this, screen ? screen->geometry().topLeft() : QPoint());
+  const QScreen* screen = platform::screenOf(this);
+  platform::placeWindow(this, screen ? screen->geometry().topLeft() : QPoint());
   readEditorSettings();
   LabPRT[0]->setText(session().gPrtNoLabel + u("："));
   LabPRT[1]->setText(session().gPrtNaLabel + u("："));

@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "ganu/core/CaptionFit.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/settings/Settings.h"
 
@@ -13,7 +13,7 @@ namespace ganu::product {
 frmPRTInSize::frmPRTInSize(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmPRTInSize"));
   setWindowTitle(QStringLiteral("產品規格輸入"));
-  const auto px = [this](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), logicalDpiX()); };
+  const auto px = [this](int l, int t, int w, int h) { return platform::twipsToPixels(QRect(l, t, w, h), logicalDpiX()); };
   resize(px(0, 0, 3600, 4200).size());
   List1 = placeChild<QListWidget>(this, QStringLiteral("List1"), px(120, 120, 3360, 3360));
   List1->setSelectionMode(QAbstractItemView::MultiSelection);

@@ -7,7 +7,7 @@
 
 #include "ganu/core/CaptionFit.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/master/product/EntryGrid.h"
 #include "ganu/master/product/Text.h"
@@ -33,15 +33,15 @@ QString shownValue(const grid::FlexGrid* g, int row, int col) { return text::num
 frmPRTInSize2::frmPRTInSize2(QWidget* parent) : QDialog(parent) {
   setObjectName(u("frmPRTInSize2"));
   setWindowTitle(u("產品多種規格選取"));
-  resize(twipsRect(this, 0, 0, 7000, 5200).size());
-  fa = placeChild<grid::FlexGrid>(this, u("fa"), twipsRect(this, 60, 60, 6840, 4520));
+  resize(platform::twipsRect(this, 0, 0, 7000, 5200).size());
+  fa = placeChild<grid::FlexGrid>(this, u("fa"), platform::twipsRect(this, 60, 60, 6840, 4520));
   fa->setToolTip(u("按一下滑鼠左鍵或按<空白>鍵，標記所要選取產品"));
   fa->setEditable(grid::EditMode::None);
   const char* const captions[] = {"確 定 選 取", "取消選取", "全     選", "離   開"};
   std::array<QPushButton*, 4> buttons{};
   for (int i = 0; i < 4; ++i)
     buttons[size_t(i)] = placeChild<QPushButton>(this, QStringLiteral("Command%1").arg(i + 1),
-                                                 twipsRect(this, 60 + 1720 * i, 4720, 1600, 400), u(captions[i]));
+                                                 platform::twipsRect(this, 60 + 1720 * i, 4720, 1600, 400), u(captions[i]));
   Command1 = buttons[0];
   Command2 = buttons[1];
   Command3 = buttons[2];
@@ -185,11 +185,11 @@ void frmPRTInSize2::confirm() {
 
 void frmPRTInSize2::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
-  const double h = pxToTwips(this, event->size().height()), w = pxToTwips(this, event->size().width());
+  const double h = platform::pxToTwips(this, event->size().height()), w = platform::pxToTwips(this, event->size().width());
   if (h < 600 || w < 50) return;
-  fa->setGeometry(twipsRect(this, 60, 60, int(w) - 100, int(h) - 620));
+  fa->setGeometry(platform::twipsRect(this, 60, 60, int(w) - 100, int(h) - 620));
   for (QPushButton* b : {Command1, Command2, Command3, Command4})
-    b->move(b->x(), fa->y() + twipsToPx(this, h - 620 + 140 - 60));
+    b->move(b->x(), fa->y() + platform::twipsToPx(this, h - 620 + 140 - 60));
 }
 
 void SpecPickerWindow::pick(const QString& productCode, const QString& unit) {

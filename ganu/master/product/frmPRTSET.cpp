@@ -18,7 +18,7 @@
 #include "ganu/core/CaptionFit.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/TextHelpers.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/dialogs/PhraseList.h"
@@ -64,7 +64,7 @@ int boxNumber(const QLineEdit* box) {
 frmPRTSET::frmPRTSET(QWidget* parent) : QDialog(parent) {
   setObjectName(u("frmPRTSET"));
   setWindowTitle(u("產品參數設定"));
-  const auto at = [this](int l, int t, int w, int h) { return twipsRect(this, l, t, w, h); };
+  const auto at = [this](int l, int t, int w, int h) { return platform::twipsRect(this, l, t, w, h); };
   resize(at(0, 0, 8400, 7000).size());
   SSTab1 = placeChild<QTabWidget>(this, u("SSTab1"), at(60, 60, 8280, 6060));
   auto* general = new QWidget;
@@ -72,7 +72,7 @@ frmPRTSET::frmPRTSET(QWidget* parent) : QDialog(parent) {
   SSTab1->addTab(general, u("一般"));
   SSTab1->addTab(phrases, u("片語"));
   const auto in = [this](QWidget* page, int l, int t, int w, int h) {
-    return twipsToPixels(QRect(l, t, w, h), logicalDpiX());
+    return platform::twipsToPixels(QRect(l, t, w, h), logicalDpiX());
   };
   const auto arrows = [&](QWidget* page, const QString& name, int l, int t) {
     std::array<QToolButton*, 2> b{};

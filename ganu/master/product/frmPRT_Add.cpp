@@ -7,7 +7,7 @@
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Rights.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/master/product/EntryGrid.h"
 #include "ganu/master/product/ProductRecord.h"
@@ -32,17 +32,17 @@ frmPRT_Add::frmPRT_Add(Kind kind, QWidget* parent) : QDialog(parent), kind_(kind
   setObjectName(components ? u("frmPRT_Add2") : u("frmPRT_Add"));
   setWindowTitle(components ? u("新增/修改產品資料") : u("新增產品"));
   const int width = components ? 10500 : 9700;
-  resize(twipsRect(this, 0, 0, width, 5400).size());
-  Label1 = placeChild<QLabel>(this, u("Label1"), twipsRect(this, 120, 120, width - 240, 300),
+  resize(platform::twipsRect(this, 0, 0, width, 5400).size());
+  Label1 = placeChild<QLabel>(this, u("Label1"), platform::twipsRect(this, 120, 120, width - 240, 300),
                               components ? u("以下為組成件資料，請勾選要自動加入或修改之產品資料庫的項目：")
                                          : u("以下為交易明細所輸入無產品資料的產品，請勾選要自動加入產品資料庫的項目："));
-  fa = placeChild<grid::FlexGrid>(this, u("fa"), twipsRect(this, 120, 480, width - 240, 4080));
+  fa = placeChild<grid::FlexGrid>(this, u("fa"), platform::twipsRect(this, 120, 480, width - 240, 4080));
   const int buttonWidth = 1500, top = 4700;
-  Command1 = placeChild<QPushButton>(this, u("Command1"), twipsRect(this, 120, top, buttonWidth, 400), u("全選(&C)"));
-  Command2 = placeChild<QPushButton>(this, u("Command2"), twipsRect(this, 1740, top, buttonWidth, 400), u("取消選取 (&C)"));
-  Command3 = placeChild<QPushButton>(this, u("Command3"), twipsRect(this, width - 3360, top, buttonWidth, 400),
+  Command1 = placeChild<QPushButton>(this, u("Command1"), platform::twipsRect(this, 120, top, buttonWidth, 400), u("全選(&C)"));
+  Command2 = placeChild<QPushButton>(this, u("Command2"), platform::twipsRect(this, 1740, top, buttonWidth, 400), u("取消選取 (&C)"));
+  Command3 = placeChild<QPushButton>(this, u("Command3"), platform::twipsRect(this, width - 3360, top, buttonWidth, 400),
                                      u("確    定 (&O)"));
-  Command4 = placeChild<QPushButton>(this, u("Command4"), twipsRect(this, width - 1740, top, buttonWidth, 400),
+  Command4 = placeChild<QPushButton>(this, u("Command4"), platform::twipsRect(this, width - 1740, top, buttonWidth, 400),
                                      u("取    消 (&X)"));
   connect(Command1, &QPushButton::clicked, this, [this] { tickAll(true); });
   connect(Command2, &QPushButton::clicked, this, [this] { tickAll(false); });

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/master/product/Text.h"
 #include "platform/settings/Settings.h"
@@ -17,8 +17,8 @@ frmPRT_CostAm::frmPRT_CostAm(QWidget* parent) : QDialog(parent) {
   setObjectName(u("frmPRT_CostAm"));
   setWindowTitle(u("成本加總計算"));
   const int dpi = logicalDpiX();
-  resize(twipsToPixels(5400, dpi), twipsToPixels(3600, dpi));
-  const auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
+  resize(platform::twipsToPixels(5400, dpi), platform::twipsToPixels(3600, dpi));
+  const auto at = [dpi](int l, int t, int w, int h) { return platform::twipsToPixels(QRect(l, t, w, h), dpi); };
   const char* const captions[] = {"單一成本", "成本 + 加工成本", "成本 + 委外成本", "成本 + 委外成本 + 加工成本",
                                   "成本 + 委外成本 + 加工成本 + 組成件成本"};
   for (int i = 0; i < 5; ++i) {

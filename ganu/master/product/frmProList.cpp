@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "ganu/core/ProgramTitle.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/master/processes/ProcessItems.h"
@@ -27,8 +27,8 @@ frmProList::frmProList(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Windo
   setObjectName(u("frmProList"));
   setWindowTitle(u("加工流程名稱"));
   const int dpi = logicalDpiX();
-  resize(twipsToPixels(7080, dpi), twipsToPixels(5025, dpi));
-  const auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
+  resize(platform::twipsToPixels(7080, dpi), platform::twipsToPixels(5025, dpi));
+  const auto at = [dpi](int l, int t, int w, int h) { return platform::twipsToPixels(QRect(l, t, w, h), dpi); };
   fa = placeChild<grid::FlexGrid>(this, u("fa"), at(120, 120, 6840, 4300));
   Command3 = placeChild<QPushButton>(this, u("Command3"), at(120, 4520, 1620, 400), u("全     選"));
   Command2 = placeChild<QPushButton>(this, u("Command2"), at(1860, 4520, 1620, 400), u("取消選取"));
@@ -122,10 +122,10 @@ void frmProList::takeOver() {
 
 void frmProList::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  const double w = pxToTwips(this, width()), h = pxToTwips(this, height());
+  const double w = platform::pxToTwips(this, width()), h = platform::pxToTwips(this, height());
   if (h < 600 || w < 50) return;
-  fa->resize(twipsToPx(this, w - 240), twipsToPx(this, h - 580));
-  const int top = fa->y() + fa->height() + twipsToPx(this, 140) - twipsToPx(this, 120);
+  fa->resize(platform::twipsToPx(this, w - 240), platform::twipsToPx(this, h - 580));
+  const int top = fa->y() + fa->height() + platform::twipsToPx(this, 140) - platform::twipsToPx(this, 120);
   for (QPushButton* b : {Command3, Command2, Command1, Command4}) b->move(b->x(), top);
 }
 

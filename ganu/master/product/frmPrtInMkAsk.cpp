@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/master/product/Text.h"
 
@@ -14,8 +14,8 @@ frmPrtInMkAsk::frmPrtInMkAsk(QWidget* parent) : QDialog(parent) {
   setObjectName(u("frmPrtInMkAsk"));
   setWindowTitle(u("製程自動匯入"));
   const int dpi = logicalDpiX();
-  resize(twipsToPixels(4800, dpi), twipsToPixels(2400, dpi));
-  const auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
+  resize(platform::twipsToPixels(4800, dpi), platform::twipsToPixels(2400, dpi));
+  const auto at = [dpi](int l, int t, int w, int h) { return platform::twipsToPixels(QRect(l, t, w, h), dpi); };
   Frame1 = placeChild<QGroupBox>(this, u("Frame1"), at(120, 60, 4560, 1620));
   const char* const captions[] = {"不匯入製程", "新增產品時自動匯入固定製程", "新增產品時自動匯入全部製程"};
   for (int i = 0; i < 3; ++i)

@@ -9,7 +9,7 @@
 
 #include "ganu/core/EditLocks.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/UsageLog.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/records/RecordPrint.h"
@@ -33,8 +33,8 @@ frmPark::frmPark(int selMode, QWidget* parent)
   setObjectName(u("frmPark"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
   const int dpi = logicalDpiX();
-  resize(twipsToPixels(8760, dpi), twipsToPixels(5700, dpi));
-  const auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
+  resize(platform::twipsToPixels(8760, dpi), platform::twipsToPixels(5700, dpi));
+  const auto at = [dpi](int l, int t, int w, int h) { return platform::twipsToPixels(QRect(l, t, w, h), dpi); };
   fa = placeChild<grid::FlexGrid>(this, u("fa"), at(120, 120, 8560, 4900));
   Cmd_Pr = placeChild<QPushButton>(this, u("Cmd_Pr"), at(1080, 5160, 1815, 450), u("列     印 (&P)"));
   Cmd_Save = placeChild<QPushButton>(this, u("Cmd_Save"), at(3000, 5160, 1815, 450), u("存     檔 (&S)"));
@@ -260,11 +260,11 @@ void frmPark::done(int result) {
 void frmPark::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   const int dpi = logicalDpiX();
-  const int w = width() - twipsToPixels(200, dpi);
-  const int h = height() - twipsToPixels(800, dpi);
+  const int w = width() - platform::twipsToPixels(200, dpi);
+  const int h = height() - platform::twipsToPixels(800, dpi);
   if (w <= 0 || h <= 0) return;
   fa->resize(w, h);
-  const int top = height() - twipsToPixels(540, dpi);
+  const int top = height() - platform::twipsToPixels(540, dpi);
   for (QPushButton* b : {Cmd_Pr, Cmd_Save, Cmd_SaveExit, Cmd_Ok, Cmd_Exit}) b->move(b->x(), top);
 }
 

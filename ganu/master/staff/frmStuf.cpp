@@ -27,7 +27,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/SettingsCatalogue.h"
 #include "ganu/core/WindowParts.h"
-#include "ganu/core/WindowPlacement.h"
+#include "platform/widgets/WindowPlacement.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/dialogs/DialogInputs.h"
 #include "ganu/master/staff/Departments.h"
@@ -315,7 +315,7 @@ void frmStuf::describeEntry() {
 
 void frmStuf::prepareWindow() {
   // The frame 30 twips from the screen's top and left.
-  placeFromScreenCorner(this, QPoint(twipsToPx(30), twipsToPx(30)));
+  platform::placeFromScreenCorner(this, QPoint(twipsToPx(30), twipsToPx(30)));
   const QString mask = DateInputMask(session().gDateMask);
   for (QLineEdit* box : MBox_Imp) box->setInputMask(mask);
   loadSettings();

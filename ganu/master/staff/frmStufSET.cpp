@@ -12,7 +12,7 @@
 
 #include "ganu/core/CaptionFit.h"
 #include "ganu/core/InputFilters.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/dialogs/PhraseList.h"
 #include "ganu/master/staff/StaffSettings.h"
@@ -28,8 +28,8 @@ frmStufSET::frmStufSET(QWidget* parent) : QDialog(parent) {
   setObjectName(u("frmStufSET"));
   setWindowTitle(u("員工資料管理參數設定"));
   const int dpi = logicalDpiX();
-  const auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
-  resize(twipsToPixels(6600, dpi), twipsToPixels(5400, dpi));
+  const auto at = [dpi](int l, int t, int w, int h) { return platform::twipsToPixels(QRect(l, t, w, h), dpi); };
+  resize(platform::twipsToPixels(6600, dpi), platform::twipsToPixels(5400, dpi));
   SSTab1 = placeChild<QTabWidget>(this, u("SSTab1"), at(60, 60, 6480, 4560));
   auto* general = new QWidget;
   auto* phrases = new QWidget;

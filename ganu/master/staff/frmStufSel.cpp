@@ -11,7 +11,7 @@
 #include "ganu/core/DocTables.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
@@ -31,8 +31,8 @@ frmStufSel::frmStufSel(QWidget* parent) : QDialog(parent) {
   setObjectName(u("frmStufSel"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   const int dpi = logicalDpiX();
-  const auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
-  resize(twipsToPixels(6030, dpi), twipsToPixels(5880, dpi));
+  const auto at = [dpi](int l, int t, int w, int h) { return platform::twipsToPixels(QRect(l, t, w, h), dpi); };
+  resize(platform::twipsToPixels(6030, dpi), platform::twipsToPixels(5880, dpi));
   Label1 = placeChild<QLabel>(this, u("Label1"), at(0, 60, 1440, 300), u("僅顯示部門："));
   Combo1 = placeChild<QComboBox>(this, u("Combo1"), at(1440, 0, 2055, 330));
   Combo1->setEditable(true);

@@ -14,7 +14,7 @@
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/UsageLog.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/db/Connection.h"
@@ -41,8 +41,8 @@ frmTargets::frmTargets(const TargetTwin& twin, QWidget* parent) : QDialog(parent
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
   setWindowTitle(twin.caption + u(" [") + session().gUserName + u("]"));
   const int dpi = logicalDpiX();
-  const auto at = [dpi](int l, int t, int w, int h) { return twipsToPixels(QRect(l, t, w, h), dpi); };
-  resize(twipsToPixels(10200, dpi), twipsToPixels(6600, dpi));
+  const auto at = [dpi](int l, int t, int w, int h) { return platform::twipsToPixels(QRect(l, t, w, h), dpi); };
+  resize(platform::twipsToPixels(10200, dpi), platform::twipsToPixels(6600, dpi));
   Label1 = placeChild<QLabel>(this, u("Label1"), at(120, 150, 1100, 300), u("設定年度："));
   Text1 = placeChild<QLineEdit>(this, u("Text1"), at(1260, 120, 900, 330));
   Text1->setToolTip(u("輸入年度後請按<Enter>取得績效資料"));

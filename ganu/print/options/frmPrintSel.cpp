@@ -21,7 +21,7 @@
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/WindowPlacement.h"
+#include "platform/widgets/WindowPlacement.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/dialogs/DialogInputs.h"
 #include "platform/grid/FlexGrid.h"
@@ -469,7 +469,7 @@ void frmPrintSel::load() {
   layout()->activate();
   adjustSize();
   resize(std::max(width(), platform::twipsToPx(this, 9800)), height());
-  CenterForm(this);
+  platform::CenterForm(this);
 }
 
 void frmPrintSel::applyKindPresets() {

@@ -13,9 +13,9 @@
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/ErrorText.h"
-#include "ganu/core/PickBuffer.h"
+#include "ganu/core/RuntimeError.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/core/PhraseCapture.h"
@@ -46,10 +46,10 @@ QueryDialog::QueryDialog(Variant variant, QWidget* parent) : QDialog(parent), va
 }
 
 void QueryDialog::buildControls() {
-  auto tw = [this](int l, int t, int w, int h) { return twipsRect(this, l, t, w, h); };
+  auto tw = [this](int l, int t, int w, int h) { return platform::twipsRect(this, l, t, w, h); };
   Frame1 = placeChild<QGroupBox>(this, QStringLiteral("Frame1"), tw(100, 60, 8000, 2230));
   Frame1->setTitle(QStringLiteral("查詢條件"));
-  auto inFrame = [this](int l, int t, int w, int h) { return twipsRect(Frame1, l, t, w, h); };
+  auto inFrame = [this](int l, int t, int w, int h) { return platform::twipsRect(Frame1, l, t, w, h); };
   for (int i = 0; i < 5; ++i) {
     const int top = 300 + i * 380;
     if (i > 0) {
@@ -141,7 +141,7 @@ void QueryDialog::buildControls() {
     LabTotalValue[i] = placeChild<QLabel>(this, QStringLiteral("LabTotalValue(%1)").arg(i), tw(100, 7300, 100, 300));
     LabTotalValue[i]->setVisible(i < captions.size() || (variant_ == Variant::Product && i < 3));
   }
-  resize(twipsToPx(this, 11520), twipsToPx(this, 7800));
+  resize(platform::twipsToPx(this, 11520), platform::twipsToPx(this, 7800));
   layoutControls();
 }
 
@@ -155,8 +155,8 @@ constexpr int kRuleGridTop = 2350;
 }  // namespace
 
 void QueryDialog::layoutControls() {
-  const int w = int(pxToTwips(this, width()));
-  const int h = int(pxToTwips(this, height()));
+  const int w = int(platform::pxToTwips(this, width()));
+  const int h = int(platform::pxToTwips(this, height()));
   const bool period = kind_.period != PeriodStyle::None;
   if (variant_ == Variant::Master && h < 2800) return;
   int heightLess = 2700;  // the product variant, and the master variant without a period
@@ -165,7 +165,7 @@ void QueryDialog::layoutControls() {
   const int gridHeight = h - heightLess + kRuleGridTop - kGridTop;
   const int gridBottom = kGridTop + gridHeight;
   // A size the grid cannot take is skipped; the rest is still placed.
-  if (gridHeight > 0 && w > 200) fa->setGeometry(twipsRect(this, 100, kGridTop, w - 200, gridHeight));
+  if (gridHeight > 0 && w > 200) fa->setGeometry(platform::twipsRect(this, 100, kGridTop, w - 200, gridHeight));
 
   int captionTop = gridBottom + 45;
   int valueTop = gridBottom + 45;
@@ -175,7 +175,7 @@ void QueryDialog::layoutControls() {
     captionTop = gridBottom + 55;
   }
   if (variant_ == Variant::Document) {
-    Check1->setGeometry(twipsRect(this, 100, h - 300, 1900, 330));
+    Check1->setGeometry(platform::twipsRect(this, 100, h - 300, 1900, 330));
     valueTop = h - 300;
     captionTop = valueTop + 30;
   }
@@ -190,8 +190,8 @@ void QueryDialog::placeTotals(int captionTop, int valueTop) {
     const bool captioned = !LabTotal[i]->text().isEmpty();
     const int captionWidth = captioned ? (document ? 900 : 1300) : 0;
     const int valueWidth = variant_ == Variant::Product ? 3400 : (document ? 1300 : 1500);
-    if (captioned) LabTotal[i]->setGeometry(twipsRect(this, left, captionTop, captionWidth, 300));
-    LabTotalValue[i]->setGeometry(twipsRect(this, left + captionWidth, valueTop, valueWidth, 300));
+    if (captioned) LabTotal[i]->setGeometry(platform::twipsRect(this, left, captionTop, captionWidth, 300));
+    LabTotalValue[i]->setGeometry(platform::twipsRect(this, left + captionWidth, valueTop, valueWidth, 300));
     left += captionWidth + valueWidth + (document ? 100 : 200);
   }
   totalsPlaced_ = true;

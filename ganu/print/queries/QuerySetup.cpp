@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 
 #include "ganu/core/Dates.h"
-#include "ganu/core/PickBuffer.h"
+#include "ganu/core/RuntimeError.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/text/Numbers.h"

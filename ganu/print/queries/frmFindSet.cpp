@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "ganu/core/ErrorText.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/print/queries/QuerySetup.h"
 #include "platform/grid/FlexGrid.h"
@@ -33,10 +33,10 @@ frmFindSet::frmFindSet(const QueryKind& kind, const grid::FlexGrid* resultGrid, 
     : QDialog(parent), kind_(kind), resultGrid_(resultGrid) {
   setObjectName(settingsWindowName(kind.variant));
   setWindowTitle(kind.table + QStringLiteral("查詢設定"));
-  auto tw = [this](int l, int t, int w, int h) { return twipsRect(this, l, t, w, h); };
+  auto tw = [this](int l, int t, int w, int h) { return platform::twipsRect(this, l, t, w, h); };
   Frame1 = placeChild<QGroupBox>(this, QStringLiteral("Frame1"), tw(120, 60, 6600, 5600));
   Frame1->setTitle(QStringLiteral("查詢顯示欄位設定"));
-  auto inFrame = [this](int l, int t, int w, int h) { return twipsRect(Frame1, l, t, w, h); };
+  auto inFrame = [this](int l, int t, int w, int h) { return platform::twipsRect(Frame1, l, t, w, h); };
   fa = placeChild<grid::FlexGrid>(Frame1, QStringLiteral("fa"), inFrame(120, 300, 4300, 5150));
   auto button = [&](QPushButton*& b, QWidget* parentWidget, const char* name, const char* caption, const QRect& place) {
     b = placeChild<QPushButton>(parentWidget, QLatin1String(name), place);
@@ -54,7 +54,7 @@ frmFindSet::frmFindSet(const QueryKind& kind, const grid::FlexGrid* resultGrid, 
   button(CmdOK, this, "CmdOK", "確  定 (&Y)", tw(1200, 5800, 1500, 400));
   button(CmdKs, this, "CmdKs", "套 用 (&K)", tw(2900, 5800, 1500, 400));
   button(CmdCan, this, "CmdCan", "取 消 (&C)", tw(4600, 5800, 1500, 400));
-  resize(twipsToPx(this, 6840), twipsToPx(this, 6400));
+  resize(platform::twipsToPx(this, 6840), platform::twipsToPx(this, 6400));
   connect(CmdOK, &QPushButton::clicked, this, &frmFindSet::CmdOK_Click);
   connect(CmdKs, &QPushButton::clicked, this, &frmFindSet::CmdKs_Click);
   connect(CmdCan, &QPushButton::clicked, this, &frmFindSet::CmdCan_Click);

@@ -6,9 +6,9 @@
 #include <QRadioButton>
 
 #include "ganu/core/ErrorText.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
-#include "ganu/core/WindowPlacement.h"
+#include "platform/widgets/WindowPlacement.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
 
@@ -20,10 +20,10 @@ frmLabPr::frmLabPr(QWidget* parent) : QDialog(parent) {
 }
 
 void frmLabPr::buildControls() {
-  auto tw = [this](int l, int t, int w, int h) { return twipsRect(this, l, t, w, h); };
+  auto tw = [this](int l, int t, int w, int h) { return platform::twipsRect(this, l, t, w, h); };
   Frame1 = placeChild<QGroupBox>(this, QStringLiteral("Frame1"), tw(120, 60, 3500, 4300));
   Frame1->setTitle(QStringLiteral("設定要列印欄位"));
-  fa = placeChild<grid::FlexGrid>(Frame1, QStringLiteral("fa"), twipsRect(Frame1, 100, 300, 3300, 3900));
+  fa = placeChild<grid::FlexGrid>(Frame1, QStringLiteral("fa"), platform::twipsRect(Frame1, 100, 300, 3300, 3900));
   fa->setFixedCols(0);
   fa->setCols(ColCount);
   fa->setRows(1);
@@ -57,7 +57,7 @@ void frmLabPr::buildControls() {
   connect(Command4, &QPushButton::clicked, this, &frmLabPr::Command4_Click);
   connect(CmdPr, &QPushButton::clicked, this, &frmLabPr::CmdPr_Click);
   connect(CmdExit, &QPushButton::clicked, this, &frmLabPr::CmdExit_Click);
-  resize(twipsToPx(this, 5800), twipsToPx(this, 4500));
+  resize(platform::twipsToPx(this, 5800), platform::twipsToPx(this, 4500));
 }
 
 // Opened by its name, the chooser loads as it is shown: a table it cannot read shows the database's error and
@@ -90,7 +90,7 @@ void frmLabPr::load() {
   setCurrentRow(1);
   Chk->setChecked(platform::GetSetting(kLabelSection, keys_.title, QStringLiteral("0")) == QStringLiteral("1"));
   Op[platform::GetSetting(kLabelSection, keys_.font, QStringLiteral("0")) == QStringLiteral("1") ? 1 : 0]->setChecked(true);
-  CenterForm(this);
+  platform::CenterForm(this);
 }
 
 void frmLabPr::showRows() {

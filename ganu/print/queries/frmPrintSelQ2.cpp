@@ -7,9 +7,9 @@
 #include <QRadioButton>
 #include <cmath>
 
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
-#include "ganu/core/WindowPlacement.h"
+#include "platform/widgets/WindowPlacement.h"
 #include "platform/report/Printers.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
@@ -39,7 +39,7 @@ frmPrintSelQ2::frmPrintSelQ2(QWidget* parent) : QDialog(parent) {
 }
 
 void frmPrintSelQ2::buildControls() {
-  auto tw = [this](int l, int t, int w, int h) { return twipsRect(this, l, t, w, h); };
+  auto tw = [this](int l, int t, int w, int h) { return platform::twipsRect(this, l, t, w, h); };
   // Three columns of thirteen boxes.
   for (int i = 0; i < kChooserBoxes; ++i) {
     const int column = i / 13;
@@ -92,7 +92,7 @@ void frmPrintSelQ2::buildControls() {
   connect(Cmd_Ok, &QPushButton::clicked, this, &frmPrintSelQ2::Cmd_Ok_Click);
   connect(Cmd_Cancel, &QPushButton::clicked, this, &frmPrintSelQ2::Cmd_Cancel_Click);
   connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
-  resize(twipsToPx(this, 9300), twipsToPx(this, buttons + 560));
+  resize(platform::twipsToPx(this, 9300), platform::twipsToPx(this, buttons + 560));
 }
 
 void frmPrintSelQ2::load() {
@@ -118,7 +118,7 @@ void frmPrintSelQ2::load() {
     changePrinter(a4);
   }
   showTotal();
-  CenterForm(this);
+  platform::CenterForm(this);
 }
 
 void frmPrintSelQ2::showEvent(QShowEvent* event) {

@@ -12,9 +12,9 @@
 #include "ganu/core/DocTables.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
-#include "ganu/core/WindowPlacement.h"
+#include "platform/widgets/WindowPlacement.h"
 #include "ganu/print/queries/QuerySetup.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
@@ -46,7 +46,7 @@ QString caption(int list, bool copying) {
 
 frmPrtSQ::frmPrtSQ(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmPrtSQ"));
-  auto tw = [this](int l, int t, int w, int h) { return twipsRect(this, l, t, w, h); };
+  auto tw = [this](int l, int t, int w, int h) { return platform::twipsRect(this, l, t, w, h); };
   Label1 = placeChild<QLabel>(this, QStringLiteral("Label1"), tw(60, 60, 2600, 280));
   for (int i = 0; i < 2; ++i) {
     Txt[i] = placeChild<QLineEdit>(this, QStringLiteral("Txt(%1)").arg(i), tw(60 + i * 1700, 340, 1600, 320));
@@ -55,7 +55,7 @@ frmPrtSQ::frmPrtSQ(QWidget* parent) : QDialog(parent) {
   Frame1 = placeChild<QGroupBox>(this, QStringLiteral("Frame1"), tw(3500, 0, 3600, 680));
   const char* const options[] = {"客戶", "廠商", "產品", "銀行", "日期"};
   for (int i = 0; i < 5; ++i) {
-    Op[i] = placeChild<QRadioButton>(Frame1, QStringLiteral("Op(%1)").arg(i), twipsRect(Frame1, 80 + i * 700, 260, 700, 320));
+    Op[i] = placeChild<QRadioButton>(Frame1, QStringLiteral("Op(%1)").arg(i), platform::twipsRect(Frame1, 80 + i * 700, 260, 700, 320));
     Op[i]->setText(QString::fromUtf8(options[i]));
     connect(Op[i], &QRadioButton::toggled, this, [this, i](bool on) {
       if (on) showList(i);
@@ -103,10 +103,10 @@ void frmPrtSQ::showEvent(QShowEvent* event) {
   SQPrtNu.clear();
   Label1->setText(EdMd == 0 ? QStringLiteral("請輸入速查資料：") : QStringLiteral("請輸入速查要複製資料："));
   // The stored place is the frame's, kept whole on the screen.
-  resize(twipsToPx(this, storedTwips(QStringLiteral("QFromWidth"), 7215)),
-         twipsToPx(this, storedTwips(QStringLiteral("QFromHeight"), 6765)));
-  placeWindow(this, QPoint(twipsToPx(this, storedTwips(QStringLiteral("QFromLeft"), 4290)),
-                           twipsToPx(this, storedTwips(QStringLiteral("QFromTop"), 1200))));
+  resize(platform::twipsToPx(this, storedTwips(QStringLiteral("QFromWidth"), 7215)),
+         platform::twipsToPx(this, storedTwips(QStringLiteral("QFromHeight"), 6765)));
+  platform::placeWindow(this, QPoint(platform::twipsToPx(this, storedTwips(QStringLiteral("QFromLeft"), 4290)),
+                           platform::twipsToPx(this, storedTwips(QStringLiteral("QFromTop"), 1200))));
   Combo1->setCurrentText(QString::number(storedTwips(QStringLiteral("QFontSize"), 10)));
   // Applied here too: a stored size equal to the box's first entry changes nothing in the box.
   fa->setFontSize(text::readNumber(Combo1->currentText()));
@@ -225,17 +225,17 @@ void frmPrtSQ::resizeEvent(QResizeEvent* event) {
 }
 
 void frmPrtSQ::layoutControls() {
-  const int w = int(pxToTwips(this, width()));
-  const int h = int(pxToTwips(this, height()));
+  const int w = int(platform::pxToTwips(this, width()));
+  const int h = int(platform::pxToTwips(this, height()));
   if (w < 1000 || h < 2500) return;  // a placement the pop-up cannot take is skipped
-  fa->setGeometry(twipsRect(this, 0, 700, w - 20, h - 1500));
+  fa->setGeometry(platform::twipsRect(this, 0, 700, w - 20, h - 1500));
   const int buttonTop = 700 + h - 1500 + 120;
-  Cmd_Sel->move(Cmd_Sel->x(), twipsToPx(this, buttonTop));
-  Cmd_Cancel->move(Cmd_Cancel->x(), twipsToPx(this, buttonTop));
-  Label5->move(Label5->x(), twipsToPx(this, buttonTop - 40));
-  Combo1->move(Combo1->x(), twipsToPx(this, buttonTop - 80));
-  Label3->move(Label3->x(), twipsToPx(this, buttonTop + 310));
-  Combo2->move(Combo2->x(), twipsToPx(this, buttonTop + 270));
+  Cmd_Sel->move(Cmd_Sel->x(), platform::twipsToPx(this, buttonTop));
+  Cmd_Cancel->move(Cmd_Cancel->x(), platform::twipsToPx(this, buttonTop));
+  Label5->move(Label5->x(), platform::twipsToPx(this, buttonTop - 40));
+  Combo1->move(Combo1->x(), platform::twipsToPx(this, buttonTop - 80));
+  Label3->move(Label3->x(), platform::twipsToPx(this, buttonTop + 310));
+  Combo2->move(Combo2->x(), platform::twipsToPx(this, buttonTop + 270));
 }
 
 void frmPrtSQ::done(int result) {
@@ -243,10 +243,10 @@ void frmPrtSQ::done(int result) {
   if (loaded_) {
     platform::RememberSetting(QStringLiteral("Settings"), QStringLiteral("QFontSize"), Combo1->currentText());
     const QPoint frame = frameGeometry().topLeft();
-    platform::RememberSetting(QStringLiteral("Settings"), QStringLiteral("QFromLeft"), QString::number(int(pxToTwips(this, frame.x()))));
-    platform::RememberSetting(QStringLiteral("Settings"), QStringLiteral("QFromTop"), QString::number(int(pxToTwips(this, frame.y()))));
-    platform::RememberSetting(QStringLiteral("Settings"), QStringLiteral("QFromWidth"), QString::number(int(pxToTwips(this, width()))));
-    platform::RememberSetting(QStringLiteral("Settings"), QStringLiteral("QFromHeight"), QString::number(int(pxToTwips(this, height()))));
+    platform::RememberSetting(QStringLiteral("Settings"), QStringLiteral("QFromLeft"), QString::number(int(platform::pxToTwips(this, frame.x()))));
+    platform::RememberSetting(QStringLiteral("Settings"), QStringLiteral("QFromTop"), QString::number(int(platform::pxToTwips(this, frame.y()))));
+    platform::RememberSetting(QStringLiteral("Settings"), QStringLiteral("QFromWidth"), QString::number(int(platform::pxToTwips(this, width()))));
+    platform::RememberSetting(QStringLiteral("Settings"), QStringLiteral("QFromHeight"), QString::number(int(platform::pxToTwips(this, height()))));
   }
   QDialog::done(result);
 }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ganu/core/PickBuffer.h"
+#include "ganu/core/RuntimeError.h"
 #include "ganu/core/SystemParameters.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"

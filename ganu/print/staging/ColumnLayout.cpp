@@ -219,7 +219,7 @@ SpinBox makeSpinBox(QWidget* parent, const QString& boxName, const QString& spin
 }
 
 SettingsButtons makeSettingsButtons(QDialog* window, QBoxLayout* column, std::function<bool()> check,
-                                    std::function<void()> store) {
+                                    std::function<void(const platform::SettingsSave&)> store) {
   SettingsButtons b;
   auto* row = new QHBoxLayout;
   column->addLayout(row);

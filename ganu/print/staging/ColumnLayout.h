@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/settings/Settings.h"
+
 class QBoxLayout;
 class QComboBox;
 class QDialog;
@@ -115,10 +117,10 @@ struct SettingsButtons {
   QPushButton* cancel = nullptr;
 };
 // Made in a row at the bottom of `column`: 確定 checks, stores and closes; 套用 checks and stores; 取消 closes
-// without storing. A failed check has shown its message and stores nothing. The settings `store` saves reach the
-// file together; a file that cannot be written is told and keeps the window open.
+// without storing. A failed check has shown its message and stores nothing. The settings `store` saves inside the
+// save it is handed reach the file together; a file that cannot be written is told and keeps the window open.
 SettingsButtons makeSettingsButtons(QDialog* window, QBoxLayout* column, std::function<bool()> check,
-                                    std::function<void()> store);
+                                    std::function<void(const platform::SettingsSave&)> store);
 // A check failure's box: the text with the information icon and OK.
 bool refuse(const QString& text, const QString& title);
 

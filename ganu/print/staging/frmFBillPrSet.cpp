@@ -59,7 +59,7 @@ frmFBillPrSet::frmFBillPrSet(QWidget* parent) : QDialog(parent) {
   noteColumn->addWidget(Text2);
   column->addWidget(note);
 
-  buttons = makeSettingsButtons(this, column, [] { return true; }, [this] { SaveSet(); });
+  buttons = makeSettingsButtons(this, column, [] { return true; }, [this](const platform::SettingsSave& held) { SaveSet(held); });
 
   Op1[size_t(storedOption("FBillPrSetm1", 2))]->setChecked(true);
   Text1->setPlainText(slipSetting("FBillPrSetm2"));
@@ -67,7 +67,7 @@ frmFBillPrSet::frmFBillPrSet(QWidget* parent) : QDialog(parent) {
   Text2->setPlainText(slipSetting("FBillPrSetm4"));
 }
 
-void frmFBillPrSet::SaveSet() {
+void frmFBillPrSet::SaveSet(const platform::SettingsSave&) {
   platform::SaveSetting(kTrade, QStringLiteral("FBillPrSetm1"), Op1[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
   platform::SaveSetting(kTrade, QStringLiteral("FBillPrSetm3"),
                         Op2[0]->isChecked() ? QStringLiteral("0") : Op2[1]->isChecked() ? QStringLiteral("1") : QStringLiteral("2"));

@@ -18,7 +18,8 @@ class frmFBillPrSet : public QDialog {
  public:
   explicit frmFBillPrSet(QWidget* parent = nullptr);
 
-  void SaveSet();
+  // Writes the window's settings inside the save its 確定 or 套用 holds.
+  void SaveSet(const platform::SettingsSave& held);
 
   std::array<QRadioButton*, 2> Op1{};
   std::array<QRadioButton*, 3> Op2{};

@@ -35,7 +35,7 @@ frmFPrSetPrt::frmFPrSetPrt(QWidget* parent) : QDialog(parent) {
                                  QStringLiteral("LabAm"), QStringLiteral("Command5"), {600, 1400, 1700, 900},
                                  QStringLiteral("最大範圍：10800"));
   inner->addWidget(layout);
-  buttons = makeSettingsButtons(this, column, [this] { return ChkData(); }, [this] { SaveSet(); });
+  buttons = makeSettingsButtons(this, column, [this] { return ChkData(); }, [this](const platform::SettingsSave& held) { SaveSet(held); });
   layout->load(keys());
 }
 
@@ -47,6 +47,6 @@ bool frmFPrSetPrt::ChkData() {
   return true;
 }
 
-void frmFPrSetPrt::SaveSet() { layout->store(keys()); }
+void frmFPrSetPrt::SaveSet(const platform::SettingsSave&) { layout->store(keys()); }
 
 }  // namespace ganu::print::staging

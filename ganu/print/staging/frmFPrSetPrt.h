@@ -21,7 +21,8 @@ class frmFPrSetPrt : public QDialog {
 
   // The checks of OK and Apply: false after the first failing one's message.
   bool ChkData();
-  void SaveSet();
+  // Writes the window's settings inside the save its 確定 or 套用 holds.
+  void SaveSet(const platform::SettingsSave& held);
 
   QGroupBox* Frame1;
   ColumnLayoutPanel* layout;

@@ -157,7 +157,7 @@ frmFPrSetPrt2::frmFPrSetPrt2(QWidget* parent) : QDialog(parent) {
   placeGrid->addWidget(Cmd12, 3, 3);
   connect(Cmd12, &QPushButton::clicked, this, [this] { pageDefaults(); });
 
-  buttons = makeSettingsButtons(this, column, [this] { return ChkData(); }, [this] { SaveSet(); });
+  buttons = makeSettingsButtons(this, column, [this] { return ChkData(); }, [this](const platform::SettingsSave& held) { SaveSet(held); });
   load();
 }
 
@@ -232,7 +232,7 @@ bool frmFPrSetPrt2::ChkData() {
   return true;
 }
 
-void frmFPrSetPrt2::SaveSet() {
+void frmFPrSetPrt2::SaveSet(const platform::SettingsSave&) {
   for (int s = 1; s <= kStyles; ++s) {
     styles[size_t(s - 1)]->store(styleKeys(s));
     if (s >= 3) {

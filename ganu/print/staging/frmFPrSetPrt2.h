@@ -37,7 +37,8 @@ class frmFPrSetPrt2 : public QDialog {
   static const std::array<Position, 6>& positions();
 
   bool ChkData();
-  void SaveSet();
+  // Writes the window's settings inside the save its 確定 or 套用 holds.
+  void SaveSet(const platform::SettingsSave& held);
   // A spinner's click, "UpDown1" to "UpDown6": one step when the result stays inside the box's limits.
   void spin(int box, bool up);
   void pageDefaults();

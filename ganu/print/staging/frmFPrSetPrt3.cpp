@@ -123,7 +123,7 @@ frmFPrSetPrt3::frmFPrSetPrt3(QWidget* parent) : QDialog(parent) {
   });
   Txt->installEventFilter(this);
   Txt2->installEventFilter(this);
-  buttons = makeSettingsButtons(this, column, [this] { return ChkData(); }, [this] { SaveSet(); });
+  buttons = makeSettingsButtons(this, column, [this] { return ChkData(); }, [this](const platform::SettingsSave& held) { SaveSet(held); });
 
   layout->load(keys());
   // A stored value that this window never writes (changed outside it) falls back to the default.
@@ -174,7 +174,7 @@ bool frmFPrSetPrt3::ChkData() {
   return true;
 }
 
-void frmFPrSetPrt3::SaveSet() {
+void frmFPrSetPrt3::SaveSet(const platform::SettingsSave&) {
   layout->store(keys());
   platform::SaveSetting(QStringLiteral("PrintSet"), QStringLiteral("Prt71t1"),
                         Check17->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));

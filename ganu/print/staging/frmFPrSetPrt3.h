@@ -25,7 +25,8 @@ class frmFPrSetPrt3 : public QDialog {
   static LayoutKeys keys();
 
   bool ChkData();
-  void SaveSet();
+  // Writes the window's settings inside the save its 確定 or 套用 holds.
+  void SaveSet(const platform::SettingsSave& held);
   // A spinner's click: "UpDown1" (lines, moving the footer the other way by 520), "UpDown2", "UpDown3".
   void spin(const QString& spinner, bool up);
 

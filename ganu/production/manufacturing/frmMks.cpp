@@ -6,7 +6,7 @@
 #include <QRadioButton>
 
 #include "ganu/core/DocNumbering.h"
-#include "ganu/core/PickBuffer.h"
+#include "ganu/core/RuntimeError.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"

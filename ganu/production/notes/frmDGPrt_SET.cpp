@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
@@ -45,7 +45,7 @@ frmDGPrt_SET::frmDGPrt_SET(NoteSettings settings, QWidget* parent) : QDialog(par
   setObjectName(settings_.name);
   setWindowTitle(settings_.caption);
   setModal(true);
-  const auto at = [](QWidget* w, int l, int t, int wd, int h) { return twipsRect(w, l, t, wd, h); };
+  const auto at = [](QWidget* w, int l, int t, int wd, int h) { return platform::twipsRect(w, l, t, wd, h); };
   const bool stock = !settings_.stockKey.isEmpty();
   const int height = stock ? 3400 : 2500;
   setFixedSize(at(this, 0, 0, 5200, height).size());

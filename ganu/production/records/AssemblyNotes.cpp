@@ -3,7 +3,7 @@
 #include <QStringList>
 
 #include "ganu/core/NamedRow.h"
-#include "ganu/core/PickBuffer.h"
+#include "ganu/core/RuntimeError.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/production/records/LineTree.h"

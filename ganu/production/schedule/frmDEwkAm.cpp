@@ -10,7 +10,7 @@
 #include "ganu/core/Dates.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/production/schedule/CompletionStats.h"
@@ -34,8 +34,8 @@ QString amountText(double v) { return grid::formatNumber(v, QStringLiteral("0.00
 frmDEwkAm::frmDEwkAm(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("frmDEwkAm"));
   setWindowTitle(QStringLiteral("託工已交(回報)量統計"));
-  resize(twipsToPx(this, 8400), twipsToPx(this, 7365));
-  const auto at = [this](int l, int t, int w, int h) { return twipsRect(this, l, t, w, h); };
+  resize(platform::twipsToPx(this, 8400), platform::twipsToPx(this, 7365));
+  const auto at = [this](int l, int t, int w, int h) { return platform::twipsRect(this, l, t, w, h); };
   Frame1 = placeChild<QGroupBox>(this, QStringLiteral("Frame1"), at(120, 0, 2775, 735));
   Opt[0] = placeChild<QRadioButton>(Frame1, QStringLiteral("Opt0"), at(240, 270, 1215, 300), QStringLiteral("按月份"));
   Opt[1] = placeChild<QRadioButton>(Frame1, QStringLiteral("Opt1"), at(1440, 270, 1215, 300), QStringLiteral("按期間"));

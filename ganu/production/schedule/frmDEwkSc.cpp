@@ -15,7 +15,7 @@
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/production/schedule/ScheduleList.h"
@@ -61,8 +61,8 @@ bool confirmCount(const QString& question, int count, const QString& title) {
 frmDEwkSc::frmDEwkSc(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("frmDEwkSc"));
   setWindowTitle(QStringLiteral("工令表作業"));
-  resize(twipsToPx(this, 11895), twipsToPx(this, 7110));
-  const auto at = [this](int l, int t, int w, int h) { return twipsRect(this, l, t, w, h); };
+  resize(platform::twipsToPx(this, 11895), platform::twipsToPx(this, 7110));
+  const auto at = [this](int l, int t, int w, int h) { return platform::twipsRect(this, l, t, w, h); };
   Frame2 = placeChild<QGroupBox>(this, QStringLiteral("Frame2"), at(120, 0, 6255, 1335));
   // The list options lie inside Frame2, placed relative to it.
   const auto in = at;
@@ -447,8 +447,8 @@ void frmDEwkSc::closeEvent(QCloseEvent* event) {
 
 void frmDEwkSc::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  const int w = width() - twipsToPx(this, 200);
-  const int h = height() - fa->y() - twipsToPx(this, 100);
+  const int w = width() - platform::twipsToPx(this, 200);
+  const int h = height() - fa->y() - platform::twipsToPx(this, 100);
   if (w > 0 && h > 0) fa->resize(w, h);
 }
 

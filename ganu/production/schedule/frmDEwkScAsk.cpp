@@ -6,7 +6,7 @@
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "platform/services/Services.h"
@@ -16,8 +16,8 @@ namespace ganu::production::schedule {
 frmDEwkScAsk::frmDEwkScAsk(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmDEwkScAsk"));
   setWindowTitle(QStringLiteral("完工回報"));
-  setFixedSize(twipsToPx(this, 4800), twipsToPx(this, 2100));
-  const auto at = [this](int l, int t, int w, int h) { return twipsRect(this, l, t, w, h); };
+  setFixedSize(platform::twipsToPx(this, 4800), platform::twipsToPx(this, 2100));
+  const auto at = [this](int l, int t, int w, int h) { return platform::twipsRect(this, l, t, w, h); };
   Label1 = placeChild<QLabel>(this, QStringLiteral("Label1"), at(240, 180, 4320, 360));
   Label2 = placeChild<QLabel>(this, QStringLiteral("Label2"), at(240, 720, 1200, 330), QStringLiteral("完工日期："));
   MBox_Imp0 = placeChild<QLineEdit>(this, QStringLiteral("MBox_Imp0"), at(1440, 720, 1575, 330));

@@ -8,7 +8,7 @@
 
 #include "ganu/core/Lookups.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "platform/services/Services.h"
@@ -19,15 +19,15 @@ frmDEwkEFc::frmDEwkEFc(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmDEwkEFc"));
   setWindowTitle(QStringLiteral("請輸入委外廠商名稱"));
   setModal(true);
-  resize(twipsRect(this, 0, 0, 5200, 1900).size());
-  placeChild<QLabel>(this, QStringLiteral("Label1"), twipsRect(this, 120, 150, 1000, 300), QStringLiteral("廠商編號："));
-  vendorNoBox = placeChild<QLineEdit>(this, QStringLiteral("Txt1"), twipsRect(this, 1150, 120, 1600, 330));
-  Cmd_FacData = placeChild<QToolButton>(this, QStringLiteral("Cmd_FacData"), twipsRect(this, 2800, 90, 390, 390));
+  resize(platform::twipsRect(this, 0, 0, 5200, 1900).size());
+  placeChild<QLabel>(this, QStringLiteral("Label1"), platform::twipsRect(this, 120, 150, 1000, 300), QStringLiteral("廠商編號："));
+  vendorNoBox = placeChild<QLineEdit>(this, QStringLiteral("Txt1"), platform::twipsRect(this, 1150, 120, 1600, 330));
+  Cmd_FacData = placeChild<QToolButton>(this, QStringLiteral("Cmd_FacData"), platform::twipsRect(this, 2800, 90, 390, 390));
   Cmd_FacData->setText(QStringLiteral("..."));
-  placeChild<QLabel>(this, QStringLiteral("Label2"), twipsRect(this, 120, 570, 1000, 300), QStringLiteral("廠商名稱："));
-  vendorNameBox = placeChild<QLineEdit>(this, QStringLiteral("Txt2"), twipsRect(this, 1150, 540, 3900, 330));
-  Cmd_Ok = placeChild<QPushButton>(this, QStringLiteral("Cmd_Ok"), twipsRect(this, 2500, 1100, 1200, 450), QStringLiteral("確定"));
-  Cmd_Cancel = placeChild<QPushButton>(this, QStringLiteral("Cmd_Cancel"), twipsRect(this, 3850, 1100, 1200, 450),
+  placeChild<QLabel>(this, QStringLiteral("Label2"), platform::twipsRect(this, 120, 570, 1000, 300), QStringLiteral("廠商名稱："));
+  vendorNameBox = placeChild<QLineEdit>(this, QStringLiteral("Txt2"), platform::twipsRect(this, 1150, 540, 3900, 330));
+  Cmd_Ok = placeChild<QPushButton>(this, QStringLiteral("Cmd_Ok"), platform::twipsRect(this, 2500, 1100, 1200, 450), QStringLiteral("確定"));
+  Cmd_Cancel = placeChild<QPushButton>(this, QStringLiteral("Cmd_Cancel"), platform::twipsRect(this, 3850, 1100, 1200, 450),
                                        QStringLiteral("取消"));
   // Enter in a box is a key like any other: it looks the number up and closes nothing.
   for (QPushButton* button : {Cmd_Ok, Cmd_Cancel}) button->setAutoDefault(false);

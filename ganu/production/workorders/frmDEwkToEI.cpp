@@ -14,7 +14,7 @@
 #include "ganu/core/Lookups.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/StockPosting.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/documents/DocumentWindow.h"
@@ -40,8 +40,8 @@ documents::ColumnWidthSetting widthSetting() {
 frmDEwkToEI::frmDEwkToEI(const grid::FlexGrid& lines, int history, QWidget* parent)
     : LineImportDialog(widthSetting(), parent) {
   setObjectName(QStringLiteral("frmDEwkToEI"));
-  resize(twipsRect(this, 0, 0, 11400, 6000).size());
-  const auto r = [this](int l, int t, int w, int h) { return twipsRect(this, l, t, w, h); };
+  resize(platform::twipsRect(this, 0, 0, 11400, 6000).size());
+  const auto r = [this](int l, int t, int w, int h) { return platform::twipsRect(this, l, t, w, h); };
   placeChild<QLabel>(this, QStringLiteral("LabPRT1"), r(120, 150, 1000, 300), QStringLiteral("委入廠商："));
   vendorNoBox = placeChild<QLineEdit>(this, QStringLiteral("Txt1"), r(1150, 120, 1400, 330));
   Cmd_FacData = placeChild<QToolButton>(this, QStringLiteral("Cmd_FacData"), r(2580, 90, 390, 390));
@@ -57,9 +57,9 @@ frmDEwkToEI::frmDEwkToEI(const grid::FlexGrid& lines, int history, QWidget* pare
   auto* group1 = new QButtonGroup(this);
   auto* group2 = new QButtonGroup(this);
   for (int i = 0; i < 2; ++i) {
-    Op1[size_t(i)] = placeChild<QRadioButton>(frame1, QStringLiteral("Op1_%1").arg(i), twipsRect(frame1, 150, 120 + 360 * i, 2700, 330),
+    Op1[size_t(i)] = placeChild<QRadioButton>(frame1, QStringLiteral("Op1_%1").arg(i), platform::twipsRect(frame1, 150, 120 + 360 * i, 2700, 330),
                                               QString::fromUtf8(wholeOrChosen[i]));
-    Op2[size_t(i)] = placeChild<QRadioButton>(frame2, QStringLiteral("Op2_%1").arg(i), twipsRect(frame2, 150, 120 + 360 * i, 3300, 330),
+    Op2[size_t(i)] = placeChild<QRadioButton>(frame2, QStringLiteral("Op2_%1").arg(i), platform::twipsRect(frame2, 150, 120 + 360 * i, 3300, 330),
                                               QString::fromUtf8(stockOrNot[i]));
     group1->addButton(Op1[size_t(i)], i);
     group2->addButton(Op2[size_t(i)], i);

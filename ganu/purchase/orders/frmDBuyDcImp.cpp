@@ -8,7 +8,7 @@
 #include "ganu/core/Lookups.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/PickGrid.h"
 #include "platform/grid/FlexGrid.h"
@@ -51,9 +51,9 @@ bool flagSetting(const char* key) {
 frmDBuyDcImp::frmDBuyDcImp(const ConversionStart& start, QWidget* parent) : ConversionDialog(frameOfOrder(), parent) {
   if (session().gTNewStock == 1) fa->setColHidden(kStock, true), fa->setColHidden(kNewStock, true);
   loadLines(start.orderNo);
-  Check1 = placeChild<QCheckBox>(this, QStringLiteral("Check1"), twipsRect(this, 6800, 3900, 3000, 260),
+  Check1 = placeChild<QCheckBox>(this, QStringLiteral("Check1"), platform::twipsRect(this, 6800, 3900, 3000, 260),
                                  QStringLiteral("拋轉前先更新庫存"));
-  Check2 = placeChild<QCheckBox>(this, QStringLiteral("Check2"), twipsRect(this, 6800, 4160, 3000, 260),
+  Check2 = placeChild<QCheckBox>(this, QStringLiteral("Check2"), platform::twipsRect(this, 6800, 4160, 3000, 260),
                                  QStringLiteral("拋轉前同時更新訂單庫存"));
   Check1->setChecked(flagSetting("DcImpSt"));
   Check2->setChecked(Check1->isChecked() && flagSetting("DcImpSt2"));

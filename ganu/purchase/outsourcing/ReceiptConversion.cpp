@@ -5,7 +5,7 @@
 #include "ganu/core/DocNumbering.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/NamedRow.h"
-#include "ganu/core/PickBuffer.h"
+#include "ganu/core/RuntimeError.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/StockPosting.h"

@@ -10,7 +10,7 @@
 #include "ganu/core/Lookups.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/documents/PickGrid.h"
@@ -52,7 +52,7 @@ ReceiptImportDialog::ReceiptImportDialog(const QString& name, const QString& tit
     : LineImportDialog(widths, parent), captions_(std::move(captions)) {
   setObjectName(name);
   setWindowTitle(title);
-  const auto at = [this](int l, int t, int w, int h) { return twipsRect(this, l, t, w, h); };
+  const auto at = [this](int l, int t, int w, int h) { return platform::twipsRect(this, l, t, w, h); };
   placeChild<QLabel>(this, QStringLiteral("LabPRT1"), at(120, 150, 1000, 300), QStringLiteral("委外廠商："));
   Txt[1] = placeChild<QLineEdit>(this, QStringLiteral("Txt1"), at(1120, 120, 1500, 330));
   Cmd_FacData = placeChild<QToolButton>(this, QStringLiteral("Cmd_FacData"), at(2630, 90, 390, 390));
@@ -65,7 +65,7 @@ ReceiptImportDialog::ReceiptImportDialog(const QString& name, const QString& tit
   Cmd_Cancel = placePictureButton(this, QStringLiteral("Cmd_Cancel"), at(11700, 5195, 1200, 420),
                                   QStyle::SP_DialogCancelButton, QStringLiteral("取消"));
   followWindowSize({}, {{Cmd_Ok, 0}, {Cmd_Cancel, 0}});
-  resize(twipsToPx(this, 12980), twipsToPx(this, 5700));
+  resize(platform::twipsToPx(this, 12980), platform::twipsToPx(this, 5700));
 
   fa->onClick = [this] { toggleLine(fa->Row()); };
   fa->onBeforeEdit = [](int, int col) { return col == kReceive || col == kUnit; };

@@ -9,7 +9,7 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/StockPosting.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/purchase/outsourcing/OutsourcedLines.h"
 #include "platform/grid/FlexGrid.h"
@@ -61,7 +61,7 @@ frmDEntDvrDc::frmDEntDvrDc(const grid::FlexGrid& lines, bool reconversion, QWidg
     addRow(cells, true);
     lineNos_.push_back(text::clampToInt<int>(text::readNumber(lines.TextMatrix(row, linecol::kLineNo))));
   }
-  Check3 = placeChild<QCheckBox>(this, QStringLiteral("Check3"), twipsRect(this, 6800, 3950, 3000, 330),
+  Check3 = placeChild<QCheckBox>(this, QStringLiteral("Check3"), platform::twipsRect(this, 6800, 3950, 3000, 330),
                                  QStringLiteral("同時拋轉已交量"));
   Check3->setChecked(text::readNumber(platform::GetSetting(kTrade, kDelivered, QStringLiteral("1"))) != 0);
   // Tab reaches the check where it sits: after the stock options, before the stock button.

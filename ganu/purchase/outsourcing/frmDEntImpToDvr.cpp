@@ -13,7 +13,7 @@
 #include "ganu/core/Lookups.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/StockPosting.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/documents/PickGrid.h"
@@ -105,15 +105,15 @@ frmDEntImpToDvr::frmDEntImpToDvr(const grid::FlexGrid& lines, const QString& rec
 frmDEntImpToDvr::~frmDEntImpToDvr() = default;
 
 void frmDEntImpToDvr::layoutControls() {
-  resize(twipsRect(this, 0, 0, 11400, 5300).size());
-  const auto r = [this](int l, int t, int w, int h) { return twipsRect(this, l, t, w, h); };
+  resize(platform::twipsRect(this, 0, 0, 11400, 5300).size());
+  const auto r = [this](int l, int t, int w, int h) { return platform::twipsRect(this, l, t, w, h); };
   auto* modes = findChild<QGroupBox*>(QStringLiteral("Frame1_0"));
   auto* stock = findChild<QGroupBox*>(QStringLiteral("Frame1_1"));
   modes->setGeometry(r(120, 0, 3495, 615));
   stock->setGeometry(r(2900, 4680, 6300, 495));
   for (size_t i = 0; i < 2; ++i) {
-    Op1[i]->setGeometry(twipsRect(modes, i == 0 ? 240 : 1680, 240, 1400, 300));
-    Op2[i]->setGeometry(twipsRect(stock, i == 0 ? 150 : 3200, 150, 3000, 300));
+    Op1[i]->setGeometry(platform::twipsRect(modes, i == 0 ? 240 : 1680, 240, 1400, 300));
+    Op2[i]->setGeometry(platform::twipsRect(stock, i == 0 ? 150 : 3200, 150, 3000, 300));
   }
   LabPRT1 = placeChild<QLabel>(this, QStringLiteral("LabPRT1"), r(3840, 105, 1150, 300), QStringLiteral("出貨客戶："));
   Combo1 = placeChild<QComboBox>(this, QStringLiteral("Combo1"), r(5040, 60, 3855, 360));

@@ -11,7 +11,7 @@
 #include "ganu/core/Lookups.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/documents/DocumentWindow.h"
@@ -39,7 +39,7 @@ const documents::ColumnWidthSetting& widthSetting() {
 frmDImpFromDc::frmDImpFromDc(QWidget* parent) : LineImportDialog(widthSetting(), parent) {
   setObjectName(QStringLiteral("frmDImpFromDc"));
   setWindowTitle(QStringLiteral("驗收進貨"));
-  const auto at = [this](int l, int t, int w, int h) { return twipsRect(this, l, t, w, h); };
+  const auto at = [this](int l, int t, int w, int h) { return platform::twipsRect(this, l, t, w, h); };
   placeChild<QLabel>(this, QStringLiteral("LabPRT1"), at(120, 150, 1000, 300), QStringLiteral("進貨廠商："));
   Txt[1] = placeChild<QLineEdit>(this, QStringLiteral("Txt1"), at(1120, 120, 1500, 330));
   Cmd_FacData = placeChild<QToolButton>(this, QStringLiteral("Cmd_FacData"), at(2630, 90, 390, 390));
@@ -51,7 +51,7 @@ frmDImpFromDc::frmDImpFromDc(QWidget* parent) : LineImportDialog(widthSetting(),
   Cmd_Ok = placeChild<QPushButton>(this, QStringLiteral("Cmd_Ok"), at(8400, 5350, 1300, 400), QStringLiteral("確定"));
   Cmd_Cancel = placeChild<QPushButton>(this, QStringLiteral("Cmd_Cancel"), at(9800, 5350, 1300, 400),
                                        QStringLiteral("取消"));
-  resize(twipsToPx(this, 11300), twipsToPx(this, 5900));
+  resize(platform::twipsToPx(this, 11300), platform::twipsToPx(this, 5900));
   layoutGrid();
 
   fa->onClick = [this] { toggleRow(fa->Row()); };

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 
 #include "ganu/core/Session.h"
-#include "ganu/core/WindowPlacement.h"
+#include "platform/widgets/WindowPlacement.h"
 #include "ganu/purchase/requisitions/RequisitionPrint.h"
 #include "ganu/purchase/requisitions/frmDCmp.h"
 #include "ganu/records/FieldMap.h"
@@ -79,7 +79,7 @@ Requisition frmDCmp::requisition() const {
 }
 
 void frmDCmp::PrintRequisition() {
-  const KeepInFront front(this);
+  const platform::KeepInFront front(this);
   records::PrintRequest request;
   request.kind = QStringLiteral("請採單");
   request.documentKind = QStringLiteral("請採單");

@@ -9,7 +9,7 @@
 #include "ganu/core/Dates.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/documents/PickGrid.h"
@@ -41,7 +41,7 @@ bool editableColumn(int col) {
 frmDIRtnIm::frmDIRtnIm(QWidget* parent) : LineImportDialog(receiptListWidths(), parent) {
   setObjectName(QStringLiteral("frmDIRtnIm"));
   setWindowTitle(QStringLiteral("進貨單轉入作業"));
-  const auto at = [this](int l, int t, int w, int h) { return twipsRect(this, l, t, w, h); };
+  const auto at = [this](int l, int t, int w, int h) { return platform::twipsRect(this, l, t, w, h); };
   const QString mask = DateInputMask(session().gDateMask);
   placeChild<QLabel>(this, QStringLiteral("Label1"), at(120, 150, 1000, 300), QStringLiteral("進貨日期："));
   for (int i = 0; i < 2; ++i) {
@@ -66,7 +66,7 @@ frmDIRtnIm::frmDIRtnIm(QWidget* parent) : LineImportDialog(receiptListWidths(), 
                                   QStyle::SP_DialogCancelButton, QStringLiteral("取消"));
   // The list keeps 180 twips beside it and 1080 below it.
   followWindowSize({180, 1080, 1081, 181}, {{Cmd_Ok, 0}, {Cmd_Cancel, 0}});
-  resize(twipsToPx(this, 12980), twipsToPx(this, 5700));
+  resize(platform::twipsToPx(this, 12980), platform::twipsToPx(this, 5700));
 
   // The dialog starts on the last 90 days, both ends included, with no filter.
   const QDate today = platform::clock().today();

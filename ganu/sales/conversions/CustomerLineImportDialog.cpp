@@ -8,7 +8,7 @@
 #include "ganu/core/Lookups.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/StockPosting.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/documents/DocumentWindow.h"
@@ -33,21 +33,21 @@ constexpr int kNoteLineCode = 1, kNoteLineName = 2, kNoteLineStock = 3, kNoteLin
 CustomerLineImportDialog::CustomerLineImportDialog(const QString& countCaption, documents::ColumnWidthSetting widths,
                                                    Keys keys, QWidget* parent)
     : GridImportDialog(countCaption, std::move(widths), parent), keys_(std::move(keys)) {
-  resize(twipsRect(this, 0, 0, 12000, 7000).size());
-  LabPRT1 = placeChild<QLabel>(this, QStringLiteral("LabPRT1"), twipsRect(this, 90, 120, 1000, 300), QStringLiteral("出貨客戶："));
-  customerBox = placeChild<QLineEdit>(this, QStringLiteral("Txt1"), twipsRect(this, 1100, 90, 1300, 330));
-  customerNameBox = placeChild<QLineEdit>(this, QStringLiteral("Txt2"), twipsRect(this, 2450, 90, 2600, 330));
+  resize(platform::twipsRect(this, 0, 0, 12000, 7000).size());
+  LabPRT1 = placeChild<QLabel>(this, QStringLiteral("LabPRT1"), platform::twipsRect(this, 90, 120, 1000, 300), QStringLiteral("出貨客戶："));
+  customerBox = placeChild<QLineEdit>(this, QStringLiteral("Txt1"), platform::twipsRect(this, 1100, 90, 1300, 330));
+  customerNameBox = placeChild<QLineEdit>(this, QStringLiteral("Txt2"), platform::twipsRect(this, 2450, 90, 2600, 330));
   customerNameBox->setReadOnly(true);
-  Cmd_FacData = placeChild<QPushButton>(this, QStringLiteral("Cmd_FacData"), twipsRect(this, 5100, 90, 400, 330), QStringLiteral("..."));
-  Command1 = placeChild<QPushButton>(this, QStringLiteral("Command1"), twipsRect(this, 5600, 90, 1600, 330),
+  Cmd_FacData = placeChild<QPushButton>(this, QStringLiteral("Cmd_FacData"), platform::twipsRect(this, 5100, 90, 400, 330), QStringLiteral("..."));
+  Command1 = placeChild<QPushButton>(this, QStringLiteral("Command1"), platform::twipsRect(this, 5600, 90, 1600, 330),
                                      QStringLiteral("列出全部客戶"));
-  ChkA = placeChild<QCheckBox>(this, QStringLiteral("ChkA"), twipsRect(this, 7400, 60, 4400, 300),
+  ChkA = placeChild<QCheckBox>(this, QStringLiteral("ChkA"), platform::twipsRect(this, 7400, 60, 4400, 300),
                                QStringLiteral("出貨品項名稱包含加工種類"));
-  ChkMc = placeChild<QCheckBox>(this, QStringLiteral("ChkMc"), twipsRect(this, 7400, 380, 4400, 300),
+  ChkMc = placeChild<QCheckBox>(this, QStringLiteral("ChkMc"), platform::twipsRect(this, 7400, 380, 4400, 300),
                                 QStringLiteral("本出貨單之備註工令提為品號"));
-  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), twipsRect(this, 90, 750, 11800, 5600));
-  Cmd_Ok = placeChild<QPushButton>(this, QStringLiteral("Cmd_Ok"), twipsRect(this, 8800, 6495, 1400, 400), QStringLiteral("確定"));
-  Cmd_Cancel = placeChild<QPushButton>(this, QStringLiteral("Cmd_Cancel"), twipsRect(this, 10400, 6495, 1400, 400),
+  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), platform::twipsRect(this, 90, 750, 11800, 5600));
+  Cmd_Ok = placeChild<QPushButton>(this, QStringLiteral("Cmd_Ok"), platform::twipsRect(this, 8800, 6495, 1400, 400), QStringLiteral("確定"));
+  Cmd_Cancel = placeChild<QPushButton>(this, QStringLiteral("Cmd_Cancel"), platform::twipsRect(this, 10400, 6495, 1400, 400),
                                        QStringLiteral("取消"));
   followWindowSize({}, {{Cmd_Ok, 0}, {Cmd_Cancel, 0}});
 

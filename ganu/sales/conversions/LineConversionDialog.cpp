@@ -10,7 +10,7 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/StockPosting.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentWindow.h"
 #include "ganu/documents/PickGrid.h"
@@ -33,18 +33,18 @@ const QString kNinthWidthsDefault = QStringLiteral("1700,3000,900,900,650,900,90
 
 LineConversionDialog::LineConversionDialog(const Keys& keys, const QString& freshStockToSourceCaption, QWidget* parent)
     : LineImportDialog(widthsOf(keys.widths), parent), keys_(keys) {
-  resize(twipsRect(this, 0, 0, 11400, 5900).size());
-  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), twipsRect(this, 60, 60, 11280, 3850));
+  resize(platform::twipsRect(this, 0, 0, 11400, 5900).size());
+  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), platform::twipsRect(this, 60, 60, 11280, 3850));
   Op1 = optionPair("Frame1_0", 60, "整批拋轉", "選擇性拋轉", "Op1");
-  Check1 = placeChild<QCheckBox>(this, QStringLiteral("Check1"), twipsRect(this, 60, 5000, 2600, 300),
+  Check1 = placeChild<QCheckBox>(this, QStringLiteral("Check1"), platform::twipsRect(this, 60, 5000, 2600, 300),
                                  QStringLiteral("拋轉前先更新庫存"));
-  Check2 = placeChild<QCheckBox>(this, QStringLiteral("Check2"), twipsRect(this, 60, 5280, 2700, 300),
+  Check2 = placeChild<QCheckBox>(this, QStringLiteral("Check2"), platform::twipsRect(this, 60, 5280, 2700, 300),
                                  freshStockToSourceCaption);
-  Command2 = placeChild<QPushButton>(this, QStringLiteral("Command2"), twipsRect(this, 6420, 5100, 1700, 400),
+  Command2 = placeChild<QPushButton>(this, QStringLiteral("Command2"), platform::twipsRect(this, 6420, 5100, 1700, 400),
                                      QStringLiteral("檢視目前庫存"));
-  Cmd_Ok = placeChild<QPushButton>(this, QStringLiteral("Cmd_Ok"), twipsRect(this, 8300, 5100, 1400, 400),
+  Cmd_Ok = placeChild<QPushButton>(this, QStringLiteral("Cmd_Ok"), platform::twipsRect(this, 8300, 5100, 1400, 400),
                                    QStringLiteral("確定"));
-  Cmd_Cancel = placeChild<QPushButton>(this, QStringLiteral("Cmd_Cancel"), twipsRect(this, 9800, 5100, 1400, 400),
+  Cmd_Cancel = placeChild<QPushButton>(this, QStringLiteral("Cmd_Cancel"), platform::twipsRect(this, 9800, 5100, 1400, 400),
                                        QStringLiteral("取消"));
   Check1->setChecked(tickedSetting(QString::fromUtf8(keys_.freshStock), "1"));
   Check2->setChecked(tickedSetting(QString::fromUtf8(keys_.freshStockToSource), "1"));
@@ -62,13 +62,13 @@ LineConversionDialog::~LineConversionDialog() = default;
 
 std::array<QRadioButton*, 2> LineConversionDialog::optionPair(const char* frameName, int left, const char* first,
                                                               const char* second, const char* name) {
-  auto* frame = placeChild<QGroupBox>(this, QString::fromUtf8(frameName), twipsRect(this, left, 4000, 3100, 900));
+  auto* frame = placeChild<QGroupBox>(this, QString::fromUtf8(frameName), platform::twipsRect(this, left, 4000, 3100, 900));
   auto* group = new QButtonGroup(frame);
   std::array<QRadioButton*, 2> pair{};
   const char* captions[] = {first, second};
   for (int i = 0; i < 2; ++i) {
     pair[size_t(i)] = placeChild<QRadioButton>(frame, QString::fromUtf8(name) + QStringLiteral("_%1").arg(i),
-                                               twipsRect(frame, 120, 120 + 360 * i, 2900, 330), QString::fromUtf8(captions[i]));
+                                               platform::twipsRect(frame, 120, 120 + 360 * i, 2900, 330), QString::fromUtf8(captions[i]));
     group->addButton(pair[size_t(i)], i);
   }
   pair[0]->setChecked(true);

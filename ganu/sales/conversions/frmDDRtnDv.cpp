@@ -7,7 +7,7 @@
 #include "ganu/core/Dates.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/documents/DocumentWindow.h"
@@ -33,20 +33,20 @@ constexpr int kReturnLineCode = 1, kReturnLineQuantity = 4, kReturnLineDelivery 
 frmDDRtnDv::frmDDRtnDv(QWidget* parent) : GridImportDialog(QStringLiteral("出貨單轉入"), returnImportWidths(), parent) {
   setObjectName(QStringLiteral("frmDDRtnDv"));
   setWindowTitle(QStringLiteral("出貨資料轉入作業"));
-  resize(twipsRect(this, 0, 0, 11800, 6400).size());
-  placeChild<QLabel>(this, QStringLiteral("LabPRT0"), twipsRect(this, 90, 120, 1000, 300), QStringLiteral("出貨單號："));
-  Txt = placeChild<QLineEdit>(this, QStringLiteral("Txt"), twipsRect(this, 1090, 90, 1600, 330));
-  placeChild<QLabel>(this, QStringLiteral("LabPRT1"), twipsRect(this, 2900, 120, 1000, 300), QStringLiteral("出貨日期："));
-  MBox_Imp[kFirstDate] = placeChild<QLineEdit>(this, QStringLiteral("MBox_Imp0"), twipsRect(this, 3900, 90, 1300, 330));
-  Cmd_Date[0] = placeChild<QPushButton>(this, QStringLiteral("Cmd_Date0"), twipsRect(this, 5210, 90, 330, 330), QStringLiteral("..."));
-  placeChild<QLabel>(this, QStringLiteral("Label1"), twipsRect(this, 5600, 120, 200, 300), QStringLiteral("~"));
-  MBox_Imp[kLastDate] = placeChild<QLineEdit>(this, QStringLiteral("MBox_Imp1"), twipsRect(this, 5850, 90, 1300, 330));
-  Cmd_Date[1] = placeChild<QPushButton>(this, QStringLiteral("Cmd_Date1"), twipsRect(this, 7160, 90, 330, 330), QStringLiteral("..."));
-  Cmd_RestView = placeChild<QPushButton>(this, QStringLiteral("Cmd_RestView"), twipsRect(this, 7700, 60, 1400, 390),
+  resize(platform::twipsRect(this, 0, 0, 11800, 6400).size());
+  placeChild<QLabel>(this, QStringLiteral("LabPRT0"), platform::twipsRect(this, 90, 120, 1000, 300), QStringLiteral("出貨單號："));
+  Txt = placeChild<QLineEdit>(this, QStringLiteral("Txt"), platform::twipsRect(this, 1090, 90, 1600, 330));
+  placeChild<QLabel>(this, QStringLiteral("LabPRT1"), platform::twipsRect(this, 2900, 120, 1000, 300), QStringLiteral("出貨日期："));
+  MBox_Imp[kFirstDate] = placeChild<QLineEdit>(this, QStringLiteral("MBox_Imp0"), platform::twipsRect(this, 3900, 90, 1300, 330));
+  Cmd_Date[0] = placeChild<QPushButton>(this, QStringLiteral("Cmd_Date0"), platform::twipsRect(this, 5210, 90, 330, 330), QStringLiteral("..."));
+  placeChild<QLabel>(this, QStringLiteral("Label1"), platform::twipsRect(this, 5600, 120, 200, 300), QStringLiteral("~"));
+  MBox_Imp[kLastDate] = placeChild<QLineEdit>(this, QStringLiteral("MBox_Imp1"), platform::twipsRect(this, 5850, 90, 1300, 330));
+  Cmd_Date[1] = placeChild<QPushButton>(this, QStringLiteral("Cmd_Date1"), platform::twipsRect(this, 7160, 90, 330, 330), QStringLiteral("..."));
+  Cmd_RestView = placeChild<QPushButton>(this, QStringLiteral("Cmd_RestView"), platform::twipsRect(this, 7700, 60, 1400, 390),
                                          QStringLiteral("重新查詢"));
-  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), twipsRect(this, 90, 540, 11620, 5200));
-  Cmd_Ok = placeChild<QPushButton>(this, QStringLiteral("Cmd_Ok"), twipsRect(this, 8800, 5900, 1400, 400), QStringLiteral("確定"));
-  Cmd_Cancel = placeChild<QPushButton>(this, QStringLiteral("Cmd_Cancel"), twipsRect(this, 10300, 5900, 1400, 400),
+  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), platform::twipsRect(this, 90, 540, 11620, 5200));
+  Cmd_Ok = placeChild<QPushButton>(this, QStringLiteral("Cmd_Ok"), platform::twipsRect(this, 8800, 5900, 1400, 400), QStringLiteral("確定"));
+  Cmd_Cancel = placeChild<QPushButton>(this, QStringLiteral("Cmd_Cancel"), platform::twipsRect(this, 10300, 5900, 1400, 400),
                                        QStringLiteral("取消"));
   const QDate today = platform::clock().today();
   MBox_Imp[kFirstDate]->setText(FormatDispDate(today.addDays(-90)));

@@ -6,7 +6,7 @@
 #include "ganu/core/Dates.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentWindow.h"
 #include "ganu/documents/PickGrid.h"
@@ -32,12 +32,12 @@ constexpr int kLineQuantity = 4, kLineLinks = 9, kLineRecord = 12;
 frmDDvrOd::frmDDvrOd(QWidget* parent) : GridImportDialog(QStringLiteral("訂單拋轉出貨單"), importWidths(), parent) {
   setObjectName(QStringLiteral("frmDDvrOd"));
   setWindowTitle(QStringLiteral("訂單轉入作業"));
-  resize(twipsRect(this, 0, 0, 11800, 6000).size());
-  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), twipsRect(this, 90, 90, 11620, 5320));
-  Check3 = placeChild<QCheckBox>(this, QStringLiteral("Check3"), twipsRect(this, 90, 5500, 3000, 300),
+  resize(platform::twipsRect(this, 0, 0, 11800, 6000).size());
+  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), platform::twipsRect(this, 90, 90, 11620, 5320));
+  Check3 = placeChild<QCheckBox>(this, QStringLiteral("Check3"), platform::twipsRect(this, 90, 5500, 3000, 300),
                                  QStringLiteral("出貨單明細紀錄訂單號"));
-  Cmd_Ok = placeChild<QPushButton>(this, QStringLiteral("Cmd_Ok"), twipsRect(this, 8800, 5500, 1400, 400), QStringLiteral("確定"));
-  Cmd_Cancel = placeChild<QPushButton>(this, QStringLiteral("Cmd_Cancel"), twipsRect(this, 10300, 5500, 1400, 400),
+  Cmd_Ok = placeChild<QPushButton>(this, QStringLiteral("Cmd_Ok"), platform::twipsRect(this, 8800, 5500, 1400, 400), QStringLiteral("確定"));
+  Cmd_Cancel = placeChild<QPushButton>(this, QStringLiteral("Cmd_Cancel"), platform::twipsRect(this, 10300, 5500, 1400, 400),
                                        QStringLiteral("取消"));
   Check3->setChecked(tickedSetting(QStringLiteral("DcDvrSt3"), "0"));
   layoutGrid();

@@ -9,7 +9,7 @@
 #include "ganu/core/Lookups.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentWindow.h"
 #include "ganu/documents/PickGrid.h"
@@ -26,7 +26,7 @@ frmDcDvr::frmDcDvr(QWidget* parent)
   setWindowTitle(QStringLiteral("轉出貨單"));
   Op2 = optionPair("Frame1_1", 3240, "拋轉後同時更新出貨庫存", "僅拋轉單據，不扣庫存", "Op2");
   Op3 = optionPair("Frame1_2", 6420, "客戶訂單號", "系統訂單號", "Op3");
-  Check3 = placeChild<QCheckBox>(this, QStringLiteral("Check3"), twipsRect(this, 2760, 5000, 2800, 300),
+  Check3 = placeChild<QCheckBox>(this, QStringLiteral("Check3"), platform::twipsRect(this, 2760, 5000, 2800, 300),
                                  QStringLiteral("出貨單明細紀錄訂單號"));
   Check3->setChecked(tickedSetting(QStringLiteral("DcDvrSt3"), "0"));
   Op3[tickedSetting(QStringLiteral("DcDvrSt9"), "0") ? 1 : 0]->setChecked(true);

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "ganu/core/DocTables.h"
-#include "ganu/core/PickBuffer.h"
 #include "ganu/documents/Invoices.h"
 #include "ganu/documents/LinkMarks.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ganu/core/DocTables.h"
-#include "ganu/core/PickBuffer.h"
+#include "ganu/core/RuntimeError.h"
 #include "ganu/core/RecordHeld.h"
 #include "ganu/core/VoucherPosting.h"
 #include "ganu/records/DocumentTotals.h"

@@ -4,9 +4,8 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "ganu/core/PickBuffer.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"

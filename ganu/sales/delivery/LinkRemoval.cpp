@@ -1,7 +1,6 @@
 #include "ganu/sales/delivery/LinkRemoval.h"
 
 #include "ganu/core/InputFilters.h"
-#include "ganu/core/PickBuffer.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowRegistry.h"

@@ -8,7 +8,7 @@
 #include "ganu/core/PickBuffer.h"
 #include "ganu/core/Rights.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/records/RecordPrint.h"
@@ -70,11 +70,11 @@ QString codeAndName(const QString& text, bool* component = nullptr) {
 frmDDvrNoQ::frmDDvrNoQ(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmDDvrNoQ"));
   setModal(true);
-  resize(twipsToPx(this, kNoQInnerWidth), twipsToPx(this, kNoQInnerHeight));
+  resize(platform::twipsToPx(this, kNoQInnerWidth), platform::twipsToPx(this, kNoQInnerHeight));
   const int buttonTop = kNoQInnerHeight - 615;
-  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), twipsRect(this, 120, 120, kNoQInnerWidth - 240, buttonTop - 240));
+  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), platform::twipsRect(this, 120, 120, kNoQInnerWidth - 240, buttonTop - 240));
   const auto button = [&](const char* name, int left, int width, const QString& caption) {
-    auto* b = placeChild<QPushButton>(this, QString::fromUtf8(name), twipsRect(this, left, buttonTop, width, 495), caption);
+    auto* b = placeChild<QPushButton>(this, QString::fromUtf8(name), platform::twipsRect(this, left, buttonTop, width, 495), caption);
     b->setAutoDefault(false);
     return b;
   };
@@ -266,8 +266,8 @@ void frmDDvrNoQ::saveWidths() const {
 
 void frmDDvrNoQ::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
-  const double w = pxToTwips(this, width());
-  if (w > 240) fa->resize(twipsToPx(this, w - 240), fa->height());
+  const double w = platform::pxToTwips(this, width());
+  if (w > 240) fa->resize(platform::twipsToPx(this, w - 240), fa->height());
 }
 
 namespace {

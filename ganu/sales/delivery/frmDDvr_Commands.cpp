@@ -9,7 +9,7 @@
 #include "ganu/core/PrintFeed.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/ShortageAnalysis.h"
-#include "ganu/core/WindowPlacement.h"
+#include "platform/widgets/WindowPlacement.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/print/options/frmPrintSel.h"
 #include "ganu/records/RecordPrint.h"

@@ -1,7 +1,7 @@
 #include "ganu/sales/quotations/QuoteStock.h"
 
 #include "ganu/core/ErrorText.h"
-#include "ganu/core/PickBuffer.h"
+#include "ganu/core/RuntimeError.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/ShortageAnalysis.h"
 

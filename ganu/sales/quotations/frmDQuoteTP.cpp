@@ -8,7 +8,7 @@
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Lookups.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "platform/grid/FlexGrid.h"
@@ -39,10 +39,10 @@ frmDQuoteTP::frmDQuoteTP(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmDQuoteTP"));
   setWindowTitle(kTitle);
   setModal(true);
-  resize(twipsRect(this, 0, 0, 10200, 7400).size());
+  resize(platform::twipsRect(this, 0, 0, 10200, 7400).size());
   const auto box = [this](const QString& name, const char* label, int left, int top) {
-    placeChild<QLabel>(this, QString(), twipsRect(this, left, top + 30, 1300, 285), QString::fromUtf8(label));
-    return placeChild<QLineEdit>(this, name, twipsRect(this, left + 1300, top, 1900, 315));
+    placeChild<QLabel>(this, QString(), platform::twipsRect(this, left, top + 30, 1300, 285), QString::fromUtf8(label));
+    return placeChild<QLineEdit>(this, name, platform::twipsRect(this, left + 1300, top, 1900, 315));
   };
   codeBox = box(QStringLiteral("Txt0"), "品號：", 120, 120);
   nameBox = box(QStringLiteral("Txt1"), "品名：", 3420, 120);
@@ -54,7 +54,7 @@ frmDQuoteTP::frmDQuoteTP(QWidget* parent) : QDialog(parent) {
     *figures[i].first = box(QStringLiteral("Txt2_%1").arg(i), figures[i].second, 120 + 3300 * (i % 3), 520 + 400 * (i / 3));
   for (const auto& figure : figures) (*figure.first)->setReadOnly(true);
   for (QLineEdit* shown : {codeBox, nameBox, quantityBox}) shown->setReadOnly(true);
-  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), twipsRect(this, 100, 1400, 10000, 5500));
+  fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), platform::twipsRect(this, 100, 1400, 10000, 5500));
   rateLabel_ = placeChild<QLabel>(this, QString(), QRect(), QStringLiteral("利潤率："));
   Txt3 = placeChild<QLineEdit>(this, QStringLiteral("Txt3"), QRect());
   percentLabel_ = placeChild<QLabel>(this, QString(), QRect(), QStringLiteral("%"));
@@ -207,15 +207,15 @@ void frmDQuoteTP::done(int result) {
 
 void frmDQuoteTP::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
-  const int h = pxToTwips(this, height());
-  const int w = pxToTwips(this, width());
-  fa->setGeometry(twipsRect(this, 100, 1400, w - 200, h - 1900));
-  rateLabel_->setGeometry(twipsRect(this, 120, h - 480, 900, 285));
-  Txt3->setGeometry(twipsRect(this, 1020, h - 505, 700, 315));
-  percentLabel_->setGeometry(twipsRect(this, 1760, h - 480, 300, 285));
-  Command1->setGeometry(twipsRect(this, w - 7300, h - 505, 2000, 400));
-  Cmd_Ok->setGeometry(twipsRect(this, w - 5200, h - 505, 3000, 400));
-  Cmd_Cancel->setGeometry(twipsRect(this, w - 2100, h - 505, 1900, 400));
+  const int h = platform::pxToTwips(this, height());
+  const int w = platform::pxToTwips(this, width());
+  fa->setGeometry(platform::twipsRect(this, 100, 1400, w - 200, h - 1900));
+  rateLabel_->setGeometry(platform::twipsRect(this, 120, h - 480, 900, 285));
+  Txt3->setGeometry(platform::twipsRect(this, 1020, h - 505, 700, 315));
+  percentLabel_->setGeometry(platform::twipsRect(this, 1760, h - 480, 300, 285));
+  Command1->setGeometry(platform::twipsRect(this, w - 7300, h - 505, 2000, 400));
+  Cmd_Ok->setGeometry(platform::twipsRect(this, w - 5200, h - 505, 3000, 400));
+  Cmd_Cancel->setGeometry(platform::twipsRect(this, w - 2100, h - 505, 1900, 400));
 }
 
 void frmDQuoteTP::start(const QString& code, const QString& name, double quantity, bool mayTakePrice) {

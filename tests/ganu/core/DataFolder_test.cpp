@@ -205,6 +205,19 @@ TEST_F(SessionTest, InstallationPasswordIsWrittenPrivatelyAndReadBack) {
   f.write("[Database]\nPassword=a,b\n");
   f.close();
   EXPECT_EQ(readDatabasePassword(f.fileName()), QStringLiteral("a,b"));
+
+  // The folder it makes is the owner's; a folder that was there (shared by a group) keeps its mode.
+  const auto modeOf = [](const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+  };
+  EXPECT_EQ(modeOf(tempPath(QStringLiteral("etc"))), 0700);
+  const QString shared = tempPath(QStringLiteral("group"));
+  ASSERT_TRUE(QDir().mkdir(shared));
+  ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 02770), 0);
+  writeDatabasePassword(shared + QStringLiteral("/ganu.conf"), QStringLiteral("pw"));
+  EXPECT_EQ(readDatabasePassword(shared + QStringLiteral("/ganu.conf")), QStringLiteral("pw"));
+  EXPECT_EQ(modeOf(shared), 02770);
 }
 
 TEST_F(SessionTest, FirstStartMakesARandomPasswordOnce) {

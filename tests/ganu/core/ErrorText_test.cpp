@@ -1,6 +1,6 @@
 #include "ganu/core/ErrorText.h"
 
-#include "ganu/core/PickBuffer.h"
+#include "ganu/core/RuntimeError.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/SystemParameters.h"
 #include "platform/db/Error.h"

@@ -1,6 +1,6 @@
 #include "ganu/core/StockPosting.h"
 
-#include "ganu/core/PickBuffer.h"
+#include "ganu/core/RuntimeError.h"
 #include "tests/ganu/core/StockFixture.h"
 
 namespace ganu {

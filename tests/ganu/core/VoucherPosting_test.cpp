@@ -1,6 +1,6 @@
 #include "ganu/core/VoucherPosting.h"
 
-#include "ganu/core/PickBuffer.h"
+#include "ganu/core/RuntimeError.h"
 #include "ganu/core/SaveRun.h"
 #include "platform/text/Numbers.h"
 #include "tests/ganu/core/StockFixture.h"

@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "ganu/core/WindowPlacement.h"
+#include "platform/widgets/WindowPlacement.h"
 #include "platform/services/Twips.h"
 
 namespace ganu {
@@ -92,19 +92,19 @@ TEST(WindowRegistryTest, AWindowThatPlacesItselfOpensByNameWhereItPlacedItself) 
   const QRect area = registryFreeArea();
   QWidget owner;
   owner.resize(500, 300);
-  placeWindow(&owner, area.topLeft() + QPoint(100, 100));
+  platform::placeWindow(&owner, area.topLeft() + QPoint(100, 100));
   owner.show();
   QApplication::processEvents();
   registerWindow(QStringLiteral("frmOverOwner"), [&owner] {
     auto* w = new QWidget(nullptr, Qt::Window);
     w->resize(200, 100);
-    centreOver(w, &owner);
+    platform::centreOver(w, &owner);
     return w;
   });
   registerWindow(QStringLiteral("frmWide"), [area] {
     auto* w = new QWidget(nullptr, Qt::Window);
     w->resize(area.width() + 100, 200);
-    CenterForm(w);
+    platform::CenterForm(w);
     return w;
   });
   QPointer<QWidget> over = loadWindow(QStringLiteral("frmOverOwner"));

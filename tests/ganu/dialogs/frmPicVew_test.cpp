@@ -165,13 +165,13 @@ TEST_F(FrmPicVewTest, ShowsTheFirstVariantFoundAndSwitchesAmongTheAvailableOnes)
   EXPECT_TRUE(v.windowFlags() & Qt::WindowStaysOnTopHint);
 
   zoomItem(v, "mZoomOut(1)")->trigger();  // 50 %
-  EXPECT_DOUBLE_EQ(v.pane->zoomedWidth(), pxToTwips(&v, 30) / 2);
+  EXPECT_DOUBLE_EQ(v.pane->zoomedWidth(), platform::pxToTwips(&v, 30) / 2);
   v.nPic[2]->trigger();
   EXPECT_TRUE(v.nPic[2]->isChecked());
   EXPECT_FALSE(v.nPic[1]->isChecked());
   EXPECT_EQ(v.windowTitle(), QStringLiteral("圖形檢視 - ") + sketch);
   EXPECT_EQ(v.pane->picture().pixelColor(0, 0), QColor(Qt::green));  // bitmap data under ".Gif"
-  EXPECT_DOUBLE_EQ(v.pane->zoomedWidth(), pxToTwips(&v, 28));  // back at 100 %
+  EXPECT_DOUBLE_EQ(v.pane->zoomedWidth(), platform::pxToTwips(&v, 28));  // back at 100 %
 }
 
 TEST_F(FrmPicVewTest, NoPictureAndAnUnreadablePictureBothShowTheNoPictureMessage) {
@@ -209,7 +209,7 @@ TEST_F(FrmPicVewTest, CustomZoomTakesTenToSevenHundredPercent) {
   writePicture(QStringLiteral("P00012.bmp"), QSize(40, 30));
   frmPicVew v;
   open(v, QStringLiteral("P00012"));
-  const double natural = pxToTwips(&v, 40);
+  const double natural = platform::pxToTwips(&v, 40);
 
   prompter->queueInput(QStringLiteral("150.5"));
   zoomItem(v, "mCust")->trigger();
@@ -265,10 +265,10 @@ TEST_F(FrmPicVewTest, ShrinkingBelowTheSmallestSizeLeavesTheLayoutAlone) {
   frmPicVew v;
   open(v, QStringLiteral("P00012"));
   const QRect area = v.pane->PicBack->geometry();
-  v.resize(twipsToPx(&v, 1500), twipsToPx(&v, 1500));
+  v.resize(platform::twipsToPx(&v, 1500), platform::twipsToPx(&v, 1500));
   QApplication::processEvents();
   EXPECT_EQ(v.pane->PicBack->geometry(), area);
-  v.resize(twipsToPx(&v, 8000), twipsToPx(&v, 6000));
+  v.resize(platform::twipsToPx(&v, 8000), platform::twipsToPx(&v, 6000));
   QApplication::processEvents();
   EXPECT_GT(v.pane->PicBack->width(), area.width());
 }
@@ -281,8 +281,8 @@ TEST_F(FrmPicVewTest, TheOneViewerReopensForAnotherProductAndKeepsItsPlace) {
 
   frmPicVew::showProduct(QStringLiteral("P00012"));
   frmPicVew& v = frmPicVew::viewer();
-  EXPECT_EQ(v.width(), twipsToPx(&v, 7500));
-  v.resize(twipsToPx(&v, 9000), v.height());
+  EXPECT_EQ(v.width(), platform::twipsToPx(&v, 7500));
+  v.resize(platform::twipsToPx(&v, 9000), v.height());
   frmPicVew::showProduct(QStringLiteral("P00013"));
   EXPECT_EQ(&frmPicVew::viewer(), &v);
   EXPECT_EQ(settings->get(QStringLiteral("Settings"), QStringLiteral("PicView_Width")), QStringLiteral("9000"));
@@ -306,7 +306,7 @@ TEST_F(FrmPicVewTest, TheLargeViewerShowsTheProductWindowsPictureAndClosesOnACli
   big.show();
   QApplication::processEvents();
   EXPECT_EQ(big.windowTitle(), QStringLiteral("圖形檢視 - 主圖.jpg"));
-  EXPECT_EQ(big.width(), twipsToPx(&big, 10155));
+  EXPECT_EQ(big.width(), platform::twipsToPx(&big, 10155));
   EXPECT_EQ(big.nView->title(), QStringLiteral("檢視比例 (&V)  "));
   EXPECT_EQ(big.findChild<QMenu*>(QStringLiteral("nPicType")), nullptr);
   EXPECT_EQ(big.pane->imgShow->size(), QSize(60, 40));
@@ -315,7 +315,7 @@ TEST_F(FrmPicVewTest, TheLargeViewerShowsTheProductWindowsPictureAndClosesOnACli
   QTest::mouseClick(big.pane->imgShow, Qt::LeftButton);
   EXPECT_FALSE(big.isVisible());
   EXPECT_EQ(settings->get(QStringLiteral("Settings"), QStringLiteral("PicView_Width2")),
-            QString::number(qRound(pxToTwips(&big, big.width()))));
+            QString::number(qRound(platform::pxToTwips(&big, big.width()))));
   EXPECT_TRUE(settings->get(QStringLiteral("Settings"), QStringLiteral("PicView_Width")).isEmpty());
 }
 

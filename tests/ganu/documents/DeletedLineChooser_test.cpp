@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "tests/support/DataFolderFixture.h"
 
 namespace ganu::documents {
@@ -29,9 +29,9 @@ TEST_F(ChooserTest, TheButtonsFollowTheFootOfTheWindowWhenItIsResized) {
     dialog.show();
     for (int heightTwips : {6000, 4000}) {
       SCOPED_TRACE(heightTwips);
-      dialog.resize(dialog.width(), twipsToPx(&dialog, heightTwips));
+      dialog.resize(dialog.width(), platform::twipsToPx(&dialog, heightTwips));
       QApplication::processEvents();
-      const int foot = twipsToPx(&dialog, int(pxToTwips(&dialog, dialog.height())) - 505);
+      const int foot = platform::twipsToPx(&dialog, int(platform::pxToTwips(&dialog, dialog.height())) - 505);
       EXPECT_EQ(dialog.Cmd_Ok->y(), foot);
       if (declinable) {
         EXPECT_EQ(dialog.Cmd_Cancel->y(), foot);

@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "platform/grid/FlexGrid.h"
 #include "tests/support/DataFolderFixture.h"
 
@@ -17,11 +17,11 @@ class List : public LineImportDialog {
   using Rule = SizeRule;
   explicit List(SizeRule rule) : LineImportDialog({QStringLiteral("Trade"), QStringLiteral("TestLWs"), QStringLiteral("900,"), 1}, nullptr) {
     fa = new grid::FlexGrid(this);
-    fa->setGeometry(twipsRect(this, 90, 600, 5000, 2000));
+    fa->setGeometry(platform::twipsRect(this, 90, 600, 5000, 2000));
     ok = new QPushButton(this);
-    ok->setGeometry(twipsRect(this, 4000, 2700, 900, 400));
+    ok->setGeometry(platform::twipsRect(this, 4000, 2700, 900, 400));
     note = new QPushButton(this);
-    note->setGeometry(twipsRect(this, 100, 2700, 900, 400));
+    note->setGeometry(platform::twipsRect(this, 100, 2700, 900, 400));
     followWindowSize(rule, {{ok, 0}, {note, 120}});
   }
   QPushButton* ok = nullptr;
@@ -46,17 +46,17 @@ TEST_F(ListTest, TheListAndTheFootFollowTheWindowAboveTheRulesLeastSize) {
     dialog.show();
     const QRect grid = dialog.fa->geometry();
     const int okTop = dialog.ok->y();
-    dialog.resize(twipsToPx(&dialog, c.width), twipsToPx(&dialog, c.height));
+    dialog.resize(platform::twipsToPx(&dialog, c.width), platform::twipsToPx(&dialog, c.height));
     QApplication::processEvents();
-    const int height = pxToTwips(&dialog, dialog.height()), width = pxToTwips(&dialog, dialog.width());
+    const int height = platform::pxToTwips(&dialog, dialog.height()), width = platform::pxToTwips(&dialog, dialog.width());
     if (!c.follows) {
       EXPECT_EQ(dialog.fa->geometry(), grid);
       EXPECT_EQ(dialog.ok->y(), okTop);
     } else {
-      EXPECT_EQ(dialog.fa->width(), twipsToPx(&dialog, width - c.rule.widthMargin));
-      EXPECT_EQ(dialog.fa->height(), twipsToPx(&dialog, height - c.rule.heightMargin));
-      EXPECT_EQ(dialog.ok->y(), twipsToPx(&dialog, height - 505));
-      EXPECT_EQ(dialog.note->y(), twipsToPx(&dialog, height - 505 - 120));
+      EXPECT_EQ(dialog.fa->width(), platform::twipsToPx(&dialog, width - c.rule.widthMargin));
+      EXPECT_EQ(dialog.fa->height(), platform::twipsToPx(&dialog, height - c.rule.heightMargin));
+      EXPECT_EQ(dialog.ok->y(), platform::twipsToPx(&dialog, height - 505));
+      EXPECT_EQ(dialog.note->y(), platform::twipsToPx(&dialog, height - 505 - 120));
     }
     dialog.close();
   }

@@ -3,9 +3,13 @@
 #include <QPushButton>
 
 #include "ganu/core/Databases.h"
+#include "ganu/core/SystemParameters.h"
+#include "ganu/core/WorkParameterSave.h"
+#include "ganu/core/WorkParameters.h"
 #include "ganu/shell/CommandMap.h"
 #include "ganu/shell/LoginLogic.h"
 #include "tests/ganu/shell/ShellFixture.h"
+#include "tests/support/ChildProcess.h"
 
 namespace ganu::shell {
 namespace {
@@ -350,6 +354,29 @@ TEST_F(StartupSequenceTest, AFailedSnapshotLetsTheOtherJobsRun) {
   EXPECT_EQ(prompter->last().title, QString());
   EXPECT_TRUE(rec.events.contains(QStringLiteral("cheques")));
   EXPECT_TRUE(purged());
+}
+
+TEST_F(StartupSequenceTest, ASettingsSaveCutShortByAKillIsFinishedBeforeTheParametersAreRead) {
+  // The settings window's save killed with its settings file written and Reg not yet committed.
+  ResetConnections();  // a forked process must not inherit open files
+  const pid_t saver = ganu::test::startChild([&] {
+    openDatabases();
+    saveWorkParametersWithSettings({{QStringLiteral("勞保費率"), QStringLiteral("7.5")}},
+                                   {{QStringLiteral("Settings"), QStringLiteral("QuDou"), QStringLiteral("3")}},
+                                   [](WorkParameterSaveStep reached) {
+                                     if (reached == WorkParameterSaveStep::SettingsWritten) raise(SIGKILL);
+                                   });
+  });
+  int status = 0;
+  ASSERT_EQ(waitpid(saver, &status, 0), saver);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  openDatabases();
+  platform::currentSettings().sync();
+  ASSERT_NE(readWorkParameter(QStringLiteral("勞保費率")), QStringLiteral("7.5"));
+  RunStartupSequence(steps);
+  EXPECT_TRUE(prompter->shown.empty());
+  EXPECT_EQ(readWorkParameter(QStringLiteral("勞保費率")), QStringLiteral("7.5"));
+  EXPECT_EQ(session.gQtyFmt, QStringLiteral("0.000"));
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/dialogs/frmDate.h"
 #include "ganu/dialogs/frmKeyNum.h"
 #include "ganu/dialogs/frmPhrase.h"
@@ -925,7 +925,7 @@ TEST_F(WindowLayoutTest, TheMasterWindowsOpenByTheirFramesWhereTheirPlacesSay) {
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   const auto fromCorner = [&](QWidget* w, int left, int top) {
-    const QPoint wanted = screen.topLeft() + QPoint(twipsToPx(w, left), twipsToPx(w, top));
+    const QPoint wanted = screen.topLeft() + QPoint(platform::twipsToPx(w, left), platform::twipsToPx(w, top));
     const QRect frame = w->frameGeometry();
     EXPECT_EQ(frame.topLeft(), wanted) << w->objectName().toStdString();
     EXPECT_TRUE(area.contains(frame)) << w->objectName().toStdString();

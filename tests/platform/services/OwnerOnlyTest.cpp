@@ -3,6 +3,8 @@
 // mail files.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -43,21 +45,51 @@ class OwnerOnlyTest : public ::testing::Test {
   mode_t saved_ = 022;
 };
 
-TEST_F(OwnerOnlyTest, EveryFolderMadeIsTheOwnersAndAFolderThatWasThereKeepsItsParents) {
+TEST_F(OwnerOnlyTest, EveryFolderMadeIsTheOwnersAndAFolderThatWasThereKeepsItsMode) {
   ASSERT_TRUE(QDir().mkdir(path(QStringLiteral("usb"))));
   ASSERT_EQ(modeOf(path(QStringLiteral("usb"))), 0755);  // the drive the user chose
   EXPECT_TRUE(makeOwnerOnlyFolder(path(QStringLiteral("usb/DBS/A0001"))));
   EXPECT_EQ(modeOf(path(QStringLiteral("usb"))), 0755);
   EXPECT_EQ(modeOf(path(QStringLiteral("usb/DBS"))), 0700);
   EXPECT_EQ(modeOf(path(QStringLiteral("usb/DBS/A0001"))), 0700);
-  // A folder of an earlier backup, made readable by everyone, is closed again.
-  ASSERT_TRUE(QDir().mkdir(path(QStringLiteral("usb/DBS/A0002"))));
-  EXPECT_TRUE(makeOwnerOnlyFolder(path(QStringLiteral("usb/DBS/A0002"))));
-  EXPECT_EQ(modeOf(path(QStringLiteral("usb/DBS/A0002"))), 0700);
+  // Folders that were there, the one asked for among them, keep their modes: one readable by everyone, one shared
+  // by a group (its new folders in the group), and what is made inside them is the owner's.
+  for (const int mode : {0755, 02770}) {
+    SCOPED_TRACE(mode);
+    const QString shared = path(QStringLiteral("shared%1").arg(mode));
+    ASSERT_TRUE(QDir().mkdir(shared));
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), mode_t(mode)), 0);
+    EXPECT_TRUE(makeOwnerOnlyFolder(shared));
+    EXPECT_EQ(modeOf(shared), mode);
+    EXPECT_TRUE(makeOwnerOnlyFolder(shared + QStringLiteral("/A0002")));
+    EXPECT_EQ(modeOf(shared), mode);
+    EXPECT_EQ(modeOf(shared + QStringLiteral("/A0002")), 0700);
+  }
   // A file in the way is no folder.
   writeOpenFile(QStringLiteral("usb/file"), "x");
   EXPECT_FALSE(makeOwnerOnlyFolder(path(QStringLiteral("usb/file"))));
   EXPECT_FALSE(makeOwnerOnlyFolder(path(QStringLiteral("usb/file/below"))));
+}
+
+TEST_F(OwnerOnlyTest, AnAccountThatDoesNotOwnAFolderItMayWriteInMakesItsFoldersThere) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs to take another account's identity";
+  // A folder of another account, open to every account for writing; the folders the program needs in it.
+  const QString shared = path(QStringLiteral("shared"));
+  ASSERT_TRUE(QDir().mkdir(shared));
+  ASSERT_EQ(::chmod(QFile::encodeName(dir_.path()).constData(), 0755), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) _exit(2);
+    if (!makeOwnerOnlyFolder(shared)) _exit(3);
+    if (!makeOwnerOnlyFolder(shared + QStringLiteral("/A0002"))) _exit(4);
+    _exit(modeOf(shared + QStringLiteral("/A0002")) == 0700 ? 0 : 5);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(modeOf(shared), 01777);
 }
 
 TEST_F(OwnerOnlyTest, FilesAreTheOwnersWhetherNewOrReplacingAnOpenOne) {
@@ -102,7 +134,8 @@ TEST_F(OwnerOnlyTest, APlaceThatKeepsNoPermissionsFailsOnlyWhereTheyAreRequired)
   const QString folder = QStringLiteral("/proc/self");
   const QString file = QStringLiteral("/proc/self/status");
   ASSERT_FALSE(QFile::setPermissions(folder, kOwnerOnlyFolder));
-  EXPECT_FALSE(makeOwnerOnlyFolder(folder));
+  // A folder that is there is not changed, so it refuses nothing.
+  EXPECT_TRUE(makeOwnerOnlyFolder(folder));
   EXPECT_TRUE(makeOwnerOnlyFolder(folder, Restriction::WherePossible));
   EXPECT_FALSE(makeOwnerOnlyFile(file));
   EXPECT_TRUE(makeOwnerOnlyFile(file, Restriction::WherePossible));

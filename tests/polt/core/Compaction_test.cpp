@@ -17,8 +17,8 @@ class CompactionTest : public test::PoltTest {
  protected:
   void SetUp() override {
     prepareDatabase();
-    savePoltSetting(key::kCompactCount, QStringLiteral("20"));
-    savePoltSetting(key::kCompactOk, QStringLiteral("0"));
+    rememberPoltSetting(key::kCompactCount, QStringLiteral("20"));
+    rememberPoltSetting(key::kCompactOk, QStringLiteral("0"));
   }
   // Jobs with long texts, half of them deleted, so that the file has pages to give back.
   void fillWithFreePages(int jobs) {
@@ -71,8 +71,8 @@ TEST_F(CompactionTest, AFileInUseIsRefusedAndChangesNoSetting) {
 }
 
 TEST_F(CompactionTest, AFailureIsReportedAndRecordedWithoutResettingTheCounter) {
-  savePoltSetting(key::kCompactOk, QStringLiteral("1"));
-  savePoltSetting(key::kPoltMDB, tempPath(QStringLiteral("gone/Polt.db")));
+  rememberPoltSetting(key::kCompactOk, QStringLiteral("1"));
+  rememberPoltSetting(key::kPoltMDB, tempPath(QStringLiteral("gone/Polt.db")));
   CompactDatabase();
   ASSERT_EQ(prompter->shown.size(), 1u);
   EXPECT_TRUE(prompter->last().text.startsWith(QStringLiteral("執行錯誤，代碼:  "))) << prompter->last().text.toStdString();

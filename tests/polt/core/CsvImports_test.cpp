@@ -78,8 +78,8 @@ TEST_F(CsvImportTest, WorkOrderLinesBecomeJobsNumberedOnFromTheHighestNumberOfJo
 }
 
 TEST_F(CsvImportTest, WorkOrderFilesWithOtherLineEndsMarkersAndAmounts) {
-  savePoltSetting(key::kExcelInS, QStringLiteral("1"));
-  savePoltSetting(key::kExcelInK, QStringLiteral("*#"));
+  rememberPoltSetting(key::kExcelInS, QStringLiteral("1"));
+  rememberPoltSetting(key::kExcelInK, QStringLiteral("*#"));
   const QStringList lines = {QStringLiteral("heading"), QStringLiteral("#O8,M,P,N,1,01-940101-AB-新圖,"),
                              QStringLiteral("O1,M1,P1,N,1,01-940101-AB-新圖,, 1500 ")};
   struct Case {
@@ -253,7 +253,7 @@ TEST_F(CsvImportTest, ALoneLeadByteAtTheEndOfAFileIsReadAsAReplacementCharacter)
 TEST_F(CsvImportTest, SkipRulesThatAreNoNumberAreRefused) {
   const std::pair<const char*, int> cases[] = {{"abc", 13}, {"1.5", 13}, {"40000", 6}};
   for (const auto& [text, number] : cases) {
-    savePoltSetting(key::kExcelInS, QString::fromUtf8(text));
+    rememberPoltSetting(key::kExcelInS, QString::fromUtf8(text));
     try {
       readSkipRules();
       ADD_FAILURE() << text;
@@ -280,7 +280,7 @@ TEST_F(CsvImportTest, CustomerShortNamesReplaceTheListAsAWhole) {
   EXPECT_EQ(importCustomers(*c, path, readSkipRules()).stored, 2);
   EXPECT_EQ(rows(QStringLiteral("SELECT CusNu, CusNa, Bill, Tel, Fax, Person FROM Custom ORDER BY CusNu")), stored);
   // Without heading lines the first line is a customer too.
-  savePoltSetting(key::kExcelInS, QStringLiteral("0"));
+  rememberPoltSetting(key::kExcelInS, QStringLiteral("0"));
   EXPECT_EQ(importCustomers(*c, csv({QStringLiteral("C9,壬,0,,,")}), readSkipRules()).stored, 1);
 }
 
@@ -344,7 +344,7 @@ TEST_F(AmountImportTest, EachUsedLineSetsTheAmountOfEveryJobOfItsOrderAndProduct
   EXPECT_EQ(amountText(result.lines[1].amount), "1,500");
   EXPECT_EQ(amountText(result.lines[4].amount), "0");
   // With no marker characters a line without a kind is used.
-  savePoltSetting(key::kExcelInK, QString());
+  rememberPoltSetting(key::kExcelInK, QString());
   EXPECT_EQ(importAmounts(*c, csv(withHeading({line("", "O1", "P2", "8")})), readSkipRules()).used, 1);
   EXPECT_EQ(amounts(), "1 12.6|2 12.6|3 8|4 1500|5 0");
   // A file that ends with its heading lines uses none.

@@ -99,9 +99,9 @@ TEST_F(StartupTest, CompactsWhenTheCountReachesItsLimitWithAutomaticCompactionOn
   prepareDatabase();
   for (const Case& c : cases) {
     prompter->clear();
-    savePoltSetting(key::kCompactAuto, QString::fromLatin1(c.automatic));
-    savePoltSetting(key::kCompactLimit, QString::fromLatin1(c.limit));
-    savePoltSetting(key::kCompactCount, QString::fromLatin1(c.countBefore));
+    rememberPoltSetting(key::kCompactAuto, QString::fromLatin1(c.automatic));
+    rememberPoltSetting(key::kCompactLimit, QString::fromLatin1(c.limit));
+    rememberPoltSetting(key::kCompactCount, QString::fromLatin1(c.countBefore));
     startUp();
     EXPECT_EQ(setting(key::kCompactCount), QString::fromLatin1(c.countAfter)) << c.countBefore << "/" << c.limit;
     EXPECT_EQ(compactions(), c.compacted) << c.countBefore << "/" << c.limit;
@@ -111,7 +111,7 @@ TEST_F(StartupTest, CompactsWhenTheCountReachesItsLimitWithAutomaticCompactionOn
 
 TEST_F(StartupTest, AMissingFileIsReportedAndNothingElseRuns) {
   const QString missing = tempPath(QStringLiteral("elsewhere/Polt.db"));
-  savePoltSetting(key::kPoltMDB, missing);
+  rememberPoltSetting(key::kPoltMDB, missing);
   const StartupOutcome outcome = startUp();
   EXPECT_FALSE(outcome.databaseFound);
   EXPECT_FALSE(session.databaseReady);
@@ -185,15 +185,17 @@ TEST_F(EarlierLayoutTest, TheStartBringsTheFileToTheDeliveredLayoutAndTheCodesAr
 // Old rows under one code keep the unique index out: the file is named, nothing of it is written, and every
 // command that needs the database gives that reason; the settings button's re-check says it again.
 TEST_F(EarlierLayoutTest, AFileWhoseOldRowsShareACodeIsNamedAndLeftAsItWas) {
-  makeEarlierFile(QStringLiteral("INSERT INTO 板厚 VALUES ('B', '2T'), ('B', '3T');"));
+  makeEarlierFile(QStringLiteral("INSERT INTO 板厚 VALUES ('B', '2T'), ('b', '3T'), ('C', '4T'), ('C', '5T'), ('C', '6T'), "
+                                 "('D', '7T');"));
   const QString before = open()->scalar(QStringLiteral("SELECT group_concat(name) FROM sqlite_schema")).toString();
   startUp();
   EXPECT_FALSE(session.databaseReady);
   ASSERT_EQ(prompter->shown.size(), 1u);
   const QString told = prompter->last().text;
-  EXPECT_TRUE(told.startsWith(QStringLiteral("生管資料庫 ") + dbPath() +
-                              QStringLiteral(" 無法更新為本版程式的資料結構，未做任何變更：")))
-      << told.toStdString();
+  // The text names the table, the key and the codes its rows share.
+  EXPECT_EQ(told, QStringLiteral("生管資料庫 ") + dbPath() +
+                      QStringLiteral(" 無法更新為本版程式的資料結構，未做任何變更：資料重複：板厚 的 編號 B 有 2 筆、C 有 3 "
+                                     "筆，請先將重複的資料改為不同的編號。"));
   EXPECT_EQ(prompter->last().title, QStringLiteral("無法開啟生管資料庫"));
   EXPECT_EQ(open()->scalar(QStringLiteral("SELECT group_concat(name) FROM sqlite_schema")).toString(), before);
   EXPECT_FALSE(open()->columns(QStringLiteral("材質")).contains(QStringLiteral("係數")));
@@ -209,7 +211,7 @@ TEST_F(EarlierLayoutTest, AFileWhoseOldRowsShareACodeIsNamedAndLeftAsItWas) {
   EXPECT_EQ(prompter->last().text, told);
 
   // Once the rows are told apart, the next start brings the file up.
-  open()->execute(QStringLiteral("UPDATE 板厚 SET 編號 = 'C' WHERE 名稱 = '3T'"));
+  open()->execute(QStringLiteral("UPDATE 板厚 SET 編號 = 名稱 WHERE 名稱 IN ('3T', '5T', '6T')"));
   prompter->clear();
   startUp();
   EXPECT_TRUE(session.databaseReady);

@@ -419,7 +419,7 @@ TEST_F(QueueEditorTest, PointsFromTheMenuMoveTheMarkAndTheAutomaticOnesAreStored
 TEST_F(QueueEditorTest, AnnouncementsAreSavedTogetherOrNotAtAll) {
   {
     frmSAn a;
-    EXPECT_EQ(a.Txt[10]->text(), frmSAn::kDefaultSymbols);
+    EXPECT_EQ(a.Txt[kSymbolsLine]->text(), frmSAn::kDefaultSymbols);
     a.Txt[0]->setText(QStringLiteral("明天'停電'"));
     countEveryWrite();
     failAt(5);

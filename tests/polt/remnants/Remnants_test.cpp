@@ -242,6 +242,34 @@ TEST_F(RemnantTest, TwoWorkstationsNeverUseOneRemnantTwice) {
   EXPECT_EQ(quantityOf(QStringLiteral("AA301")), -1);
 }
 
+// Whoever writes, a negative number of sheets is refused and nothing is stored.
+TEST_F(RemnantTest, EveryWriteOfSheetsRefusesANegativeQuantity) {
+  addRemnantRow(QStringLiteral("AA301"), QStringLiteral("鐵板"), QStringLiteral("2T"), 500, 1000, 2);
+  const RemnantRow read = loadRemnants(*connection).front();
+  const RemnantEntry entry{QStringLiteral("鐵板"), QStringLiteral("2T"), 500, 1000, -5};
+  const std::string before = state();
+  const std::function<void()> writes[] = {
+      [&] { addRemnant(*connection, QStringLiteral("AA302"), entry, kToday); },
+      [&] { updateRemnant(*connection, read, entry, kToday); },
+      [&] {
+        saveReceipt(*connection, {QStringLiteral("11301001"), entry.material, entry.thickness, 500, 1000, -5, kToday},
+                    kToday);
+      },
+      [&] { useRemnant(*connection, QStringLiteral("AA301"), -5, 2); },
+      [&] { returnRemnant(*connection, QStringLiteral("AA301"), -5); },
+  };
+  for (const auto& write : writes) {
+    try {
+      write();
+      ADD_FAILURE() << "a negative quantity was taken";
+    } catch (const Refusal& refusal) {
+      EXPECT_EQ(refusal.text(), QStringLiteral("數量「-5」不可為負數"));
+      EXPECT_EQ(refusal.title(), QStringLiteral("資料錯誤"));
+    }
+    EXPECT_EQ(state(), before);
+  }
+}
+
 TEST_F(RemnantTest, AnEditWritesOnlyWhatTheUserChangedAndNeverAStaleQuantity) {
   addRemnantRow(QStringLiteral("AA301"), QStringLiteral("鐵板"), QStringLiteral("2T"), 500, 1000, 5);
   const RemnantRow read = loadRemnants(*connection).front();

@@ -48,6 +48,20 @@ class SrpWindowTest : public RemnantTest {
     w.Txt[4]->setText(length);
     w.Txt[5]->setText(quantity);
   }
+  // The window shown and active, as the user meets it.
+  static std::unique_ptr<frmSrp> shownWindow() {
+    auto w = std::make_unique<frmSrp>();
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    return w;
+  }
+  // A button's Alt key presses it the way a click does, a moment after the key.
+  static void pressAlt(const frmSrp& w, Qt::Key key) {
+    pressKey(focused(), key, Qt::AltModifier);
+    const auto buttons = w.findChildren<QPushButton*>();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::none_of(buttons.begin(), buttons.end(), [](auto* b) { return b->isDown(); }); }));
+  }
   static QString column(const frmSrp& w, int col) {
     QStringList texts;
     for (int r = 1; r < w.fa->Rows(); ++r) texts << w.fa->TextMatrix(r, col);
@@ -79,17 +93,9 @@ TEST_F(SrpWindowTest, OpensOnTheRemnantsWithTheFirstInTheEditAreaAndTheTotalWeig
 }
 
 TEST_F(SrpWindowTest, ARemnantIsKeyedSearchedAndUsedByKeyboardOnly) {
-  auto window = std::make_unique<frmSrp>();
+  const auto window = shownWindow();
   frmSrp* w = window.get();
-  w->show();
-  QApplication::setActiveWindow(w);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-  // A button's Alt key presses it the way a click does, a moment after the key.
-  const auto alt = [w](Qt::Key key) {
-    pressKey(focused(), key, Qt::AltModifier);
-    const auto buttons = w->findChildren<QPushButton*>();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return std::none_of(buttons.begin(), buttons.end(), [](auto* b) { return b->isDown(); }); }));
-  };
+  const auto alt = [w](Qt::Key key) { pressAlt(*w, key); };
   const auto keyIn = [&](const QString& width, const QString& length, const QString& quantity) {
     alt(Qt::Key_A);  // 新增
     typeText(focused(), QStringLiteral("鐵板"));
@@ -126,18 +132,80 @@ TEST_F(SrpWindowTest, ARemnantIsKeyedSearchedAndUsedByKeyboardOnly) {
   EXPECT_FALSE(w->isVisible());
 }
 
+// A quantity of sheets in stock is never below 0: a negative one is refused at numbering and at saving a new
+// remnant (by keys), at a receipt, a use and a return, with nothing stored and the quantity box in focus.
+TEST_F(SrpWindowTest, ANegativeQuantityIsRefusedWhereverSheetsAreStoredOrMoved) {
+  addRemnantRow(QStringLiteral("AA301"), QStringLiteral("鐵板"), QStringLiteral("2T"), 500, 1000, 2);
+  const std::string before = state();
+  const QString refused = QStringLiteral("數量「-5」不可為負數");
+  {
+    const auto window = shownWindow();
+    frmSrp* w = window.get();
+    const auto alt = [w](Qt::Key key) { pressAlt(*w, key); };
+    alt(Qt::Key_A);  // 新增
+    typeText(focused(), QStringLiteral("鐵板"));
+    pressKey(focused(), Qt::Key_Tab);
+    typeText(focused(), QStringLiteral("2T"));
+    pressKey(focused(), Qt::Key_Tab);
+    for (const char* typed : {"700", "1000", "-5"}) {
+      typeText(focused(), QString::fromUtf8(typed));
+      pressKey(focused(), Qt::Key_Return);
+    }
+    ASSERT_EQ(focused(), w->Command6);
+    prompter->clear();
+    pressKey(focused(), Qt::Key_Space);  // 產生編號
+    EXPECT_EQ(shownTexts(), QStringList{refused});
+    EXPECT_EQ(prompter->last().title, QStringLiteral("資料錯誤"));
+    EXPECT_EQ(w->Txt[0]->text(), QString());
+    ASSERT_EQ(focused(), w->Txt[5]);
+    // Numbered with 3 sheets, then saved with -5.
+    w->Txt[5]->selectAll();
+    typeText(focused(), QStringLiteral("3"));
+    pressKey(focused(), Qt::Key_Return);
+    pressKey(focused(), Qt::Key_Space);
+    ASSERT_EQ(w->Txt[0]->text(), QStringLiteral("AA401"));
+    w->Txt[5]->setFocus();
+    w->Txt[5]->selectAll();
+    typeText(focused(), QStringLiteral("-5"));
+    prompter->clear();
+    alt(Qt::Key_S);  // 存檔
+    EXPECT_EQ(shownTexts(), QStringList{refused});
+    EXPECT_EQ(focused(), w->Txt[5]);
+    EXPECT_EQ(state(), before);
+    EXPECT_EQ(w->Text1->text(), QStringLiteral("15,700.00"));
+  }
+  // A receipt, a use and a return (合併) of -5 sheets.
+  const std::function<void(frmSrp&)> commands[] = {
+      [](frmSrp& w) {
+        w.chooseKind(frmSrp::kReceipts);
+        w.Command1_Click();
+        fill(w, QStringLiteral("鐵板"), QStringLiteral("2T"), QStringLiteral("500"), QStringLiteral("1000"),
+             QStringLiteral("-5"));
+        w.Command4_Click();
+      },
+      [](frmSrp& w) {
+        search(w, QStringLiteral("500"), QStringLiteral("1000"), QStringLiteral("-5"));
+        w.Command7_Click();
+      },
+      [](frmSrp& w) {
+        search(w, QStringLiteral("500"), QStringLiteral("1000"), QStringLiteral("-5"));
+        w.Command71_Click();
+      },
+  };
+  for (const auto& command : commands) {
+    frmSrp w;
+    prompter->clear();
+    command(w);
+    EXPECT_EQ(shownTexts(), QStringList{refused});
+    EXPECT_EQ(state(), before);
+  }
+}
+
 TEST_F(SrpWindowTest, BrowsingLocksWhatNothingStoresAndTheSearchIsAtHand) {
   addRemnantRow(QStringLiteral("AA301"), QStringLiteral("鐵板"), QStringLiteral("2T"), 500, 1000, 2);
-  auto window = std::make_unique<frmSrp>();
+  const auto window = shownWindow();
   frmSrp* w = window.get();
-  w->show();
-  QApplication::setActiveWindow(w);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-  const auto alt = [w](Qt::Key key) {
-    pressKey(focused(), key, Qt::AltModifier);
-    const auto buttons = w->findChildren<QPushButton*>();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return std::none_of(buttons.begin(), buttons.end(), [](auto* b) { return b->isDown(); }); }));
-  };
+  const auto alt = [w](Qt::Key key) { pressAlt(*w, key); };
   // The receipts list before 新增, and the remnants after it while 存檔 is off: typing reaches no box.
   for (frmSrp::Kind kind : {frmSrp::kReceipts, frmSrp::kRemnants}) {
     w->chooseKind(kind);

@@ -1,5 +1,8 @@
 // The abnormality reports' numbers, their writes against another workstation's, the phrase numbers and the
 // supervisor's closing code.
+#include <QDir>
+#include <QFile>
+
 #include "platform/db/Error.h"
 #include "platform/settings/Settings.h"
 #include "polt/core/PoltSettings.h"
@@ -151,6 +154,16 @@ TEST_F(AbnormalityTest, TheClosingCodeIsAHashAndWrongEntriesWaitLonger) {
   EXPECT_TRUE(checkClosingCode(QStringLiteral("123")));
   EXPECT_FALSE(checkClosingCode(QString()));
   EXPECT_EQ(waits, (std::vector<int>{500, 1000, 1500, 500}));
+}
+
+// A code the settings file cannot take is told, never taken as set: it is a credential the supervisor relies on.
+TEST_F(AbnormalityTest, AClosingCodeTheSettingsFileCannotTakeIsTold) {
+  // The file's place taken by a folder: no write can replace it, as on a full or read-only disk.
+  QFile::remove(settings->path());
+  ASSERT_TRUE(QDir().mkdir(settings->path()));
+  setClosingCode(QStringLiteral("123"));
+  EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("75 設定無法寫入設定檔，未儲存任何設定：") + settings->path()});
+  EXPECT_FALSE(closingCodeIsSet());
 }
 
 // The code is set from the settings window: the first time without a current code, afterwards only with it; the new

@@ -132,7 +132,7 @@ TEST_F(ReportWindowTest, AccuracyOfAnEmptyPeriodShowsNoRateAndNoErrorBox) {
 
 TEST_F(ReportWindowTest, DailyReportKeepsItsEmployeesAndPrintsNumberedPages) {
   staff();
-  savePoltSetting(QStringLiteral("SCuser"), QStringLiteral("A1 甲,A2 王's"));
+  rememberPoltSetting(QStringLiteral("SCuser"), QStringLiteral("A1 甲,A2 王's"));
   {
     frmWorkDateR w;
     EXPECT_EQ(w.List1->count(), 2);

@@ -139,7 +139,7 @@ TEST_F(JobGridTest, AStoredStatementTextIsNeverRunAndListsTheWholeTable) {
   addJob({2});
   for (const QString& stored : {QStringLiteral("Mark"), QStringLiteral("Select * From Mark Where SNum = 2"),
                                 QStringLiteral("SELECT * FROM Mark; DELETE FROM Mark")}) {
-    savePoltSetting(QStringLiteral("MRPSQL"), stored);
+    rememberPoltSetting(QStringLiteral("MRPSQL"), stored);
     EXPECT_EQ(storedJobQuery(), JobQuery{}) << stored.toStdString();
     EXPECT_EQ(readJobRows(*open(), storedJobQuery()).size(), 2u);
   }

@@ -80,6 +80,30 @@ TEST_F(ShopFloorTest, TwoTerminalsOnOneJobCountEveryIntervalOnce) {
   EXPECT_EQ(records(), "AB 10800s 15 - 09:10-11:10 | CD 7200s 5 - 08:30-10:30");
 }
 
+// Each terminal's figure of what is open dates from its last list; the write decides on what is stored.
+TEST_F(ShopFloorTest, PiecesReportedFromTwoTerminalsNeverPassTheJobsQuantity) {
+  addJob({1, QStringLiteral("O1"), QStringLiteral("1"), QStringLiteral("P1"), QStringLiteral("品"), 2,
+          QStringLiteral("11111111"), 500});
+  auto a = open();
+  auto b = open();
+  startWork(*a, 1, 3, QStringLiteral("AB"), at(5, 8));
+  startWork(*b, 1, 3, QStringLiteral("CD"), at(5, 8));
+  stopWork(*b, 1, 3, QStringLiteral("CD"), at(5, 9), 1, false);
+  // AB's terminal still shows 2 open: a pause of 1 would leave nothing open, so it is refused and writes nothing.
+  const QString paused = records();
+  EXPECT_THROW(stopWork(*a, 1, 3, QStringLiteral("AB"), at(5, 10), 1, false), PauseNotBelowOpen);
+  EXPECT_THROW(stopWork(*a, 1, 3, QStringLiteral("AB"), at(5, 10), 1.5, false), PauseNotBelowOpen);
+  EXPECT_EQ(records(), paused);
+  stopWork(*a, 1, 3, QStringLiteral("AB"), at(5, 10), 0.5, false);
+  startWork(*a, 1, 3, QStringLiteral("AB"), at(5, 11));
+  // A finish of the 2 AB's terminal proposed takes the half piece left.
+  stopWork(*a, 1, 3, QStringLiteral("AB"), at(5, 12), 2, true);
+  EXPECT_EQ(records(), "AB 10800s 1 - 11:00-12:00 | CD 3600s 1 - 08:00-09:00");
+  const double credited = workerCredit(*a, QStringLiteral("AB"), at(5, 0).date(), at(5, 0).date()).amount() +
+                          workerCredit(*a, QStringLiteral("CD"), at(5, 0).date(), at(5, 0).date()).amount();
+  EXPECT_EQ(credited, 1000);
+}
+
 TEST_F(ShopFloorTest, AFinishThatCompletesTheJobStopsTheOthersStillOnIt) {
   addJob({1, QStringLiteral("O1"), QStringLiteral("1"), QStringLiteral("P1"), QStringLiteral("品"), 20});
   auto a = open();

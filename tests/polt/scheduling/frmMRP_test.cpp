@@ -291,8 +291,8 @@ TEST_F(ScheduleWindowTest, TheAmountImportShowsTheNewAmountsInTheMatchingRows) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write("A,,O3,,,P3,,,,,2500\r\nA,,O4,,,p4,,,,,7\r\n");
   file.close();
-  savePoltSetting(key::kAmountFile, path);
-  savePoltSetting(key::kExcelInS, QStringLiteral("0"));
+  rememberPoltSetting(key::kAmountFile, path);
+  rememberPoltSetting(key::kExcelInS, QStringLiteral("0"));
   prompter->queue(platform::Answer::Ok);
   w.mnuAmount_Click();
   EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(3, jobcol::kDelivery).section(CR, 2), "$2,500");

@@ -154,9 +154,9 @@ TEST_F(TerminalTest, AFinishedJobStopsTheOtherWorkerOnItAndSaysSo) {
   EXPECT_EQ(w.MSHFlexGrid1->Rows(), 2);
 }
 
-// A pause proposes a quantity its own check accepts: the greatest whole quantity below the open one, which Enter
-// takes as it stands; a finish typed over it proposes the open quantity again.
-TEST_F(TerminalTest, APauseProposesAQuantityItAcceptsAndEnterTakesIt) {
+// The quantity box proposes the open quantity, for a pause as for a finish. A pause must report fewer pieces, so
+// Enter on the proposal is refused and counts nothing; the worker counts down to what he did.
+TEST_F(TerminalTest, APauseProposesTheOpenQuantityWhichEnterDoesNotBook) {
   frmWork w;
   w.Form_Load();
   w.show();
@@ -164,6 +164,7 @@ TEST_F(TerminalTest, APauseProposesAQuantityItAcceptsAndEnterTakesIt) {
   code(w, QStringLiteral("AB3+"));
   clock->advanceSecs(600);
   QStringList proposed;
+  bool openAfterEnter = false;
   frmWork::showCodeEntry = [&](frmWorkChang& entry) {
     entry.show();
     QApplication::setActiveWindow(&entry);
@@ -175,12 +176,17 @@ TEST_F(TerminalTest, APauseProposesAQuantityItAcceptsAndEnterTakesIt) {
     proposed << entry.Text2->text();
     ASSERT_EQ(QApplication::focusWidget(), entry.Text2);
     pressKey(entry.Text2, Qt::Key_Return);
+    openAfterEnter = entry.isVisible();
+    EXPECT_EQ(records(), "1 AB 0s 0 running");
+    pressKey(entry.Text2, Qt::Key_Down);
+    pressKey(entry.Text2, Qt::Key_Return);
     if (entry.isVisible()) entry.reject();
   };
   w.MSHFlexGrid1->setFocus();
   typeText(w.MSHFlexGrid1, QStringLiteral("A"));
-  EXPECT_EQ(proposed, (QStringList{"10", "9"}));
-  EXPECT_TRUE(prompter->shown.empty()) << shownTexts().join("\n").toStdString();
+  EXPECT_EQ(proposed, (QStringList{"10", "10"}));
+  EXPECT_TRUE(openAfterEnter);
+  EXPECT_EQ(shownTexts(), QStringList{"您所輸入的暫停數量超過貨等於要加工的數量,請重新輸入!"});
   EXPECT_EQ(records(), "1 AB 600s 9 paused");
 }
 
@@ -204,6 +210,40 @@ TEST_F(TerminalTest, APauseAfterAnotherTerminalFinishedTheJobSaysTheProcessIsDon
   EXPECT_EQ(records(), finished);
   EXPECT_EQ(w.MSHFlexGrid1->Rows(), 2);
   EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(1, workcol::kProduct).left(2), "P2");
+}
+
+// Two terminals on a 2-piece job: what this terminal proposed when its list was filled is no longer open once the
+// other one reported a piece. The finish takes what is left, a pause of what is left is refused, and the
+// process is never credited more pieces than the job has.
+TEST_F(TerminalTest, TwoTerminalsOnAJobNeverCreditMorePiecesThanItHas) {
+  open()->execute(QStringLiteral("UPDATE Mark SET MarkQ = 2, Amount = 500"));
+  open()->execute(QStringLiteral("UPDATE Tmp_Mark SET MarkQ = 2, Amount = 500"));
+  frmWork w;
+  w.Form_Load();
+  w.show();
+  auto other = open();  // the terminal at another machine
+  code(w, QStringLiteral("AB3/"));
+  code(w, QStringLiteral("AB3+"));
+  startWork(*other, 1, 3, QStringLiteral("CD"), clock->now());
+  clock->advanceSecs(600);
+  stopWork(*other, 1, 3, QStringLiteral("CD"), clock->now(), 1, false);
+  ASSERT_EQ(w.MSHFlexGrid1->TextMatrix(1, workcol::kQuantity), "0" + CR + "2");
+  code(w, QStringLiteral("AB3-"), QStringLiteral("2"));
+  EXPECT_EQ(records(), "1 AB 600s 1 | 1 CD 600s 1");
+  const QDate today = clock->now().date();
+  EXPECT_EQ(workerCredit(*other, QStringLiteral("AB"), today, today).amount() +
+                workerCredit(*other, QStringLiteral("CD"), today, today).amount(),
+            1000);
+
+  code(w, QStringLiteral("AB3+"));  // job 2, now the first row
+  startWork(*other, 2, 3, QStringLiteral("CD"), clock->now());
+  stopWork(*other, 2, 3, QStringLiteral("CD"), clock->now(), 1, false);
+  const QString before = records();
+  prompter->clear();
+  code(w, QStringLiteral("AB3*"), QStringLiteral("1"));
+  EXPECT_EQ(shownTexts(), QStringList{"您所輸入的暫停數量超過貨等於要加工的數量,請重新輸入!"});
+  EXPECT_EQ(records(), before);
+  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(1, workcol::kQuantity), "1" + CR + "2");
 }
 
 TEST_F(TerminalTest, StartingTheNextJobTakesTheRowBelowAndNeverPassesTheLast) {
@@ -345,9 +385,9 @@ TEST_F(TerminalTest, TheCodeEntryShowsItsStatusLineOptionsAndLayoutAsTheCodeIsTy
   entry.Text1->setText(QStringLiteral("AB3*"));
   EXPECT_TRUE(entry.Label2->text().startsWith("項次：2，沖孔_3 暫停時間："));
   EXPECT_TRUE(entry.Text2->isEnabled());
-  EXPECT_EQ(entry.Text2->text(), "5");  // the pause's proposal: one below the 6 open
+  EXPECT_EQ(entry.Text2->text(), "6");  // the open quantity, for a pause as for a finish
   pressKey(entry.Text2, Qt::Key_Up);
-  EXPECT_EQ(entry.Text2->text(), "6");
+  EXPECT_EQ(entry.Text2->text(), "7");
   EXPECT_TRUE(entry.Label1->isVisibleTo(&entry));
   pressKey(entry.Text1, Qt::Key_F1);
   EXPECT_FALSE(entry.Label1->isVisibleTo(&entry));
@@ -359,8 +399,8 @@ TEST_F(TerminalTest, TheCodeEntryShowsItsStatusLineOptionsAndLayoutAsTheCodeIsTy
 // In fixed-process mode the process that is checked is the process handed back, whether three or four characters
 // were typed: the typed third character never slips past the checks.
 TEST_F(TerminalTest, FixedProcessModeHandsBackTheProcessItChecked) {
-  savePoltSetting(QStringLiteral("KsWkm"), QStringLiteral("1"));
-  savePoltSetting(QStringLiteral("KsWkm2"), QStringLiteral("4"));
+  rememberPoltSetting(QStringLiteral("KsWkm"), QStringLiteral("1"));
+  rememberPoltSetting(QStringLiteral("KsWkm2"), QStringLiteral("4"));
   const frmWorkChang::Terminal t{QStringLiteral("AB"), 4, 1, QStringLiteral("AB,CD,")};
   for (const char* typed : {"AB+", "AB3+", "AB9+"}) {
     frmWorkChang entry(t, QString::fromUtf8(typed), 10, 6, QStringLiteral("P1"), 1);

@@ -22,7 +22,7 @@ class CsvCommandTest : public test::PoltTest {
  protected:
   void SetUp() override {
     prepareDatabase();
-    savePoltSetting(key::kExcelInS, QStringLiteral("0"));
+    rememberPoltSetting(key::kExcelInS, QStringLiteral("0"));
   }
   void TearDown() override { showImportOptions = [](frmInMrpS& d) { d.exec(); }; }
   QString csvFile(const QString& key, const QStringList& lines) {
@@ -30,7 +30,7 @@ class CsvCommandTest : public test::PoltTest {
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(text::toCp950(lines.join(QStringLiteral("\r\n"))));
-    savePoltSetting(key, path);
+    rememberPoltSetting(key, path);
     return path;
   }
   // frmInMrpS answered by clicking option `option` (-1: none) and then OK, or Cancel.
@@ -48,7 +48,7 @@ class CsvCommandTest : public test::PoltTest {
 
 TEST_F(CsvCommandTest, WorkOrderImportAsksForItsOptionsAndReports) {
   // No file: the notice only, no dialog.
-  savePoltSetting(key::kExcelFile, tempPath(QStringLiteral("none.csv")));
+  rememberPoltSetting(key::kExcelFile, tempPath(QStringLiteral("none.csv")));
   answerOptions(1, true);
   ImportWorkOrders();
   EXPECT_EQ(prompter->last().text, "CSV製令單來源檔不存在,請重新輸入!");
@@ -77,7 +77,7 @@ TEST_F(CsvCommandTest, WorkOrderImportAsksForItsOptionsAndReports) {
 
 // The completion tells how many jobs were added and how many lines were passed over, and why.
 TEST_F(CsvCommandTest, TheWorkOrderCompletionCountsAddedJobsAndPassedOverLines) {
-  savePoltSetting(key::kExcelInS, QStringLiteral("2"));
+  rememberPoltSetting(key::kExcelInS, QStringLiteral("2"));
   csvFile(key::kExcelFile, {QStringLiteral("製令單"), QStringLiteral("訂單,發料"), QStringLiteral("*註記"), QString(),
                             QStringLiteral("O1,M1,P1,N,1,01-940101-AB-新圖,"), QStringLiteral("O1,M2,P1,N,1,01-940101-AB-新圖,")});
   answerOptions(0, true);
@@ -107,7 +107,7 @@ TEST_F(CsvCommandTest, AFailedImportNamesItsLineAndStoresNothing) {
   // A skip setting that is no number stops the customer import before the list is touched.
   open()->execute(QStringLiteral("INSERT INTO Custom (CusNu, CusNa) VALUES ('OLD', '舊')"));
   csvFile(key::kCusNaFile, {QStringLiteral("C1,甲,1,,,")});
-  savePoltSetting(key::kExcelInS, QStringLiteral("abc"));
+  rememberPoltSetting(key::kExcelInS, QStringLiteral("abc"));
   prompter->clear();
   prompter->answers.push_back(platform::Answer::Ok);
   ImportCustomers();
@@ -145,8 +145,8 @@ TEST_F(CsvCommandTest, CustomerAndAmountImportsAskFirstAndCountWhatTheyStored) {
 TEST_F(CsvCommandTest, TheSettingsWindowImportsTheFileItShowsBeforeItIsSaved) {
   const QString typed = csvFile(key::kCusNaFile, {QStringLiteral("C1,甲,1,,,"), QStringLiteral("C2,乙,1,,,")});
   const QString stored = tempPath(QStringLiteral("none.csv"));
-  savePoltSetting(key::kCusNaFile, stored);
-  savePoltSetting(key::kExcelInS, QStringLiteral("6"));
+  rememberPoltSetting(key::kCusNaFile, stored);
+  rememberPoltSetting(key::kExcelInS, QStringLiteral("6"));
   frmSET settings;
   settings.Text9->setText(typed);
   settings.Text3->setText(QStringLiteral("0"));

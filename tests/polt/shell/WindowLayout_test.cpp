@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QMessageBox>
 #include <QTimer>
+#include <QToolBar>
 
 #include "polt/queue/frmDVR.h"
 #include "polt/queue/frmDVR_Sel.h"
@@ -63,6 +64,22 @@
 namespace polt::shell {
 namespace {
 
+// The actions of the window's toolbars that do not fit their bar and hide behind its "»"; one description each.
+QStringList hiddenToolbarActions(const QWidget* window) {
+  QStringList hidden;
+  for (const QToolBar* bar : window->findChildren<const QToolBar*>()) {
+    if (!bar->isVisibleTo(window)) continue;
+    for (QAction* action : bar->actions()) {
+      const QWidget* button = bar->widgetForAction(action);
+      if (action->isSeparator() || !action->isVisible() || !button) continue;
+      if (!button->isVisibleTo(bar) || !bar->rect().contains(button->geometry()))
+        hidden << QStringLiteral("%1/%2: %3 hides behind the toolbar's »")
+                      .arg(window->objectName(), bar->objectName(), action->text());
+    }
+  }
+  return hidden;
+}
+
 class PoltWindowLayoutTest : public test::PoltTest {
  protected:
   PoltWindowLayoutTest() { keepWindowsOnScreen(); }
@@ -74,6 +91,7 @@ class PoltWindowLayoutTest : public test::PoltTest {
     if (!outside.isEmpty()) problems << outside;
     QApplication::processEvents();
     for (const QString& f : ganu::test::clippedTexts(window)) problems << f;
+    for (const QString& f : hiddenToolbarActions(window)) problems << f;
     const QString folder = qEnvironmentVariable("GANU_SCREENSHOTS");
     if (!folder.isEmpty()) window->grab().save(folder + QLatin1Char('/') + window->objectName() + QStringLiteral(".png"));
   }
@@ -289,6 +307,11 @@ TEST_F(PoltWindowLayoutTest, ReportWindowsFitTheirTextsAndTheirScreen) {
   {
     reports::frmMRP_AbNoWk w;
     w.Form_Load();
+    check(&w);
+    // As the panel and the schedule open it: sized by its layout and centred over their window.
+    frmMain panel;
+    panel.show();
+    centreOnOwner(&w, &panel);
     check(&w);
     reports::frmMRP_AbNoWkS query;
     query.LoadReportGrid();

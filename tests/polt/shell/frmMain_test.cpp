@@ -188,7 +188,7 @@ TEST_F(PanelTest, ADatabaseWithoutAControllerTakesTheFirstLoginAsOne) {
 // to correct the path, and there the database commands are off.
 TEST_F(PanelTest, WithoutTheDatabaseOnlyThePathCanBeCorrected) {
   const QString missing = tempPath(QStringLiteral("elsewhere/Polt.db"));
-  savePoltSetting(key::kPoltMDB, missing);
+  rememberPoltSetting(key::kPoltMDB, missing);
   frmMain panel;
   panel.Form_Load();
   EXPECT_EQ(prompter->last().title, QStringLiteral("找不到生管資料庫"));
@@ -255,29 +255,34 @@ TEST_F(PanelTest, ButtonsOfWindowsNotBuiltAreNeverEnabled) {
   panel.settingsWindow->close();
 }
 
-// Alt+U opens the users window: no other button of the panel shares its access key.
+// Every button's caption shows its own access key, and that key opens its window: Alt+U the users, Alt+V the plan.
 TEST_F(PanelTest, EveryAccessKeyOfThePanelOpensOneWindow) {
   prepareDatabase();
   addUser(QStringLiteral("A1"), QStringLiteral("生管甲"), QStringLiteral("pw1"), 1);
   frmMain panel;
   panel.Form_Load();
   logIn(panel, QStringLiteral("A1"), QStringLiteral("pw1"));
-  QStringList keys;
-  for (const QPushButton* b : panel.findChildren<QPushButton*>())
+  QStringList shown, keys;
+  for (const QPushButton* b : panel.findChildren<QPushButton*>()) {
+    if (!QKeySequence::mnemonic(b->text()).isEmpty()) shown << QKeySequence::mnemonic(b->text()).toString();
     if (!b->shortcut().isEmpty()) keys << b->shortcut().toString();
+  }
+  shown.sort();
   keys.sort();
-  EXPECT_EQ(keys.removeDuplicates(), 0) << keys.join(QLatin1Char(' ')).toStdString();
-  // The plan's caption stays as it reads, U and all; its key is Alt+V.
-  EXPECT_EQ(panel.Command10->text(), QStringLiteral("產值計畫設定 (&U)"));
-  EXPECT_EQ(panel.Command10->shortcut(), QKeySequence(Qt::ALT | Qt::Key_V));
+  EXPECT_EQ(keys, shown);
+  EXPECT_EQ(shown.removeDuplicates(), 0) << shown.join(QLatin1Char(' ')).toStdString();
+  EXPECT_EQ(panel.Command10->text(), QStringLiteral("產值計畫設定 (&V)"));
   panel.show();
   panel.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
   // A button's access key presses it as a click of the mouse would, shown pressed for a moment.
+  QTest::keyClick(&panel, Qt::Key_V, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return opened.contains(QStringLiteral("Command10")); }));
   QTest::keyClick(&panel, Qt::Key_U, Qt::AltModifier);
   for (int i = 0; i < 50 && !panel.userWindow; ++i) QTest::qWait(20);
   ASSERT_TRUE(panel.userWindow);
   EXPECT_TRUE(panel.userWindow->isVisible());
+  EXPECT_EQ(opened, QStringList{QStringLiteral("Command10")});
   panel.userWindow->close();
 }
 

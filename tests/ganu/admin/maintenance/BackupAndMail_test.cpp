@@ -52,14 +52,15 @@ TEST_F(BackupTest, CopiesAndTheirFoldersAreTheOwnersAndTheChosenTargetKeepsItsPe
   QDir().mkpath(target);
   QFile::setPermissions(target, QFile::permissions(target) | QFile::ReadOther | QFile::ExeOther);
   const QFile::Permissions chosen = QFile::permissions(target);
-  // A backup of an earlier build lies there, readable by everyone: the new one replaces it owner only.
+  // A backup of an earlier build lies there, readable by everyone: the new one replaces its copies owner only,
+  // and its folders, which were there, keep their modes.
   QDir().mkpath(target + QStringLiteral("/DBS/A0001"));
   QFile::copy(dataPath(QStringLiteral("DBS/A0001/Ganu.db")), target + QStringLiteral("/DBS/A0001/Ganu.db"));
   QFile::setPermissions(target + QStringLiteral("/DBS/A0001/Ganu.db"), QFile::permissions(target));
+  const QStringList earlierFolders = {target + QStringLiteral("/DBS"), target + QStringLiteral("/DBS/A0001")};
   for (BackupKind kind : {BackupKind::LoginCompany, BackupKind::AllDatabases}) {
     backupDatabases(dataPath(), QStringLiteral("A0002"), kind, target);
-    EXPECT_TRUE(openToOthers(target + QStringLiteral("/DBS")).isEmpty())
-        << openToOthers(target + QStringLiteral("/DBS")).join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(openToOthers(target + QStringLiteral("/DBS")), earlierFolders);
     EXPECT_EQ(QFile::permissions(target), chosen);
   }
   EXPECT_TRUE(QFileInfo::exists(target + QStringLiteral("/DBS/A0001/說明.txt")));

@@ -15,6 +15,7 @@
 #include "ganu/admin/maintenance/frmGetBMdb.h"
 #include "ganu/admin/maintenance/frmMailFile.h"
 #include "ganu/admin/maintenance/frmSET_DelMdb.h"
+#include "ganu/core/UiHooks.h"
 #include "platform/mail/Mail.h"
 #include "platform/settings/Settings.h"
 #include "tests/support/KeyInput.h"
@@ -72,15 +73,37 @@ TEST_F(MaintenanceWindowsTest, TheBackupWithoutATickSaysSoAndClosesNothingThenCo
   EXPECT_EQ(saved.folder[0], target);
 }
 
+TEST_F(MaintenanceWindowsTest, ABackupToAFolderThatIsNotThereClosesNoWindow) {
+  bool closed = false;
+  session.ui.otherWindows = [&] {
+    return std::vector<OpenWindow>{{QStringLiteral("出貨單"), [&] { return closed = true; }}};
+  };
+  platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("BackUpMdb1"), tempPath(QStringLiteral("usb")));
+  platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("BackUpMdb2"), tempPath(QStringLiteral("none")));
+  platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("BackUpMdb5"), QStringLiteral("1"));
+  QDir().mkpath(tempPath(QStringLiteral("usb")));
+  frmBackUpMdb w;
+  activate(w);
+  w.CmdOK->setFocus();
+  Keyboard::press(Qt::Key_Space);
+  ASSERT_EQ(prompter->shown.size(), 1u);  // no question to close the windows
+  EXPECT_EQ(lastText(), QStringLiteral("71,磁碟未就緒：") + QDir::toNativeSeparators(tempPath(QStringLiteral("none"))));
+  EXPECT_EQ(prompter->last().title, QString());
+  EXPECT_FALSE(closed);
+  EXPECT_TRUE(session.gConnTrade);
+  EXPECT_FALSE(QFileInfo::exists(tempPath(QStringLiteral("usb/DBS"))));  // nothing copied to the other target
+  EXPECT_TRUE(w.CmdOK->isEnabled());
+}
+
 TEST_F(MaintenanceWindowsTest, TheDataFolderIsCheckedSavedAndSwitchedByKeyboard) {
   frmGetBMdb w;
   activate(w);
-  EXPECT_EQ(focused(), w.Txt[1]);
+  EXPECT_EQ(focused(), w.Txt[frmGetBMdb::kNewFolder]);
   Keyboard::type(tempPath(QStringLiteral("nowhere")));
   Keyboard::press(Qt::Key_Return);
   EXPECT_TRUE(lastText().endsWith(QStringLiteral("資料庫不存在，無法變更，請重新設定！")));
   EXPECT_TRUE(w.isVisible());
-  w.Txt[1]->selectAll();
+  w.Txt[frmGetBMdb::kNewFolder]->selectAll();
   const QString folder = dataPath().chopped(1);  // typed without the final "/"
   Keyboard::type(folder);
   prompter->queue(platform::Answer::Yes);
@@ -88,6 +111,27 @@ TEST_F(MaintenanceWindowsTest, TheDataFolderIsCheckedSavedAndSwitchedByKeyboard)
   EXPECT_EQ(platform::GetSetting(QStringLiteral("Settings"), QStringLiteral("PoltMDB")), folder);
   EXPECT_FALSE(w.isVisible());
   EXPECT_TRUE(session.gConnTrade);
+}
+
+TEST_F(MaintenanceWindowsTest, CancellingTheCloseQuestionOfASwitchKeepsTheOldFolderForTheNextStart) {
+  session.ui.otherWindows = [] { return std::vector<OpenWindow>{{QStringLiteral("出貨單"), [] { return true; }}}; };
+  const QString other = tempPath(QStringLiteral("moved"));
+  ASSERT_TRUE(QDir().mkpath(other + QStringLiteral("/DBS/A0001")));
+  ASSERT_TRUE(QFile::copy(dataPath(QStringLiteral("DBS/A0001/Ganu.db")), other + QStringLiteral("/DBS/A0001/Ganu.db")));
+  const QString old = platform::GetSetting(QStringLiteral("Settings"), QStringLiteral("PoltMDB"), QStringLiteral("<none>"));
+  frmGetBMdb w;
+  activate(w);
+  Keyboard::type(other);
+  prompter->queue(platform::Answer::Yes);     // switch at once
+  prompter->queue(platform::Answer::Cancel);  // but keep the open windows
+  Keyboard::press(Qt::Key_Return);
+  EXPECT_EQ(prompter->last().title, QStringLiteral("執行本功能需關閉全部表單"));
+  EXPECT_EQ(platform::GetSetting(QStringLiteral("Settings"), QStringLiteral("PoltMDB"), QStringLiteral("<none>")), old);
+  EXPECT_EQ(platform::SettingsStore(platform::currentSettings().path())
+                .get(QStringLiteral("Settings"), QStringLiteral("PoltMDB"), QStringLiteral("<none>")),
+            old);
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(session.gConnTrade->path(), dataPath(QStringLiteral("DBS/A0001/GanuDv.db")));
 }
 
 TEST_F(MaintenanceWindowsTest, ClearingAsksNamingTheFilesAndRunsByKeyboard) {

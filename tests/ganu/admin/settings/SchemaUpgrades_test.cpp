@@ -12,11 +12,12 @@
 #include "tests/support/DataFolderFixture.h"
 #include "tests/support/RowTexts.h"
 #include "tests/support/SessionFixture.h"
+#include "platform/text/Literal.h"
 
 namespace ganu::admin::settings::test {
 namespace {
 
-QString q(const char* s) { return QString::fromUtf8(s); }
+using text::u;
 
 struct Touched {
   ConnectionMember file;
@@ -63,18 +64,18 @@ const std::vector<std::pair<const char*, std::vector<Touched>>>& earlierLayout()
 // A table's layout: its columns (name, type, not null, default, key) in name order and its indexes.
 QString layoutOf(db::Connection& c, const QString& table) {
   QStringList columns = ganu::test::rowTexts(
-      c, q("SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?) ORDER BY name"), {table});
-  columns << ganu::test::rowTexts(c, q("SELECT sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ? AND sql IS NOT NULL ORDER BY name"), {table});
-  return columns.join(q("; "));
+      c, u("SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?) ORDER BY name"), {table});
+  columns << ganu::test::rowTexts(c, u("SELECT sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ? AND sql IS NOT NULL ORDER BY name"), {table});
+  return columns.join(u("; "));
 }
 
 class SchemaUpgradeTest : public ganu::test::DataFolderTest {
  protected:
   SchemaUpgradeTest() { openDatabases(); }
   QString delivered(const Touched& t) {
-    const QString path = QString::fromUtf8(t.fileName) == q("GanuTmp.db")
-                             ? QString(ganu::test::binFolder() + q("/GanuTmp.db"))
-                             : QString(ganu::test::binFolder() + q("/DBS/A0001/") + QString::fromUtf8(t.fileName));
+    const QString path = QString::fromUtf8(t.fileName) == u("GanuTmp.db")
+                             ? QString(ganu::test::binFolder() + u("/GanuTmp.db"))
+                             : QString(ganu::test::binFolder() + u("/DBS/A0001/") + QString::fromUtf8(t.fileName));
     db::Connection::Options o;
     o.readOnly = true;
     return layoutOf(*db::Connection::open(path, o), QString::fromUtf8(t.table));
@@ -86,17 +87,17 @@ class SchemaUpgradeTest : public ganu::test::DataFolderTest {
       db::Connection& c = *(session.*t.file);
       const QString table = QString::fromUtf8(t.table);
       if (t.columns.empty()) {
-        c.execute(q("DROP TABLE \"%1\"").arg(table));
+        c.execute(u("DROP TABLE \"%1\"").arg(table));
         continue;
       }
       for (const char* col : t.columns) {
         // An index over the column goes first; the upgrade does not own those indexes.
         for (const QString& index : ganu::test::rowTexts(
-                 c, q("SELECT DISTINCT m.name FROM sqlite_master m, pragma_index_info(m.name) i WHERE m.type = 'index' "
+                 c, u("SELECT DISTINCT m.name FROM sqlite_master m, pragma_index_info(m.name) i WHERE m.type = 'index' "
                       "AND m.tbl_name = ? AND i.name = ?"),
                  {table, QString::fromUtf8(col)}))
-          c.execute(q("DROP INDEX \"%1\"").arg(index));
-        c.execute(q("ALTER TABLE \"%1\" DROP COLUMN \"%2\"").arg(table, QString::fromUtf8(col)));
+          c.execute(u("DROP INDEX \"%1\"").arg(index));
+        c.execute(u("ALTER TABLE \"%1\" DROP COLUMN \"%2\"").arg(table, QString::fromUtf8(col)));
       }
     }
   }
@@ -106,71 +107,71 @@ TEST_F(SchemaUpgradeTest, EveryButtonTwiceLeavesTheDeliveredLayout) {
   ASSERT_EQ(upgradeButtons().size(), earlierLayout().size());
   for (const auto& [button, touched] : earlierLayout()) {
     SCOPED_TRACE(button);
-    for (int run = 0; run < 2; ++run) EXPECT_TRUE(runSchemaUpgrade(q(button), ganu::test::binFolder()).isEmpty());
+    for (int run = 0; run < 2; ++run) EXPECT_TRUE(runSchemaUpgrade(u(button), ganu::test::binFolder()).isEmpty());
     makeEarlier(touched);
-    const QStringList first = runSchemaUpgrade(q(button), ganu::test::binFolder());
+    const QStringList first = runSchemaUpgrade(u(button), ganu::test::binFolder());
     EXPECT_FALSE(first.isEmpty());
-    EXPECT_TRUE(runSchemaUpgrade(q(button), ganu::test::binFolder()).isEmpty());
+    EXPECT_TRUE(runSchemaUpgrade(u(button), ganu::test::binFolder()).isEmpty());
     for (const Touched& t : touched)
       EXPECT_EQ(current(t).toStdString(), delivered(t).toStdString()) << t.table;
   }
   // The standard asset types come back, a user's own stays.
-  session.gConnAcct->execute(q("DELETE FROM 資產類型 WHERE 名稱 = '電腦'"));
-  session.gConnAcct->execute(q("INSERT INTO 資產類型 VALUES ('模具')"));
-  EXPECT_EQ(runSchemaUpgrade(q("Command10"), ganu::test::binFolder()), QStringList({q("加入標準資產類型")}));
-  EXPECT_EQ(session.gConnAcct->scalar(q("SELECT count(*) FROM 資產類型")).toInt(), 9);
+  session.gConnAcct->execute(u("DELETE FROM 資產類型 WHERE 名稱 = '電腦'"));
+  session.gConnAcct->execute(u("INSERT INTO 資產類型 VALUES ('模具')"));
+  EXPECT_EQ(runSchemaUpgrade(u("Command10"), ganu::test::binFolder()), QStringList({u("加入標準資產類型")}));
+  EXPECT_EQ(session.gConnAcct->scalar(u("SELECT count(*) FROM 資產類型")).toInt(), 9);
 }
 
 TEST_F(SchemaUpgradeTest, AFailedStepIsNamedAndTheButtonLeavesNothing) {
   // Products without their new columns, and a 公司 table that cannot take one of its own (a view in its place).
   makeEarlier({{&Session::gConnMaster, "Ganu.db", "產品", {"規格"}}, {&Session::gConnMaster, "Ganu.db", "產品詳規", {}}});
-  session.gConnCompany->execute(q("ALTER TABLE 公司 DROP COLUMN 區碼"));
-  session.gConnCompany->execute(q("ALTER TABLE 公司 RENAME TO 公司舊"));
-  session.gConnCompany->execute(q("CREATE VIEW 公司 AS SELECT * FROM 公司舊"));
+  session.gConnCompany->execute(u("ALTER TABLE 公司 DROP COLUMN 區碼"));
+  session.gConnCompany->execute(u("ALTER TABLE 公司 RENAME TO 公司舊"));
+  session.gConnCompany->execute(u("CREATE VIEW 公司 AS SELECT * FROM 公司舊"));
   try {
-    runSchemaUpgrade(q("Command22"), ganu::test::binFolder());
+    runSchemaUpgrade(u("Command22"), ganu::test::binFolder());
     ADD_FAILURE() << "no failure";
   } catch (const UpgradeError& e) {
-    EXPECT_EQ(e.step(), q("公司 增加欄位 區碼"));
-    EXPECT_TRUE(e.messageText().startsWith(q("公司 增加欄位 區碼 失敗：")));
+    EXPECT_EQ(e.step(), u("公司 增加欄位 區碼"));
+    EXPECT_TRUE(e.messageText().startsWith(u("公司 增加欄位 區碼 失敗：")));
   }
-  EXPECT_EQ(session.gConnMaster->scalar(q("SELECT count(*) FROM pragma_table_info('產品') WHERE name = '規格'")).toInt(), 0);
-  EXPECT_EQ(session.gConnMaster->scalar(q("SELECT count(*) FROM sqlite_master WHERE name = '產品詳規'")).toInt(), 0);
+  EXPECT_EQ(session.gConnMaster->scalar(u("SELECT count(*) FROM pragma_table_info('產品') WHERE name = '規格'")).toInt(), 0);
+  EXPECT_EQ(session.gConnMaster->scalar(u("SELECT count(*) FROM sqlite_master WHERE name = '產品詳規'")).toInt(), 0);
   // A missing template stops the button before it starts.
-  EXPECT_THROW(runSchemaUpgrade(q("Command22"), tempPath(q("nowhere"))), UpgradeError);
+  EXPECT_THROW(runSchemaUpgrade(u("Command22"), tempPath(u("nowhere"))), UpgradeError);
 }
 
 TEST_F(SchemaUpgradeTest, ATemplateTheProgramFolderLacksStopsTheButtonWhereTheOpeningGoesOn) {
   // A program folder that holds the master data's template but not the company file's.
-  const QString program = tempPath(q("program-short"));
-  ASSERT_TRUE(QDir().mkpath(program + q("/DBS/A0001")));
-  ASSERT_TRUE(QFile::copy(ganu::test::binFolder() + q("/DBS/A0001/Ganu.db"), program + q("/DBS/A0001/Ganu.db")));
+  const QString program = tempPath(u("program-short"));
+  ASSERT_TRUE(QDir().mkpath(program + u("/DBS/A0001")));
+  ASSERT_TRUE(QFile::copy(ganu::test::binFolder() + u("/DBS/A0001/Ganu.db"), program + u("/DBS/A0001/Ganu.db")));
   makeEarlier({{&Session::gConnMaster, "Ganu.db", "產品", {"規格"}}, {&Session::gConnCompany, "GanuA.db", "公司", {"區碼"}}});
   try {
-    runSchemaUpgrade(q("Command22"), program);
+    runSchemaUpgrade(u("Command22"), program);
     ADD_FAILURE() << "no failure";
   } catch (const UpgradeError& e) {
-    EXPECT_EQ(e.step(), q("公司 增加欄位 外語名稱"));
+    EXPECT_EQ(e.step(), u("公司 增加欄位 外語名稱"));
     EXPECT_EQ(e.number(), 53);
-    EXPECT_TRUE(e.description().contains(program + q("/DBS/A0001/GanuA.db"))) << e.messageText().toStdString();
+    EXPECT_TRUE(e.description().contains(program + u("/DBS/A0001/GanuA.db"))) << e.messageText().toStdString();
   }
-  EXPECT_FALSE(session.gConnMaster->columns(q("產品")).contains(q("規格")));  // the steps before it are undone
+  EXPECT_FALSE(session.gConnMaster->columns(u("產品")).contains(u("規格")));  // the steps before it are undone
 
   // The opening brings up the file whose template is there and leaves the other as it is.
   session.services.programFolder = program;
   openDatabases();
-  EXPECT_TRUE(session.gConnMaster->columns(q("產品")).contains(q("規格")));
-  EXPECT_FALSE(session.gConnCompany->columns(q("公司")).contains(q("區碼")));
+  EXPECT_TRUE(session.gConnMaster->columns(u("產品")).contains(u("規格")));
+  EXPECT_FALSE(session.gConnCompany->columns(u("公司")).contains(u("區碼")));
 }
 
 TEST_F(SchemaUpgradeTest, TheSavedSearchKeysGoOneByOne) {
-  platform::SaveSetting(q("Settings"), q("PrtSet22"), q("編號,名稱"));
-  platform::SaveSetting(q("SQLStr"), q("CompFind22"), q("x"));
-  platform::SaveSetting(q("SQLStr"), q("Other"), q("y"));
+  platform::SaveSetting(u("Settings"), u("PrtSet22"), u("編號,名稱"));
+  platform::SaveSetting(u("SQLStr"), u("CompFind22"), u("x"));
+  platform::SaveSetting(u("SQLStr"), u("Other"), u("y"));
   deleteSavedSearchKeys();
-  EXPECT_EQ(platform::GetSetting(q("Settings"), q("PrtSet22"), q("gone")), q("gone"));
-  EXPECT_EQ(platform::GetSetting(q("SQLStr"), q("CompFind22"), q("gone")), q("gone"));
-  EXPECT_EQ(platform::GetSetting(q("SQLStr"), q("Other")), q("y"));
+  EXPECT_EQ(platform::GetSetting(u("Settings"), u("PrtSet22"), u("gone")), u("gone"));
+  EXPECT_EQ(platform::GetSetting(u("SQLStr"), u("CompFind22"), u("gone")), u("gone"));
+  EXPECT_EQ(platform::GetSetting(u("SQLStr"), u("Other")), u("y"));
   deleteSavedSearchKeys();  // none left: passes silently
 }
 

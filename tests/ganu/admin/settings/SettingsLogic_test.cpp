@@ -13,11 +13,12 @@
 #include "platform/settings/Settings.h"
 #include "tests/support/RecordFixture.h"
 #include "tests/support/RowTexts.h"
+#include "platform/text/Literal.h"
 
 namespace ganu::admin::settings::test {
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+using text::u;
 
 class SettingsLogicTest : public ganu::test::DocumentTest {
  protected:

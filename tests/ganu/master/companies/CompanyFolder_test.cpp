@@ -2,6 +2,8 @@
 // apart; the login lists a new company at once.
 #include "ganu/master/companies/CompanyFolder.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 
@@ -52,6 +54,19 @@ TEST_F(CompanyFolderTest, ANewFolderHoldsTheEmptyDeliveredPerCompanyFilesOnlyAnd
   EXPECT_EQ(CreateCompanyFolder(QStringLiteral("A0002")), FolderOutcome::Existed);
   EXPECT_FALSE(QFile::exists(dataPath(QStringLiteral("DBS/A0002/GanuEp.db"))));
   EXPECT_TRUE(progress.isEmpty());
+}
+
+TEST_F(CompanyFolderTest, TheDataFoldersDBSKeepsItsModeAndOnlyTheNewCompanysFolderIsTheOwners) {
+  // DBS shared by a group: every account of the group keeps its way in.
+  const QString dbs = dataPath(QStringLiteral("DBS"));
+  ASSERT_EQ(::chmod(QFile::encodeName(dbs).constData(), 02770), 0);
+  EXPECT_EQ(CreateCompanyFolder(QStringLiteral("A0002")), FolderOutcome::Created);
+  const auto modeOf = [](const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+  };
+  EXPECT_EQ(modeOf(dbs), 02770);
+  EXPECT_EQ(modeOf(dataPath(QStringLiteral("DBS/A0002"))), 0700);
 }
 
 TEST_F(CompanyFolderTest, TheFilesComeFromTheDataFoldersNewSDBWhereItHoldsThem) {

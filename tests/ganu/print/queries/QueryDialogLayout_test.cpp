@@ -3,7 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/print/queries/frmCusFind.h"
 #include "ganu/print/queries/frmDIMPFind.h"
 #include "ganu/print/queries/frmPRTFind.h"
@@ -18,10 +18,10 @@ class QueryDialogLayoutTest : public test::QueryWindowTest {
   // Shows the dialog (which loads its kind) and gives it an inner size in twips.
   void showAt(QueryDialog& dialog, int widthTwips, int heightTwips) {
     dialog.show();
-    dialog.resize(twipsToPx(&dialog, widthTwips), twipsToPx(&dialog, heightTwips));
+    dialog.resize(platform::twipsToPx(&dialog, widthTwips), platform::twipsToPx(&dialog, heightTwips));
   }
   // A place in twips as the dialog turns it into pixels.
-  int px(const QueryDialog& dialog, int twips) const { return twipsToPx(&dialog, twips); }
+  int px(const QueryDialog& dialog, int twips) const { return platform::twipsToPx(&dialog, twips); }
 };
 
 // Grid: 100 from the left, 3250 from the top, inner width less 200 wide; its bottom edge lies at inner height

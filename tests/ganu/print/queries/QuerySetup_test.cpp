@@ -2,7 +2,7 @@
 // totals and stored widths.
 #include <gtest/gtest.h>
 
-#include "ganu/core/PickBuffer.h"
+#include "ganu/core/RuntimeError.h"
 #include "ganu/print/queries/QuerySetup.h"
 #include "tests/support/SessionFixture.h"
 

@@ -8,7 +8,7 @@
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/print/queries/frmPrtSQ.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
@@ -94,8 +94,8 @@ TEST_F(QuickPickTest, ItsFrameTakesTheStoredPlaceKeptWholeOnTheScreen) {
   platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("QFromTop"), QStringLiteral("150"));
   popup.show();
   QApplication::processEvents();
-  EXPECT_NEAR(popup.frameGeometry().x(), twipsToPx(&popup, 300), 1);
-  EXPECT_NEAR(popup.frameGeometry().y(), twipsToPx(&popup, 150), 1);
+  EXPECT_NEAR(popup.frameGeometry().x(), platform::twipsToPx(&popup, 300), 1);
+  EXPECT_NEAR(popup.frameGeometry().y(), platform::twipsToPx(&popup, 150), 1);
   popup.Cmd_Cancel_Click();
   EXPECT_NEAR(platform::GetSetting(QStringLiteral("Settings"), QStringLiteral("QFromLeft")).toInt(), 300, 20);
   EXPECT_NEAR(platform::GetSetting(QStringLiteral("Settings"), QStringLiteral("QFromTop")).toInt(), 150, 20);

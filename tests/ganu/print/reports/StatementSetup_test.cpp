@@ -1,7 +1,7 @@
 // The statement reports' set-up at creation: preview position, the user-laid-out columns, the sender block.
 #include <gtest/gtest.h>
 
-#include "ganu/core/PickBuffer.h"
+#include "ganu/core/RuntimeError.h"
 #include "ganu/print/reports/StatementSetup.h"
 #include "tests/ganu/print/reports/ReportTestText.h"
 #include "tests/support/SessionFixture.h"

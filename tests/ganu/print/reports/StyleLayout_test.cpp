@@ -4,7 +4,6 @@
 #include <map>
 #include <optional>
 
-#include "ganu/core/PickBuffer.h"
 #include "ganu/core/SystemParameters.h"
 #include "ganu/print/reports/StyleLayout.h"
 #include "ganu/print/reports/TradeDocDesigns.h"

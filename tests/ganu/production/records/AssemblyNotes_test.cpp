@@ -6,7 +6,7 @@
 #include <map>
 
 #include "ganu/core/DocNumbering.h"
-#include "ganu/core/PickBuffer.h"
+#include "ganu/core/RuntimeError.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/production/records/LineTree.h"
 #include "platform/db/Error.h"

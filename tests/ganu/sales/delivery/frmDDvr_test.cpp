@@ -20,7 +20,7 @@
 #include "ganu/core/Lookups.h"
 #include "ganu/core/Pickers.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/Twips.h"
+#include "platform/services/Twips.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/master/picker/HandOver.h"
 #include "ganu/master/picker/Windows.h"
@@ -310,7 +310,7 @@ TEST_F(DeliveryWindowTest, TheWindowIsPlacedByItsFrameAndStaysInFrontAfterAPrint
   const QRect area = w->screen()->availableGeometry();
   const QRect frame = w->frameGeometry();
   EXPECT_TRUE(area.contains(frame)) << frame.y();
-  EXPECT_EQ(frame.topLeft(), area.topLeft() + QPoint(0, twipsToPx(w, 10)));
+  EXPECT_EQ(frame.topLeft(), area.topLeft() + QPoint(0, platform::twipsToPx(w, 10)));
   EXPECT_LT(frame.top(), w->geometry().top());  // the title bar above the client area, on the screen
 
   const test::PdfPrintScope prints(
@@ -694,11 +694,11 @@ TEST_F(DeliveryWindowTest, MoneyBoxesRefuseAKeyThatCannotMakeANumberAsItIsTyped)
 TEST_F(DeliveryWindowTest, TheWindowFollowsItsHeightFromSixThousandTwips) {
   frmDDvr* w = open();
   const QRect totals = w->Frame3->geometry();
-  w->resize(w->width(), twipsToPx(w, 5999 - 595));
+  w->resize(w->width(), platform::twipsToPx(w, 5999 - 595));
   EXPECT_EQ(w->Frame3->geometry(), totals);
-  w->resize(w->width() + 100, twipsToPx(w, 9000 - 595));
+  w->resize(w->width() + 100, platform::twipsToPx(w, 9000 - 595));
   EXPECT_GT(w->Frame3->y(), totals.y());
-  EXPECT_GT(w->fa->height(), twipsToPx(w, 3000));
+  EXPECT_GT(w->fa->height(), platform::twipsToPx(w, 3000));
 }
 
 }  // namespace
