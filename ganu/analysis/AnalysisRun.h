@@ -9,9 +9,8 @@ namespace ganu::analysis {
 
 using text::u;
 
-// "#,##" followed by the quantity or the price format.
+// "#,##" followed by the quantity format; a price with digit groups (records::formats::priceText).
 QString quantityPattern();
-QString pricePattern();
 QString quantityText(double value);
 QString priceText(double value);
 // The number a figure's text shows ("1,234.50" is 1234.5), as the windows compute from what they show.

@@ -16,7 +16,8 @@ namespace ganu {
 
 namespace {
 
-constexpr int kFirstYear = 1000;  // date numbers have eight digits
+// A stored date number has eight digits, whatever its year.
+constexpr int kFirstYear = 1000;
 constexpr int kLastYear = 9999;
 
 bool rocMode() { return session().gYMDate != 0; }
@@ -51,42 +52,27 @@ Pieces splitDate(const QString& text) {
   return {parts[0], parts[1], parts[2]};
 }
 
-// The value of the leading digits of a typed ROC year (leading blanks skipped), negative after a leading minus
-// sign; no value when it has no digits. Too many digits give a value beyond any year.
+// The value of the leading digits of a typed ROC year (leading blanks skipped), as the unchecked conversion takes
+// it; none when it has no digits. Too many digits give a value beyond any year.
 std::optional<int> rocYearDigits(const QString& piece) {
   qsizetype i = 0;
   while (i < piece.size() && piece[i].isSpace()) ++i;
-  // Years before 1912 show as negative ROC years ("-011" is 1900), and read back as they show.
-  const bool negative = i < piece.size() && piece[i] == QLatin1Char('-');
-  if (negative) ++i;
   int value = 0;
   int count = 0;
   for (; i < piece.size() && piece[i] >= QLatin1Char('0') && piece[i] <= QLatin1Char('9'); ++i) {
-    if (++count > 6) return negative ? -1000000 : 1000000;  // beyond any year: stays out of range
+    if (++count > 6) return 1000000;  // beyond any year
     value = value * 10 + (piece[i].unicode() - '0');
   }
   if (count == 0) return std::nullopt;
-  return negative ? -value : value;
+  return value;
 }
 
-// The Gregorian year of a display text's year piece in the current mode, or none when it is not a number.
-std::optional<int> yearOf(const QString& piece) {
-  if (rocMode()) {
-    const auto roc = rocYearDigits(piece);
-    if (!roc) return std::nullopt;
-    return text::gregorianYearOfRoc(*roc);
-  }
-  if (!allDigits(piece) || piece.size() > 6) return std::nullopt;
-  return piece.toInt();
-}
-
-// The date a display text names in the current mode, or the null date when it is not a valid one.
+// The date a display text names in the current mode, or the null date when it is not a valid one: the one date
+// reader of both programs, with a short ROC year read as typed.
 QDate parseDispDate(const QString& text) {
-  const Pieces p = splitDate(text);
-  const auto year = yearOf(p.year);
-  if (!year || *year < kFirstYear || *year > kLastYear) return {};
-  if (!allDigits(p.month) || !allDigits(p.day) || p.month.size() > 4 || p.day.size() > 4) return {};
-  return QDate(*year, p.month.toInt(), p.day.toInt());  // null unless a real date
+  const auto date = text::readDateText(text, rocMode() ? text::Calendar::Roc : text::Calendar::Gregorian,
+                                       text::ShortRocYears::AsTyped);
+  return date.value_or(QDate());
 }
 
 qint32 numberOf(const QDate& date) { return date.year() * 10000 + date.month() * 100 + date.day(); }
@@ -155,6 +141,12 @@ bool CheckTypedDate(const QString& text) {
   return false;
 }
 
+bool CheckTypedDateCell(QString& text) {
+  if (!CheckTypedDate(text)) return false;
+  if (!IsBlankDate(text)) text = LongToDateStr(DateStrToLong(text));
+  return true;
+}
+
 bool CheckTypedDates(std::initializer_list<QLineEdit*> boxes) {
   for (QLineEdit* box : boxes)
     if (!CheckTypedDate(box->text())) {
@@ -184,7 +176,7 @@ QDate LongToDate(qint32 dateNumber) {
 
 qint32 DateToLong(const QDate& date) {
   if (date.isNull()) return 0;
-  if (!date.isValid() || date.year() < kFirstYear || date.year() > kLastYear) {
+  if (!text::inDateRange(date)) {
     showConversionError(ConversionError::overflow());
     return 0;
   }

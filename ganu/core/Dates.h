@@ -9,20 +9,20 @@ class QLineEdit;
 
 // Dates: the stored date number, the date value and the display text.
 //
-// Date number: yyyymmdd as an integer (20230501) of the Gregorian calendar, years 1000 to 9999; 0 means no date.
+// Date number: yyyymmdd as an integer (20230501) of the Gregorian calendar; 0 means no date. The dates typed and
+// made are those of ROC years 1 to 999 (1912-01-01 to 2910-12-31, text::inDateRange), so that a date shown in either
+// mode reads back as itself; a stored number of another year still shows.
 // Display text, chosen by the session's gYMDate at every call:
 //   - Gregorian mode (gYMDate 0): "yyyy/MM/dd", e.g. "2023/05/01".
 //   - ROC mode (gYMDate not 0): the Republic-of-China year (platform/text/RocDates.h) padded to as many digits as
 //     gROCYearFmt has zeros ("000" or "00"; a longer year is never cut), then "/MM/dd": "112/05/01".
-// A typed ROC year y of any number of digits, leading zeros allowed, is the Gregorian year of ROC year y (no two-digit
-// year window): "88/03/04" and "088/03/04" are both 1999-03-04. Dates before 1912 have an ROC year below 1 and
-// show it with a minus sign ("-011/05/01" is 1900-05-01, "000/05/01" is 1911-05-01); a typed ROC year may carry
-// that sign, so that every date shown reads back as itself.
+// A typed ROC year y of one to three digits, leading zeros allowed, is the Gregorian year of ROC year y (no two-digit
+// year window): "88/03/04" and "088/03/04" are both 1999-03-04.
 //
-// Reading a display text: the text is split at "/" into year, month and day (missing pieces are empty). In ROC
-// mode the year is the leading digits of the year piece, after an optional minus sign (none read 0), as a ROC year;
-// in Gregorian mode the piece as typed. The text is a valid date when the pieces are all digits (no blanks, no
-// mask prompt "_") and form a real date.
+// Reading a display text, by the one date reader of both programs (text::readDateText): the text of the mode,
+// year/month/day, month and day of one or two digits and the year possibly beside the mask's place holders
+// ("88_/03/04"), or the date number of the mode in digits alone ("1150930" in ROC mode, "20260930" in Gregorian
+// mode). Anything else, a partly filled box among them, is no date.
 //
 // Failed conversions show an information box with an empty title and the text "<number>,<description>" (see
 // ConversionError) and give 0, or the null date.
@@ -50,6 +50,9 @@ bool IsBlankDate(const QString& text);
 // The save check of a typed date: a blank box or a valid date passes; anything else ("113/02/30", "000/00/0")
 // shows "日期格式錯誤，請重新輸入!" titled "日期格式錯誤" and gives false.
 bool CheckTypedDate(const QString& text);
+// The same check of a date typed into a grid cell; a date passed is put as dates are shown ("1151231" becomes
+// "115/12/31"); a blank cell stays as it is.
+bool CheckTypedDateCell(QString& text);
 // The check of a period's date boxes before a query: every box holds a date or none. The first box that fails
 // shows CheckTypedDate's message and takes the focus, and the result is false; the boxes after it are not read.
 bool CheckTypedDates(std::initializer_list<QLineEdit*> boxes);
@@ -64,8 +67,8 @@ QDate DispStrToDate(const QString& text);
 // The date value of a date number; 0 gives today. Throws ConversionError when the number is not a valid date.
 QDate LongToDate(qint32 dateNumber);
 
-// The date number of a date value. The null date gives 0 (no date); a year outside 1000 to 9999 shows the error
-// box and gives 0.
+// The date number of a date value. The null date gives 0 (no date); a date outside the range shows the error box
+// and gives 0.
 qint32 DateToLong(const QDate& date);
 
 // The input mask of a date box for a date mask ("###/##/##", gDateMask): digit places that may stay blank, "_" as

@@ -21,6 +21,7 @@ DocLine GridLines::line(int index) const {
   l.unitPrice = number(columns_.unitPrice);
   l.newStock = number(columns_.newStock);
   l.orderText = text(columns_.orderText);
+  l.link = text(columns_.link);
   return l;
 }
 

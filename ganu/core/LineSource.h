@@ -19,6 +19,7 @@ struct DocLine {
   double unitPrice = 0;  // the line's unit price
   double newStock = 0;   // stock after this document, as the window computed it
   QString orderText{};     // manufacturing-order text of a customer-order line
+  QString link{};          // the line's 單號: the note a return line sends back
 };
 
 // The lines of one document: the detail grid of a document window, or plain rows. Only real lines are offered:
@@ -51,6 +52,7 @@ struct GridColumns {
   int unitPrice = 6;
   int newStock = 8;
   int orderText = -1;
+  int link = -1;
 
   // The trade-document grid (delivery notes, receipts, returns); customer orders add the order text in 12.
   static GridColumns trade() { return {}; }

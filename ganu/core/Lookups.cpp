@@ -252,7 +252,9 @@ qint16 HealthInsuranceShare(double insuredAmount, int dependants) {
 }
 
 QString AccountCodeByName(const QString& name) {
-  return textBy(openConnection(&Session::gConnAcct), QStringLiteral("科目清單"), u"科目編號", u"科目名稱", name);
+  // A row without a code (an earlier build stored them) would hand its empty code on in place of the account's.
+  return textOf(openConnection(&Session::gConnAcct),
+                QStringLiteral("SELECT 科目編號 FROM 科目清單 WHERE 科目名稱 = ? AND 科目編號 <> '' LIMIT 1"), {name});
 }
 
 QString AccountNameByCode(const QString& code) {

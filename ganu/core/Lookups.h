@@ -97,7 +97,7 @@ QString PhoneAreaCodeFromPostcode(int postcode);
 qint16 LabourInsuranceShare(double insuredAmount);
 qint16 HealthInsuranceShare(double insuredAmount, int dependants);
 
-QString AccountCodeByName(const QString& name);  // 科目編號 of 科目清單; ""
+QString AccountCodeByName(const QString& name);  // 科目編號 of 科目清單, a row without a code passed by; ""
 QString AccountNameByCode(const QString& code);  // 科目名稱; ""
 
 }  // namespace ganu

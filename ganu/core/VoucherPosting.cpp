@@ -4,7 +4,6 @@
 #include <cmath>
 #include <optional>
 
-#include "ganu/core/Dates.h"
 #include "ganu/core/DocNumbering.h"
 #include "ganu/core/DocTables.h"
 #include "ganu/core/InputFilters.h"
@@ -29,10 +28,20 @@ using platform::Icon;
 // out of range) before anything is read or asked.
 constexpr int kMaxLinesPerSide = 11;
 
-// The voucher's lines, the debit lines first, each side in the order given, with the accounts looked up.
-// `byCode`: the lines give codes.
-std::vector<VoucherLine> resolveLines(const PostingLines& given, bool byCode) {
+// The voucher's lines, the debit lines first, each side in the order given, each account completed from the chart
+// (an empty text when the chart lacks it), and the accounts the chart lacks, each once in line order: the names
+// given without a code found, the codes given without a name found.
+struct ResolvedLines {
   std::vector<VoucherLine> lines;
+  QStringList namesNotInChart;
+  QStringList codesNotInChart;
+};
+
+ResolvedLines resolveLines(const PostingLines& given) {
+  ResolvedLines resolved;
+  const auto missing = [](QStringList& list, const QString& account) {
+    if (!list.contains(account)) list << account;
+  };
   for (bool debit : {true, false}) {
     for (const PostingLine& g : given) {
       if (g.debit != debit) continue;
@@ -40,17 +49,19 @@ std::vector<VoucherLine> resolveLines(const PostingLines& given, bool byCode) {
       line.debit = debit;
       line.amount = g.amount;
       line.summary = g.summary;
-      if (byCode) {
-        line.accountCode = g.account;
-        line.accountName = AccountNameByCode(g.account);
-      } else {
-        line.accountName = g.account;
-        line.accountCode = AccountCodeByName(g.account);
+      line.accountCode = g.accountCode;
+      line.accountName = g.accountName;
+      if (line.accountName.isEmpty() && !line.accountCode.isEmpty()) {
+        line.accountName = AccountNameByCode(line.accountCode);
+        if (line.accountName.isEmpty()) missing(resolved.codesNotInChart, line.accountCode);
+      } else if (line.accountCode.isEmpty() && !line.accountName.isEmpty()) {
+        line.accountCode = AccountCodeByName(line.accountName);
+        if (line.accountCode.isEmpty()) missing(resolved.namesNotInChart, line.accountName);
       }
-      lines.push_back(std::move(line));
+      resolved.lines.push_back(std::move(line));
     }
   }
-  return lines;
+  return resolved;
 }
 
 void refuseOverlongSides(const PostingLines& given) {
@@ -72,18 +83,6 @@ QString confirmationText(const std::vector<VoucherLine>& lines) {
     }
   }
   return text;
-}
-
-// The accounts of the lines that the chart of accounts does not hold, each once, in line order: the names of a
-// document posting's lines found without a code, the codes of a depreciation posting's lines found without a name.
-QStringList accountsNotInChart(const std::vector<VoucherLine>& lines, bool byCode) {
-  QStringList accounts;
-  for (const VoucherLine& l : lines) {
-    const QString& given = byCode ? l.accountCode : l.accountName;
-    const QString& found = byCode ? l.accountName : l.accountCode;
-    if (found.isEmpty() && !given.isEmpty() && !accounts.contains(given)) accounts << given;
-  }
-  return accounts;
 }
 
 bool hasVoucher(const QString& source, const QString& companyNo) {
@@ -124,7 +123,7 @@ std::optional<VoucherPlan> VoucherWhilePostingOff(const QString& source, const Q
 namespace {
 
 VoucherPlan plan(bool depreciation, const std::function<QString()>& settleSource, const PostingLines& lines,
-                 const QString& voucherType, double total, const QString& department, const QString& dateText,
+                 const QString& voucherType, double total, const QString& department, qint32 date,
                  QStringList* told = nullptr) {
   refuseOverlongSides(lines);
   const Session& s = session();
@@ -134,18 +133,20 @@ VoucherPlan plan(bool depreciation, const std::function<QString()>& settleSource
   p.department = department;
   p.companyNo = s.gCompanyNo;
   p.userName = s.gUserName;
-  p.date = DateStrToLong(dateText);
+  p.date = date;
   const bool confirm = !depreciation && s.gAutoCm == 1;
   std::optional<bool> existing;
+  ResolvedLines resolved;
   {
     // The accounts and, when no question comes between, the existing voucher: one read of the accounting file.
     db::ReadTransaction reading(openConnection(&Session::gConnAcct));
-    p.lines = resolveLines(lines, depreciation);
+    resolved = resolveLines(lines);
     if (!confirm) {
       p.source = settleSource();
       existing = hasVoucher(p.source, p.companyNo);
     }
   }
+  p.lines = std::move(resolved.lines);
 
   if (confirm && platform::prompter().message(confirmationText(p.lines), QStringLiteral("拋轉傳票"),
                                               Icon::Information, Buttons::YesNo) != Answer::Yes) {
@@ -162,33 +163,34 @@ VoucherPlan plan(bool depreciation, const std::function<QString()>& settleSource
   p.write = true;
   // Such lines are written without a code (or a name): every posting says so before it writes them, so that no
   // voucher reaches the books with an account the chart lacks unseen. A run of postings tells each account once.
-  QStringList missing = accountsNotInChart(p.lines, depreciation);
-  if (told) {
-    missing.removeIf([told](const QString& account) { return told->contains(account); });
-    *told += missing;
+  for (QStringList* missing : {&resolved.namesNotInChart, &resolved.codesNotInChart}) {
+    if (told) {
+      missing->removeIf([told](const QString& account) { return told->contains(account); });
+      *told += *missing;
+    }
   }
-  if (!missing.isEmpty())
-    platform::inform(depreciation ? CodesNotInChartText(missing) : NotInChartText(missing), QStringLiteral("拋轉傳票"));
+  if (!resolved.namesNotInChart.isEmpty())
+    platform::inform(NotInChartText(resolved.namesNotInChart), QStringLiteral("拋轉傳票"));
+  if (!resolved.codesNotInChart.isEmpty())
+    platform::inform(CodesNotInChartText(resolved.codesNotInChart), QStringLiteral("拋轉傳票"));
   return p;
 }
 
 }  // namespace
 
 VoucherPlan PlanVoucherFromDocument(const QString& source, const PostingLines& lines, const QString& voucherType,
-                                    double total, const QString& department, const QString& dateText) {
-  return plan(false, [&source] { return source; }, lines, voucherType, total, department, dateText);
+                                    double total, const QString& department, qint32 date) {
+  return plan(false, [&source] { return source; }, lines, voucherType, total, department, date);
 }
 
 VoucherPlan PlanVoucherFromDocument(const std::function<QString()>& settleSource, const PostingLines& lines,
-                                    const QString& voucherType, double total, const QString& department,
-                                    const QString& dateText) {
-  return plan(false, settleSource, lines, voucherType, total, department, dateText);
+                                    const QString& voucherType, double total, const QString& department, qint32 date) {
+  return plan(false, settleSource, lines, voucherType, total, department, date);
 }
 
 VoucherPlan PlanDepreciationVoucher(const QString& source, const PostingLines& lines, const QString& voucherType,
-                                    double total, const QString& department, const QString& dateText,
-                                    QStringList* told) {
-  return plan(true, [&source] { return source; }, lines, voucherType, total, department, dateText, told);
+                                    double total, const QString& department, qint32 date, QStringList* told) {
+  return plan(true, [&source] { return source; }, lines, voucherType, total, department, date, told);
 }
 
 namespace {
@@ -362,15 +364,15 @@ QString postAlone(const VoucherPlan& plan) {
 }  // namespace
 
 int PostVoucherFromDocument(const QString& source, const PostingLines& lines, const QString& voucherType,
-                            double total, const QString& department, const QString& dateText) {
-  const VoucherPlan p = PlanVoucherFromDocument(source, lines, voucherType, total, department, dateText);
+                            double total, const QString& department, qint32 date) {
+  const VoucherPlan p = PlanVoucherFromDocument(source, lines, voucherType, total, department, date);
   postAlone(p);
   return p.result;
 }
 
 QString PostDepreciationVoucher(const QString& source, const PostingLines& lines, const QString& voucherType,
-                                double total, const QString& department, const QString& dateText) {
-  return postAlone(PlanDepreciationVoucher(source, lines, voucherType, total, department, dateText));
+                                double total, const QString& department, qint32 date) {
+  return postAlone(PlanDepreciationVoucher(source, lines, voucherType, total, department, date));
 }
 
 bool CheckDocEditable(const QString& buttonKey, const QString& source, const QString& statementStamp) {

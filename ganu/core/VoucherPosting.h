@@ -13,9 +13,10 @@
 // posting it again replaces it after the user agrees; two companies with the same document number never touch
 // each other's vouchers.
 //
-// The caller gives the line set as a list of PostingLine: the account a name for the document postings and a code
-// for the depreciation posting. The debit lines come first in the voucher, each side in the order given; a side
-// of more than eleven lines fails (run-time error 9) before anything is asked.
+// The caller gives the line set as a list of PostingLine, each naming its account by the code or the name it knows
+// (the document postings know names, the depreciation posting codes), and the voucher's date as a date number. The
+// debit lines come first in the voucher, each side in the order given; a side of more than eleven lines fails
+// (run-time error 9) before anything is asked.
 //
 // A posting runs in two steps, so that its questions come before the save's run begins: Plan... reads the line
 // set and asks; WriteVoucher writes inside the save's run (CommitPosting, StockPosting.h). The Post... forms do
@@ -25,12 +26,22 @@ namespace ganu {
 
 class SaveRun;
 
-// One line of a voucher as a posting is given it.
+// One line of a voucher as a posting is given it. The account is given by its code or by its name, and the other
+// is looked up in the chart of accounts (a line giving both keeps both).
 struct PostingLine {
   bool debit = true;
-  QString account;  // the name (document postings) or the code (depreciation posting)
+  QString accountCode;  // 科目編號
+  QString accountName;  // 科目名稱
   double amount = 0;
   QString summary;
+
+  // A line whose account is known by its name (the document postings), or by its code (the depreciation posting).
+  static PostingLine byName(bool debit, const QString& name, double amount, const QString& summary = {}) {
+    return {debit, QString(), name, amount, summary};
+  }
+  static PostingLine byCode(bool debit, const QString& code, double amount, const QString& summary = {}) {
+    return {debit, code, QString(), amount, summary};
+  }
 };
 using PostingLines = std::vector<PostingLine>;
 
@@ -135,23 +146,21 @@ QString NextVoucherNoInRun(SaveRun& run, const QString& prefix);
 // The document posting: asks "請問是否拋轉以下傳票" (title "拋轉傳票") when gAutoCm is 1 (No: result 0, nothing to
 // write), then, when the source already has a voucher, "<source> 已有傳票存在，請問是否重新拋轉？" (title "傳票已存在";
 // No: result 1, the voucher is kept). Account codes are looked up by name (empty when not in 科目清單); a voucher
-// to be written with such lines is announced with NotInChartText (title "拋轉傳票"). The date text becomes a date
-// number (0 when not a valid date).
+// to be written with such lines is announced with NotInChartText (title "拋轉傳票"). `date` is the voucher's date
+// number (0: no date).
 VoucherPlan PlanVoucherFromDocument(const QString& source, const PostingLines& lines, const QString& voucherType,
-                                    double total, const QString& department, const QString& dateText);
+                                    double total, const QString& department, qint32 date);
 // The same with the source settled after the confirmation, just before the existing voucher is looked for: a new
 // document whose proposed number another workstation may have stored while the user answered draws its number
 // there, so that the question names this document's number and no other's. The source is settled once, also when
 // the confirmation is declined.
 VoucherPlan PlanVoucherFromDocument(const std::function<QString()>& settleSource, const PostingLines& lines,
-                                    const QString& voucherType, double total, const QString& department,
-                                    const QString& dateText);
+                                    const QString& voucherType, double total, const QString& department, qint32 date);
 // The depreciation posting: no confirmation; the lines give account codes, whose names are looked up. A voucher
 // to be written with codes the chart lacks is announced with CodesNotInChartText (title "拋轉傳票"); a run that
 // posts many passes `told`, the codes announced so far, so that it tells each code once.
 VoucherPlan PlanDepreciationVoucher(const QString& source, const PostingLines& lines, const QString& voucherType,
-                                    double total, const QString& department, const QString& dateText,
-                                    QStringList* told = nullptr);
+                                    double total, const QString& department, qint32 date, QStringList* told = nullptr);
 
 // Writes a planned voucher inside the run (which must hold the accounting file): removes the vouchers of the
 // source and company with their lines, draws the next number under today's ROC yyyMMdd (4-digit serial, read
@@ -176,10 +185,10 @@ void MoveSourceVouchers(SaveRun& run, const QString& from, const QString& to, co
 
 // Plan and write in one run of their own: result 1 or 0 as the plan's.
 int PostVoucherFromDocument(const QString& source, const PostingLines& lines, const QString& voucherType,
-                            double total, const QString& department, const QString& dateText);
+                            double total, const QString& department, qint32 date);
 // The new voucher number, or "" when the user kept the existing voucher.
 QString PostDepreciationVoucher(const QString& source, const PostingLines& lines, const QString& voucherType,
-                                double total, const QString& department, const QString& dateText);
+                                double total, const QString& department, qint32 date);
 
 // Whether the command of a toolbar button may change a document: Edit ("mButton2") and Delete ("mButton3") are
 // refused when the source's voucher of this company has been reviewed ("<source> 已產生會計傳票且已覆核，不能修改！",

@@ -21,6 +21,7 @@
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/NumberBox.h"
 
 namespace ganu::documents {
 
@@ -373,14 +374,9 @@ bool DocumentLines::isNumberColumn(int col) const {
 }
 
 bool DocumentLines::validateEdit(int col, QString& text) const {
-  if (!isNumberColumn(col)) return true;
-  const std::optional<double> value = text::readTypedNumber(text);
-  if (!value) {
-    platform::inform(QStringLiteral("字元輸入錯誤，請輸入數字!"), QStringLiteral("字元錯誤"));
-    return false;
-  }
-  text = text::numberText(*value);
-  return true;
+  // A date cell takes the forms every date box takes.
+  if (!isNumberColumn(col)) return lines_.acceptTyped(col, text);
+  return platform::acceptTypedNumberCell(text);
 }
 
 void DocumentLines::afterEdit(int row, int col) {

@@ -15,6 +15,7 @@
 #include "ganu/core/WindowParts.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/NumberBox.h"
 
 namespace ganu::documents {
 
@@ -44,6 +45,7 @@ QGroupBox* DocumentSettingsDialog::frame(const char* name, const char* title, QR
 std::array<QToolButton*, 2> DocumentSettingsDialog::upDown(QWidget* f, QLineEdit* box, double low, const QString& name,
                                                             int left, int top) {
   const std::array<QToolButton*, 2> pair = placeUpDown(f, box, low, 1e300);
+  numberBoxes_.push_back(box);
   pair[0]->setObjectName(name + QStringLiteral("Up"));
   pair[0]->setGeometry(inTwips(f, left, top, 255, 165));
   pair[1]->setObjectName(name + QStringLiteral("Down"));
@@ -141,6 +143,12 @@ void DocumentSettingsDialog::load() {
 }
 
 bool DocumentSettingsDialog::save() {
+  // A number box holds one finite number, read as every number box reads it ("1,200" is 1200), or nothing is saved.
+  for (QLineEdit* box : numberBoxes_) {
+    const std::optional<double> value = platform::acceptTypedNumber(box);
+    if (!value) return false;
+    box->setText(text::numberText(*value));
+  }
   platform::SettingsSave held;
   if (text::readNumber(Text1->text()) < 200) Text1->setText(QStringLiteral("200"));
   put("Trade", key("ANum"), Option1[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));

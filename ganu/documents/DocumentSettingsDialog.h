@@ -62,7 +62,8 @@ class DocumentSettingsDialog : public QDialog {
   void placeProcessKindFrame(QRect twipGeometry);
   QGroupBox* frame(const char* name, const char* title, QRect twipGeometry);
   QRect inTwips(QWidget* parent, int left, int top, int width, int height) const;
-  // A box's up-down pair, named `name` + Up / Down, stacked at (left, top); never below `low`, no upper limit.
+  // A box's up-down pair, named `name` + Up / Down, stacked at (left, top); never below `low`, no upper limit. The
+  // box is a number box: save refuses a text that is no finite number.
   std::array<QToolButton*, 2> upDown(QWidget* f, QLineEdit* box, double low, const QString& name, int left, int top);
 
   // A check box of the window's own options at `top` twips in `frame`, stored as "0" or "1" under `section` / `key`
@@ -89,6 +90,7 @@ class DocumentSettingsDialog : public QDialog {
   QString prefix_;
   QString stockKey_;  // empty: the window has no default stock mode (no Op4 frame)
   std::vector<Flag> flags_;
+  std::vector<QLineEdit*> numberBoxes_;  // the boxes with an up-down pair: checked before anything is saved
 };
 
 }  // namespace ganu::documents

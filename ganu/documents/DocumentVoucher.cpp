@@ -8,9 +8,10 @@ PostingLines TradeVoucherLines(const VoucherAccounts& accounts, const QString& p
                                const QString& tax, const QString& total) {
   const double taxAmount = text::readNumber(tax);
   const bool partnerDebit = accounts.partnerDebit;
-  PostingLines lines{{partnerDebit, accounts.partner, text::readNumber(total), partnerName},
-                     {!partnerDebit, accounts.goods, text::readNumber(subtotal), QString()}};
-  if (taxAmount != 0) lines.push_back({!partnerDebit, accounts.tax, taxAmount, QString()});
+  PostingLines lines{
+      PostingLine::byName(partnerDebit, accounts.partner, text::readNumber(total), partnerName),
+      PostingLine::byName(!partnerDebit, accounts.goods, text::readNumber(subtotal))};
+  if (taxAmount != 0) lines.push_back(PostingLine::byName(!partnerDebit, accounts.tax, taxAmount));
   return lines;
 }
 

@@ -338,14 +338,10 @@ QWidget* DocumentWindow::firstBoxToFill() const {
 }
 
 void DocumentWindow::orderTabsByEnterChain() {
-  QWidget* box = numberBox();
-  // A chain that loops back stops where it began.
-  for (size_t steps = 0; box && steps <= enter_.size(); ++steps) {
-    const auto next = enter_.find(box);
-    if (next == enter_.end() || !next->second.next || next->second.next == numberBox()) return;
-    setTabOrder(box, next->second.next);
-    box = next->second.next;
-  }
+  std::vector<std::pair<QWidget*, QWidget*>> chain;
+  for (const auto& [box, enter] : enter_)
+    if (box->isWidgetType()) chain.emplace_back(static_cast<QWidget*>(box), enter.next);
+  records::orderTabsByEnter(numberBox(), chain);
 }
 
 // --- Totals, currency ----------------------------------------------------------------------------------------------
@@ -435,7 +431,7 @@ std::optional<VoucherPlan> DocumentWindow::planTradeVoucher(bool ticked, const V
   const PostingLines lines = TradeVoucherLines(accounts, partner_.name->text(), money_.subtotal->text(),
                                                money_.tax->text(), money_.total->text());
   return PlanVoucherFromDocument(settleSource, lines, QStringLiteral("轉帳"), value(money_.total), txt_[6]->text(),
-                                 MBox_Imp[0]->text());
+                                 DateStrToLong(MBox_Imp[0]->text()));
 }
 
 std::optional<VoucherPlan> DocumentWindow::voucherWhilePostingOff(const QString& source) {

@@ -208,7 +208,7 @@ void NoteWindow::placeFindBox(int labelLeft, int boxLeft, int top, int boxWidth)
 }
 
 void NoteWindow::wireNoteHeader(std::span<QLineEdit*> txt, QLineEdit* department,
-                                const std::vector<std::pair<QWidget*, QWidget*>>& enter) {
+                                const std::vector<std::pair<QWidget*, QWidget*>>& enter, TabWalk tabs) {
   connect(TxtFind, &QLineEdit::returnPressed, this, [this] { quickFindFrom(TxtFind); });
   // F4 anywhere in the window puts the focus on the line grid, on row 1, column 1.
   auto* f4 = new QShortcut(QKeySequence(Qt::Key_F4), this);
@@ -240,6 +240,7 @@ void NoteWindow::wireNoteHeader(std::span<QLineEdit*> txt, QLineEdit* department
   auto* filter = new HeaderKeyFilter(this, chain, phraseBoxes, [this] { return mode() != records::RecordMode::Browse; });
   for (const auto& [box, next] : enter) box->installEventFilter(filter);
   for (QLineEdit* box : phraseBoxes) box->installEventFilter(filter);
+  if (tabs == TabWalk::AlongEnter && !enter.empty()) records::orderTabsByEnter(enter.front().first, enter);
 }
 
 void NoteWindow::printLines(const QString& title, const std::function<report::Report()>& build) {

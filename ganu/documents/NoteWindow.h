@@ -104,8 +104,11 @@ class NoteWindow : public records::RecordWindow {
   void placeFindBox(int labelLeft, int boxLeft, int top, int boxWidth = 1980);
   // The wiring of the header: the find box, F4 to the lines, the date and department pickers (the picked name into
   // `department`), the Enter chain `enter` (box, next) while adding or editing, F5 and F6 in every box of `txt`.
+  // Tab walks the header as its controls lie, or along the Enter chain from the first pair's box (as in the trade
+  // documents, orderTabsByEnter).
+  enum class TabWalk { AsPlaced, AlongEnter };
   void wireNoteHeader(std::span<QLineEdit*> txt, QLineEdit* department,
-                      const std::vector<std::pair<QWidget*, QWidget*>>& enter);
+                      const std::vector<std::pair<QWidget*, QWidget*>>& enter, TabWalk tabs = TabWalk::AsPlaced);
 
   // The print options for `title`, then the printout `build` gives.
   void printLines(const QString& title, const std::function<report::Report()>& build);

@@ -38,6 +38,11 @@ QString show(const QVariant& value, const QString& format) {
   return grid::formatNumber(NzNum(value), pattern(format));
 }
 
+QString priceText(double value, Grouping grouping) {
+  const QString decimals = pattern(Price);
+  return grid::formatNumber(value, grouping == Grouping::Thousands ? QStringLiteral("#,##") + decimals : decimals);
+}
+
 }  // namespace formats
 
 namespace {

@@ -43,6 +43,11 @@ inline const QString Quantity = QStringLiteral("$quantity");  // gQtyFmt
 QString pattern(const QString& format);
 // A stored number in a format; an empty format writes the value as stored ("" for Null).
 QString show(const QVariant& value, const QString& format);
+// Whether a figure is written with digit groups ("1,234.50") or without ("1234.50"): each place writes its prices
+// as it always has, the reports and outputs with groups, the entry grids without.
+enum class Grouping { None, Thousands };
+// A price in the session's price format (gPriceFmt), rounded half away from zero to its decimals.
+QString priceText(double value, Grouping grouping);
 }  // namespace formats
 
 struct Field {

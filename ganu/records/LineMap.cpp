@@ -182,6 +182,28 @@ QVariant LineMap::cellValue(int row, const LineColumn& c) const {
   return grid_.ValueMatrix(row, c.gridColumn);
 }
 
+bool LineMap::acceptTyped(int gridColumn, QString& text) const {
+  for (const LineColumn& c : columns_) {
+    if (c.gridColumn != gridColumn) continue;
+    if (c.kind == LineKind::Date) return CheckTypedDateCell(text);
+  }
+  return true;
+}
+
+bool LineMap::checkTyped() const {
+  for (int row = grid_.FixedRows(); row < grid_.Rows(); ++row) {
+    if (required_ >= 0 && grid_.TextMatrix(row, required_).isEmpty()) continue;
+    for (const LineColumn& c : columns_) {
+      if (!holdsStoredValue(c) || !c.stored || c.kind != LineKind::Date) continue;
+      QString text = grid_.TextMatrix(row, c.gridColumn);
+      if (acceptTyped(c.gridColumn, text)) continue;
+      grid_.select(row, c.gridColumn);
+      return false;
+    }
+  }
+  return true;
+}
+
 void LineMap::write(SaveRun& run, const QString& number, bool editing) const {
   const QString table = run.table(table_.file, table_.table);
   const QString key = QStringLiteral(" WHERE ") + db::quoteId(table_.keyColumn) + QStringLiteral(" = ?");
@@ -304,6 +326,7 @@ GridColumns LineMap::postingColumns(int newStockColumn, int orderTextColumn) con
   columns.unitPrice = at("單價");
   columns.newStock = newStockColumn;
   columns.orderText = orderTextColumn;
+  columns.link = at("單號");
   return columns;
 }
 

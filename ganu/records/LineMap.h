@@ -123,6 +123,13 @@ class LineMap {
   // loaded line gone from the table, fails the run with db::Error(ErrRowChanged, RowChanged), having written
   // nothing. The grid rows find their stored lines by RowData, which moves with them.
   void write(SaveRun& run, const QString& number, bool editing) const;
+  // The check of a text typed into a cell of the grid column: a date column takes a date or none
+  // (CheckTypedDateCell, which puts it as dates are shown); a refused text is answered and gives false. Other
+  // columns take any text here (the number cells are the windows' own: some take a day or a mark as well).
+  bool acceptTyped(int gridColumn, QString& text) const;
+  // The save's check of the date cells of every row it would store, by the same rule: the first cell refused is
+  // answered and selected, and the check gives false.
+  bool checkTyped() const;
   // Line numbers 1, 2, 3 ... in the line-number column of rows 1 to n; the entry row's is empty.
   void renumber();
   // The last row is blank: a new blank row is added when the last holds anything.
@@ -131,7 +138,7 @@ class LineMap {
   int lineCount() const;
 
   // The lines for the shortage analysis and the stock posting: the grid columns of 品號, 品名, 庫存, 數量, 單位,
-  // 單價 by their database columns; a new-stock column and an order-text column can be named.
+  // 單價, 單號 by their database columns; a new-stock column and an order-text column can be named.
   GridColumns postingColumns(int newStockColumn = -1, int orderTextColumn = -1) const;
   GridLines lineSource(int newStockColumn = -1, int orderTextColumn = -1) const {
     return GridLines(grid_, postingColumns(newStockColumn, orderTextColumn));

@@ -30,6 +30,12 @@ constexpr int kStatusBarTwips = 345;
 // The toolbar's letters, seen before any control and before the window's own key handling: an application filter
 // of its own, so that a window overriding eventFilter (a number box's key check, an Enter chain) never takes Alt +
 // a letter for typing.
+//
+// A key pressed in a modal dialog stays the dialog's until it is released. Alt+S chooses in a pick and closes it;
+// the key still held then repeats into this window, and the first repeat after the focus moved can come as a
+// fresh press (the system pairs a repeat with a release sent to the window that had the focus). So every press of
+// that key here, and its shortcut check, is swallowed until the key comes up or another key is pressed (only the
+// last key pressed repeats); a repeat of it is never this window's.
 class RecordWindow::ToolbarLetters : public QObject {
  public:
   explicit ToolbarLetters(RecordWindow* window) : QObject(window), window_(window) {}
@@ -37,29 +43,37 @@ class RecordWindow::ToolbarLetters : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     const QEvent::Type type = event->type();
-    if ((type != QEvent::KeyPress && type != QEvent::ShortcutOverride) || !watched->isWidgetType()) return false;
-    const auto& key = *static_cast<QKeyEvent*>(event);
-    QWidget* pressedIn = static_cast<QWidget*>(watched)->window();
-    // A press that a dialog's button letter takes arrives only as its shortcut check, never as a key press.
-    if (type == QEvent::ShortcutOverride) {
-      if (!key.isAutoRepeat()) pressedIn_ = pressedIn, pressedKey_ = key.key();
+    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride && type != QEvent::KeyRelease) return false;
+    if (!watched->isWidgetType()) return false;
+    auto& key = *static_cast<QKeyEvent*>(event);
+    if (isModifier(key.key())) return false;
+    if (type == QEvent::KeyRelease) {
+      if (!key.isAutoRepeat() && key.key() == pressedElsewhere_) stillDown_ = false;
       return false;
     }
-    if (!key.isAutoRepeat()) {
-      pressedIn_ = pressedIn;
-      pressedKey_ = key.key();
-    } else if (pressedIn == window_ && key.key() == pressedKey_ && pressedIn_ != window_) {
-      // A key held down in a modal dialog (Alt+S of a pick, which closes the pick) repeats into this window once the
-      // dialog is gone: the press was the dialog's, and so are its repeats.
+    const bool here = static_cast<QWidget*>(watched)->window() == window_;
+    if (here && key.key() == pressedElsewhere_ && (stillDown_ || key.isAutoRepeat())) {
+      key.accept();  // a shortcut check taken here fires no shortcut either
       return true;
     }
+    if (!key.isAutoRepeat()) {
+      pressedElsewhere_ = here ? 0 : key.key();
+      stillDown_ = !here;
+    }
+    // A press that a dialog's button letter takes arrives only as its shortcut check, never as a key press.
+    if (type == QEvent::ShortcutOverride) return false;
     return window_->runToolbarLetter(watched, key);
   }
 
  private:
+  static bool isModifier(int key) {
+    return key == Qt::Key_Alt || key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Meta ||
+           key == Qt::Key_AltGr;
+  }
+
   RecordWindow* window_;
-  QPointer<QWidget> pressedIn_;
-  int pressedKey_ = 0;
+  int pressedElsewhere_ = 0;  // the key last pressed, when it was pressed in another window
+  bool stillDown_ = false;    // and it has not come up since
 };
 
 RecordWindow::RecordWindow(Parameters parameters, QWidget* parent)
@@ -269,6 +283,9 @@ void RecordWindow::focusBox(QWidget* box) {
 
 LineMap& RecordWindow::setLineMap(grid::FlexGrid& grid, LineTable table, std::vector<LineColumn> columns) {
   lines_ = std::make_unique<LineMap>(grid, std::move(table), std::move(columns));
+  // A date cell refuses a text that names no date, unless the window checks its cells itself.
+  if (!grid.onValidateEdit)
+    grid.onValidateEdit = [map = lines_.get()](int, int col, QString& text) { return map->acceptTyped(col, text); };
   return *lines_;
 }
 
@@ -305,7 +322,9 @@ void RecordWindow::applyModeEditability(RecordMode mode) {
     lines_->grid().setEditable(mode == RecordMode::Browse ? grid::EditMode::None : grid::EditMode::KeyboardMouse);
 }
 
-bool RecordWindow::checkTypedValues() { return !fields_ || fields_->checkTyped(); }
+bool RecordWindow::checkTypedValues() {
+  return (!fields_ || fields_->checkTyped()) && (!lines_ || lines_->checkTyped());
+}
 
 void RecordWindow::writeRecord(db::Snapshot& records, SaveRun&) {
   if (fields_) fields_->write(records);
@@ -379,5 +398,25 @@ QRect RecordWindow::twips(int left, int top, int width, int height) const {
 int RecordWindow::twipsToPx(int twips) const { return platform::twipsToPixels(twips, logicalDpiX()); }
 
 void RecordWindow::setBusy(bool on) { session().ui.setBusyCursor(on); }
+
+void orderTabsByEnter(QWidget* first, const std::vector<std::pair<QWidget*, QWidget*>>& enter) {
+  const auto nextOf = [&enter](QWidget* box) -> QWidget* {
+    for (const auto& [from, to] : enter)
+      if (from == box) return to;
+    return nullptr;
+  };
+  std::vector<QWidget*> walk;
+  for (QWidget* box = first; box && std::find(walk.begin(), walk.end(), box) == walk.end(); box = nextOf(box))
+    walk.push_back(box);
+  std::vector<QWidget*> order;
+  for (QWidget* box : walk) {
+    for (const auto& [from, to] : enter)
+      if (to == box && from != box && std::find(walk.begin(), walk.end(), from) == walk.end() &&
+          std::find(order.begin(), order.end(), from) == order.end())
+        order.push_back(from);
+    order.push_back(box);
+  }
+  for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
 
 }  // namespace ganu::records

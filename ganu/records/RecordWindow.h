@@ -145,7 +145,8 @@ class RecordWindow : public QWidget, public ClosingQuestion, protected RecordHoo
 
   // --- Services for the windows -----------------------------------------------------------------------------
   void setFieldMap(FieldMap* fields) { fields_ = fields; }
-  // The window's lines; the map lives as long as the window.
+  // The window's lines; the map lives as long as the window. A grid without its own check of typed cells gets the
+  // map's date check (LineMap::acceptTyped).
   LineMap& setLineMap(grid::FlexGrid& grid, LineTable table, std::vector<LineColumn> columns);
   void addDeletedLineList(DeletedLines* list) { deletedLists_.push_back(list); }
 
@@ -203,5 +204,12 @@ class RecordWindow : public QWidget, public ClosingQuestion, protected RecordHoo
   bool loaded_ = false;
   bool closeAgreed_ = false;  // the close question was answered OK ahead of the closing
 };
+
+// Tab walks a header's boxes as Enter does: from `first`, each box's Enter target (`next`, null at the chain's end)
+// comes right after it. A box off that walk whose Enter leads into it (a date box that Enter leaves for the box the
+// number leads to) is placed right before its target, so Tab from it goes where Enter goes. What no chain names
+// (a picker button, a tick box placed between two boxes) comes after the walk. A chain that loops back stops where
+// it meets a box already placed.
+void orderTabsByEnter(QWidget* first, const std::vector<std::pair<QWidget*, QWidget*>>& enter);
 
 }  // namespace ganu::records

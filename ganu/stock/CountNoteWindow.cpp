@@ -115,7 +115,9 @@ void CountNoteWindow::buildForm() {
   loadListSettings();
   layoutGrid();
   // Enter walks number, date, 盤點員, 備註 while adding or editing (製單員 is never typed).
-  wireNoteHeader(Txt, nullptr, {{Txt[0], MBox_Imp0}, {MBox_Imp0, Txt[2]}, {Txt[1], Txt[2]}, {Txt[2], Txt[3]}});
+  const auto at = [fields](const char* column) { return fields->box(QString::fromUtf8(column)); };
+  wireNoteHeader(Txt, nullptr,
+                 {{at("編號"), MBox_Imp0}, {MBox_Imp0, at("盤點員")}, {at("製單員"), at("盤點員")}, {at("盤點員"), at("備註")}});
   connect(Cmd_User, &QPushButton::clicked, this, [this] {
     if (mode() == records::RecordMode::Browse || !documents::documentDialogs().pickStaff) return;
     const auto picked = documents::documentDialogs().pickStaff(this);
@@ -124,7 +126,9 @@ void CountNoteWindow::buildForm() {
   for (int i = 0; i < 2; ++i)
     connect(Txt2[size_t(i)], &QLineEdit::textChanged, this, [this, i](const QString& t) { searchList(i == 0 ? kCode : kName, t); });
   fa->onBeforeEdit = [this](int, int col) { return mode() != records::RecordMode::Browse && col >= kCounted && col <= kNote; };
-  fa->onValidateEdit = [](int, int col, QString& typed) { return acceptTypedQuantity(col, typed); };
+  fa->onValidateEdit = [this](int row, int col, QString& typed) {
+    return acceptTypedQuantity(col, typed) && keepsCountOnHand(row, col, typed);
+  };
   fa->onAfterEdit = [this](int row, int col) { deriveQuantity(row, col); };
 }
 
@@ -137,6 +141,30 @@ bool CountNoteWindow::acceptTypedQuantity(int col, QString& typed) {
   }
   typed = ::text::numberText(*value);
   return true;
+}
+
+bool CountNoteWindow::keepsCountOnHand(int row, int col, const QString& typed) const {
+  const double value = ::text::readNumber(typed);
+  const double counted = col == kCounted      ? value
+                         : col == kDifference ? ::text::readNumber(fa->TextMatrix(row, kListed)) + value
+                                              : 0;
+  if (counted >= 0) return true;
+  platform::inform(QString::fromUtf8(kNegativeCountMessage), QStringLiteral("數量錯誤"));
+  return false;
+}
+
+bool CountNoteWindow::validateSave() {
+  if (!NoteWindow::validateSave()) return false;
+  const std::vector<CountEntry> entries = gridEntries();
+  const CountEntry* negative = FirstNegativeCount(entries);
+  if (!negative) return true;
+  for (int r = 1; r < fa->Rows(); ++r)
+    if (fa->TextMatrix(r, kCode) == negative->code) {
+      fa->select(r, kCounted);
+      break;
+    }
+  platform::inform(QString::fromUtf8(kNegativeCountMessage), QStringLiteral("數量錯誤"));
+  return false;
 }
 
 void CountNoteWindow::layoutGrid() {

@@ -37,6 +37,9 @@ class CountNoteWindow : public documents::NoteWindow {
   // A typed 盤點量 or 調整量 is one number (blanks skipped, empty is 0); anything else is refused with a message
   // and the cell keeps what it held.
   static bool acceptTypedQuantity(int col, QString& typed);
+  // A typed 盤點量, or a 調整量 with the listed figure, counts 0 or more; a count below 0 is refused with a message
+  // and the cell keeps what it held.
+  bool keepsCountOnHand(int row, int col, const QString& typed) const;
   // The derived quantity after an edit of column 4 or 5 (add and edit mode).
   void deriveQuantity(int row, int col);
   // The rows of `codes` listed again: today's figure as the listed one, the counted quantity as typed, the
@@ -62,6 +65,8 @@ class CountNoteWindow : public documents::NoteWindow {
   virtual QStringList listCategories() const { return {}; }
 
   void buildForm() override;
+  // The note's checks, and no line counting below 0 (the line made current).
+  bool validateSave() override;
   QString proposeNumber() override;
   void prepareNewRecord() override;
   void showRecord() override;

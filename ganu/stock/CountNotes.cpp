@@ -47,7 +47,7 @@ QStringList ChosenCategories() {
   return out;
 }
 
-void SaveCategoryChoice(const std::vector<bool>& chosen) {
+void SaveCategoryChoice(platform::SettingsSave&, const std::vector<bool>& chosen) {
   QString flags;
   for (bool on : chosen) flags += on ? QLatin1Char('1') : QLatin1Char('0');
   platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("StkvSet"), flags);
@@ -101,12 +101,22 @@ bool countsDiffer(const CountEntry& e) { return !e.code.isEmpty() && e.differenc
 
 }  // namespace
 
+const char* const kNegativeCountMessage = "盤點量不得小於 0，請重新輸入！";
+
+const CountEntry* FirstNegativeCount(const std::vector<CountEntry>& entries) {
+  for (const CountEntry& e : entries)
+    if (countsDiffer(e) && e.counted < 0) return &e;
+  return nullptr;
+}
+
 CountedMeanwhile::CountedMeanwhile(const CountNoteKind& kind, std::vector<Product> products)
     : RuntimeError(3197, countedMeanwhileText(kind, products)), products_(std::move(products)),
       message_(countedMeanwhileText(kind, products_)) {}
 
 void WriteCountLines(SaveRun& run, const CountNoteKind& kind, const QString& number,
                      const std::vector<CountEntry>& entries, bool post) {
+  if (const CountEntry* negative = FirstNegativeCount(entries))
+    throw RuntimeError(5, negative->code + QStringLiteral(" ") + QString::fromUtf8(kNegativeCountMessage));
   const QString header = run.table(&Session::gConnSubTrade, kind.table);
   const QString lines = run.table(&Session::gConnSubTrade, kind.lineTable());
   if (post) {

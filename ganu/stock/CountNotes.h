@@ -6,6 +6,10 @@
 
 #include "ganu/core/RuntimeError.h"
 
+namespace platform {
+class SettingsSave;
+}
+
 // Count notes: the stock count note (盤點單), which counts the products' stock (產品.庫存), and the defective-stock
 // note (堪盤單), which counts their defective quantity (產品.不堪品量). A note lists every product of its list with the
 // quantity recorded; the user types the counted quantity or the difference; a save stores the lines whose
@@ -50,8 +54,8 @@ QStringList ChosenCategories();
 // The category list of PRTSet7 and its choice flags, for the settings dialog.
 QStringList CategoryList();
 std::vector<bool> CategoryChoice();
-// Writes StkvSet: one character per category in list order.
-void SaveCategoryChoice(const std::vector<bool>& chosen);
+// Writes StkvSet: one character per category in list order, inside the caller's settings save, which writes it.
+void SaveCategoryChoice(platform::SettingsSave& save, const std::vector<bool>& chosen);
 
 // The products that are not withdrawn, by code, with the kind's figure; for the stock count only those of the
 // chosen categories when any is chosen.
@@ -101,10 +105,16 @@ class CountedMeanwhile : public RuntimeError {
   QString message_;
 };
 
+// Goods on hand are never fewer than none: the message for a counted quantity below 0, and the first entry to be
+// stored (a code and a difference other than 0) that counts one; none when every such count is 0 or more.
+extern const char* const kNegativeCountMessage;
+const CountEntry* FirstNegativeCount(const std::vector<CountEntry>& entries);
+
 // Inside the run: the note's lines replaced by the entries with a code and a difference other than 0, and, when
 // `post`, each product's figure moved by its line's difference (a code no product has moves nothing) and the note
 // given the next posting number. A product that another note posted after the entry's mark raises
-// CountedMeanwhile, naming every such product, before anything of the posting stands.
+// CountedMeanwhile, naming every such product, before anything of the posting stands. An entry counting below 0
+// raises RuntimeError 5 with kNegativeCountMessage before anything is written.
 void WriteCountLines(SaveRun& run, const CountNoteKind& kind, const QString& number,
                      const std::vector<CountEntry>& entries, bool post);
 

@@ -41,7 +41,7 @@ bool frmStkvSET::saveCategoryChoice() const {
   platform::SettingsSave held;
   std::vector<bool> chosen;
   for (int i = 0; i < List1->count(); ++i) chosen.push_back(List1->item(i)->isSelected());
-  SaveCategoryChoice(chosen);
+  SaveCategoryChoice(held, chosen);
   return held.writeFile();
 }
 

@@ -22,4 +22,17 @@ std::optional<double> acceptTypedNumber(QLineEdit* box) {
   return value;
 }
 
+std::optional<double> acceptTypedNumberWithin(const QString& typed, double low, double high) {
+  const std::optional<double> value = acceptTypedNumber(typed);
+  if (!value || (*value >= low && *value <= high)) return value;
+  inform(QStringLiteral("數值超出範圍，請重新輸入!"), QStringLiteral("字元錯誤"));
+  return std::nullopt;
+}
+
+bool acceptTypedNumberCell(QString& text) {
+  const std::optional<double> value = acceptTypedNumber(text);
+  if (value) text = text::numberText(*value);
+  return value.has_value();
+}
+
 }  // namespace platform

@@ -13,5 +13,11 @@ namespace platform {
 std::optional<double> acceptTypedNumber(const QString& typed);
 // The same for a box, which takes the focus, its text selected, when it is refused.
 std::optional<double> acceptTypedNumber(QLineEdit* box);
+// The same, the value also from `low` to `high`: a finite value beyond them shows "數值超出範圍，請重新輸入!" titled
+// "字元錯誤" and gives no value, so that nothing stores a figure its reader would cut to a limit.
+std::optional<double> acceptTypedNumberWithin(const QString& typed, double low, double high);
+// The same for a grid cell's edited text, which a number passed replaces as numbers are written ("1,200" becomes
+// "1200", an empty text "0"); false when it is refused.
+bool acceptTypedNumberCell(QString& text);
 
 }  // namespace platform

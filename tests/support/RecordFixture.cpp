@@ -155,7 +155,8 @@ QString DocumentTest::deliveryNotes() const {
 }
 
 PostingLines DocumentTest::voucherLines(double amount) {
-  return {{true, QStringLiteral("應收帳款"), amount, QString()}, {false, QStringLiteral("銷貨收入"), amount, QString()}};
+  return {PostingLine::byName(true, QStringLiteral("應收帳款"), amount),
+          PostingLine::byName(false, QStringLiteral("銷貨收入"), amount)};
 }
 
 void DocumentTest::installWriteCounters(const std::vector<WrittenFile>& files) {

@@ -1,6 +1,7 @@
 #include "ganu/accounting/accounts/Chart.h"
 
 #include <QSet>
+#include <map>
 
 #include "ganu/core/DocTables.h"
 #include "ganu/core/NamedRow.h"
@@ -99,33 +100,78 @@ ChartRead ReadChart(QChar letter, const QString& groupNumber) {
 namespace {
 
 bool nothingTyped(const AccountGroup& g) { return g.number.isEmpty() && g.name.isEmpty() && g.secondName.isEmpty(); }
+bool nothingTyped(const Account& a) { return a == Account{}; }
 
-// A group is filed by its number: a row with a name and no number would be a group no account belongs to.
-void refuseGroupsWithoutNumber(const ClassEdit& edit) {
-  for (size_t i = 0; i < edit.typed.size(); ++i) {
-    const AccountGroup& g = edit.typed[i];
-    if (g.number.isEmpty() && !nothingTyped(g))
-      throw ChartRowRefused(ChartRowRefused::Grid::Groups, int(i) + 1, QStringLiteral("第 %1 列：請輸入中類編號！").arg(i + 1),
-                            QStringLiteral("編號錯誤"), edit.letter);
+QString rowText(size_t i, const QString& what) { return QStringLiteral("第 %1 列：").arg(i + 1) + what; }
+
+ChartRowRefused groupRowRefused(const ClassEdit& edit, size_t i, const QString& what, const QString& title) {
+  return ChartRowRefused(ChartRowRefused::Grid::Groups, int(i) + 1, rowText(i, what), title, edit.letter);
+}
+
+ChartRowRefused accountRowRefused(const GroupEdit& edit, size_t i, const QString& what, const QString& title) {
+  return ChartRowRefused(ChartRowRefused::Grid::Accounts, int(i) + 1, rowText(i, what), title, edit.letter, edit.number);
+}
+
+QString classCaption(QChar letter) {
+  for (const AccountClass& c : AccountClasses())
+    if (c.letter == letter) return c.caption;
+  return QString(letter);
+}
+
+// The group grid's own check, and one number for one group of the whole chart: a group's accounts are those whose
+// code begins with its number, so a number that is not two digits holds no account, and a number filed twice
+// would show the same accounts twice. Run once the edited classes' stored groups are out of the way, so that what
+// is left stored belongs to the other classes.
+void refuseBadGroups(SaveRun& run, const QString& groupsTable, const std::vector<ClassEdit>& edits) {
+  std::map<QString, QChar> typed;  // number -> the class it was typed under
+  for (const ClassEdit& edit : edits) {
+    for (size_t i = 0; i < edit.typed.size(); ++i) {
+      const AccountGroup& g = edit.typed[i];
+      if (nothingTyped(g)) continue;
+      if (g.number.isEmpty()) throw groupRowRefused(edit, i, QStringLiteral("請輸入中類編號！"), QStringLiteral("編號錯誤"));
+      if (!IsGroupNumber(g.number))
+        throw groupRowRefused(edit, i, QStringLiteral("中類編號需為 2 位數字！"), QStringLiteral("編號錯誤"));
+      QChar holder;
+      if (auto t = typed.find(g.number); t != typed.end()) {
+        holder = t->second;
+      } else {
+        const QString stored = run.scalar(QStringLiteral("SELECT 大類編號 FROM ") + groupsTable +
+                                              QStringLiteral(" WHERE 中類編號 = ? LIMIT 1"),
+                                          {g.number})
+                                   .toString();
+        if (!stored.isEmpty()) holder = stored.front();
+      }
+      if (holder == edit.letter)
+        throw groupRowRefused(edit, i, QStringLiteral("中類編號 %1 重複，請重新輸入！").arg(g.number), QStringLiteral("編號重複"));
+      if (!holder.isNull())
+        throw groupRowRefused(edit, i, QStringLiteral("中類編號 %1 已屬 %2，請重新輸入！").arg(g.number, classCaption(holder)),
+                              QStringLiteral("編號重複"));
+      typed[g.number] = edit.letter;
+    }
   }
 }
 
-// The first typed account whose code an earlier typed row, or a stored account left by the save, already holds.
-void refuseDuplicateCodes(SaveRun& run, const QString& accountsTable, const std::vector<GroupEdit>& edits) {
+// An account is found by its code: a row without one would belong to no group and be found by no code, yet the
+// look-up by name would hand its empty code to a voucher line. The side is one of the side cell's list. A typed code
+// that an earlier typed row, or a stored account left by the save, already holds is refused. Run once the edited
+// groups' stored accounts are out of the way.
+void refuseBadAccounts(SaveRun& run, const QString& accountsTable, const std::vector<GroupEdit>& edits) {
   QSet<QString> typed;
   for (const GroupEdit& edit : edits) {
     for (size_t i = 0; i < edit.typed.size(); ++i) {
-      const QString& code = edit.typed[i].code;
-      if (code.isEmpty()) continue;
-      const QString key = text::codeKey(code);
+      const Account& a = edit.typed[i];
+      if (nothingTyped(a)) continue;
+      if (a.code.isEmpty()) throw accountRowRefused(edit, i, QStringLiteral("請輸入科目編號！"), QStringLiteral("編號錯誤"));
+      if (!a.side.isEmpty() && a.side != QStringLiteral("借") && a.side != QStringLiteral("貸"))
+        throw accountRowRefused(edit, i, QStringLiteral("借貸別需為「借」或「貸」！"), QStringLiteral("借貸別錯誤"));
+      const QString key = text::codeKey(a.code);
       const bool stored = !run.scalar(QStringLiteral("SELECT 1 FROM ") + accountsTable +
                                           QStringLiteral(" WHERE 科目編號 = ? COLLATE NOCASE LIMIT 1"),
-                                      {code})
+                                      {a.code})
                                .isNull();
       if (typed.contains(key) || stored)
-        throw ChartRowRefused(ChartRowRefused::Grid::Accounts, int(i) + 1,
-                              QStringLiteral("第 %1 列：科目編號 %2 重複，請重新輸入！").arg(i + 1).arg(code),
-                              QStringLiteral("編號重複"), edit.letter, edit.number);
+        throw accountRowRefused(edit, i, QStringLiteral("科目編號 %1 重複，請重新輸入！").arg(a.code),
+                                QStringLiteral("編號重複"));
       typed.insert(key);
     }
   }
@@ -134,7 +180,6 @@ void refuseDuplicateCodes(SaveRun& run, const QString& accountsTable, const std:
 }  // namespace
 
 void SaveChart(const ChartEdits& edits) {
-  for (const ClassEdit& c : edits.classes) refuseGroupsWithoutNumber(c);
   inSaveRun(&Session::gConnAcct, {}, [&](SaveRun& run) {
     const QString groupsTable = run.table(&Session::gConnAcct, QStringLiteral("科目中類"));
     const QString accountsTable = run.table(&Session::gConnAcct, QStringLiteral("科目清單"));
@@ -147,8 +192,10 @@ void SaveChart(const ChartEdits& edits) {
       if (!g.number.isEmpty() && accountsWhere(run.connection(), kInGroup, {g.number}) != g.read)
         throw db::Error(db::ErrRowChanged, QStringLiteral("會計科目已被其他使用者變更"));
 
-    for (const ClassEdit& c : edits.classes) {
+    for (const ClassEdit& c : edits.classes)
       run.execute(QStringLiteral("DELETE FROM ") + groupsTable + QStringLiteral(" WHERE 大類編號 = ?"), {QString(c.letter)});
+    refuseBadGroups(run, groupsTable, edits.classes);
+    for (const ClassEdit& c : edits.classes)
       for (const AccountGroup& g : c.typed) {
         if (nothingTyped(g)) continue;
         insertRow(run, groupsTable,
@@ -157,14 +204,14 @@ void SaveChart(const ChartEdits& edits) {
                    {QStringLiteral("中類名稱"), g.name},
                    {QStringLiteral("第二名稱"), g.secondName}});
       }
-    }
     // Every edited group's accounts make way for the typed ones before any is written, so that an account typed
     // under one group with another edited group's code is checked against what that group keeps.
     for (const GroupEdit& g : edits.groups)
       if (!g.number.isEmpty()) run.execute(QStringLiteral("DELETE FROM ") + accountsTable + kInGroup, {g.number});
-    refuseDuplicateCodes(run, accountsTable, edits.groups);
+    refuseBadAccounts(run, accountsTable, edits.groups);
     for (const GroupEdit& g : edits.groups)
-      for (const Account& a : g.typed)
+      for (const Account& a : g.typed) {
+        if (nothingTyped(a)) continue;
         insertRow(run, accountsTable,
                   {{QStringLiteral("科目編號"), a.code},
                    {QStringLiteral("科目名稱"), a.name},
@@ -176,12 +223,9 @@ void SaveChart(const ChartEdits& edits) {
                    {QStringLiteral("目前結餘"), a.current},
                    {QStringLiteral("約當現金"), a.cashEquivalent ? 1 : 0},
                    {QStringLiteral("備註"), a.note}});
+      }
   });
   LogUserAction(QStringLiteral("會計科目"), QStringLiteral("存檔"));
-}
-
-void SaveChart(const ChartRead& read, const std::vector<AccountGroup>& groups, const std::vector<Account>& accounts) {
-  SaveChart(ChartEdits{{{read.letter, read.groups, groups}}, {{read.letter, read.groupNumber, read.accounts, accounts}}});
 }
 
 std::vector<ChartEntry> ChartList() {
@@ -224,6 +268,7 @@ std::vector<Account> SearchAccounts(const QString& codeStart, const QString& nam
 }
 
 std::optional<Account> AccountByCode(const QString& code) {
+  if (code.isEmpty()) return std::nullopt;
   std::vector<Account> found = accountsWhere(openConnection(&Session::gConnAcct), QStringLiteral(" WHERE 科目編號 = ?"),
                                              {code}, QStringLiteral(" ORDER BY rowid LIMIT 1"));
   if (found.empty()) return std::nullopt;
@@ -231,8 +276,9 @@ std::optional<Account> AccountByCode(const QString& code) {
 }
 
 std::optional<Account> AccountByName(const QString& name) {
-  std::vector<Account> found = accountsWhere(openConnection(&Session::gConnAcct), QStringLiteral(" WHERE 科目名稱 = ?"),
-                                             {name}, QStringLiteral(" ORDER BY rowid LIMIT 1"));
+  std::vector<Account> found = accountsWhere(openConnection(&Session::gConnAcct),
+                                             QStringLiteral(" WHERE 科目名稱 = ? AND 科目編號 <> ''"), {name},
+                                             QStringLiteral(" ORDER BY rowid LIMIT 1"));
   if (found.empty()) return std::nullopt;
   return found.front();
 }

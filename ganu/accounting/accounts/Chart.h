@@ -105,17 +105,21 @@ class ChartRowRefused : public std::runtime_error {
 
 // The chart window's save, in one run on the accounting file: the groups of each class in `edits` are replaced by
 // its typed groups, in grid order; the accounts of each group in `edits` are replaced by its typed accounts (those
-// typed while no group was read are added). A group row holding text but no number refuses the save naming the
-// row ("第 n 列：請輸入中類編號！", title "編號錯誤"); a row with nothing typed is no row. What the window read is
-// checked again inside the run first: when another workstation saved one of these classes' groups or these
-// groups' accounts since they were read, the run fails with the database layer's row-changed error and writes
-// nothing, so a save never drops another workstation's change unseen. An account code is one account of the
-// whole chart (letters without regard to case): a typed code that another typed row or a stored account left by
-// the save already holds refuses the save with ChartRowRefused naming the row. A usage-log row "會計科目" / "存檔"
-// is written for a logged user.
+// typed while no group was read are added). A row with nothing typed is no row. What the window read is checked
+// again inside the run first: when another workstation saved one of these classes' groups or these groups'
+// accounts since they were read, the run fails with the database layer's row-changed error and writes nothing, so
+// a save never drops another workstation's change unseen. Then every typed row is checked as its grid's cells
+// check it, and the first that fails refuses the save with ChartRowRefused naming the row, nothing written:
+// - a group row without a number ("第 n 列：請輸入中類編號！") or with one that is not two digits ("第 n 列：中類編號需為
+//   2 位數字！"), both titled "編號錯誤";
+// - a group number typed twice, or held by a group of another class ("編號重複"): one number names one group of
+//   the whole chart;
+// - an account row without a code ("第 n 列：請輸入科目編號！", "編號錯誤"), or with a side other than "借", "貸" or
+//   none ("借貸別錯誤");
+// - an account code (letters without regard to case) that another typed row or a stored account left by the save
+//   already holds ("第 n 列：科目編號 c 重複，請重新輸入！", "編號重複").
+// A usage-log row "會計科目" / "存檔" is written for a logged user.
 void SaveChart(const ChartEdits& edits);
-// The save of one class and the one group read with it.
-void SaveChart(const ChartRead& read, const std::vector<AccountGroup>& groups, const std::vector<Account>& accounts);
 
 // One account of the chart list: code and name, every class, in code order.
 struct ChartEntry {
@@ -138,7 +142,8 @@ std::vector<ChartPrintRow> ChartPrintRows(const std::vector<ChartEntry>& entries
 // The accounts whose code begins with `codeStart` and whose name begins with `nameStart` (an empty text: no
 // condition), ordered by code. Both texts are bound values: quotes, "%" and "_" are plain characters.
 std::vector<Account> SearchAccounts(const QString& codeStart, const QString& nameStart);
-// The first account whose code (or name) equals the text; none when no account matches.
+// The first account whose code (or name) equals the text; none when no account matches. A row without a code is
+// no account to hand on (a chart stored by an earlier build may hold one).
 std::optional<Account> AccountByCode(const QString& code);
 std::optional<Account> AccountByName(const QString& name);
 

@@ -400,14 +400,35 @@ void frmAccFgClassSet::print() {
   });
 }
 
+bool frmAccFgClassSet::hasUnsavedEdits() const {
+  return !keptClasses_.empty() || !keptGroups_.empty() || typedGroups() != class_.read ||
+         typedAccounts() != group_.read;
+}
+
 void frmAccFgClassSet::select() {
+  fa->commitEditor();
+  fa1->commitEditor();
   const int row = fa1->Row();
-  const bool onAccount = row >= 1 && row < fa1->Rows() - 1;
-  AcClassNu = onAccount ? fa1->TextMatrix(row, kCode) : QString();
-  AcClassNa = onAccount ? fa1->TextMatrix(row, kName) : QString();
-  const QString side = onAccount ? fa1->TextMatrix(row, kSide) : QString();
-  const QString summary = onAccount ? fa1->TextMatrix(row, kSummary) : QString();
-  picked_ = PickOf(AcClassNu, AcClassNa, side, summary, Chk->isChecked());
+  const QString code = row >= 1 && row < fa1->Rows() - 1 ? fa1->TextMatrix(row, kCode) : QString();
+  // What was typed is stored through the one save or not at all, and only a stored account is handed on: a
+  // voucher line or a bank account never names an account the chart does not hold.
+  if (mayEdit_ && hasUnsavedEdits()) {
+    const platform::Answer answer =
+        platform::prompter().message(QStringLiteral("會計科目已變更，請問是否存檔？"), QStringLiteral("會計科目設定"),
+                                     platform::Icon::Question, platform::Buttons::YesNoCancel);
+    if (answer == platform::Answer::Cancel) return;
+    if (answer == platform::Answer::Yes && !save()) return;
+  }
+  std::optional<Account> stored;
+  if (!code.isEmpty() && !runShowingErrors([&] { stored = AccountByCode(code); })) return;
+  if (!code.isEmpty() && !stored) {
+    platform::inform(QStringLiteral("科目編號 %1 尚未存檔，請先存檔再選取！").arg(code), QStringLiteral("選取"));
+    return;
+  }
+  AcClassNu = stored ? stored->code : QString();
+  AcClassNa = stored ? stored->name : QString();
+  picked_ = stored ? PickOf(stored->code, stored->name, stored->side, stored->usualSummary, Chk->isChecked())
+                   : PickOf({}, {}, {}, {}, Chk->isChecked());
   PickBuffer& buf = session().gPickBuf;
   buf[3] = picked_.side;
   buf[4] = picked_.summary;

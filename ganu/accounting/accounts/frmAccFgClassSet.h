@@ -82,8 +82,13 @@ class frmAccFgClassSet : public QDialog {
   // "number description" titled "錯誤", a refused row is named and chosen, its class and group shown.
   bool save();
   void print();
-  // Select: the current account row into the results, then the window closes. The blank last row picks nothing.
+  // Select: the current row's account as stored into the results, then the window closes; the blank last row
+  // picks nothing. Typed rows not yet saved are offered to the save first ("會計科目已變更，請問是否存檔？": 是 saves,
+  // and a refused save keeps the window open; 否 leaves them unsaved; 取消 goes back to the grids). An account
+  // the chart does not hold is not picked: the window says so and stays open.
   void select();
+  // Whether the grids hold anything typed that is not stored.
+  bool hasUnsavedEdits() const;
   void cancel();
   // What Select handed back; nothing chosen when the picker was closed any other way.
   AccountPick picked() const { return picked_; }

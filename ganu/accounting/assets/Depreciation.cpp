@@ -103,7 +103,8 @@ using Kind = DepreciationOutcome::Kind;
 // both with the asset's name.
 PostingLines depreciationLines(const DepreciationOrder& o, double amount) {
   const double shown = AmountAsShown(amount);
-  return {{true, o.expenseAccount, shown, o.name}, {false, o.depreciationAccount, shown, o.name}};
+  return {PostingLine::byCode(true, o.expenseAccount, shown, o.name),
+          PostingLine::byCode(false, o.depreciationAccount, shown, o.name)};
 }
 
 // MonthDone when the stored history holds a line of the month, Changed when its latest line is no longer the one
@@ -206,7 +207,7 @@ std::optional<DepreciationResult> RunDepreciation(const QString& dateText, const
     }
     const VoucherPlan plan = PlanDepreciationVoucher(DepreciationSource(o.number, o.listedItem + 1),
                                                      depreciationLines(o, amount), QStringLiteral("轉帳"), amount,
-                                                     QString(), dateText, &toldNotInChart);
+                                                     QString(), date, &toldNotInChart);
     if (!plan.write) {
       DepreciationOutcome declined;
       declined.number = o.number;

@@ -270,17 +270,17 @@ Book BalanceSheetColumns() {
   b.fixedCols = 0;
   b.markTo = 0;
   b.shadeTo = 0;
-  b.columns = {{QStringLiteral("科目編號"), 1100, ColumnAlign::Left, false},
-               {QStringLiteral("資產類 科目名稱"), 2600, ColumnAlign::Left, false},
-               {QStringLiteral("借貸"), 560, ColumnAlign::Center, false},
-               {QStringLiteral("金額"), 1200, ColumnAlign::Right, false},
-               {QStringLiteral("比率"), 900, ColumnAlign::Right, false},
-               {QString(), 100, ColumnAlign::Left, false},
-               {QStringLiteral("科目編號"), 1100, ColumnAlign::Left, false},
-               {QStringLiteral("負債及股東權益類 科目名稱"), 3100, ColumnAlign::Left, false},
-               {QStringLiteral("借貸"), 560, ColumnAlign::Center, false},
-               {QStringLiteral("金額"), 1200, ColumnAlign::Right, false},
-               {QStringLiteral("比率"), 900, ColumnAlign::Right, false}};
+  // Each half's columns in SheetCol order.
+  const auto half = [&b](const QString& nameCaption, int nameWidth) {
+    b.columns.push_back({QStringLiteral("科目編號"), 1100, ColumnAlign::Left, false});
+    b.columns.push_back({nameCaption, nameWidth, ColumnAlign::Left, false});
+    b.columns.push_back({QStringLiteral("借貸"), 560, ColumnAlign::Center, false});
+    b.columns.push_back({QStringLiteral("金額"), 1200, ColumnAlign::Right, false});
+    b.columns.push_back({QStringLiteral("比率"), 900, ColumnAlign::Right, false});
+  };
+  half(QStringLiteral("資產類 科目名稱"), 2600);
+  b.columns.push_back({QString(), 100, ColumnAlign::Left, false});
+  half(QStringLiteral("負債及股東權益類 科目名稱"), 3100);
   return b;
 }
 
@@ -297,58 +297,55 @@ Book BalanceSheet(qint32 from, qint32 to, Depth depth, RunProgress* progress, Ba
   const Movements moves = SumMoves(q, progress);
   const ChartView chart;
 
-  // One half: five cells a line (code, text, side, amount, ratio); the amount each line's ratio is taken of.
+  // A line of one half, its cells by SheetCol; the amount each line's ratio is taken of.
   struct Line {
-    QStringList cells{QString(), QString(), QString(), QString(), QString()};
+    std::array<QString, kSheetHalfCols> cells;
     bool ratioed = false;
     bool contra = false;
     double amount = 0;
+    QString& operator[](SheetCol col) { return cells[size_t(col)]; }
+    // A line of an account or a result: code, text, side and amount.
+    static Line of(const QString& code, const QString& text, const QString& side, const QString& amount) {
+      Line l;
+      l.cells = {code, text, side, amount, QString()};
+      return l;
+    }
   };
   using Half = std::vector<Line>;
   auto fillClass = [&](Half& half, int number, QChar letter, const QString& name, const QString& side,
                        const std::function<void(Half&, double&)>& extra) {
-    Line header;
-    header.cells = {QString::number(number), QLatin1Char('[') + name + QLatin1Char(']'), side, QString(), QString()};
-    half.push_back(header);
+    half.push_back(Line::of(QString::number(number), QLatin1Char('[') + name + QLatin1Char(']'), side, QString()));
     double total = 0;
     for (const accounts::AccountGroup& g : chart.groups(letter)) {
-      Line middle;
-      middle.cells[0] = g.number;
-      middle.cells[1] = kSpace + g.name + QStringLiteral("：");
-      half.push_back(middle);
+      half.push_back(Line::of(g.number, kSpace + g.name + QStringLiteral("："), QString(), QString()));
       double sum = 0;
       for (const accounts::Account& a : accounts::AccountsOfGroup(g.number)) {
         const AccountFigure f = figureOf(a, depth, chart);
         if (!f.shown) continue;
-        Line l;
-        l.amount = accountAmount(a, f.opening, movesOf(a, depth, moves, 0));
-        l.cells = {a.code, kIndent + a.name, a.side, AmountText(l.amount), QString()};
+        const double amount = accountAmount(a, f.opening, movesOf(a, depth, moves, 0));
+        Line l = Line::of(a.code, kIndent + a.name, a.side, AmountText(amount));
+        l.amount = amount;
         l.ratioed = true;
         l.contra = a.side == opposite(side);
         sum += a.side == side ? l.amount : -l.amount;
         half.push_back(l);
       }
       total += sum;
-      Line t;
-      t.cells[1] = kSpace + g.name + QStringLiteral("合計：");
-      t.cells[3] = kSpace + AmountText(sum);
+      Line t = Line::of(QString(), kSpace + g.name + QStringLiteral("合計："), QString(), kSpace + AmountText(sum));
       t.ratioed = true;
       t.amount = sum;
       half.push_back(t);
       half.push_back(Line{});
     }
     if (extra) extra(half, total);
-    Line t;
-    t.cells[1] = QLatin1Char('[') + name + QStringLiteral("總額]");
-    t.cells[3] = AmountText(total);
-    half.push_back(t);
+    half.push_back(Line::of(QString(), QLatin1Char('[') + name + QStringLiteral("總額]"), QString(), AmountText(total)));
     return total;
   };
   auto ratios = [](Half& half, double base) {
     for (Line& l : half) {
       if (!l.ratioed) continue;
-      l.cells[4] = ratioText(l.amount, base);
-      if (l.contra) l.cells[3] = enclosed(l.cells[3]);
+      l[SheetCol::Ratio] = ratioText(l.amount, base);
+      if (l.contra) l[SheetCol::Amount] = enclosed(l[SheetCol::Amount]);
     }
   };
 
@@ -368,8 +365,7 @@ Book BalanceSheet(qint32 from, qint32 to, Depth depth, RunProgress* progress, Ba
   f.liabilities = fillClass(right, 2, u'B', QStringLiteral("負債"), kCredit, {});
   right.push_back(Line{});
   f.equity = fillClass(right, 3, u'C', QStringLiteral("股東權益"), kCredit, [&](Half& half, double& total) {
-    Line l;
-    l.cells = {QString(), kIndent + QStringLiteral("本期損益"), kCredit, AmountText(result), QString()};
+    Line l = Line::of(QString(), kIndent + QStringLiteral("本期損益"), kCredit, AmountText(result));
     l.ratioed = true;
     l.amount = result;
     half.push_back(l);
@@ -378,19 +374,18 @@ Book BalanceSheet(qint32 from, qint32 to, Depth depth, RunProgress* progress, Ba
   });
   f.result = result;
   right.push_back(Line{});
-  Line grand;
-  grand.cells[1] = QStringLiteral("負債與股東權益總額：");
-  grand.cells[3] = AmountText(f.liabilities + f.equity);
-  right.push_back(grand);
+  right.push_back(Line::of(QString(), QStringLiteral("負債與股東權益總額："), QString(), AmountText(f.liabilities + f.equity)));
   ratios(right, f.liabilities + f.equity);
   f.balanced = Shown(f.assets) == Shown(f.liabilities + f.equity);
 
+  // The two halves side by side, row by row.
+  const auto place = [](BookRow& r, SheetHalf at, const Line& l) {
+    for (int c = 0; c < kSheetHalfCols; ++c) r.cells[sheetColumn(at, SheetCol(c))] = l.cells[size_t(c)];
+  };
   for (size_t i = 0; i < std::max(left.size(), right.size()); ++i) {
     BookRow& r = b.add();
-    for (int c = 0; c < 5; ++c) {
-      if (i < left.size()) r.cells[c] = left[i].cells[c];
-      if (i < right.size()) r.cells[6 + c] = right[i].cells[c];
-    }
+    if (i < left.size()) place(r, SheetHalf::Assets, left[i]);
+    if (i < right.size()) place(r, SheetHalf::LiabilitiesAndEquity, right[i]);
   }
   if (figures) *figures = f;
   return b;

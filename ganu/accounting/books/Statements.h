@@ -53,6 +53,13 @@ struct BalanceFigures {
   double assets = 0, liabilities = 0, equity = 0, result = 0;
   bool balanced = true;
 };
+// The balance sheet's grid: the half of the assets, a narrow gap, the half of liabilities and equity; each half
+// holds a line's account code, text, side, amount and ratio.
+enum class SheetCol : int { Code, Name, Side, Amount, Ratio };
+constexpr int kSheetHalfCols = 5;
+enum class SheetHalf : int { Assets = 0, LiabilitiesAndEquity = kSheetHalfCols + 1 };
+// The grid column of a half's column.
+constexpr int sheetColumn(SheetHalf half, SheetCol col) { return int(half) + int(col); }
 Book BalanceSheetColumns();
 Book BalanceSheet(qint32 from, qint32 to, Depth depth, RunProgress* progress = nullptr, BalanceFigures* figures = nullptr);
 QString UnbalancedSheetText(const BalanceFigures& figures);

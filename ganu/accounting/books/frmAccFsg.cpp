@@ -38,7 +38,11 @@ void frmAccFsg::runBook() {
 }
 
 report::Report frmAccFsg::printout() const {
-  return RptAccFsg(MBox_Imp[0]->text(), MBox_Imp[1]->text(), printRows({1, 3, 4, 7, 9, 10}));
+  // Each half's text, amount and ratio.
+  std::vector<int> printed;
+  for (SheetHalf half : {SheetHalf::Assets, SheetHalf::LiabilitiesAndEquity})
+    for (SheetCol col : {SheetCol::Name, SheetCol::Amount, SheetCol::Ratio}) printed.push_back(sheetColumn(half, col));
+  return RptAccFsg(MBox_Imp[0]->text(), MBox_Imp[1]->text(), printRows(printed));
 }
 
 void frmAccFsg::printBook() {

@@ -19,6 +19,7 @@
 #include "ganu/core/Pictures.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/core/Session.h"
+#include "ganu/records/RecordPrint.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/export/common/ExportOutput.h"
 #include "ganu/export/common/ProductWriteBack.h"
@@ -44,8 +45,6 @@ namespace {
 
 const QString kEnlarge = QStringLiteral("展開");
 const QString kRestore = QStringLiteral("還原");
-// The header texts kept in two languages: each column and its twin with the suffix 2.
-const char* const kTerms[] = {"報價項目", "交貨條件", "付款條件", "其他事項", "交貨時間", "有效期限"};
 
 void appendTo(QWidget* box, const QString& more) {
   if (auto* line = qobject_cast<QLineEdit*>(box)) line->setText(line->text() + more);
@@ -197,8 +196,8 @@ void ExportDocumentWindow::mapFields() {
   fields_->add(Field(QStringLiteral("合計"), Txt[8], FieldKind::Number, records::formats::Amount));
   if (kind_.secondLanguage) {
     for (int k = 0; k < 6; ++k) {
-      fields_->add(Field(QString::fromUtf8(kTerms[k]), Txt[size_t(9 + 2 * k)]));
-      fields_->add(Field(QString::fromUtf8(kTerms[k]) + QLatin1Char('2'), Txt[size_t(10 + 2 * k)]));
+      fields_->add(Field(QString::fromUtf8(kExportTerms[k]), Txt[size_t(9 + 2 * k)]));
+      fields_->add(Field(QString::fromUtf8(kExportTerms[k]) + QLatin1Char('2'), Txt[size_t(10 + 2 * k)]));
     }
   }
   for (const auto& [column, box] : kind_.ownTexts) fields_->add(Field(column, Txt[size_t(box)]));
@@ -211,30 +210,33 @@ void ExportDocumentWindow::mapFields() {
 }
 
 void ExportDocumentWindow::wireEnterKeys() {
-  setEnter(Txt[4], MBox_Imp[1]);
-  setEnter(Txt[8], Txt[9]);
-  setEnter(Txt[9], Txt[10]);
-  setEnter(Txt[10], Op[0]);
-  setEnter(Txt[11], Txt[12]);
-  setEnter(Txt[12], Comb[0]);
+  const records::FieldMap& f = *fields_;
+  setEnter(f.box(QStringLiteral("製單員")), MBox_Imp[1]);
+  setEnter(f.box(QStringLiteral("合計")), f.box(QStringLiteral("報價項目")));
+  setEnter(f.box(QStringLiteral("報價項目")), f.box(QStringLiteral("報價項目2")));
+  setEnter(f.box(QStringLiteral("報價項目2")), Op[0]);
+  setEnter(f.box(QStringLiteral("交貨條件")), f.box(QStringLiteral("交貨條件2")));
+  setEnter(f.box(QStringLiteral("交貨條件2")), Comb[0]);
 }
 
 void ExportDocumentWindow::wireHeader() {
   setPartnerBoxes({QStringLiteral("客戶"), fieldBox(QStringLiteral("廠商編號")), fieldBox(QStringLiteral("廠商名稱")), nullptr, Lab_Imp});
   // The Enter chain every kind starts with; the kind's own boxes follow.
-  setEnter(Txt[0], MBox_Imp[0]);
-  setEnter(Txt[1], Txt[2], [this] { partnerLookup(); });
-  setEnter(Txt[2], Txt[4]);
-  setEnter(Txt[3], Txt[5]);
-  setEnter(Txt[5], nullptr, [this] { lines_->focusEntryRow(); });
-  setEnter(Txt[6], Txt[0]);
+  const records::FieldMap& f = *fields_;
+  const auto at = [&f](const char* column) { return f.box(QString::fromUtf8(column)); };
+  setEnter(at("編號"), MBox_Imp[0]);
+  setEnter(at("廠商編號"), at("廠商名稱"), [this] { partnerLookup(); });
+  setEnter(at("廠商名稱"), at("製單員"));
+  setEnter(at("批轉單號"), at("業務員"));
+  setEnter(at("業務員"), nullptr, [this] { lines_->focusEntryRow(); });
+  setEnter(at("部門"), at("編號"));
   wireEnterKeys();
-  setEnter(Txt[22], nullptr, [this] { rateEntered(); });
+  setEnter(at("匯率"), nullptr, [this] { rateEntered(); });
   addHeaderBox(Txt7);
   for (QLineEdit* box : Txt)
     if (box) addHeaderBox(box);
-  addDateBox(MBox_Imp[0], Cmd_Date[0], Txt[1]);
-  addDateBox(MBox_Imp[1], Cmd_Date[1], Txt[3]);
+  addDateBox(MBox_Imp[0], Cmd_Date[0], at("廠商編號"));
+  addDateBox(MBox_Imp[1], Cmd_Date[1], at("批轉單號"));
   setQuickFindBox(TxtFind);
   for (QWidget* control : std::initializer_list<QWidget*>{Cmd_FacData, Cmd_User, Cmd_Part, Command3, Command4})
     if (control) addEditOnly(control);
@@ -521,6 +523,10 @@ void ExportDocumentWindow::printExport(const ExportPrintKind& printKind, Languag
       writeExportTextFile(doc);
     } else if (output != 0) {
       sendExportMail(doc);
+    } else if (session().gPrintMode == 1 || session().gPrintMode == 3) {
+      // 直接列印 in the print options: the report goes to the current printer at once.
+      report::Report r = RptDExQu(doc);
+      records::outputReport(r, doc.kind.reportTag, this);
     } else {
       const report::Report r = RptDExQu(doc);
       report::showPreview(r, false, this);
@@ -540,7 +546,7 @@ int ExportDocumentWindow::boxIndex(QObject* box) const {
 }
 
 QLineEdit* ExportDocumentWindow::secondLanguageTwin(const QWidget* box) const {
-  for (const char* term : kTerms) {
+  for (const char* term : kExportTerms) {
     const QString column = QString::fromUtf8(term);
     if (fields_->find(column) && fields_->control(column) == box) return fieldBox(column + QLatin1Char('2'));
   }

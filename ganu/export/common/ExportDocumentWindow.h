@@ -59,6 +59,9 @@ struct ExportWindowKind {
 using QuoteHistoryDialog = std::function<void(QWidget* parent, grid::FlexGrid& target)>;
 void setQuoteHistoryDialog(QuoteHistoryDialog dialog);
 
+// The header texts kept in two languages: each column and its twin with the suffix 2.
+inline constexpr const char* kExportTerms[] = {"報價項目", "交貨條件", "付款條件", "其他事項", "交貨時間", "有效期限"};
+
 class ExportDocumentWindow : public documents::DocumentWindow {
   Q_OBJECT
 
@@ -102,7 +105,8 @@ class ExportDocumentWindow : public documents::DocumentWindow {
   ExportRecord record() const;
   // The header box of a column the field map holds (null for one it does not).
   QLineEdit* fieldBox(const QString& column) const;
-  // The report (0), the text file (1) or the e-mail (2) of the document on display in `language`.
+  // The report (0), the text file (1) or the e-mail (2) of the document on display in `language`. The report is
+  // printed at once when the print options chose a direct print (print modes 1 and 3), else shown as a preview.
   void printExport(const ExportPrintKind& printKind, Language language, int output);
 
  protected:

@@ -42,21 +42,29 @@ std::vector<OutlineLine> gridLines(const grid::FlexGrid& g, bool withEntryRow) {
   return lines;
 }
 
+QString indentKey(const QString& keyPrefix, size_t type) {
+  static const char* kLetters[] = {"A", "B", "C", "D", "E", "F"};
+  return keyPrefix + QLatin1String(kLetters[type]);
+}
+
+std::array<QString, 6> storedIndentTexts(const QString& keyPrefix) {
+  const Indents defaults;
+  std::array<QString, 6> texts;
+  for (size_t i = 0; i < 6; ++i)
+    texts[i] = platform::GetSetting(QStringLiteral("Trade"), indentKey(keyPrefix, i), QString::number(defaults.spaces[i]));
+  return texts;
+}
+
 Indents readIndents(const QString& keyPrefix) {
   Indents in;
-  static const char* kLetters[] = {"A", "B", "C", "D", "E", "F"};
-  for (size_t i = 0; i < 6; ++i) {
-    const QString stored = platform::GetSetting(QStringLiteral("Trade"), keyPrefix + QLatin1String(kLetters[i]),
-                                                QString::number(in.spaces[i]));
-    in.spaces[i] = std::max(0, int(std::lround(text::readNumber(stored))));
-  }
+  const std::array<QString, 6> stored = storedIndentTexts(keyPrefix);
+  for (size_t i = 0; i < 6; ++i) in.spaces[i] = std::max(0, int(std::lround(text::readNumber(stored[i]))));
   return in;
 }
 
-void saveIndents(const QString& keyPrefix, const std::array<double, 6>& values) {
-  static const char* kLetters[] = {"A", "B", "C", "D", "E", "F"};
+void saveIndents(platform::SettingsSave&, const QString& keyPrefix, const std::array<QString, 6>& typed) {
   for (size_t i = 0; i < 6; ++i)
-    platform::SaveSetting(QStringLiteral("Trade"), keyPrefix + QLatin1String(kLetters[i]), text::numberText(values[i]));
+    platform::SaveSetting(QStringLiteral("Trade"), indentKey(keyPrefix, i), text::numberText(text::readNumber(typed[i])));
 }
 
 QString QuotationIndentForType(const QString& itemType, const Indents& indents, const QString& previousIndent) {

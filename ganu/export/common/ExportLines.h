@@ -4,6 +4,10 @@
 #include <array>
 #include <vector>
 
+namespace platform {
+class SettingsSave;
+}
+
 namespace grid {
 class FlexGrid;
 }
@@ -51,7 +55,11 @@ struct Indents {
   std::array<int, 6> spaces{0, 0, 4, 4, 4, 4};
 };
 Indents readIndents(const QString& keyPrefix);
-void saveIndents(const QString& keyPrefix, const std::array<double, 6>& values);
+// The six stored texts as they are (the settings dialog shows them), the defaults where none is stored.
+std::array<QString, 6> storedIndentTexts(const QString& keyPrefix);
+// The one writer of the six keys: each typed text stored as its number, inside the caller's settings save (the
+// quotation's settings dialog), which writes them.
+void saveIndents(platform::SettingsSave& save, const QString& keyPrefix, const std::array<QString, 6>& typed);
 
 // The indent text of a line: for the types "A" .. "F" (exact, upper-case) as many blanks as that type's indent;
 // any other type keeps `previousIndent`.

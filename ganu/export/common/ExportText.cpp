@@ -4,6 +4,7 @@
 #include "ganu/core/Lookups.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/TextHelpers.h"
+#include "ganu/records/FieldMap.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/settings/Settings.h"
 
@@ -116,7 +117,7 @@ QString outputDate(const QString& displayed) {
   return date.isValid() ? date.toString(QStringLiteral("yyyy/MM/dd")) : QString();
 }
 
-QString priceText(double value) { return grid::formatNumber(value, QStringLiteral("#,##") + session().gPriceFmt); }
+QString priceText(double value) { return records::formats::priceText(value, records::formats::Grouping::Thousands); }
 
 QStringList exportTextLines(const ExportDocument& document) {
   const ExportDocument d = withoutLineBreaks(document);

@@ -58,10 +58,12 @@ QWidget* frmDExMk::buildAdvancedPage() {
 }
 
 void frmDExMk::wireEnterKeys() {
-  setEnter(Txt[4], MBox_Imp[1]);
+  const records::FieldMap& f = *fieldMap();
+  setEnter(f.box(QStringLiteral("製單員")), MBox_Imp[1]);
   // The header's own boxes in turn, then the lines.
-  for (int box = 9; box < 17; ++box) setEnter(Txt[size_t(box)], Txt[size_t(box + 1)]);
-  setEnter(Txt[17], nullptr, [this] { lines()->focusEntryRow(); });
+  const auto& own = kind().ownTexts;
+  for (size_t i = 0; i + 1 < own.size(); ++i) setEnter(f.box(own[i].first), f.box(own[i + 1].first));
+  setEnter(f.box(own.back().first), nullptr, [this] { lines()->focusEntryRow(); });
 }
 
 void frmDExMk::printManufacturingOrder(bool withoutPrices) {

@@ -97,11 +97,13 @@ QWidget* frmDExOrder::buildAdvancedPage() {
 }
 
 void frmDExOrder::wireEnterKeys() {
-  setEnter(Txt[4], Txt[23]);
-  setEnter(Txt[23], Txt[9]);
-  setEnter(Txt[10], nullptr, [this] { lines()->focusEntryRow(); });
+  const records::FieldMap& f = *fieldMap();
+  setEnter(f.box(QStringLiteral("製單員")), f.box(QStringLiteral("佣金")));
+  setEnter(f.box(QStringLiteral("佣金")), f.box(QStringLiteral("報價項目")));
+  setEnter(f.box(QStringLiteral("報價項目2")), nullptr, [this] { lines()->focusEntryRow(); });
   // Each first-language term leads to its twin.
-  for (int first : {9, 11, 13, 15, 17, 19}) setEnter(Txt[size_t(first)], Txt[size_t(first + 1)]);
+  for (const char* term : common::kExportTerms)
+    setEnter(f.box(QString::fromUtf8(term)), f.box(QString::fromUtf8(term) + QLatin1Char('2')));
 }
 
 void frmDExOrder::deleteDetails(SaveRun& run, const QString& key) {

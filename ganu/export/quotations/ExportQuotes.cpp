@@ -8,6 +8,7 @@
 #include "ganu/core/TextHelpers.h"
 #include "ganu/documents/DocumentWindow.h"
 #include "ganu/documents/SettingValues.h"
+#include "ganu/export/common/ExportLines.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
@@ -20,13 +21,7 @@ namespace {
 
 const QString kTradeSection = QStringLiteral("Trade");
 const QString kDefaultUnits = QStringLiteral("支,個,組,只,打,箱,盒,pcs,台");
-const char* kIndentKeys[] = {"ExQutA", "ExQutB", "ExQutC", "ExQutD", "ExQutE", "ExQutF"};
-const char* kIndentDefaults[] = {"0", "0", "4", "4", "4", "4"};
 const ExportSettingKeys kQuoteSettingKeys{QStringLiteral("ExQut"), QStringLiteral("ExQut")};
-
-QString tradeSetting(const char* key, const char* fallback) {
-  return platform::GetSetting(kTradeSection, QString::fromLatin1(key), QString::fromLatin1(fallback));
-}
 
 }  // namespace
 
@@ -39,7 +34,8 @@ ExportQuoteOptions readExportQuoteOptions() { return readExportWindowOptions(QSt
 ExportQuoteSettingsValues loadExportQuoteSettings() {
   ExportQuoteSettingsValues v;
   static_cast<ExportWindowSettings&>(v) = loadExportWindowSettings(kQuoteSettingKeys);
-  for (size_t i = 0; i < 6; ++i) v.indents[i] = text::numberText(text::readNumber(tradeSetting(kIndentKeys[i], kIndentDefaults[i])));
+  const std::array<QString, 6> indents = storedIndentTexts(kQuoteSettingKeys.keyPrefix);
+  for (size_t i = 0; i < 6; ++i) v.indents[i] = text::numberText(text::readNumber(indents[i]));
   const QString native = platform::GetSetting(QStringLiteral("Settings"), QStringLiteral("PRTSet6"), kDefaultUnits);
   v.units = native.split(QLatin1Char(','));
   const QStringList second =
@@ -52,10 +48,9 @@ bool definedNumberFits(const QString& prefix, const QString& digits) {
   return prefix.size() + text::readNumber(digits) <= 12;
 }
 
-void saveExportQuoteSettings(ExportQuoteSettingsValues& v) {
+void saveExportQuoteSettings(platform::SettingsSave& save, ExportQuoteSettingsValues& v) {
   saveExportWindowSettings(kQuoteSettingKeys, v);
-  for (size_t i = 0; i < 6; ++i)
-    platform::SaveSetting(kTradeSection, QString::fromLatin1(kIndentKeys[i]), text::numberText(text::readNumber(v.indents[i])));
+  saveIndents(save, kQuoteSettingKeys.keyPrefix, v.indents);
   QStringList second = v.secondUnits;
   while (second.size() < v.units.size()) second << QString();
   second = second.mid(0, v.units.size());

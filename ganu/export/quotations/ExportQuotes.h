@@ -34,8 +34,9 @@ ExportQuoteSettingsValues loadExportQuoteSettings();
 // Whether a defined number stays within 12 characters: the prefix's characters plus the digits' value.
 bool definedNumberFits(const QString& prefix, const QString& digits);
 // Stores them: a row height below 200 as 200 (and `values.rowHeight` says so afterwards), the indents and digits by
-// their numeric values, the unit lists joined by "," (a table without units stores empty lists).
-void saveExportQuoteSettings(ExportQuoteSettingsValues& values);
+// their numeric values, the unit lists joined by "," (a table without units stores empty lists); inside the caller's
+// settings save, which writes them.
+void saveExportQuoteSettings(platform::SettingsSave& save, ExportQuoteSettingsValues& values);
 
 // The remembered widths of the line grid's columns 1 to 10 (Trade / ExQutLWs, "1200," appended when read).
 QList<int> readExportQuoteWidths();

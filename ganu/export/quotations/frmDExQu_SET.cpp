@@ -105,7 +105,7 @@ bool frmDExQu_SET::store() {
   try {
     platform::SettingsSave held;
     ExportQuoteSettingsValues v = values();
-    saveExportQuoteSettings(v);
+    saveExportQuoteSettings(held, v);
     Text1->setText(v.rowHeight);
     return held.writeFile();
   } catch (const std::exception& e) {

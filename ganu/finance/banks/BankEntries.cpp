@@ -126,14 +126,14 @@ void RemoveEntryVoucher(SaveRun& run, const QString& number) {
   RemoveSourceVouchers(run, entryVoucherSource(number), session().gCompanyNo);
 }
 
-VoucherPlan PlanEntryVoucher(const BankRow& entry, const std::function<QString()>& settleSource,
-                             const QString& dateText) {
+VoucherPlan PlanEntryVoucher(const BankRow& entry, const std::function<QString()>& settleSource) {
   const QString ledger = EntryLedgerAccount(entry.accountNo).name;
   const bool deposit = entry.direction == kDeposit;
   const double amount = AmountAsShown(entry.amount);
   // The bank's side carries the bank name; the cash side no summary.
-  const PostingLines lines{{deposit, ledger, amount, entry.bankName}, {!deposit, kCashAccount, amount, QString()}};
-  return PlanVoucherFromDocument(settleSource, lines, QStringLiteral("轉帳"), entry.amount, QString(), dateText);
+  const PostingLines lines{PostingLine::byName(deposit, ledger, amount, entry.bankName),
+                          PostingLine::byName(!deposit, kCashAccount, amount)};
+  return PlanVoucherFromDocument(settleSource, lines, QStringLiteral("轉帳"), entry.amount, QString(), entry.date);
 }
 
 void StoreTodaysRate(const QString& currency, double rate) {

@@ -71,10 +71,9 @@ void CheckEntryDeletable(SaveRun& run, const QString& number);
 void RemoveEntryVoucher(SaveRun& run, const QString& number);
 
 // The entry's voucher, asked before the run: a deposit debits the bank's ledger account (its summary the bank
-// name) and credits 現金; a withdrawal the other way round; voucher type "轉帳", no department. `settleSource`
-// gives the source once the number is settled (see PlanVoucherFromDocument).
-VoucherPlan PlanEntryVoucher(const BankRow& entry, const std::function<QString()>& settleSource,
-                             const QString& dateText);
+// name) and credits 現金; a withdrawal the other way round; voucher type "轉帳", no department, the entry's date.
+// `settleSource` gives the source once the number is settled (see PlanVoucherFromDocument).
+VoucherPlan PlanEntryVoucher(const BankRow& entry, const std::function<QString()>& settleSource);
 
 // Today's rate of one currency into 匯率表 (one run on the other-data file): that currency's row of today is
 // replaced; other currencies and other days stay.

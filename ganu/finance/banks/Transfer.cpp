@@ -38,7 +38,8 @@ NamedValues transferColumns(const Transfer& t) {
           {QStringLiteral("匯費"), t.fee},
           {QStringLiteral("摘要"), t.summary},
           {QStringLiteral("備註"), t.note},
-          {QStringLiteral("傳票"), t.voucher ? 1 : 0},
+          // The stored box says whether a voucher exists, and a transfer posts none.
+          {QStringLiteral("傳票"), 0},
           {QStringLiteral("入帳"), t.entered ? 1 : 0}};
 }
 

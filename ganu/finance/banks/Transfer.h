@@ -40,7 +40,8 @@ struct Transfer {
   double fee = 0;      // 匯費
   QString summary;     // 摘要
   QString note;        // 備註
-  bool voucher = false;  // 傳票: stored and printed only
+  bool voucher = false;  // 傳票 as stored: a transfer posts no voucher, so it is stored unticked (an earlier build
+                         // stored it as the user ticked it)
   bool entered = false;  // 入帳
 
   bool firstReceives() const { return direction == kDeposit; }

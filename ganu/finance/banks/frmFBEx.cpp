@@ -185,10 +185,12 @@ void frmFBEx::buildForm() {
     if (on) showDirection();
   });
   showDirection();
-  // A transfer is stored and printed with its voucher box, but posts no voucher: the user who ticks it is told,
-  // so that the box never reads as a voucher made.
-  connect(Chk, &QCheckBox::clicked, this, [](bool ticked) {
-    if (ticked) platform::inform(QStringLiteral("轉帳交易不拋轉傳票，請至傳票登錄自行輸入傳票！"), QStringLiteral("拋轉傳票"));
+  // A transfer posts no voucher, and its voucher box says whether a voucher exists: the user who ticks it is
+  // told, and the box stays unticked, as the save stores it.
+  connect(Chk, &QCheckBox::clicked, this, [this](bool ticked) {
+    if (!ticked) return;
+    platform::inform(QStringLiteral("轉帳交易不拋轉傳票，請至傳票登錄自行輸入傳票！"), QStringLiteral("拋轉傳票"));
+    Chk->setChecked(false);
   });
   connect(amount, &QLineEdit::textChanged, this, [this] { amountChanged(); });
   connect(TxtFind, &QLineEdit::returnPressed, this, [this] { quickFind(); });

@@ -379,7 +379,7 @@ std::optional<records::RecordPostings> frmFBkPR::planSave() {
   voucherKept_ = false;
   voucher_.reset();
   if (Chk->isChecked() && session().gAutoCm < 2) {
-    voucher_ = PlanEntryVoucher(shownEntry(), settleNumber, MBox_Imp0->text());
+    voucher_ = PlanEntryVoucher(shownEntry(), settleNumber);
     voucherKept_ = voucher_->result == 1;
     // Written by writeDetails, under the number the run settles; its file is part of the run.
     if (voucher_->write) addFile(postings.files, &Session::gConnAcct);

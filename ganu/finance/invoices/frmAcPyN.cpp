@@ -70,7 +70,6 @@ documents::NoteLayout invoiceLayout() {
 }
 
 QString quantityText(double v) { return grid::formatNumber(v, formats::pattern(formats::Quantity)); }
-QString priceText(double v) { return grid::formatNumber(v, formats::pattern(formats::Price)); }
 
 // The product list's kind for the lines of an invoice.
 const QString kPickKind = QStringLiteral("發票");
@@ -465,8 +464,8 @@ void frmAcPyN::setLine(int row, const InvoiceLine& line) {
   fa->setTextMatrix(row, kName, line.name);
   fa->setTextMatrix(row, kQuantity, quantityText(line.quantity));
   fa->setTextMatrix(row, kUnit, line.unit);
-  fa->setTextMatrix(row, kPrice, priceText(line.price));
-  fa->setTextMatrix(row, kAmount, priceText(line.amount));
+  fa->setTextMatrix(row, kPrice, formats::priceText(line.price, formats::Grouping::None));
+  fa->setTextMatrix(row, kAmount, formats::priceText(line.amount, formats::Grouping::None));
 }
 
 void frmAcPyN::insertLines(const std::vector<InvoiceLine>& lines) {
@@ -487,7 +486,9 @@ void frmAcPyN::afterLineEdit(int row, int col) {
   const bool advance = !std::exchange(navigationExit_, false);
   const auto lineAmount = [&] {
     fa->setTextMatrix(row, kAmount,
-                      priceText(text::readNumber(fa->TextMatrix(row, kQuantity)) * text::readNumber(fa->TextMatrix(row, kPrice))));
+                      formats::priceText(text::readNumber(fa->TextMatrix(row, kQuantity)) *
+                                             text::readNumber(fa->TextMatrix(row, kPrice)),
+                                         formats::Grouping::None));
   };
   switch (col) {
     case kCode:
@@ -502,7 +503,7 @@ void frmAcPyN::afterLineEdit(int row, int col) {
       if (advance) fa->select(row, kUnit);
       break;
     case kPrice:
-      fa->setTextMatrix(row, kPrice, priceText(text::readNumber(fa->TextMatrix(row, kPrice))));
+      fa->setTextMatrix(row, kPrice, formats::priceText(text::readNumber(fa->TextMatrix(row, kPrice)), formats::Grouping::None));
       lineAmount();
       if (advance) fa->select(row, kAmount);
       break;
@@ -533,7 +534,7 @@ void frmAcPyN::fillLine(int row, const QString& code, const QString& name, const
   fa->setTextMatrix(row, kCode, code);
   fa->setTextMatrix(row, kName, name);
   fa->setTextMatrix(row, kUnit, unit);
-  fa->setTextMatrix(row, kPrice, priceText(price));
+  fa->setTextMatrix(row, kPrice, formats::priceText(price, formats::Grouping::None));
   if (row == fa->Rows() - 1) fa->setRows(fa->Rows() + 1);
 }
 

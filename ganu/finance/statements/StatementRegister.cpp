@@ -107,14 +107,15 @@ VoucherPlan PlanStatementVoucher(StatementKind kind, const QString& number, cons
   // The money side: cash, cheques, discount, each when not 0; the partner's side the sum.
   PostingLines lines;
   const auto money = [&](const QString& account, double amount) {
-    if (amount != 0) lines.push_back({rec, account, AmountAsShown(amount), QString()});
+    if (amount != 0) lines.push_back(PostingLine::byName(rec, account, AmountAsShown(amount)));
   };
   money(QStringLiteral("現金"), cash);
   money(rec ? QStringLiteral("應收票據") : QStringLiteral("應付票據"), cheque);
   money(rec ? QStringLiteral("銷貨折讓") : QStringLiteral("進貨折讓"), discount);
-  lines.push_back({!rec, rec ? QStringLiteral("應收帳款") : QStringLiteral("應付帳款"), AmountAsShown(total), partnerName});
+  lines.push_back(PostingLine::byName(!rec, rec ? QStringLiteral("應收帳款") : QStringLiteral("應付帳款"),
+                                      AmountAsShown(total), partnerName));
   return PlanVoucherFromDocument(StatementSource(kind, number), lines, QStringLiteral("轉帳"), total, QString(),
-                                 FormatDispDate(platform::clock().today()));
+                                 DateToLong(platform::clock().today()));
 }
 
 void CheckStatementDeletable(SaveRun& run, StatementKind kind, const QString& number) {

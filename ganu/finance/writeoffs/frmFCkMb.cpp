@@ -82,6 +82,9 @@ frmFCkMb::frmFCkMb(QWidget* parent) : QWidget(parent), rights_(kWriteOffFunction
       if (row < 1 || row >= own->Rows() - 1 || col < ColDiscount) return false;
       return !lines_[size_t(tab)][size_t(row - 1)].posted;
     };
+    g->onValidateEdit = [](int, int col, QString& text) {
+      return (col != ColDate && col != ColDue) || CheckTypedDateCell(text);
+    };
     g->onAfterEdit = [this, tab](int row, int col) { afterEdit(tab, row, col); };
     g->onCellButtonClick = [this, tab](int row, int col) { pickDate(tab, row, col); };
   }

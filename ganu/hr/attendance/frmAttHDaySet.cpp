@@ -24,8 +24,11 @@
 #include "ganu/hr/attendance/WorkSettings.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
+#include "platform/text/Literal.h"
 
 namespace ganu::attendance {
+
+using text::u;
 
 namespace {
 
@@ -50,7 +53,6 @@ const char* const kStartKeys[4] = {"工作時數11", "工作時數21", "工作�
 const char* const kEndKeys[4] = {"工作時數12", "工作時數22", "工作時數32", "工作時數42"};
 const char* const kHalfKeys[4] = {"工作時數13", "工作時數23", "工作時數33", "工作時數43"};
 
-QString u8(const char* s) { return QString::fromUtf8(s); }
 
 QTime timeOf(const QString& text) {
   QTime t = QTime::fromString(text, QStringLiteral("HH:mm:ss"));
@@ -74,7 +76,7 @@ frmAttHDaySet::frmAttHDaySet(QWidget* parent) : QDialog(parent) {
   SSTab1 = placeChild<QTabWidget>(this, QStringLiteral("SSTab1"), at(120, 120, 8160, 4920));
   const auto page = [&](const char* caption) {
     auto* w = new QWidget;
-    SSTab1->addTab(w, u8(caption));
+    SSTab1->addTab(w, u(caption));
     return w;
   };
 
@@ -82,7 +84,7 @@ frmAttHDaySet::frmAttHDaySet(QWidget* parent) : QDialog(parent) {
   QWidget* p0 = page("週休假與每日工時");
   auto* rest = placeChild<QGroupBox>(p0, QStringLiteral("Frame1"), at(120, 120, 2880, 3000), QStringLiteral("週休假制度"));
   for (int i = 0; i < 6; ++i)
-    Option1[size_t(i)] = placeChild<QRadioButton>(rest, QStringLiteral("Option1%1").arg(i), at(120, 300 + i * 420, 2640, 330), u8(kSchemes[i]));
+    Option1[size_t(i)] = placeChild<QRadioButton>(rest, QStringLiteral("Option1%1").arg(i), at(120, 300 + i * 420, 2640, 330), u(kSchemes[i]));
   auto* hours = placeChild<QGroupBox>(p0, QStringLiteral("Frame2"), at(3120, 120, 4860, 3000), QStringLiteral("上班時數設定"));
   placeChild<QLabel>(hours, QStringLiteral("Label1"), at(600, 300, 1200, 300), QStringLiteral("上班時間"));
   placeChild<QLabel>(hours, QStringLiteral("Label2"), at(2040, 300, 1200, 300), QStringLiteral("下班時間"));
@@ -90,7 +92,7 @@ frmAttHDaySet::frmAttHDaySet(QWidget* parent) : QDialog(parent) {
   const char* const numerals[4] = {"一", "二", "三", "四"};
   for (int i = 0; i < 4; ++i) {
     const int y = 720 + i * 480;
-    Check1[size_t(i)] = placeChild<QCheckBox>(hours, QStringLiteral("Check1%1").arg(i), at(120, y, 480, 330), u8(numerals[i]));
+    Check1[size_t(i)] = placeChild<QCheckBox>(hours, QStringLiteral("Check1%1").arg(i), at(120, y, 480, 330), u(numerals[i]));
     const auto picker = [&](const QString& name, int x) {
       auto* t = placeChild<QTimeEdit>(hours, name, at(x, y, 1200, 330));
       t->setDisplayFormat(QStringLiteral("HH:mm:ss"));
@@ -113,7 +115,7 @@ frmAttHDaySet::frmAttHDaySet(QWidget* parent) : QDialog(parent) {
   Combo1 = placeChild<QComboBox>(other, QStringLiteral("Combo1"), at(1440, 300, 2400, 330));
   Combo1->setEditable(true);
   Combo1->setInsertPolicy(QComboBox::NoInsert);
-  for (const char* n : kNames) Combo1->addItem(u8(n));
+  for (const char* n : kNames) Combo1->addItem(u(n));
   Combo1->setEditText(QString());
   Command1 = placeChild<QPushButton>(other, QStringLiteral("Command1"), at(3960, 300, 900, 330), QStringLiteral("新增"));
   Command2 = placeChild<QPushButton>(other, QStringLiteral("Command2"), at(4980, 300, 900, 330), QStringLiteral("移除"));
@@ -133,9 +135,9 @@ frmAttHDaySet::frmAttHDaySet(QWidget* parent) : QDialog(parent) {
   auto* insurance = placeChild<QGroupBox>(p2, QStringLiteral("Frame4"), at(120, 120, 4200, 4200), QStringLiteral("勞健保"));
   for (const auto& r : kInsurance) {
     const int y = 300 + r.box * 460;
-    placeChild<QLabel>(insurance, QStringLiteral("LabSa%1").arg(r.box), at(120, y + 30, 2400, 300), u8(r.caption));
+    placeChild<QLabel>(insurance, QStringLiteral("LabSa%1").arg(r.box), at(120, y + 30, 2400, 300), u(r.caption));
     Txt_Sa[size_t(r.box)] = placeChild<QLineEdit>(insurance, QStringLiteral("Txt_Sa%1").arg(r.box), at(2520, y, 1200, 330));
-    if (*r.unit) placeChild<QLabel>(insurance, QStringLiteral("LabPct%1").arg(r.box), at(3780, y + 30, 300, 300), u8(r.unit));
+    if (*r.unit) placeChild<QLabel>(insurance, QStringLiteral("LabPct%1").arg(r.box), at(3780, y + 30, 300, 300), u(r.unit));
   }
   auto* bonus = placeChild<QGroupBox>(p2, QStringLiteral("Frame5"), at(4440, 120, 3540, 2100), QStringLiteral("獎金/考核制度"));
   placeChild<QLabel>(bonus, QStringLiteral("LabCmb0"), at(120, 330, 1560, 300), QStringLiteral("獎金按月發放："));
@@ -226,7 +228,7 @@ void frmAttHDaySet::load() {
     fa->setTextMatrix(int(i) + 1, 0, s.holidays[i].date);
     fa->setTextMatrix(int(i) + 1, 1, s.holidays[i].name);
   }
-  const auto value = [&](const char* key) { return s.values.at(u8(key)); };
+  const auto value = [&](const char* key) { return s.values.at(u(key)); };
   const int scheme = wholeOf(value("週休設定"));
   if (scheme >= 0 && scheme < 6) Option1[size_t(scheme)]->setChecked(true);
   const QString periods = value("工作時數");
@@ -252,7 +254,7 @@ WorkSettings frmAttHDaySet::settingsShown() const {
   WorkSettings s = loadWorkSettings();  // every key, so that a value this window never shows is kept as stored
   s.holidays.clear();
   for (int r = 1; r < fa->Rows(); ++r) s.holidays.push_back({fa->TextMatrix(r, 0), fa->TextMatrix(r, 1)});
-  const auto set = [&](const char* key, const QString& v) { s.values[u8(key)] = v; };
+  const auto set = [&](const char* key, const QString& v) { s.values[u(key)] = v; };
   for (int i = 0; i < 6; ++i)
     if (Option1[size_t(i)]->isChecked()) set("週休設定", QString::number(i));
   QString periods;

@@ -181,38 +181,36 @@ void frmComp::describeEntry() {
   rules.editing = [this] { return editing(); };
   rules.helperOn = [this] { return settings_.helperInput; };
   entry_ = new staff::FieldEntry(this, rules);
-  // Where Enter (or Down) and Up go from each box; a null target keeps the key in the box.
-  struct Step {
-    int box;
-    QWidget* next;
-    QWidget* previous;
+  // Enter (or Down) walks the boxes in this order and Up walks back; the two lists' boxes lead into the walk.
+  const char* const walk[] = {"編號",     "名稱",     "外語名稱", "簡稱",     "發票抬頭", "公司郵號", "公司地址",
+                              "電話",     "傳真",     "統一編號", "結帳日",   "英文郵號", "英文地址", "發票郵號",
+                              "發票地址", "Email",    "網址",     "備註一",   "行業別",   "負責人",   "連絡人",
+                              "職稱",     "連絡電話", "區碼",     "備註二"};
+  const auto at = [this](const char* column) { return static_cast<QWidget*>(fields_->control(u(column))); };
+  // Digits only: the postcodes and the tax number.
+  const auto digits = [](const QString& c) {
+    return c == u("公司郵號") || c == u("統一編號") || c == u("英文郵號") || c == u("發票郵號");
   };
-  QWidget* const industry = Cmb_Cus[0];
-  QWidget* const title = Cmb_Cus[1];
-  const Step steps[] = {
-      {0, CusTxt[1], nullptr},     {1, CusTxt[21], CusTxt[0]},  {21, CusTxt[2], CusTxt[1]},
-      {2, CusTxt[3], CusTxt[21]},  {3, CusTxt[4], CusTxt[2]},   {4, CusTxt[5], CusTxt[3]},
-      {5, CusTxt[6], CusTxt[4]},   {6, CusTxt[7], CusTxt[5]},   {7, CusTxt[8], CusTxt[6]},
-      {8, CusTxt[9], CusTxt[7]},   {9, CusTxt[10], CusTxt[8]},  {10, CusTxt[11], CusTxt[9]},
-      {11, CusTxt[12], CusTxt[10]}, {12, CusTxt[13], CusTxt[11]}, {13, CusTxt[14], CusTxt[12]},
-      {14, CusTxt[15], CusTxt[13]}, {15, CusTxt[16], CusTxt[14]}, {16, industry, CusTxt[15]},
-      {17, CusTxt[18], industry},  {18, title, CusTxt[17]},     {19, CusTxt[22], title},
-      {22, Memo, CusTxt[19]},
+  const auto helped = [](const char* column) {
+    for (int i = 4; i <= 16; ++i)
+      if (u(kColumns[i]) == u(column)) return true;
+    return false;
   };
-  for (const Step& s : steps) {
+  for (size_t i = 0; i + 1 < std::size(walk); ++i) {
+    QWidget* box = at(walk[i]);
+    if (box == Cmb_Cus[0] || box == Cmb_Cus[1]) continue;  // a list leads on by its own entry below
     staff::EntryBox e;
-    e.box = CusTxt[s.box];
-    e.next = s.next;
-    e.previous = s.previous;
-    e.digitsOnly = s.box == 4 || s.box == 8 || s.box == 10 || s.box == 12;
-    const int i = s.box;
-    if ((i >= 4 && i <= 16)) e.helper = [this, column = u(kColumns[i])] { helperInput(column); };
+    e.box = box;
+    e.next = at(walk[i + 1]);
+    e.previous = i == 0 ? nullptr : at(walk[i - 1]);
+    e.digitsOnly = digits(u(walk[i]));
+    if (helped(walk[i])) e.helper = [this, column = u(walk[i])] { helperInput(column); };
     entry_->add(e);
   }
   // The memo keeps Enter and the arrows for its lines.
   entry_->add({Memo, nullptr, nullptr, false, {}});
-  entry_->add({Cmb_Cus[0], CusTxt[17], nullptr, false, {}});
-  entry_->add({Cmb_Cus[1], CusTxt[19], nullptr, false, {}});
+  entry_->add({at("行業別"), at("負責人"), nullptr, false, {}});
+  entry_->add({at("職稱"), at("連絡電話"), nullptr, false, {}});
 }
 
 // --- Start, settings ----------------------------------------------------------------------------------------

@@ -1090,8 +1090,9 @@ bool frmPRT::eventFilter(QObject* watched, QEvent* event) {
         moveFieldFocus(i, enter ? Qt::Key_Down : k->key());
         return true;
       }
+      // The figures take the digit group as the grids do ("1,200" is 1200).
       if (isNumberBox(i) && !k->text().isEmpty() && k->text().at(0).isPrint() &&
-          KeyDecimalOnly(k->text().at(0).unicode(), Txt_PRT[size_t(i)]->text()) == 0)
+          KeyGroupedDecimalOnly(k->text().at(0).unicode(), Txt_PRT[size_t(i)]->text()) == 0)
         return true;
       break;
     }

@@ -285,30 +285,32 @@ void frmStuf::describeEntry() {
   rules.editing = [this] { return editing(); };
   rules.helperOn = [this] { return settings_.helperInput; };
   entry_ = new FieldEntry(this, rules);
-  // Where Enter (or Down) and Up go from each box; a null target keeps the key in the box.
-  QWidget* const order[] = {CusTxt[0], CusTxt[1], CusTxt[2],  CusTxt[3],  CusTxt[4],  CusTxt[5],
-                            CusTxt[6], CusTxt[7], CusTxt[8],  CusTxt[9],  CusTxt[10], CusTxt[11],
-                            CusTxt[12], CusTxt[13], Memo[0], Memo[1], CusTxt[16], Cmb_Cus[0]};
-  // The helper input of a box goes by the column the field map gives it.
-  const auto columnOf = [this](const QWidget* control) {
-    for (const records::Field& f : fields_->fields())
-      if (f.control == control) return f.column;
-    return QString();
+  // Enter (or Down) walks the boxes in this order and Up walks back; a null target keeps the key in the box.
+  const char* const walk[] = {"編號",     "姓名",     "籍貫",     "身分證號", "連絡人",   "電話",
+                              "行動",     "銀行帳號", "備註一",   "連絡郵號", "連絡地址", "戶籍郵號",
+                              "戶籍地址", "Email",    "學歷",     "經歷",     "圖檔",     "血型"};
+  const auto at = [this](const char* column) { return static_cast<QWidget*>(fields_->control(u(column))); };
+  const auto among = [](const char* column, std::initializer_list<const char*> columns) {
+    for (const char* c : columns)
+      if (u(c) == u(column)) return true;
+    return false;
   };
-  for (int i = 0; i <= 16; ++i) {
+  for (size_t i = 0; i + 1 < std::size(walk); ++i) {
     EntryBox e;
-    e.box = order[i];
-    e.next = order[i + 1];
-    e.previous = i > 0 ? order[i - 1] : nullptr;
-    e.digitsOnly = i == 9 || i == 11;
-    if (i == 5 || i == 6 || i == 8 || i == 9 || i == 10 || i == 11 || i == 12 || i == 13)
-      e.helper = [this, column = columnOf(order[i])] { helperInput(column); };
+    e.box = at(walk[i]);
+    e.next = at(walk[i + 1]);
+    e.previous = i > 0 ? at(walk[i - 1]) : nullptr;
+    e.digitsOnly = among(walk[i], {"連絡郵號", "戶籍郵號"});
+    if (among(walk[i], {"電話", "行動", "備註一", "連絡郵號", "連絡地址", "戶籍郵號", "戶籍地址", "Email"}))
+      e.helper = [this, column = u(walk[i])] { helperInput(column); };
     entry_->add(e);
   }
-  entry_->add({CusTxt[17], nullptr, Cmb_Cus[0], false, {}});
-  const std::pair<int, QWidget*> comboNext[] = {{0, Cmb_Cus[1]}, {1, CusTxt[2]}, {2, Cmb_Cus[3]}, {3, CusTxt[4]},
-                                                {4, Cmb_Cus[5]}, {5, CusTxt[7]}, {6, nullptr}};
-  for (const auto& [i, next] : comboNext) entry_->add({Cmb_Cus[i], next, nullptr, false, {}});
+  entry_->add({at("備註"), nullptr, at("血型"), false, {}});
+  // Each list leads on to the box beside it.
+  const std::pair<const char*, const char*> listNext[] = {{"血型", "性別"},     {"性別", "籍貫"},     {"婚姻", "子女數"},
+                                                          {"子女數", "連絡人"}, {"工作部門", "職稱"}, {"職稱", "銀行帳號"}};
+  for (const auto& [list, next] : listNext) entry_->add({at(list), at(next), nullptr, false, {}});
+  entry_->add({at("計薪方式"), nullptr, nullptr, false, {}});
 }
 
 // --- Start, settings and the record on screen ----------------------------------------------------------------

@@ -3,8 +3,11 @@
 #include "platform/report/Printers.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/RocDates.h"
+#include "platform/text/Literal.h"
 
 namespace ganu::print {
+
+using text::u;
 
 namespace {
 
@@ -20,89 +23,88 @@ OptionKey number(const QString& control, const QString& key, const char* def) {
 OptionKey textBox(const QString& control, const QString& key, const QString& def) {
   return {control, key, Stored::Text, def, {}};
 }
-QString s(const char* utf8) { return QString::fromUtf8(utf8); }
 
 std::vector<OptionFrame> buildFrames() {
-  const QStringList prices{s("列印價格"), s("不列印價格")};
+  const QStringList prices{u("列印價格"), u("不列印價格")};
   return {
-      {s("Frame9_0"), s("交易單據列印設定"),
-       {check(s("Check1"), s("SKModeHm"), s("使用表尾條文")), number(s("Combo3"), s("FontSize"), "10"),
-        check(s("Check2"), s("SKMode"), s("套表列印模式")), textBox(s("Combo4"), s("XSKMode1"), s("公用模式")),
-        option(s("Option6"), s("PrPrice"), prices),
-        option(s("Op7"), s("Prt41"), {s("樣式1"), s("樣式2"), s("樣式3"), s("樣式4"), s("樣式5")}, "1"),
-        option(s("Opt4"), s("Prt42"), {s("不顯示"), s("發票"), s("送貨")}, "2")}},
-      {s("Frame2"), s("報價單列印格式設定"), {option(s("Op3"), s("Prt71"), {s("一般格式"), s("A4格式")})}},
-      {s("Frame10"), s("委入單列印格式設定"), {option(s("Opt7"), s("Prt71t7"), {s("一般格式"), s("流程卡")})}},
-      {s("Frame9_11"), s("流程卡列印設定"), {number(s("Txt8"), s("Prt71t8"), "5000")}},
-      {s("Frame9_13"), s("出口報價列印類型"),
-       {option(s("Opt9"), s("Prt1301"), {s("列印中文報價單"), s("列印第二語文報價單")}),
-        option(s("Opt91"), s("Prt1302"), {s("報表輸出"), s("文字檔"), s("寄送Email")}),
-        textBox(s("Text1"), s("Prt1303"), s("QUOTATION / PROFORMA INVOICE")),
-        textBox(s("Text2"), s("Prt1304"), s("報價單"))}},
-      {s("Frame9_16"), s("製造工作單列印類型"), {option(s("Opts2"), s("Prt1601"), prices)}},
-      {s("Frame9_1"), s("盤點單列印設定"), {}},
-      {s("Frame9_2"), s("產品列印設定"),
-       {option(s("Opt3"), s("Prt69"), {s("詳細產品資料"), s("簡單產品資料")}),
-        check(s("Chk1_0"), s("Prt1"), s("列印圖形")), check(s("Chk1_1"), s("Prt2"), s("列印規格/出貨單位")),
-        check(s("Chk1_2"), s("Prt3"), s("列印組成件")), check(s("Chk1_3"), s("Prt4"), s("列印加工流程")),
-        check(s("Chk1_4"), s("Prt5"), s("列印供應/加工廠商")),
-        check(s("Chk1_5"), s("Prt61"), s("列印價格相關欄位"), "1"),
-        check(s("Chk1_6"), s("Prt62"), s("列印被組成件"))}},
-      {s("Frame9_3"), s("整合性財務查詢"),
-       {check(s("Chk2_0"), s("Prt6"), s("銀行存款明細")), check(s("Chk2_1"), s("Prt7"), s("應收/應付票據明細")),
-        check(s("Chk2_2"), s("Prt8"), s("票據與銀行存款合併查詢"))}},
-      {s("Frame9_4"), s("選擇對帳列印模式"),
-       {option(s("Option1"), s("Prt9"), {s("列印全部客戶"), s("列印單一客戶")}, "1"),
-        option(s("Op8"), s("PrMailPage2"), {s("列印對帳單"), s("列印郵寄標籤")}),
-        check(s("Check6"), s("PrSm"), s("列印對帳明細"), "1"),
-        check(s("Check5"), s("PrMailPage"), s("同時列印郵寄封面頁地址")),
-        check(s("Check17"), s("PrMailPageTel"), s("郵寄封面頁地址包含電話")),
-        option(s("Op9"), s("PrSetPrt"), {s("獨立列一行"), s("並行")})}},
-      {s("Frame9_5"), s("會計傳票列印設定"),
-       {option(s("Op2"), s("Prt51"), {s("單一張傳票列印"), s("列印傳票編號"), s("列印傳票日期")}),
-        check(s("Check10"), s("Prt52"), s("每一傳票單獨列印一頁"), "1"),
-        option(s("Opt2"), s("Prt53"), {s("借貸分欄式"), s("並列式，總列數")}), number(s("Txt7"), s("Prt54"), "10"),
-        check(s("Check11"), s("Prt55"), s("每列使用分隔線"), "1")}},
-      {s("Frame9_6"), s("發票開立列印設定"),
-       {option(s("Op4"), s("Prt81"), {s("收銀機三聯式發票"), s("電子計算機統一發票")}),
-        option(s("Op5"), s("Prt82"), {s("產品編號 + 產品名稱 "), s("產品名稱 "), s("產品編號")}),
-        option(s("Op6"), s("Prt83"), {s("列印本張發票"), s("從編號：")})}},
-      {s("Frame9_7"), s("薪資單列印設定"),
-       {option(s("Opt1"), s("Prt91"), {s("單一薪資單列印"), s("列印薪資單號"), s("列印薪資月份")})}},
-      {s("Frame9_8"), s("工令表列印格式設定"),
-       {option(s("Opt5"), s("Prt201"), {s("現場工令表"), s("詳細工令表")}),
-        check(s("Check12"), s("Prt202"), s("僅列印已有製別(機台)之工令"), "1"),
-        check(s("Check13"), s("Prt203"), s("僅列印有勾選處之工令"))}},
-      {s("Frame9_9"), s("請採驗列印格式設定"),
-       {option(s("Opt6"), s("Prt301"), {s("請購單"), s("採購單"), s("驗收單")}),
-        check(s("Check15"), s("Prt302"), s("使用套表列印")), check(s("Check16"), s("Prt303"), s("列印明細欄位分隔線"), "1"),
-        check(s("Check21"), s("Prt304"), s("驗收單的驗收量是否列印"))}},
-      {s("Frame9_10"), s("進銷貨明細列印設定"), {check(s("Check18"), s("Prt101"), s("客戶/廠商/業務員分頁列印"))}},
-      {s("Frame9_12"), s("收付款沖帳列印設定"),
-       {check(s("Check19"), s("Prt1901"), s("列印資料包含票據資料")),
-        check(s("Check20"), s("Prt1902"), s("列印票據收款日期："))}},
-      {s("Frame9_15"), s("產品物料異動列印"),
-       {check(s("Check22"), s("Prt1501"), s("僅列印有異動之品項")),
-        check(s("Check23"), s("Prt1502"), s("品項列印以品號取代品名"))}},
-      {s("Frame11"), s("價格列印選項"), {option(s("Opt8"), s("Prt1101"), prices)}},
+      {u("Frame9_0"), u("交易單據列印設定"),
+       {check(u("Check1"), u("SKModeHm"), u("使用表尾條文")), number(u("Combo3"), u("FontSize"), "10"),
+        check(u("Check2"), u("SKMode"), u("套表列印模式")), textBox(u("Combo4"), u("XSKMode1"), u("公用模式")),
+        option(u("Option6"), u("PrPrice"), prices),
+        option(u("Op7"), u("Prt41"), {u("樣式1"), u("樣式2"), u("樣式3"), u("樣式4"), u("樣式5")}, "1"),
+        option(u("Opt4"), u("Prt42"), {u("不顯示"), u("發票"), u("送貨")}, "2")}},
+      {u("Frame2"), u("報價單列印格式設定"), {option(u("Op3"), u("Prt71"), {u("一般格式"), u("A4格式")})}},
+      {u("Frame10"), u("委入單列印格式設定"), {option(u("Opt7"), u("Prt71t7"), {u("一般格式"), u("流程卡")})}},
+      {u("Frame9_11"), u("流程卡列印設定"), {number(u("Txt8"), u("Prt71t8"), "5000")}},
+      {u("Frame9_13"), u("出口報價列印類型"),
+       {option(u("Opt9"), u("Prt1301"), {u("列印中文報價單"), u("列印第二語文報價單")}),
+        option(u("Opt91"), u("Prt1302"), {u("報表輸出"), u("文字檔"), u("寄送Email")}),
+        textBox(u("Text1"), u("Prt1303"), u("QUOTATION / PROFORMA INVOICE")),
+        textBox(u("Text2"), u("Prt1304"), u("報價單"))}},
+      {u("Frame9_16"), u("製造工作單列印類型"), {option(u("Opts2"), u("Prt1601"), prices)}},
+      {u("Frame9_1"), u("盤點單列印設定"), {}},
+      {u("Frame9_2"), u("產品列印設定"),
+       {option(u("Opt3"), u("Prt69"), {u("詳細產品資料"), u("簡單產品資料")}),
+        check(u("Chk1_0"), u("Prt1"), u("列印圖形")), check(u("Chk1_1"), u("Prt2"), u("列印規格/出貨單位")),
+        check(u("Chk1_2"), u("Prt3"), u("列印組成件")), check(u("Chk1_3"), u("Prt4"), u("列印加工流程")),
+        check(u("Chk1_4"), u("Prt5"), u("列印供應/加工廠商")),
+        check(u("Chk1_5"), u("Prt61"), u("列印價格相關欄位"), "1"),
+        check(u("Chk1_6"), u("Prt62"), u("列印被組成件"))}},
+      {u("Frame9_3"), u("整合性財務查詢"),
+       {check(u("Chk2_0"), u("Prt6"), u("銀行存款明細")), check(u("Chk2_1"), u("Prt7"), u("應收/應付票據明細")),
+        check(u("Chk2_2"), u("Prt8"), u("票據與銀行存款合併查詢"))}},
+      {u("Frame9_4"), u("選擇對帳列印模式"),
+       {option(u("Option1"), u("Prt9"), {u("列印全部客戶"), u("列印單一客戶")}, "1"),
+        option(u("Op8"), u("PrMailPage2"), {u("列印對帳單"), u("列印郵寄標籤")}),
+        check(u("Check6"), u("PrSm"), u("列印對帳明細"), "1"),
+        check(u("Check5"), u("PrMailPage"), u("同時列印郵寄封面頁地址")),
+        check(u("Check17"), u("PrMailPageTel"), u("郵寄封面頁地址包含電話")),
+        option(u("Op9"), u("PrSetPrt"), {u("獨立列一行"), u("並行")})}},
+      {u("Frame9_5"), u("會計傳票列印設定"),
+       {option(u("Op2"), u("Prt51"), {u("單一張傳票列印"), u("列印傳票編號"), u("列印傳票日期")}),
+        check(u("Check10"), u("Prt52"), u("每一傳票單獨列印一頁"), "1"),
+        option(u("Opt2"), u("Prt53"), {u("借貸分欄式"), u("並列式，總列數")}), number(u("Txt7"), u("Prt54"), "10"),
+        check(u("Check11"), u("Prt55"), u("每列使用分隔線"), "1")}},
+      {u("Frame9_6"), u("發票開立列印設定"),
+       {option(u("Op4"), u("Prt81"), {u("收銀機三聯式發票"), u("電子計算機統一發票")}),
+        option(u("Op5"), u("Prt82"), {u("產品編號 + 產品名稱 "), u("產品名稱 "), u("產品編號")}),
+        option(u("Op6"), u("Prt83"), {u("列印本張發票"), u("從編號：")})}},
+      {u("Frame9_7"), u("薪資單列印設定"),
+       {option(u("Opt1"), u("Prt91"), {u("單一薪資單列印"), u("列印薪資單號"), u("列印薪資月份")})}},
+      {u("Frame9_8"), u("工令表列印格式設定"),
+       {option(u("Opt5"), u("Prt201"), {u("現場工令表"), u("詳細工令表")}),
+        check(u("Check12"), u("Prt202"), u("僅列印已有製別(機台)之工令"), "1"),
+        check(u("Check13"), u("Prt203"), u("僅列印有勾選處之工令"))}},
+      {u("Frame9_9"), u("請採驗列印格式設定"),
+       {option(u("Opt6"), u("Prt301"), {u("請購單"), u("採購單"), u("驗收單")}),
+        check(u("Check15"), u("Prt302"), u("使用套表列印")), check(u("Check16"), u("Prt303"), u("列印明細欄位分隔線"), "1"),
+        check(u("Check21"), u("Prt304"), u("驗收單的驗收量是否列印"))}},
+      {u("Frame9_10"), u("進銷貨明細列印設定"), {check(u("Check18"), u("Prt101"), u("客戶/廠商/業務員分頁列印"))}},
+      {u("Frame9_12"), u("收付款沖帳列印設定"),
+       {check(u("Check19"), u("Prt1901"), u("列印資料包含票據資料")),
+        check(u("Check20"), u("Prt1902"), u("列印票據收款日期："))}},
+      {u("Frame9_15"), u("產品物料異動列印"),
+       {check(u("Check22"), u("Prt1501"), u("僅列印有異動之品項")),
+        check(u("Check23"), u("Prt1502"), u("品項列印以品號取代品名"))}},
+      {u("Frame11"), u("價格列印選項"), {option(u("Opt8"), u("Prt1101"), prices)}},
   };
 }
 
 // The frame of each kind other than trade documents.
 QString kindFrame(const QString& kind) {
   static const QHash<QString, QString> frames{
-      {s("盤點單"), s("Frame9_1")},          {s("產品"), s("Frame9_2")},
-      {s("整合性財務查詢"), s("Frame9_3")},  {s("應收對帳單"), s("Frame9_4")},
-      {s("應付對帳單"), s("Frame9_4")},      {s("傳票"), s("Frame9_5")},
-      {s("發票單"), s("Frame9_6")},          {s("加工流程成本分析"), s("Frame11")},
-      {s("薪資單"), s("Frame9_7")},          {s("工令表作業"), s("Frame9_8")},
-      {s("請採單"), s("Frame9_9")},          {s("進銷貨明細"), s("Frame9_10")},
-      {s("收付款沖帳作業"), s("Frame9_12")}, {s("產品物料異動"), s("Frame9_15")},
+      {u("盤點單"), u("Frame9_1")},          {u("產品"), u("Frame9_2")},
+      {u("整合性財務查詢"), u("Frame9_3")},  {u("應收對帳單"), u("Frame9_4")},
+      {u("應付對帳單"), u("Frame9_4")},      {u("傳票"), u("Frame9_5")},
+      {u("發票單"), u("Frame9_6")},          {u("加工流程成本分析"), u("Frame11")},
+      {u("薪資單"), u("Frame9_7")},          {u("工令表作業"), u("Frame9_8")},
+      {u("請採單"), u("Frame9_9")},          {u("進銷貨明細"), u("Frame9_10")},
+      {u("收付款沖帳作業"), u("Frame9_12")}, {u("產品物料異動"), u("Frame9_15")},
   };
   return frames.value(kind);
 }
 
-bool isExportTitle(const QString& title) { return title == s("出報單") || title == s("出訂單"); }
+bool isExportTitle(const QString& title) { return title == u("出報單") || title == u("出訂單"); }
 
 QString padNumber(const QString& text, int width) {
   const std::optional<double> n = text::readWholeNumber(text);
@@ -126,35 +128,35 @@ const OptionFrame* findFrame(const QString& name) {
 }
 
 QString exportKey(const QString& baseKey, const QString& title) {
-  return title == s("出報單") ? baseKey : baseKey + s("-1");
+  return title == u("出報單") ? baseKey : baseKey + u("-1");
 }
 
 QString exportDefault(const QString& baseKey, const QString& title) {
-  const bool quotation = title == s("出報單");
-  if (baseKey == s("Prt1303")) return quotation ? s("QUOTATION / PROFORMA INVOICE") : s("Order");
-  if (baseKey == s("Prt1304")) return quotation ? s("報價單") : s("訂單");
-  return s("0");
+  const bool quotation = title == u("出報單");
+  if (baseKey == u("Prt1303")) return quotation ? u("QUOTATION / PROFORMA INVOICE") : u("Order");
+  if (baseKey == u("Prt1304")) return quotation ? u("報價單") : u("訂單");
+  return u("0");
 }
 
 QStringList framesShown(const QString& kind, const QString& title, bool flowCardChosen) {
-  if (kind != s("交易單")) {
+  if (kind != u("交易單")) {
     const QString frame = kindFrame(kind);
     return frame.isEmpty() ? QStringList{} : QStringList{frame};
   }
-  if (isExportTitle(title)) return {s("Frame9_13")};
-  if (title == s("製造單")) return {s("Frame9_16")};
-  if (title == s("報價單")) return {s("Frame9_0"), s("Frame2")};
-  if (title == s("委入單")) return {flowCardChosen ? s("Frame9_11") : s("Frame9_0"), s("Frame10")};
-  return {s("Frame9_0")};
+  if (isExportTitle(title)) return {u("Frame9_13")};
+  if (title == u("製造單")) return {u("Frame9_16")};
+  if (title == u("報價單")) return {u("Frame9_0"), u("Frame2")};
+  if (title == u("委入單")) return {flowCardChosen ? u("Frame9_11") : u("Frame9_0"), u("Frame10")};
+  return {u("Frame9_0")};
 }
 
 bool marginsEnabled(const QString& kind, const QString& title) {
-  return !(kind == s("交易單") && (isExportTitle(title) || title == s("製造單")));
+  return !(kind == u("交易單") && (isExportTitle(title) || title == u("製造單")));
 }
 
-bool halfPageAllowed(const QString& kind) { return kind != s("加工流程成本分析") && kind != s("工令表作業"); }
+bool halfPageAllowed(const QString& kind) { return kind != u("加工流程成本分析") && kind != u("工令表作業"); }
 
-bool a4Allowed(const QString& kind) { return kind != s("發票單") && kind != s("請採單"); }
+bool a4Allowed(const QString& kind) { return kind != u("發票單") && kind != u("請採單"); }
 
 int forcedMode(const QString& kind, int mode) {
   if (!a4Allowed(kind) && !isHalfPageMode(mode)) return kHalfPreview;
@@ -165,8 +167,8 @@ int forcedMode(const QString& kind, int mode) {
 QString modeKey(const QString& kind, const QString& title) {
   QString name = title.trimmed();
   if (name.isEmpty()) name = kind.trimmed();
-  if (name.isEmpty()) name = s("報表");
-  return name + s("_Pg");
+  if (name.isEmpty()) name = u("報表");
+  return name + u("_Pg");
 }
 
 int readMode(const QString& stored, int fallback) {
@@ -204,8 +206,8 @@ Period stepStatementPeriod(Period p, bool onYear, bool up) {
   if (!up && n > 0) box = QString::number(n - 1);
   p.year = padNumber(p.year, 3);
   p.month = padNumber(p.month, 2);
-  if (up && boxNumber(p.month) > 12) p.month = s("01");
-  if (!up && boxNumber(p.month) < 1) p.month = s("12");
+  if (up && boxNumber(p.month) > 12) p.month = u("01");
+  if (!up && boxNumber(p.month) < 1) p.month = u("12");
   return p;
 }
 
@@ -216,11 +218,11 @@ Period stepPayslipPeriod(Period p, bool onYear, bool up) {
     box = QString::number(n + 1);
     p.year = padNumber(p.year, 3);
     p.month = padNumber(p.month, 2);
-    if (boxNumber(p.month) > 12) p.month = s("01");
+    if (boxNumber(p.month) > 12) p.month = u("01");
   } else {
     if (n > 0) box = QString::number(n - 1);
     box = padNumber(box, onYear ? 3 : 2);
-    if (boxNumber(p.month) < 1) p.month = s("12");
+    if (boxNumber(p.month) < 1) p.month = u("12");
   }
   return p;
 }

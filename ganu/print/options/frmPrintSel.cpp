@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <limits>
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/ErrorText.h"
@@ -31,6 +32,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Literal.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/NumberBox.h"
 
 namespace ganu::print {
 
@@ -797,7 +799,28 @@ void frmPrintSel::SavePrintOptions() {
 
 // ---- OK and Cancel ----
 
+bool frmPrintSel::numbersTyped() {
+  std::vector<QWidget*> boxes{Txt[kTopMargin], Txt[kLeftMargin], Txt[kBottomMargin], Txt7};
+  for (const OptionFrame& f : optionFrames())
+    for (const OptionKey& option : f.options)
+      if (option.stored == Stored::Number)
+        boxes.push_back(option.control == u("Combo3") ? static_cast<QWidget*>(Combo3)
+                                                      : findChild<QLineEdit*>(option.control));
+  for (QWidget* box : boxes) {
+    if (!box) continue;
+    const auto* combo = qobject_cast<QComboBox*>(box);
+    const QString typed = combo ? combo->currentText() : static_cast<QLineEdit*>(box)->text();
+    // The options are stored and read as 32-bit whole numbers.
+    if (platform::acceptTypedNumberWithin(typed, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()))
+      continue;
+    box->setFocus();
+    return false;
+  }
+  return true;
+}
+
 void frmPrintSel::confirm() {
+  if (!numbersTyped()) return;
   const QString printer = Combo1->currentText();
   // The marks for the caller's grid are worked out first and written only when OK succeeds, so that a refused
   // OK leaves the caller's lines as they were.

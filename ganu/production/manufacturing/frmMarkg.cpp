@@ -12,6 +12,7 @@
 #include "ganu/records/FieldMap.h"
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/NumberBox.h"
 
 namespace ganu::production::manufacturing {
 
@@ -59,10 +60,11 @@ void frmMarkg::buildForm() {
     headerLabel("訂單編號：", 5500, 300, 1100);
     headerBox(Txt, 7, 6600, 300, 1800);
   });
-  Txt[8]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  setFieldMap(mapProductFields(Txt, 8, {{QStringLiteral("訂單編號"), Txt[7]}}, QStringLiteral("生產數量")));
+  records::FieldMap* fields = mapProductFields(Txt, 8, {{QStringLiteral("訂單編號"), Txt[7]}}, QStringLiteral("生產數量"));
+  setFieldMap(fields);
+  fields->box(QStringLiteral("備註"))->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   layoutGrid();
-  wireProductHeader(Txt, {{Txt[7], Txt[8]}});
+  wireProductHeader(Txt, {{fields->box(QStringLiteral("訂單編號")), fields->box(QStringLiteral("備註"))}});
 }
 
 void frmMarkg::layoutGrid() {
@@ -116,11 +118,14 @@ void frmMarkg::showLines(const std::vector<MfgOrderLine>& lines, bool stored) {
 
 void frmMarkg::explodeLines() {
   if (mode() == records::RecordMode::Browse) return;
+  // The quantity is read as every number box reads it: "1e400" is answered, never exploded into lines.
+  const std::optional<double> quantity = platform::acceptTypedNumber(fieldMap()->box(QStringLiteral("生產數量")));
+  if (!quantity) return;
   std::vector<MfgOrderLine> lines;
   if (!runShowingErrors([&] {
         lines = mfgOrderLinesFromTree(explodeProductTree(fieldMap()->text(QStringLiteral("產品號")),
                                                          fieldMap()->text(QStringLiteral("產品名")),
-                                                         ::text::readNumber(fieldMap()->text(QStringLiteral("生產數量")))));
+                                                         *quantity));
       }))
     return;
   showLines(lines, false);

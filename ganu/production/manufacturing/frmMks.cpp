@@ -19,6 +19,7 @@
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/NumberBox.h"
 
 namespace ganu::production::manufacturing {
 
@@ -186,11 +187,14 @@ void frmMks::showLines(const std::vector<AssemblyLine>& lines, bool stored) {
 
 void frmMks::explodeLines() {
   if (mode() == records::RecordMode::Browse) return;
+  // The quantity is read as every number box reads it: "1e400" is answered, never exploded into lines.
+  const std::optional<double> quantity = platform::acceptTypedNumber(fieldMap()->box(kQuantityColumn));
+  if (!quantity) return;
   std::vector<AssemblyLine> lines;
   if (!runShowingErrors([&] {
         lines = assemblyLinesFromTree(explodeProductTree(fieldMap()->text(QStringLiteral("產品號")),
                                                          fieldMap()->text(QStringLiteral("產品名")),
-                                                         ::text::readNumber(fieldMap()->text(kQuantityColumn))));
+                                                         *quantity));
       }))
     return;
   showLines(lines, false);
@@ -302,8 +306,9 @@ void frmMks::applyModeEditability(records::RecordMode mode) {
   RecordWindow::applyModeEditability(mode);
   const bool editing = mode != records::RecordMode::Browse;
   fa->setEditable(editing ? grid::EditMode::KeyboardMouse : grid::EditMode::None);
-  // The number, the product and the note take no typing: New fills the number, the pick the product, F5 the note.
-  for (const char* column : {"編號", "產品號", "產品名", "備註"})
+  // The number and the product take no typing: New fills the number, the pick the product. The note is typed
+  // (F5 adds phrases to it), as the manufacturing order's remark.
+  for (const char* column : {"編號", "產品號", "產品名"})
     fieldMap()->lock(fieldMap()->control(QString::fromUtf8(column)));
   for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command2, Comb0, Op[0], Op[1], Chk0, Cmd_Date0}) w->setEnabled(editing);
 }

@@ -22,7 +22,6 @@ using report::FontSpec;
 const QColor kDarkBlue(0, 0, 64);
 
 QString quantityText(double value) { return records::formats::show(value, records::formats::Quantity); }
-QString priceText(double value) { return records::formats::show(value, records::formats::Price); }
 
 }  // namespace
 
@@ -82,6 +81,8 @@ report::Report stockNoteReport(const StockNoteKind& kind, const StockNote& n) {
 report::Report inspectionReport(const InspectionNote& n) {
   std::vector<QStringList> rows;
   rows.reserve(n.lines.size());
+  // The lines print as the window's grid shows them: prices without digit groups.
+  const auto priceText = [](double value) { return records::formats::priceText(value, records::formats::Grouping::None); };
   for (const InspectionNoteLine& l : n.lines)
     rows.push_back({l.code, l.name, priceText(l.price), quantityText(l.inspected), l.unit, quantityText(l.sampled),
                     quantityText(l.defective), priceText(l.defectValue),

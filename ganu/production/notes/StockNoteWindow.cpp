@@ -92,7 +92,6 @@ void StockNoteWindow::buildForm() {
   headerBox(Txt, 3, 4200, 1200, 1215);
   headerLabel("備註：", 6240, 240, 735);
   headerBox(Txt, 4, 6960, 240, 4695)->setGeometry(twips(6960, 240, 4695, 1275));
-  Txt[4]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   placeLineGrid(QRect(120, 255, 11520, 3900));
 
   auto* fields = new records::FieldMap(this);
@@ -104,6 +103,7 @@ void StockNoteWindow::buildForm() {
   fields->add(records::Field(QStringLiteral("備註"), Txt[4]));
   fields->add({QStringLiteral("狀況"), Chk0, records::FieldKind::Flag});
   setFieldMap(fields);
+  fields->box(QStringLiteral("備註"))->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   using records::LineColumn;
   using records::LineKind;
@@ -121,7 +121,12 @@ void StockNoteWindow::buildForm() {
   // 新庫存: the stock less the quantity on a requisition, plus it on a stock-in note.
   lines()->rules.stockComesIn = kind_.sign == Sign::Plus;
 
-  wireNoteHeader(Txt, nullptr, {{Txt[0], MBox_Imp0}, {MBox_Imp0, Txt[1]}, {Txt[1], Txt[2]}, {Txt[2], Txt[3]}, {Txt[3], Txt[4]}});
+  const auto at = [fields](const QString& column) { return fields->box(column); };
+  wireNoteHeader(Txt, nullptr,
+                 {{at(QStringLiteral("編號")), MBox_Imp0}, {MBox_Imp0, at(QStringLiteral("部門編號"))},
+                  {at(QStringLiteral("部門編號")), at(kind_.personColumn)},
+                  {at(kind_.personColumn), at(QStringLiteral("製單員"))}, {at(QStringLiteral("製單員")), at(QStringLiteral("備註"))}},
+                 TabWalk::AlongEnter);
   wireDateKey();
   connect(Cmd_Part, &QPushButton::clicked, this, [this] {
     if (mode() == records::RecordMode::Browse || !documents::documentDialogs().pickDepartmentEntry) return;

@@ -134,9 +134,12 @@ void frmDFmPrt::buildForm() {
              [this](int row) { fa->setTextMatrix(row, kRatio, inspectionRatioOf(*fa, row)); });
   lines()->rules.pickCost = true;
 
-  wireNoteHeader(Txt, Txt[6],
-                 {{Txt[0], Txt[1]}, {MBox_Imp0, Txt[1]}, {Txt[1], Txt[2]}, {Txt[2], Txt[3]}, {Txt[3], Txt[4]},
-                  {Txt[4], Txt[5]}, {Txt[5], Txt[6]}, {Txt[6], Txt[7]}});
+  // Enter walks the header's boxes in their map order, from the number and from the date alike.
+  const auto at = [fields](const char* column) { return fields->box(QString::fromUtf8(column)); };
+  const char* walk[] = {"編號", "廠商編號", "廠商名稱", "單號", "驗貨員", "製單員", "部門", "備註"};
+  std::vector<std::pair<QWidget*, QWidget*>> enter{{at(walk[0]), at(walk[1])}, {MBox_Imp0, at(walk[1])}};
+  for (size_t i = 1; i + 1 < std::size(walk); ++i) enter.emplace_back(at(walk[i]), at(walk[i + 1]));
+  wireNoteHeader(Txt, at("部門"), enter, TabWalk::AlongEnter);
   wireDateKey();
   connect(supplierBox_, &QLineEdit::textEdited, this, [this] { supplierCodeTyped_ = true; });
   // Installed after the Enter walk's filter, so it sees Enter first: the name is there before the focus moves on.

@@ -154,6 +154,7 @@ void frmDEwkSc::attachGridRules() {
   };
   // A report cell takes one number (shown as the number it books) or nothing; any other text is refused.
   g->onValidateEdit = [](int, int col, QString& typed) {
+    if (col == kDue) return CheckTypedDateCell(typed);
     if (col != kReportQuantity && col != kReportAmount) return true;
     const std::optional<double> value = typedValue(typed);
     if (!value) return refuseTypedNumber();
@@ -379,6 +380,11 @@ void frmDEwkSc::storeDueDateCells() {
   if (!scheduleAllows(QStringLiteral("mButton2"))) return;
   fa->commitEditor();
   std::vector<DueDateEntry> entries;
+  for (int r = 1; r <= lastLineRow(); ++r)
+    if (!CheckTypedDate(fa->TextMatrix(r, kDue))) {
+      fa->select(r, kDue);
+      return;
+    }
   for (int r = 1; r <= lastLineRow(); ++r)
     if (fa->TextMatrix(r, kDue) != session().gDateBlank)
       entries.push_back({{fa->TextMatrix(r, kNumber), fa->ValueMatrix(r, kLineNo)}, DateStrToLong(fa->TextMatrix(r, kDue))});

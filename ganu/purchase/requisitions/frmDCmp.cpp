@@ -251,20 +251,21 @@ void frmDCmp::enterTo(QWidget* box, QWidget* next) {
 }
 
 void frmDCmp::wireHeader() {
-  setCurrencyBoxes(Comb[1], Txt[20]);
+  const auto at = [this](const char* column) { return fields_->box(QString::fromUtf8(column)); };
+  setCurrencyBoxes(Comb[1], at("匯率"));
   // The Enter path through the three pages, from the number box on (a new requisition's first box to fill is the
   // date after it when the number is drawn).
-  enterTo(Txt[0], MBox_Imp[0]);
-  enterTo(Txt[1], Txt[2]);
-  enterTo(Txt[2], Txt[4]);
-  enterTo(Txt[3], Txt[5]);
-  enterTo(Txt[4], MBox_Imp[1]);
-  setEnter(Txt[5], nullptr, [this] { documentLines()->focusEntryRow(); });
+  enterTo(at("編號"), MBox_Imp[0]);
+  enterTo(at("製單員"), at("請購備註"));
+  enterTo(at("請購備註"), at("檢驗說明"));
+  enterTo(at("採購備註"), at("對帳單號"));
+  enterTo(at("檢驗說明"), MBox_Imp[1]);
+  setEnter(at("對帳單號"), nullptr, [this] { documentLines()->focusEntryRow(); });
   for (QLineEdit* box : Txt)
     if (box) addHeaderBox(box);
   for (size_t i = 0; i < 8; ++i) addDateBox(MBox_Imp[i], Cmd_Date[i], nullptr);
-  enterTo(MBox_Imp[0], Txt[1]);
-  enterTo(MBox_Imp[1], Txt[3]);
+  enterTo(MBox_Imp[0], at("製單員"));
+  enterTo(MBox_Imp[1], at("採購備註"));
   setQuickFindBox(TxtFind);
   for (size_t i = 0; i < 3; ++i) {
     addEditOnly(Cmd_User[i]);

@@ -118,9 +118,10 @@ void frmDIRtn::mapFields() {
 void frmDIRtn::wireHeader() {
   wireTradeHeader(QStringLiteral("廠商"));
   // The note and the first two money boxes walk on to the next box.
-  setEnter(Txt7, Txt[8]);
-  setEnter(Txt[8], Txt[9]);
-  setEnter(Txt[9], Txt[10]);
+  const records::FieldMap& f = *fields_;
+  setEnter(Txt7, f.box(QStringLiteral("折扣款")));
+  setEnter(f.box(QStringLiteral("折扣款")), f.box(QStringLiteral("折扣率")));
+  setEnter(f.box(QStringLiteral("折扣率")), f.box(QStringLiteral("折讓額")));
   // 進貨單轉入: the receipt-line dialog fills the lines from the current row, while adding or editing.
   addEditOnly(Command1);
   connect(Command1, &QPushButton::clicked, this,

@@ -17,6 +17,7 @@
 #include "ganu/sales/delivery/DeliveryWriting.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
+#include "platform/widgets/NumberBox.h"
 
 namespace ganu::sales::conversions {
 
@@ -33,6 +34,7 @@ frmDcDvr::frmDcDvr(QWidget* parent)
   layoutGrid(session().gTNewStock == 1);
   fa->setEditable(grid::EditMode::KeyboardMouse);
   fa->onBeforeEdit = [](int, int col) { return col == kQuantity; };
+  fa->onValidateEdit = [](int, int, QString& text) { return platform::acceptTypedNumberCell(text); };
   fa->onAfterEdit = [this](int row, int) { quantityEdited(row); };
   connect(Cmd_Ok, &QPushButton::clicked, this, [this] { convert(); });
 }

@@ -57,31 +57,35 @@ TEST_F(DatesTest, RocNumbersAndTextsConvertIntoEachOther) {
   EXPECT_TRUE(prompter->shown.empty());
 }
 
-TEST_F(DatesTest, DatesBefore1912ShowANegativeRocYearThatReadsBack) {
-  const struct {
-    const char* format;
-    qint32 number;
-    const char* text;
-  } cases[] = {
-      {"000", 19000501, "-011/05/01"}, {"00", 19000501, "-11/05/01"},  {"000", 19111231, "000/12/31"},
-      {"00", 19110101, "00/01/01"},    {"000", 19101231, "-001/12/31"}, {"000", 10000101, "-911/01/01"},
-      {"00", 18120229, "-99/02/29"},
-  };
-  for (const auto& c : cases) {
-    rocMode(c.format);
-    const QString text = QString::fromLatin1(c.text);
-    EXPECT_EQ(LongToDateStr(c.number), text) << c.format;
-    EXPECT_EQ(DateStrToLong(text), c.number) << c.text;
-    EXPECT_EQ(NormalizeDateStr(text), c.number) << c.text;
-    EXPECT_EQ(DateStrToLongNoCheck(text), c.number) << c.text;
-    const QDate date = LongToDate(c.number);
-    EXPECT_EQ(FormatDispDate(date), text) << c.text;
-    EXPECT_EQ(DispStrToDate(FormatDispDate(date)), date) << c.text;
+TEST_F(DatesTest, OnlyDatesOfRocYearsOneTo999AreReadOrMade) {
+  // Beyond them a date would show a text that reads back as no date ("7777/2/2" as "5866/02/02").
+  gregorianMode();
+  for (const char* typed : {"7777/02/02", "2911/01/01", "1911/12/31", "1000/01/01"}) {
+    EXPECT_EQ(DateStrToLong(QString::fromLatin1(typed)), 0) << typed;
+    EXPECT_FALSE(CheckTypedDate(QString::fromLatin1(typed))) << typed;
+    prompter->clear();
   }
+  EXPECT_EQ(DateStrToLong(QStringLiteral("2910/12/31")), 29101231);
   rocMode("000");
-  EXPECT_EQ(DateStrToLong(QStringLiteral("-912/12/31")), 0);  // year 999: before the first date number
-  EXPECT_EQ(DateStrToLong(QStringLiteral("-/05/01")), 0);     // a sign without digits is no year
-  EXPECT_EQ(DateStrToLong(QStringLiteral("--11/05/01")), 0);
+  for (const char* typed : {"-011/05/01", "000/12/31", "1000/01/01"}) EXPECT_EQ(DateStrToLong(QString::fromLatin1(typed)), 0) << typed;
+  EXPECT_EQ(LongToDateStr(29101231), QStringLiteral("999/12/31"));
+  EXPECT_EQ(DateStrToLong(QStringLiteral("999/12/31")), 29101231);
+  EXPECT_TRUE(prompter->shown.empty());
+  EXPECT_EQ(DateToLong(QDate(2911, 1, 1)), 0);
+  expectErrorBox(QStringLiteral("6,溢位"));
+  EXPECT_EQ(DateToLong(QDate(1911, 12, 31)), 0);
+  expectErrorBox(QStringLiteral("6,溢位"));
+}
+
+TEST_F(DatesTest, ADateNumberTypedInDigitsIsTheDateOfTheMode) {
+  rocMode("000");
+  EXPECT_EQ(DateStrToLong(QStringLiteral("1151229")), 20261229);
+  EXPECT_EQ(DateStrToLong(QStringLiteral("940315")), 20050315);
+  EXPECT_TRUE(CheckTypedDate(QStringLiteral("1150930")));
+  EXPECT_FALSE(IsValidDispDate(QStringLiteral("1150230")));
+  gregorianMode();
+  EXPECT_EQ(DateStrToLong(QStringLiteral("20261229")), 20261229);
+  EXPECT_EQ(DateStrToLong(QStringLiteral("1151229")), 0);
   EXPECT_TRUE(prompter->shown.empty());
 }
 
@@ -92,7 +96,7 @@ TEST_F(DatesTest, TypedRocYearIsAlwaysPlus1911) {
     qint32 number;
   } cases[] = {
       {"88/03/04", 19990304},  {"088/03/04", 19990304}, {"88_/03/04", 19990304}, {"112/5/1", 20230501},
-      {"0112/05/01", 20230501}, {"1/01/01", 19120101},   {"12/01/01", 19230101},
+      {"0112/05/01", 20230501}, {"1/01/01", 19120101},   {"12/01/01", 19230101}, {" 88_/03/04", 19990304},
   };
   for (const auto& c : cases) EXPECT_EQ(DateStrToLong(QString::fromLatin1(c.text)), c.number) << c.text;
 }
@@ -106,7 +110,7 @@ TEST_F(DatesTest, ValidityFollowsTheGregorianCalendar) {
       {"112/02/29", false}, {"113/02/29", true},  {"89/02/29", true},   {"189/02/29", false},  // 2100: no leap
       {"112/13/01", false}, {"112/00/10", false}, {"112/04/31", false}, {"112/05/0_", false},
       {"112/ 5/01", false}, {"112/05", false},    {"", false},          {"___/05/01", false},
-      {"abc/05/01", false}, {"112/05/01/x", true},
+      {"abc/05/01", false}, {"112/05/01/x", false}, {"12a/05/01", false},
   };
   for (const auto& c : rocCases) {
     EXPECT_EQ(IsValidDispDate(QString::fromLatin1(c.text)), c.valid) << c.text;
@@ -121,7 +125,7 @@ TEST_F(DatesTest, ValidityFollowsTheGregorianCalendar) {
   } gregorianCases[] = {
       {"2023/13/01", 0}, {"2023/02/30", 0},  {"2023/5/1", 20230501}, {"2024/02/29", 20240229},
       {"1900/02/29", 0}, {"2000/02/29", 20000229}, {"23/05/01", 0},  {"2023/__/__", 0},
-      {"112/05/01", 0},  {" 2023/05/01", 0},
+      {"112/05/01", 0},  {" 2023/05/01", 20230501},
   };
   for (const auto& c : gregorianCases) {
     EXPECT_EQ(DateStrToLong(QString::fromLatin1(c.text)), c.number) << c.text;
@@ -260,8 +264,8 @@ TEST_F(DatesTest, LongToDate) {
 
 TEST_F(DatesTest, DateToLong) {
   EXPECT_EQ(DateToLong(QDate(2023, 5, 1)), 20230501);
-  EXPECT_EQ(DateToLong(QDate(1000, 1, 1)), 10000101);
-  EXPECT_EQ(DateToLong(QDate(9999, 12, 31)), 99991231);
+  EXPECT_EQ(DateToLong(QDate(1912, 1, 1)), 19120101);
+  EXPECT_EQ(DateToLong(QDate(2910, 12, 31)), 29101231);
   EXPECT_EQ(DateToLong(QDate()), 0);
   EXPECT_TRUE(prompter->shown.empty());
   EXPECT_EQ(DateToLong(QDate(999, 12, 31)), 0);

@@ -130,7 +130,8 @@ TEST_F(LookupsTest, UnitFactorIsTheQuantityOfTheFirstEqualUnitName) {
 TEST_F(LookupsTest, CodeAndNameLookupsFindTheRowOrGiveTheEmptyValue) {
   addProduct(QStringLiteral("P'01"), QStringLiteral("O'Neil 螺絲"), QStringLiteral("個"), 10);
   addPartner(QStringLiteral("廠商"), QStringLiteral("F001"), QStringLiteral("大同五金行"), 95);
-  session.gConnAcct->execute(QStringLiteral("INSERT INTO 科目清單 (科目編號, 科目名稱) VALUES ('1101', '現金')"));
+  // A row without a code, as a chart stored by an earlier build may hold, is no account to find by name.
+  session.gConnAcct->execute(QStringLiteral("INSERT INTO 科目清單 (科目編號, 科目名稱) VALUES ('', '現金'), ('1101', '現金')"));
   session.gConnMaster->execute(QStringLiteral(
       "INSERT INTO 往來銀行 (編號, 帳號, 餘額, 內部用) VALUES ('B00001', '007-456-1', 5000, 1), "
       "('B00002', '007-456-2', 800, 0), ('B00003', '007-456-3', NULL, 1)"));

@@ -35,7 +35,8 @@ const auto& writtenFiles = test::deliveryFiles;
 
 // A delivery note's voucher line set: 應收帳款 against 銷貨收入 for the amount.
 PostingLines voucherLines(double amount) {
-  return {{true, QStringLiteral("應收帳款"), amount, QString()}, {false, QStringLiteral("銷貨收入"), amount, QString()}};
+  return {PostingLine::byName(true, QStringLiteral("應收帳款"), amount),
+          PostingLine::byName(false, QStringLiteral("銷貨收入"), amount)};
 }
 
 class PostingFailureTest : public StockTest {
@@ -62,7 +63,7 @@ class PostingFailureTest : public StockTest {
     p.stock = giveBack;
     p.stock.append(PostDocStockFromAnalysis(lines, Sign::Minus, kDelivery, Ts, number));
     p.voucher = PlanVoucherFromDocument(kDelivery + QLatin1Char(':') + number, voucherLines(lines.lineCount()),
-                                        QStringLiteral("轉帳"), lines.lineCount(), QString(), QStringLiteral("2024/01/10"));
+                                        QStringLiteral("轉帳"), lines.lineCount(), QString(), 20240110);
     return p;
   }
 
@@ -128,7 +129,7 @@ class PostingFailureTest : public StockTest {
     const PlainLines stored({line(QStringLiteral("A"), 2), line(QStringLiteral("B"), 1)});
     EXPECT_TRUE(saveDocument(kDelivery, QStringLiteral("N1"), Sign::Minus, 2, stored, {},
                              PlanVoucherFromDocument(QStringLiteral("出貨單:N1"), voucherLines(2), QStringLiteral("轉帳"),
-                                                     2, QString(), QStringLiteral("2024/01/10"))));
+                                                     2, QString(), 20240110)));
     prompter->queue(platform::Answer::Yes);  // the replace question of the edit's voucher
     return editPosting(QStringLiteral("N1"), 2, stored,
                        PlainLines({line(QStringLiteral("B"), 4), line(QStringLiteral("A"), 3, QStringLiteral("A名《紅色")),
@@ -265,8 +266,7 @@ struct Files {
       p.stock = giveBack;
       p.stock.append(PostDocStockFromAnalysis(lines, Sign::Minus, kDelivery, Ts, number));
       p.writeDocument = [=](SaveRun& run) { StockTest::writeDocument(run, kDelivery, number, Ts, true, lines); };
-      p.voucher = PlanVoucherFromDocument(source, voucherLines(100), QStringLiteral("轉帳"), 100, QString(),
-                                          QStringLiteral("2024/01/10"));
+      p.voucher = PlanVoucherFromDocument(source, voucherLines(100), QStringLiteral("轉帳"), 100, QString(), 20240110);
     }
     if (CommitPosting(p) && !reported) {
       reported = true;

@@ -29,17 +29,21 @@ class VoucherPostingTest : public StockTest {
       session.gConnAcct->execute(QStringLiteral("INSERT INTO 科目清單 (科目編號, 科目名稱) VALUES (?, ?)"),
                                  {QString::fromUtf8(code), QString::fromUtf8(name)});
   }
-  // The voucher line set the postings are given, amounts read from their texts ("1,050" is 1050).
-  void lineSet(const std::vector<Side>& debit, const std::vector<Side>& credit) {
+  // The voucher line set the postings are given, the accounts by name (by code when `byCode`), amounts read from
+  // their texts ("1,050" is 1050).
+  void lineSet(const std::vector<Side>& debit, const std::vector<Side>& credit, bool byCode = false) {
     given.clear();
     for (bool isDebit : {true, false})
-      for (const Side& side : isDebit ? debit : credit)
-        given.push_back({isDebit, QString::fromUtf8(side.account), ::text::readNumber(QString::fromUtf8(side.amount)),
-                         QString::fromUtf8(side.summary)});
+      for (const Side& side : isDebit ? debit : credit) {
+        const QString account = QString::fromUtf8(side.account);
+        const double amount = ::text::readNumber(QString::fromUtf8(side.amount));
+        const QString summary = QString::fromUtf8(side.summary);
+        given.push_back(byCode ? PostingLine::byCode(isDebit, account, amount, summary)
+                               : PostingLine::byName(isDebit, account, amount, summary));
+      }
   }
   int post(const QString& source = kSource, double total = 1550) {
-    return PostVoucherFromDocument(source, given, QStringLiteral("轉帳"), total, QStringLiteral("業務部"),
-                                   QStringLiteral("2024/01/10"));
+    return PostVoucherFromDocument(source, given, QStringLiteral("轉帳"), total, QStringLiteral("業務部"), 20240110);
   }
   // Each voucher of a source as "編號 日期 傳票別 登錄 借方合計 貸方合計 部門 公司編號".
   QStringList vouchers(const QString& source = kSource) {
@@ -115,17 +119,35 @@ TEST_F(VoucherPostingTest, RepostingReplacesTheSourcesVoucherOfTheCompanyOnlyWhe
 
   // The depreciation posting asks only the replace question and answers with the number or "".
   session.gAutoCm = 1;
-  lineSet({{"6125", "30"}}, {{"1115", "30"}});
+  lineSet({{"6125", "30"}}, {{"1115", "30"}}, true);
   const QString asset = QStringLiteral("資產折舊作業11300001-001");
-  const QString number = PostDepreciationVoucher(asset, given, QStringLiteral("轉帳"), 30, QString(), QStringLiteral("2024/01/31"));
+  const QString number = PostDepreciationVoucher(asset, given, QStringLiteral("轉帳"), 30, QString(), 20240131);
   EXPECT_EQ(number, QStringLiteral("11301150004"));
   EXPECT_EQ(lines(number), (QStringList{"1 借 6125  30 ", "2 貸 1115  30 "}));
   // Codes the chart lacks are told, as a document posting tells names, before the voucher is written.
   EXPECT_EQ(prompter->last().text, "會計科目中沒有下列科目，傳票明細的科目名稱將為空白：\n6125\n1115");
   EXPECT_EQ(prompter->last().title, "拋轉傳票");
   prompter->queue(Answer::No);
-  EXPECT_EQ(PostDepreciationVoucher(asset, given, QStringLiteral("轉帳"), 30, QString(), QStringLiteral("2024/01/31")), QString());
+  EXPECT_EQ(PostDepreciationVoucher(asset, given, QStringLiteral("轉帳"), 30, QString(), 20240131), QString());
   EXPECT_EQ(prompter->shown.size(), 4u);  // the two earlier replace questions, the notice and this one
+}
+
+// A line names its account by the code or the name it knows, and the other comes from the chart; one that knows
+// both keeps both. Each account the chart lacks is told by what the line gave. The date is the one given.
+TEST_F(VoucherPostingTest, ALineGivesItsAccountByCodeOrByNameAndTheChartCompletesIt) {
+  given = {PostingLine::byCode(true, QStringLiteral("1123"), 100),
+           PostingLine::byName(true, QStringLiteral("現金"), 20),
+           {false, QStringLiteral("4111"), QStringLiteral("勞務收入"), 70, QString()},
+           PostingLine::byCode(false, QStringLiteral("7101"), 30),
+           PostingLine::byName(false, QStringLiteral("雜項收入"), 20)};
+  EXPECT_EQ(PostVoucherFromDocument(kSource, given, QStringLiteral("轉帳"), 120, QString(), 20231231), 1);
+  ASSERT_EQ(prompter->shown.size(), 2u);
+  EXPECT_EQ(prompter->shown[0].text, "會計科目中沒有下列科目，傳票明細的科目編號將為空白：\n雜項收入");
+  EXPECT_EQ(prompter->shown[1].text, "會計科目中沒有下列科目，傳票明細的科目名稱將為空白：\n7101");
+  EXPECT_EQ(vouchers().value(0).section(QLatin1Char(' '), 1, 1), "20231231");
+  EXPECT_EQ(lines(QStringLiteral("11301150001")), (QStringList{"1 借 1123 應收帳款 100 ", "2 借 1111 現金 20 ",
+                                                               "3 貸 4111 勞務收入 70 ", "4 貸 7101  30 ",
+                                                               "5 貸  雜項收入 20 "}));
 }
 
 TEST_F(VoucherPostingTest, TheConfirmationListsTheLinesAndNoWritesNothing) {

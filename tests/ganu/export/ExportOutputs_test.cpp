@@ -71,6 +71,23 @@ TEST_F(ExportOutputTest, IndentsFollowTheTypeAndUnitsTheirSecondWordsEvenWhenThe
   EXPECT_EQ(internationalNumber(c, QStringLiteral("123")), "886-2-");  // a short number prints, it does not fail
 }
 
+// The indents are written by one writer, each typed text as its number, and read back by the print and by the
+// settings dialog under the same keys.
+TEST_F(ExportOutputTest, TheIndentsTheSettingsStoreAreTheOnesThePrintReads) {
+  {
+    platform::SettingsSave held;
+    saveIndents(held, QStringLiteral("ExQut"),
+                {QStringLiteral("1"), QStringLiteral("2.6"), QStringLiteral("x"), QStringLiteral("12"), QStringLiteral("-1"),
+                 QStringLiteral("3")});
+    ASSERT_TRUE(held.writeFile());
+  }
+  EXPECT_EQ(platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("ExQutB"), QString()), "2.6");
+  EXPECT_EQ(storedIndentTexts(QStringLiteral("ExQut"))[2], "0");
+  EXPECT_EQ(readIndents(QStringLiteral("ExQut")).spaces, (std::array<int, 6>{1, 3, 0, 12, 0, 3}));
+  // The other document's keys are its own, at their defaults.
+  EXPECT_EQ(readIndents(QStringLiteral("ExOrder")).spaces, (std::array<int, 6>{0, 0, 4, 4, 4, 4}));
+}
+
 // --- The text ----------------------------------------------------------------------------------------------------
 
 TEST_F(ExportOutputTest, TheTextHasOneLinePerRowByItsTypeInBothLanguages) {

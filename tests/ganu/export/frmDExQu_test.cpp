@@ -12,6 +12,7 @@
 #include "tests/support/KeyInput.h"
 #include "ganu/export/common/ExportOutput.h"
 #include "ganu/records/RecordPrint.h"
+#include "tests/support/PrintToPdf.h"
 #include <QFile>
 #include <QGroupBox>
 #include <QTabWidget>
@@ -353,6 +354,35 @@ TEST_F(ExportQuoteTest, ThePrintKeyWritesTheTextFileOfTheChosenLanguage) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(QStringLiteral("In reply to your valued inquiry of Screws")));
   records::setPrintOptionsDialog(before);
+}
+
+// 直接列印 in the print options sends the quotation report to the current printer (here the PDF entry) without a
+// preview; a preview mode writes nothing and opens the preview.
+TEST_F(ExportQuoteTest, ADirectPrintGoesToThePrinterAndAPreviewModeShowsThePreview) {
+  storeQuote(QStringLiteral("Q1"), outline());
+  platform::SaveSetting(QStringLiteral("PrintSet"), QStringLiteral("Prt1301"), QStringLiteral("1"));
+  platform::SaveSetting(QStringLiteral("PrintSet"), QStringLiteral("Prt1302"), QStringLiteral("0"));
+  frmDExQu* w = open();
+  const auto previews = [] {
+    int n = 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->isVisible() && top->objectName() == QStringLiteral("PreviewWindow")) ++n;
+    return n;
+  };
+  const int before = previews();
+  for (const int mode : {1, 3}) {
+    SCOPED_TRACE(mode);
+    const QString pdf = ganu::test::printToPdf(session, tempPath(QStringLiteral("out/exqu%1").arg(mode)), mode,
+                                               [w] { w->RunToolbarKey(keys::Print); });
+    EXPECT_TRUE(pdf.contains(QStringLiteral("QUOTATION"))) << pdf.toStdString();
+    EXPECT_EQ(previews(), before);
+  }
+  const QString none = ganu::test::printToPdf(session, tempPath(QStringLiteral("out/exqu2")), 2,
+                                              [w] { w->RunToolbarKey(keys::Print); });
+  EXPECT_TRUE(none.isEmpty());
+  EXPECT_EQ(previews(), before + 1);
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->objectName() == QStringLiteral("PreviewWindow")) top->close();
 }
 
 }  // namespace

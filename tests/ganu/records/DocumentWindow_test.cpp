@@ -138,10 +138,10 @@ class frmTestDvr : public RecordWindow {
     }
     if (voucherBox->isChecked()) {
       const QString total = QString::number(text::readNumber(Txt[3]->text()));
-      const PostingLines lines{{true, QStringLiteral("應收帳款"), text::readNumber(total), QString()},
-                               {false, QStringLiteral("銷貨收入"), text::readNumber(total), QString()}};
+      const PostingLines lines{PostingLine::byName(true, QStringLiteral("應收帳款"), text::readNumber(total)),
+                               PostingLine::byName(false, QStringLiteral("銷貨收入"), text::readNumber(total))};
       postings.voucher = PlanVoucherFromDocument(QStringLiteral("出貨單:") + number, lines, QStringLiteral("轉帳"),
-                                                 text::readNumber(total), QString(), date->text());
+                                                 text::readNumber(total), QString(), DateStrToLong(date->text()));
     }
     return postings;
   }

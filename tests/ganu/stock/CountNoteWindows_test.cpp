@@ -222,6 +222,58 @@ TEST_F(CountNoteWindowsTest, ATypedQuantityIsOneNumberOrIsRefusedWithAWord) {
   }
 }
 
+// Goods on hand are never below 0: in both notes a typed count below 0, or an adjustment taking the count below 0,
+// is refused with a word and the cell keeps what it held; a line counting below 0 by any other way stops the save,
+// and nothing is stored.
+TEST_F(CountNoteWindowsTest, ACountBelowZeroIsRefusedInTheCellAndAtTheSave) {
+  const struct Window {
+    const char* name;
+    bool defective;
+    const char* table;
+  } windows[] = {{"count", false, "盤點單"}, {"defective", true, "堪盤單"}};
+  struct Case {
+    int col;
+    const char* typed;
+    bool refused;
+  };
+  const Case cases[] = {
+      {CountNoteWindow::kCounted, "-5", true},
+      {CountNoteWindow::kCounted, "-0.5", true},
+      {CountNoteWindow::kDifference, "-6", true},  // B1 is listed at 5
+      {CountNoteWindow::kDifference, "-5", false},
+      {CountNoteWindow::kCounted, "0", false},
+  };
+  for (const Window& window : windows) {
+    SCOPED_TRACE(window.name);
+    CountNoteWindow* w = window.defective ? static_cast<CountNoteWindow*>(open<frmDBad>()) : open<frmStkv>();
+    pressKey(w, Qt::Key_A, Qt::AltModifier);
+    ASSERT_EQ(w->fa->TextMatrix(2, CountNoteWindow::kListed), "5");
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.typed);
+      prompter->clear();
+      const QString counted = w->fa->TextMatrix(2, CountNoteWindow::kCounted);
+      w->fa->select(2, c.col);
+      typeCell(w->fa, QString::fromUtf8(c.typed));
+      ASSERT_EQ(prompter->shown.size(), c.refused ? 1u : 0u);
+      if (c.refused) {
+        EXPECT_EQ(prompter->last().text, "盤點量不得小於 0，請重新輸入！");
+        EXPECT_EQ(w->fa->TextMatrix(2, CountNoteWindow::kCounted), counted);
+      }
+      EXPECT_GE(w->fa->TextMatrix(2, CountNoteWindow::kCounted).toDouble(), 0);
+    }
+    w->fa->setTextMatrix(1, CountNoteWindow::kCounted, QStringLiteral("-5"));
+    w->fa->setTextMatrix(1, CountNoteWindow::kDifference, QStringLiteral("-5"));
+    prompter->clear();
+    pressKey(w, Qt::Key_I, Qt::AltModifier);
+    EXPECT_EQ(w->mode(), records::RecordMode::Adding);
+    EXPECT_EQ(prompter->last().text, "盤點量不得小於 0，請重新輸入！");
+    EXPECT_EQ(w->fa->Row(), 1);
+    EXPECT_EQ(rows(&Session::gConnSubTrade, (std::string("SELECT COUNT(*) FROM ") + window.table).c_str()), "0");
+    pressKey(w, Qt::Key_C, Qt::AltModifier);
+    w->close();
+  }
+}
+
 TEST_F(CountNoteWindowsTest, StoredLinesLandOnTheirOwnRowsAndAProductGoneFromTheListIsAppended) {
   session.gConnSubTrade->execute(QStringLiteral("INSERT INTO 盤點單 (編號, 日期, 入帳) VALUES ('1130115001', 20240115, 0)"));
   session.gConnSubTrade->execute(QStringLiteral(

@@ -55,7 +55,11 @@ TEST_F(CountNotesTest, TheListFollowsTheChosenCategoriesAndNeverHoldsWithdrawnPr
     platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("StkvSet"), QString::fromUtf8(c.choice));
     EXPECT_EQ(listed(CountList(count, ChosenCategories())), c.expected);
   }
-  SaveCategoryChoice({true, false, true});
+  {
+    platform::SettingsSave held;
+    SaveCategoryChoice(held, {true, false, true});
+    ASSERT_TRUE(held.writeFile());
+  }
   EXPECT_EQ(platform::GetSetting(QStringLiteral("Settings"), QStringLiteral("StkvSet")), "101");
   // The defective list ignores categories and lists the defective quantity.
   EXPECT_EQ(listed(CountList(CountNoteKind::defective(), {QStringLiteral("成品")})), "A1=0 A10=0 M1=5 S1=-");
@@ -91,6 +95,18 @@ TEST_F(CountNotesTest, DefectivePostingMovesOnlyTheDefectiveQuantity) {
   EXPECT_EQ(rows(&Session::gConnMaster, "SELECT 編號, 庫存, 不堪品量 FROM 產品 WHERE 編號 IN ('A1', 'M1') ORDER BY 編號"),
             "A1 100 3|M1 7 0");
   EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 品號, 庫存量, 盤點量, 調整量 FROM 堪盤單明細 ORDER BY 品號"), "A1 0 3 3|M1 5 0 -5");
+}
+
+TEST_F(CountNotesTest, ALineCountingBelowZeroStopsTheSaveBeforeAnythingIsWritten) {
+  for (const CountNoteKind* kind : {&CountNoteKind::stockCount(), &CountNoteKind::defective()}) {
+    SCOPED_TRACE(kind->table.toStdString());
+    EXPECT_THROW(SaveCountNote(*kind, true, {}, header("1130115001", true),
+                               {{QStringLiteral("M1"), 5, 0, -5, {}}, {QStringLiteral("A1"), 2, -5, -7, {}}}),
+                 RuntimeError);
+    EXPECT_EQ(rows(&Session::gConnSubTrade, ("SELECT COUNT(*) FROM " + kind->table.toStdString()).c_str()), "0");
+    EXPECT_EQ(rows(&Session::gConnMaster, "SELECT 編號, 庫存, 不堪品量 FROM 產品 WHERE 編號 IN ('A1', 'M1') ORDER BY 編號"),
+              "A1 100 0|M1 7 5");
+  }
 }
 
 TEST_F(CountNotesTest, AFailureAtEveryWriteLeavesTheNoteUnwrittenAndTheStockUnmoved) {

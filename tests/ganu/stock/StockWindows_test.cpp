@@ -285,6 +285,36 @@ TEST_F(StockWindowsTest, TheNumberSearchStandsClearOfTheHeader) {
   }
 }
 
+// The day is typed as into any date box: a date number in digits picks its listed day, a text that names no day is
+// answered and nothing is computed.
+TEST_F(StockWindowsTest, TheDailyReportsDayIsTypedInAnyDateForm) {
+  session.gYMDate = 1;
+  session.gROCYearFmt = QStringLiteral("000");
+  session.gConnSubTrade->execute(
+      QStringLiteral("INSERT INTO 初庫單 (編號, 品號, 庫存) VALUES (20240114, 'A', 7), (20240115, 'A', 20)"));
+  session.gConnTrade->execute(QStringLiteral("INSERT INTO 出貨單 (編號, 日期, 狀況) VALUES ('D1', 20240115, 1)"));
+  session.gConnTrade->execute(QStringLiteral("INSERT INTO 出貨單明細 (編號, 品號, 數量) VALUES ('D1', 'A', 4)"));
+  std::vector<int> seen;
+  session.ui.openProgress = [&]() -> std::unique_ptr<ProgressWindow> { return std::make_unique<ScriptedProgress>(seen, 1000); };
+  auto* w = shown(new frmDateStock);
+  ASSERT_EQ(w->Cmb->count(), 2);
+  ASSERT_TRUE(w->Cmb->isEditable());
+  w->Cmb->setFocus();
+  w->Cmb->lineEdit()->selectAll();
+  QTest::keyClicks(w->Cmb->lineEdit(), QStringLiteral("1130115"));
+  press(w->Cmd_RestView);
+  EXPECT_EQ(w->Cmb->currentIndex(), 1);
+  ASSERT_EQ(w->fa->Rows(), 2);
+  EXPECT_EQ(w->fa->TextMatrix(1, frmDateStock::ColClosing), "16");
+  prompter->clear();
+  w->Cmb->lineEdit()->selectAll();
+  QTest::keyClicks(w->Cmb->lineEdit(), QStringLiteral("113/02/30"));
+  press(w->Cmd_RestView);
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().text, "日期格式錯誤，請重新輸入!");
+  EXPECT_EQ(w->fa->TextMatrix(1, frmDateStock::ColClosing), "16");  // nothing computed
+}
+
 TEST_F(StockWindowsTest, TheDailyReportWithoutSnapshotSaysSo) {
   auto* w = shown(new frmDateStock);
   w->Cmd_RestView->click();

@@ -64,4 +64,54 @@ TEST(RocDates, NeitherReaderTakesAYearBeforeTheFirstRocYear) {
   EXPECT_FALSE(text::readRocNumberText(QStringLiteral("1231")));
 }
 
+TEST(RocDates, TheOneReaderTakesTheSameFormsInEveryBoxAndCell) {
+  using text::Calendar;
+  using text::ShortRocYears;
+  struct Case {
+    const char* typed;
+    Calendar calendar;
+    QDate date;  // null: refused
+  };
+  const Case cases[] = {
+      {"115/12/31", Calendar::Roc, QDate(2026, 12, 31)},     {"1151231", Calendar::Roc, QDate(2026, 12, 31)},
+      {" 1150930 ", Calendar::Roc, QDate(2026, 9, 30)},      {"940315", Calendar::Roc, QDate(2005, 3, 15)},
+      {"88_/03/04", Calendar::Roc, QDate(1999, 3, 4)},       {"0112/05/01", Calendar::Roc, QDate(2023, 5, 1)},
+      {"999/12/31", Calendar::Roc, QDate(2910, 12, 31)},     {"001/01/01", Calendar::Roc, QDate(1912, 1, 1)},
+      {"2026/12/31", Calendar::Gregorian, QDate(2026, 12, 31)}, {"20261231", Calendar::Gregorian, QDate(2026, 12, 31)},
+      {"2026/5/1", Calendar::Gregorian, QDate(2026, 5, 1)},
+      // Refused in every box and cell.
+      {"C3", Calendar::Roc, {}},           {"113/02/30", Calendar::Roc, {}},     {"1130230", Calendar::Roc, {}},
+      {"11a/01/01", Calendar::Roc, {}},    {"113/01/01/", Calendar::Roc, {}},    {"113/ 1/01", Calendar::Roc, {}},
+      {"___/__/__", Calendar::Roc, {}},    {"115/09/3_", Calendar::Roc, {}},     {"11509301", Calendar::Roc, {}},
+      {"1000/01/01", Calendar::Roc, {}},   {"-011/05/01", Calendar::Roc, {}},    {"000/12/31", Calendar::Roc, {}},
+      {"2026/02/30", Calendar::Gregorian, {}}, {"1151231", Calendar::Gregorian, {}},
+      {"1911/12/31", Calendar::Gregorian, {}}, {"2911/01/01", Calendar::Gregorian, {}},
+      {"7777/2/2", Calendar::Gregorian, {}},   {"29110101", Calendar::Gregorian, {}}, {"", Calendar::Gregorian, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const std::optional<QDate> read = text::readDateText(QString::fromUtf8(c.typed), c.calendar, ShortRocYears::AsTyped);
+    EXPECT_EQ(read.value_or(QDate()), c.date);
+  }
+  // The window of short years is the one difference between the programs' readers.
+  EXPECT_EQ(text::readDateText(QStringLiteral("05/03/15"), Calendar::Roc, ShortRocYears::AsTyped), QDate(1916, 3, 15));
+  EXPECT_EQ(text::readDateText(QStringLiteral("05/03/15"), Calendar::Roc, ShortRocYears::Window), QDate(2016, 3, 15));
+}
+
+TEST(RocDates, EveryDateInTheRangeReadsBackInBothCalendarsAndNoneBeyondIt) {
+  for (const QDate date : {QDate(1912, 1, 1), QDate(2910, 12, 31), QDate(2500, 2, 28)}) {
+    SCOPED_TRACE(date.toString(Qt::ISODate).toStdString());
+    EXPECT_TRUE(text::inDateRange(date));
+    EXPECT_EQ(text::readRocText(text::rocDateText(date, 3)), date);
+    EXPECT_EQ(text::readGregorianText(date.toString(QStringLiteral("yyyy/MM/dd"))), date);
+    EXPECT_EQ(text::dateOfRocNumber(text::rocNumber(date)), date);
+  }
+  for (const QDate date : {QDate(1911, 12, 31), QDate(2911, 1, 1), QDate(7777, 2, 2), QDate(1000, 1, 1)}) {
+    SCOPED_TRACE(date.toString(Qt::ISODate).toStdString());
+    EXPECT_FALSE(text::inDateRange(date));
+    EXPECT_FALSE(text::readGregorianText(date.toString(QStringLiteral("yyyy/MM/dd"))));
+    EXPECT_FALSE(text::dateOfRocNumber(text::rocNumber(date)));
+  }
+}
+
 }  // namespace

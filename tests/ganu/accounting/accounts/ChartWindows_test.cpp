@@ -12,7 +12,9 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
 #include "tests/ganu/accounting/accounts/AccountsFixture.h"
+#include "tests/ganu/accounting/accounts/ChartPickerScript.h"
 #include "tests/support/KeyInput.h"
+#include "tests/support/LaidOut.h"
 
 namespace ganu::accounts::test {
 namespace {
@@ -21,6 +23,7 @@ using ganu::test::focused;
 using ganu::test::pressKey;
 using ganu::test::typeCell;
 using ganu::test::typeText;
+using platform::Answer;
 
 class ChartWindowsTest : public AccountsTest {
  protected:
@@ -32,6 +35,18 @@ class ChartWindowsTest : public AccountsTest {
     w->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(w));
     return w;
+  }
+  // The save refused with `text` titled `title`, the account grid's row `row` chosen and its column `col` still
+  // holding `kept`, nothing stored.
+  void expectAccountRowRefused(frmAccFgClassSet* w, const char* text, const char* title, int row, int col,
+                               const char* kept) {
+    const std::string before = chartState();
+    EXPECT_FALSE(w->save());
+    EXPECT_EQ(prompter->last().text, QString::fromUtf8(text));
+    EXPECT_EQ(prompter->last().title, QString::fromUtf8(title));
+    EXPECT_EQ(w->fa1->Row(), row);
+    EXPECT_EQ(w->fa1->TextMatrix(row, col), QString::fromUtf8(kept));
+    EXPECT_EQ(chartState(), before);
   }
   static QStringList column(const grid::FlexGrid* g, int col) {
     QStringList texts;
@@ -112,27 +127,29 @@ TEST_F(ChartWindowsTest, ANewClassKeepsEveryRowTypedOrNamesTheOneItRefuses) {
   typeCell(w->fa, QStringLiteral("流動負債"));
   w->fa->select(1, 1);
   typeCell(w->fa, QStringLiteral("21"));
-  // A number the check warns about, on the last row: warned, and stored as typed.
+  // A number the check warns about, on the last row: warned, and refused by the save, which names its row.
   w->fa->select(2, 1);
   typeCell(w->fa, QStringLiteral("2A"));
   EXPECT_EQ(prompter->last().text, "中類編號需為 2 位數字！");
   EXPECT_EQ(w->fa->Rows(), 3);
   w->fa1->setFocus();
-  const char* const typed[][2] = {{"2101", "短期借款"}, {"2102", "應付票據"}};
-  for (int r = 1; r <= 2; ++r) {
-    w->fa1->select(r, frmAccFgClassSet::kCode);
-    typeCell(w->fa1, QString::fromUtf8(typed[r - 1][0]));
-    w->fa1->select(r, frmAccFgClassSet::kName);
-    typeCell(w->fa1, QString::fromUtf8(typed[r - 1][1]));
-  }
+  keyAccounts(w, {{"2101", "短期借款"}, {"2102", "應付票據"}});
+  const std::string stored = chartState();
+  EXPECT_FALSE(w->save());
+  EXPECT_EQ(prompter->last().text, "第 2 列：中類編號需為 2 位數字！");
+  EXPECT_EQ(prompter->last().title, "編號錯誤");
+  EXPECT_EQ(w->fa->Row(), 2);
+  EXPECT_EQ(chartState(), stored);
+  w->fa->select(2, 1);
+  typeCell(w->fa, QStringLiteral("22"));
   EXPECT_TRUE(w->save());
   EXPECT_EQ(prompter->last().text, "儲存完成!");
   EXPECT_TRUE(groups().contains(QStringLiteral("B 21 流動負債")));
-  EXPECT_TRUE(groups().contains(QStringLiteral("B 2A ")));
+  EXPECT_TRUE(groups().contains(QStringLiteral("B 22 ")));
   EXPECT_TRUE(accounts().contains(QStringLiteral("2101 短期借款  0 0")));
   EXPECT_EQ(AccountsOfGroup(QStringLiteral("21")).size(), 2u);
   // The grids show what is stored, each with its blank row; a second save writes the same again.
-  EXPECT_EQ(column(w->fa, 1), (QStringList{"21", "2A", ""}));
+  EXPECT_EQ(column(w->fa, 1), (QStringList{"21", "22", ""}));
   EXPECT_EQ(w->currentGroup(), "21");
   EXPECT_EQ(column(w->fa1, frmAccFgClassSet::kCode), (QStringList{"2101", "2102", ""}));
   const std::string saved = chartState();
@@ -142,11 +159,7 @@ TEST_F(ChartWindowsTest, ANewClassKeepsEveryRowTypedOrNamesTheOneItRefuses) {
   // A code the chart holds already: refused, naming the row, which is chosen.
   w->fa1->select(3, frmAccFgClassSet::kCode);
   typeCell(w->fa1, QStringLiteral("1101"));
-  EXPECT_FALSE(w->save());
-  EXPECT_EQ(prompter->last().text, "第 3 列：科目編號 1101 重複，請重新輸入！");
-  EXPECT_EQ(prompter->last().title, "編號重複");
-  EXPECT_EQ(w->fa1->Row(), 3);
-  EXPECT_EQ(w->fa1->TextMatrix(3, frmAccFgClassSet::kCode), "1101");
+  expectAccountRowRefused(w, "第 3 列：科目編號 1101 重複，請重新輸入！", "編號重複", 3, frmAccFgClassSet::kCode, "1101");
   EXPECT_EQ(chartState(), saved);
 }
 
@@ -318,7 +331,7 @@ TEST_F(ChartWindowsTest, ThePrintedListNamesTheCompanyAndEveryAccount) {
   auto* w = open<frmAccFgClassSet>();
   QStringList printed;
   w->showPrintout = [&](report::Report& r, QWidget*) {
-    for (const report::Page& page : r.layout().pages)
+    for (const report::Page& page : report::laidOut(r).pages)
       for (const report::Item& item : page.items) printed << item.text;
   };
   w->Cmd_Print->click();
@@ -353,6 +366,48 @@ TEST_F(ChartWindowsTest, TheChartAsPickerHandsBackTheChosenAccountAndNothingWhen
   again->close();
   EXPECT_TRUE(again->AcClassNu.isEmpty());
   EXPECT_FALSE(again->picked().chosen());
+}
+
+// The picker hands on only what the chart stores: rows typed there are offered to the one save first.
+TEST_F(ChartWindowsTest, ThePickerHandsOnOnlyStoredAccountsAndOffersTypedRowsToTheSave) {
+  auto* w = open<frmAccFgClassSet>(1);
+  // A stored account typed over, the save declined: the account as stored is picked.
+  w->fa1->select(2, frmAccFgClassSet::kName);
+  typeCell(w->fa1, QStringLiteral("銀行"));
+  const std::string before = chartState();
+  prompter->queue(Answer::No);
+  w->fa1->select(2, frmAccFgClassSet::kCode);
+  w->select();
+  EXPECT_EQ(prompter->last().text, "會計科目已變更，請問是否存檔？");
+  EXPECT_EQ(prompter->last().buttons, platform::Buttons::YesNoCancel);
+  EXPECT_EQ(w->picked().code, "1102");
+  EXPECT_EQ(w->picked().name, "銀行存款");
+  EXPECT_EQ(chartState(), before);
+
+  // 取消 goes back to the grids; 是 with a row the save refuses keeps the window open, nothing picked or stored.
+  auto* again = open<frmAccFgClassSet>(1);
+  again->fa1->select(4, frmAccFgClassSet::kName);
+  typeCell(again->fa1, QStringLiteral("零用金"));
+  prompter->queue(Answer::Cancel);
+  again->select();
+  EXPECT_TRUE(again->isVisible());
+  prompter->queue(Answer::Yes);
+  again->select();
+  EXPECT_EQ(prompter->last().text, "第 4 列：請輸入科目編號！");
+  EXPECT_TRUE(again->isVisible());
+  EXPECT_FALSE(again->picked().chosen());
+  EXPECT_EQ(chartState(), before);
+  again->close();
+}
+
+// An account with a name and an opening balance but no code is refused by the save, named, and not stored.
+TEST_F(ChartWindowsTest, AnAccountWithoutACodeIsRefusedAtSaveNamingItsRow) {
+  auto* w = open<frmAccFgClassSet>();
+  w->fa1->select(4, frmAccFgClassSet::kName);
+  typeCell(w->fa1, QStringLiteral("預付費用"));
+  w->fa1->select(4, frmAccFgClassSet::kOpening);
+  typeCell(w->fa1, QStringLiteral("500"));
+  expectAccountRowRefused(w, "第 4 列：請輸入科目編號！", "編號錯誤", 4, frmAccFgClassSet::kName, "預付費用");
 }
 
 TEST_F(ChartWindowsTest, ShownModallyByAnotherWindowTheChartIsAPickerToo) {

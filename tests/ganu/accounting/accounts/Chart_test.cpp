@@ -9,6 +9,12 @@
 namespace ganu::accounts::test {
 namespace {
 
+// One class's groups and the one group read with it, as the window hands them to the save.
+ChartEdits edited(const ChartRead& read, std::vector<AccountGroup> groups, std::vector<Account> accounts) {
+  return {{{read.letter, read.groups, std::move(groups)}},
+          {{read.letter, read.groupNumber, read.accounts, std::move(accounts)}}};
+}
+
 TEST_F(AccountsTest, SaveReplacesTheClassesGroupsAndTheShownGroupsAccountsOnly) {
   const ChartRead read = ReadChart(QLatin1Char('A'), QStringLiteral("11"));
   ASSERT_EQ(read.groups.size(), 2u);
@@ -21,8 +27,8 @@ TEST_F(AccountsTest, SaveReplacesTheClassesGroupsAndTheShownGroupsAccountsOnly) 
   typed.cashEquivalent = true;
   session.gTrackUse = true;
   // Group 14 is dropped from the grid: its accounts stay, rewritten under nobody's hand.
-  SaveChart(read, {{QStringLiteral("11"), QStringLiteral("流動資產"), {}}, {QStringLiteral("12"), QStringLiteral("短期投資"), {}}},
-            {read.accounts[0], typed});
+  SaveChart(edited(read, {{QStringLiteral("11"), QStringLiteral("流動資產"), {}}, {QStringLiteral("12"), QStringLiteral("短期投資"), {}}},
+            {read.accounts[0], typed}));
   EXPECT_EQ(groups(), (QStringList{"D 41 營業收入", "A 11 流動資產", "A 12 短期投資"}));
   EXPECT_EQ(accounts(), (QStringList{"1101 現金 借 0 0", "1103 零用金 借 1500 1", "1401 機器設備 借 0 0",
                                      "4101 銷貨收入 貸 0 0", "9901 雜項 借 0 0"}));
@@ -35,11 +41,11 @@ TEST_F(AccountsTest, AnotherWorkstationsSaveSinceTheReadRefusesTheSaveAndWritesN
     const ChartRead theirs = ReadChart(QLatin1Char('A'), QStringLiteral("11"));
     std::vector<Account> accounts = theirs.accounts;
     accounts[1].name = QStringLiteral("第一銀行");
-    SaveChart(theirs, theirs.groups, accounts);
+    SaveChart(edited(theirs, theirs.groups, accounts));
   });
   const std::string before = chartState();
   try {
-    SaveChart(mine, mine.groups, {});
+    SaveChart(edited(mine, mine.groups, {}));
     FAIL() << "the save went through over the other workstation's change";
   } catch (const db::Error& e) {
     EXPECT_EQ(e.number(), db::ErrRowChanged);
@@ -47,7 +53,7 @@ TEST_F(AccountsTest, AnotherWorkstationsSaveSinceTheReadRefusesTheSaveAndWritesN
   EXPECT_EQ(chartState(), before);
   // Read again, the same save goes through.
   const ChartRead again = ReadChart(QLatin1Char('A'), QStringLiteral("11"));
-  SaveChart(again, again.groups, {});
+  SaveChart(edited(again, again.groups, {}));
   EXPECT_EQ(accounts().size(), 3);
 }
 
@@ -58,7 +64,7 @@ TEST_F(AccountsTest, AFailingWriteOfTheSaveLeavesTheChartAsItWas) {
       [&] {
         return runShowingErrors([&] {
           const ChartRead read = ReadChart(QLatin1Char('A'), QStringLiteral("11"));
-          SaveChart(read, read.groups, read.accounts);
+          SaveChart(edited(read, read.groups, read.accounts));
         });
       },
       [&] { return chartState(); }, QStringLiteral("錯誤"));
@@ -76,8 +82,8 @@ Account typedAccount(const char* code, const char* name) {
 TEST_F(AccountsTest, AClassWithoutGroupsStoresItsFirstGroupWithTheAccountsTypedUnderIt) {
   const ChartRead read = ReadChart(QLatin1Char('B'), QString());
   ASSERT_TRUE(read.groups.empty());
-  SaveChart(read, {{QStringLiteral("21"), QStringLiteral("流動負債"), {}}},
-            {typedAccount("2101", "短期借款"), typedAccount("2102", "應付票據")});
+  SaveChart(edited(read, {{QStringLiteral("21"), QStringLiteral("流動負債"), {}}},
+            {typedAccount("2101", "短期借款"), typedAccount("2102", "應付票據")}));
   EXPECT_EQ(groups(), (QStringList{"A 11 流動資產", "A 14 固定資產", "D 41 營業收入", "B 21 流動負債"}));
   EXPECT_EQ(AccountsOfGroup(QStringLiteral("21")).size(), 2u);
   EXPECT_EQ(accounts().size(), 8);
@@ -101,7 +107,7 @@ TEST_F(AccountsTest, AnAccountCodeHeldTwiceRefusesTheSaveNamingTheRowAndWritesNo
     std::vector<Account> typed;
     for (const char* code : c.codes) typed.push_back(typedAccount(code, "科目"));
     try {
-      SaveChart(read, {{QStringLiteral("11"), QStringLiteral("流動資產"), {}}}, typed);
+      SaveChart(edited(read, {{QStringLiteral("11"), QStringLiteral("流動資產"), {}}}, typed));
       ADD_FAILURE() << "stored " << c.codes.back();
     } catch (const ChartRowRefused& refused) {
       EXPECT_EQ(refused.row, c.row);
@@ -112,8 +118,74 @@ TEST_F(AccountsTest, AnAccountCodeHeldTwiceRefusesTheSaveNamingTheRowAndWritesNo
   }
   // The shown group's own accounts typed again in another order are no duplicates.
   const ChartRead read = ReadChart(QLatin1Char('A'), QStringLiteral("11"));
-  SaveChart(read, read.groups, {read.accounts[2], read.accounts[0], read.accounts[1]});
+  SaveChart(edited(read, read.groups, {read.accounts[2], read.accounts[0], read.accounts[1]}));
   EXPECT_EQ(accounts().size(), 6);
+}
+
+// Every rule a cell of the grids checks holds in the save too: a row that breaks one refuses the whole save, named.
+TEST_F(AccountsTest, ARowBreakingACellsRuleRefusesTheSaveNamingTheRowAndWritesNothing) {
+  Account noCode;
+  noCode.name = QStringLiteral("預付費用");
+  noCode.opening = 500;
+  Account badSide = typedAccount("1103", "零用金");
+  badSide.side = QStringLiteral("X");
+  const AccountGroup g11{QStringLiteral("11"), QStringLiteral("流動資產"), {}};
+  const AccountGroup g14{QStringLiteral("14"), QStringLiteral("固定資產"), {}};
+  const struct {
+    const char* name;
+    std::vector<AccountGroup> groups;
+    std::vector<Account> accounts;
+    ChartRowRefused::Grid grid;
+    int row;
+    const char* text;
+    const char* title;
+  } cases[] = {
+      {"one digit", {g11, g14, {QStringLiteral("1"), QStringLiteral("短期投資"), {}}}, {}, ChartRowRefused::Grid::Groups, 3,
+       "第 3 列：中類編號需為 2 位數字！", "編號錯誤"},
+      {"letters", {g11, {QStringLiteral("1A"), {}, {}}}, {}, ChartRowRefused::Grid::Groups, 2, "第 2 列：中類編號需為 2 位數字！",
+       "編號錯誤"},
+      {"typed twice", {g11, g14, g11}, {}, ChartRowRefused::Grid::Groups, 3, "第 3 列：中類編號 11 重複，請重新輸入！",
+       "編號重複"},
+      {"another class's", {g11, {QStringLiteral("41"), QStringLiteral("收入"), {}}}, {}, ChartRowRefused::Grid::Groups, 2,
+       "第 2 列：中類編號 41 已屬 D.營業收入，請重新輸入！", "編號重複"},
+      {"no code",
+       {g11, g14},
+       {typedAccount("1101", "現金"), typedAccount("1102", "銀行存款"), typedAccount("110201", "台銀"), noCode},
+       ChartRowRefused::Grid::Accounts, 4, "第 4 列：請輸入科目編號！", "編號錯誤"},
+      {"side", {g11, g14}, {badSide}, ChartRowRefused::Grid::Accounts, 1, "第 1 列：借貸別需為「借」或「貸」！", "借貸別錯誤"},
+  };
+  for (const auto& c : cases) {
+    const std::string before = chartState();
+    const ChartRead read = ReadChart(QLatin1Char('A'), QStringLiteral("11"));
+    try {
+      SaveChart(edited(read, c.groups, c.accounts.empty() ? read.accounts : c.accounts));
+      ADD_FAILURE() << c.name << ": stored";
+    } catch (const ChartRowRefused& refused) {
+      EXPECT_EQ(refused.grid, c.grid) << c.name;
+      EXPECT_EQ(refused.row, c.row) << c.name;
+      EXPECT_EQ(refused.text, QString::fromUtf8(c.text)) << c.name;
+      EXPECT_EQ(refused.title, QString::fromUtf8(c.title)) << c.name;
+      EXPECT_EQ(refused.letter, 'A') << c.name;
+    }
+    EXPECT_EQ(chartState(), before) << c.name;
+  }
+  // A group moved to another class in the same save is no duplicate; a row with nothing typed is no row.
+  const ChartRead a = ReadChart(QLatin1Char('A'), QStringLiteral("11"));
+  const ChartRead d = ReadChart(QLatin1Char('D'), QStringLiteral("41"));
+  std::vector<Account> typed = a.accounts;
+  typed.push_back(Account{});
+  SaveChart({{{'A', a.groups, {g11, g14, {QStringLiteral("41"), QStringLiteral("收入"), {}}}}, {'D', d.groups, {}}},
+             {{'A', QStringLiteral("11"), a.accounts, typed}}});
+  EXPECT_EQ(groups(), (QStringList{"A 11 流動資產", "A 14 固定資產", "A 41 收入"}));
+  EXPECT_EQ(accounts().size(), 6);
+}
+
+// A chart stored by an earlier build may hold an account without a code: the look-up by name passes it by.
+TEST_F(AccountsTest, TheLookUpByNamePassesAnAccountWithoutACodeBy) {
+  account("", "暫付款", "借");
+  account("1199", "暫付款", "借");
+  EXPECT_EQ(AccountByName(QStringLiteral("暫付款"))->code, "1199");
+  EXPECT_FALSE(AccountByCode(QString()));
 }
 
 TEST_F(AccountsTest, OnlyTheAsciiLettersOfACodeAreOneWithoutRegardToCase) {
@@ -122,7 +194,7 @@ TEST_F(AccountsTest, OnlyTheAsciiLettersOfACodeAreOneWithoutRegardToCase) {
   std::vector<Account> typed = read.accounts;
   typed.push_back(typedAccount("11Ａ1", "全形大寫"));
   typed.push_back(typedAccount("11ａ1", "全形小寫"));
-  SaveChart(read, read.groups, typed);
+  SaveChart(edited(read, read.groups, typed));
   EXPECT_EQ(accounts().size(), 8);
   EXPECT_EQ(session.gConnAcct->scalar(QStringLiteral("SELECT count(*) FROM 科目清單 WHERE 科目編號 = '11ａ1'")).toInt(), 1);
 
@@ -131,7 +203,7 @@ TEST_F(AccountsTest, OnlyTheAsciiLettersOfACodeAreOneWithoutRegardToCase) {
   typed.push_back(typedAccount("11b1", "科目"));
   typed.push_back(typedAccount("11B1", "科目"));
   try {
-    SaveChart(again, again.groups, typed);
+    SaveChart(edited(again, again.groups, typed));
     ADD_FAILURE() << "stored 11B1 beside 11b1";
   } catch (const ChartRowRefused& refused) {
     EXPECT_EQ(refused.text, QString::fromUtf8("第 %1 列：科目編號 11B1 重複，請重新輸入！").arg(typed.size()));

@@ -1,6 +1,6 @@
 // The seven book windows over the fixture year: each prints every line of its grid to PDF, the refusals (no
 // account, an end month before the start, a sheet that does not balance), the progress window's stop, and the
-// journal run from the keyboard alone.
+// journal run from the keyboard alone, and the chart picker of the journal and the subsidiary ledger.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,8 +20,10 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
 #include "platform/report/Output.h"
+#include "tests/ganu/accounting/accounts/ChartPickerScript.h"
 #include "tests/ganu/accounting/books/BooksFixture.h"
 #include "tests/support/KeyInput.h"
+#include "tests/support/ModalDialogs.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/PrintToPdf.h"
 
@@ -247,6 +249,46 @@ TEST_F(BookWindowsTest, TheJournalRunsFromTheKeyboardAlone) {
   EXPECT_EQ(w->fa->TextMatrix(1, 9), "5,300.00");
   EXPECT_EQ(w->fa->TextMatrix(2, 1), "//合計//");
   ganu::test::pressKey(w->Cmd_RestView, Qt::Key_Escape);
+}
+
+// The journal's and the subsidiary ledger's account buttons open the chart as a picker: rows typed there reach the
+// account box only once the chart's one save has stored them.
+TEST_F(BookWindowsTest, AnAccountTypedInTheChartPickerIsStoredBeforeItReachesTheAccountBox) {
+  for (int window = 0; window < 2; ++window) {
+    SCOPED_TRACE(window == 0 ? "journal" : "subsidiary ledger");
+    session.gConnAcct->execute(QStringLiteral("DELETE FROM 科目中類 WHERE 中類編號 = '91'"));
+    session.gConnAcct->execute(QStringLiteral("DELETE FROM 科目清單 WHERE 科目編號 IN ('9101', '1171')"));
+    std::unique_ptr<BookWindow> w;
+    QPushButton* button = nullptr;
+    QLineEdit* codeBox = nullptr;
+    QLineEdit* nameBox = nullptr;
+    if (window == 0) {
+      auto* journal = new frmAccDateWk;
+      button = journal->Cmd1;
+      codeBox = journal->Text1;
+      w.reset(journal);
+    } else {
+      auto* ledger = new frmAccALKm;
+      button = ledger->Cmd1;
+      codeBox = ledger->Txt1;
+      nameBox = ledger->Txt2;
+      w.reset(ledger);
+    }
+    w->show();
+    ganu::test::onModal<accounts::frmAccFgClassSet>([&](accounts::frmAccFgClassSet* picker) {
+      accounts::test::keyGroup91(picker);
+      prompter->queue(platform::Answer::Yes);
+      picker->Cmd_Sel->click();
+    });
+    button->click();
+    EXPECT_EQ(session.gConnAcct->scalar(QStringLiteral("SELECT 大類編號 FROM 科目中類 WHERE 中類編號 = '91'")).toString(), "I");
+    EXPECT_EQ(
+        session.gConnAcct->scalar(QStringLiteral("SELECT count(*) FROM 科目清單 WHERE 科目編號 IN ('9101', '1171')")).toInt(), 2);
+    EXPECT_EQ(codeBox->text(), "9101");
+    if (nameBox) {
+      EXPECT_EQ(nameBox->text(), "所得稅費用");
+    }
+  }
 }
 
 TEST_F(BookWindowsTest, TheWindowsOpenWithTheirDefaults) {

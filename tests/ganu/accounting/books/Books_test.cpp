@@ -129,6 +129,23 @@ TEST_F(BooksTest, TheIncomeStatementsResultIsRevenueLessExpenseInEveryLayout) {
 
 TEST_F(BooksTest, TheBalanceSheetCarriesTheResultIntoEquityAndBalances) {
   fixtureYear();
+  constexpr int code = sheetColumn(SheetHalf::Assets, SheetCol::Code);
+  constexpr int name = sheetColumn(SheetHalf::Assets, SheetCol::Name);
+  constexpr int amount = sheetColumn(SheetHalf::Assets, SheetCol::Amount);
+  constexpr int ratio = sheetColumn(SheetHalf::Assets, SheetCol::Ratio);
+  constexpr int rightName = sheetColumn(SheetHalf::LiabilitiesAndEquity, SheetCol::Name);
+  constexpr int rightAmount = sheetColumn(SheetHalf::LiabilitiesAndEquity, SheetCol::Amount);
+  // The grid's columns stand where the names place them: each half's code, text, side, amount and ratio.
+  const Book columns = BalanceSheetColumns();
+  ASSERT_EQ(columns.columns.size(), size_t(2 * kSheetHalfCols + 1));
+  EXPECT_EQ(columns.columns[size_t(name)].caption, "資產類 科目名稱");
+  EXPECT_EQ(columns.columns[size_t(rightName)].caption, "負債及股東權益類 科目名稱");
+  for (SheetHalf half : {SheetHalf::Assets, SheetHalf::LiabilitiesAndEquity}) {
+    EXPECT_EQ(columns.columns[size_t(sheetColumn(half, SheetCol::Code))].caption, "科目編號");
+    EXPECT_EQ(columns.columns[size_t(sheetColumn(half, SheetCol::Side))].caption, "借貸");
+    EXPECT_EQ(columns.columns[size_t(sheetColumn(half, SheetCol::Amount))].caption, "金額");
+    EXPECT_EQ(columns.columns[size_t(sheetColumn(half, SheetCol::Ratio))].caption, "比率");
+  }
   for (Depth depth : {Depth::Summary, Depth::Detail}) {
     BalanceFigures f;
     const Book bs = BalanceSheet(kYearStart, kYearEnd, depth, nullptr, &f);
@@ -137,26 +154,26 @@ TEST_F(BooksTest, TheBalanceSheetCarriesTheResultIntoEquityAndBalances) {
     EXPECT_EQ(f.result, 1700);
     EXPECT_EQ(f.equity, 11000 + 1700);
     EXPECT_TRUE(f.balanced);
-    const std::optional<BookRow> result = rowWith(bs, 7, QStringLiteral("\u3000\u3000本期損益"));
+    const std::optional<BookRow> result = rowWith(bs, rightName, QStringLiteral("\u3000\u3000本期損益"));
     ASSERT_TRUE(result);
-    EXPECT_EQ(result->cells[9], "1,700");
-    const std::optional<BookRow> grand = rowWith(bs, 7, QStringLiteral("負債與股東權益總額："));
+    EXPECT_EQ(result->cells[rightAmount], "1,700");
+    const std::optional<BookRow> grand = rowWith(bs, rightName, QStringLiteral("負債與股東權益總額："));
     ASSERT_TRUE(grand);
-    EXPECT_EQ(grand->cells[9], "14,700");
-    EXPECT_EQ(rowWith(bs, 1, QStringLiteral("[資產總額]"))->cells[3], "14,700");
+    EXPECT_EQ(grand->cells[rightAmount], "14,700");
+    EXPECT_EQ(rowWith(bs, name, QStringLiteral("[資產總額]"))->cells[amount], "14,700");
     // Accumulated depreciation lowers the assets, in parentheses with a positive share.
-    const std::optional<BookRow> depreciation = rowWith(bs, 0, QStringLiteral("1409"));
+    const std::optional<BookRow> depreciation = rowWith(bs, code, QStringLiteral("1409"));
     ASSERT_TRUE(depreciation);
-    EXPECT_EQ(depreciation->cells[3], "(500)");
-    EXPECT_EQ(depreciation->cells[4], "3.4%");
+    EXPECT_EQ(depreciation->cells[amount], "(500)");
+    EXPECT_EQ(depreciation->cells[ratio], "3.4%");
   }
   // Summary: the bank account carries its sub-account; detail shows both.
   const Book summary = BalanceSheet(kYearStart, kYearEnd, Depth::Summary);
-  EXPECT_EQ(rowWith(summary, 0, QStringLiteral("1102"))->cells[3], "15,200");
-  EXPECT_FALSE(rowWith(summary, 0, QStringLiteral("110201")));
+  EXPECT_EQ(rowWith(summary, code, QStringLiteral("1102"))->cells[amount], "15,200");
+  EXPECT_FALSE(rowWith(summary, code, QStringLiteral("110201")));
   const Book detail = BalanceSheet(kYearStart, kYearEnd, Depth::Detail);
-  EXPECT_EQ(rowWith(detail, 0, QStringLiteral("1102"))->cells[3], "14,500");
-  EXPECT_EQ(rowWith(detail, 0, QStringLiteral("110201"))->cells[3], "700");
+  EXPECT_EQ(rowWith(detail, code, QStringLiteral("1102"))->cells[amount], "14,500");
+  EXPECT_EQ(rowWith(detail, code, QStringLiteral("110201"))->cells[amount], "700");
 
   // Opening balances that do not balance: the sheet says so.
   account("1103", "零用金", "借", 250);

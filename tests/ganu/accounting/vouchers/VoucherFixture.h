@@ -30,12 +30,14 @@ class VoucherTest : public accounts::test::AccountsTest {
     session.gPrtNoLabel = QStringLiteral("科目編號");
     session.gCompanyNo = QStringLiteral("A0001");
   }
-  frmAccCkKey* open() {
+  // The window with its pickers answered by the test (nextPick), or with its own when `ownPickers`.
+  frmAccCkKey* open(bool ownPickers = false) {
     auto* w = new frmAccCkKey;
-    w->pickAccount = [this](QWidget*, bool quick) {
-      pickerCalls << (quick ? QStringLiteral("quick") : QStringLiteral("chart"));
-      return nextPick;
-    };
+    if (!ownPickers)
+      w->pickAccount = [this](QWidget*, bool quick) {
+        pickerCalls << (quick ? QStringLiteral("quick") : QStringLiteral("chart"));
+        return nextPick;
+      };
     w->findDialog = [this](QWidget*) { return found; };
     w->show();
     w->activateWindow();

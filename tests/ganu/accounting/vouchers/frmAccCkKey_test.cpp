@@ -22,8 +22,10 @@
 #include "platform/text/Numbers.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
+#include "tests/ganu/accounting/accounts/ChartPickerScript.h"
 #include "tests/ganu/accounting/vouchers/VoucherFixture.h"
 #include "tests/support/KeyInput.h"
+#include "tests/support/ModalDialogs.h"
 
 namespace ganu::vouchers::test {
 namespace {
@@ -128,6 +130,36 @@ TEST_F(VoucherTest, TheSaveRefusesWhatWouldNotBeStoredBalancedOrSound) {
   pressKey(w, Qt::Key_I, Qt::AltModifier);
   EXPECT_EQ(w->mode(), records::RecordMode::Browse);
   EXPECT_EQ(vouchers().value(0), "11301150001 20240115 轉帳 王小明  0  12345 12345  A0001");
+}
+
+// The voucher's date takes the forms the bank and cheque windows take ("1151229"); a date refused is answered and
+// nothing is stored.
+TEST_F(VoucherTest, TheDateTakesEveryDateFormAndARefusedOneStoresNothing) {
+  session.gYMDate = 1;
+  session.gROCYearFmt = QStringLiteral("000");
+  frmAccCkKey* w = open();
+  pressKey(w, Qt::Key_A, Qt::AltModifier);
+  w->fa->setRows(4);
+  const char* lines[][3] = {{"1101", "借", "500"}, {"4101", "貸", "500"}};
+  for (int row = 1; row <= 2; ++row) {
+    w->fa->setTextMatrix(row, frmAccCkKey::kItem, QString::number(row));
+    w->fa->setTextMatrix(row, frmAccCkKey::kCode, QString::fromUtf8(lines[row - 1][0]));
+    w->fa->setTextMatrix(row, frmAccCkKey::kSide, QString::fromUtf8(lines[row - 1][1]));
+    w->fa->setTextMatrix(row, frmAccCkKey::kAmount, QString::fromUtf8(lines[row - 1][2]));
+  }
+  for (const char* refused : {"113/02/30", "C3", "2026/12/29"}) {
+    prompter->clear();
+    box(w, "日期")->setText(QString::fromUtf8(refused));
+    pressKey(w, Qt::Key_I, Qt::AltModifier);
+    EXPECT_EQ(prompter->last().text, "日期格式錯誤，請重新輸入!") << refused;
+    EXPECT_EQ(w->mode(), records::RecordMode::Adding) << refused;
+    EXPECT_TRUE(vouchers().isEmpty()) << refused;
+  }
+  box(w, "日期")->setText(QStringLiteral("1151229"));
+  pressKey(w, Qt::Key_I, Qt::AltModifier);
+  ASSERT_EQ(w->mode(), records::RecordMode::Browse) << prompter->last().text.toStdString();
+  ASSERT_EQ(vouchers().size(), 1);
+  EXPECT_EQ(vouchers()[0].section(QLatin1Char(' '), 1, 1), "20261229");
 }
 
 // Another workstation, in a process of its own, stores the number proposed at New: the save takes the next free
@@ -404,14 +436,14 @@ TEST_F(VoucherTest, EveryPostedVoucherOpensBalancedAndSavesUnchanged) {
     const PostingLines lines =
         documents::TradeVoucherLines(k.accounts, QStringLiteral("甲公司"), t.subtotal, t.tax, t.total);
     ASSERT_EQ(PostVoucherFromDocument(QString::fromUtf8(k.source), lines, QStringLiteral("轉帳"),
-                                      ::text::readNumber(t.total), QStringLiteral("業務部"), LongToDateStr(20240110)),
+                                      ::text::readNumber(t.total), QStringLiteral("業務部"), 20240110),
               1);
   }
   // The depreciation run posts by account code.
-  const PostingLines depreciation{{true, QStringLiteral("9901"), 350, QString()},
-                                  {false, QStringLiteral("1102"), 350, QString()}};
+  const PostingLines depreciation{PostingLine::byCode(true, QStringLiteral("9901"), 350),
+                                  PostingLine::byCode(false, QStringLiteral("1102"), 350)};
   ASSERT_FALSE(PostDepreciationVoucher(QStringLiteral("資產折舊作業11300001-001"), depreciation, QStringLiteral("轉帳"),
-                                       350, {}, LongToDateStr(20240131))
+                                       350, {}, 20240131)
                    .isEmpty());
   const std::string posted = state();
   frmAccCkKey* w = open();
@@ -524,6 +556,37 @@ TEST_F(VoucherTest, TheLineGridsKeysPickRenumberAndFillTheSummary) {
   w->fa->select(2, frmAccCkKey::kCode);
   pressKey(w->fa, Qt::Key_Delete);  // the entry row stays
   EXPECT_EQ(w->fa->Rows(), 3);
+}
+
+// The chart opened as the line's picker: rows typed there reach the voucher line only once the chart's one save
+// has stored them.
+TEST_F(VoucherTest, AnAccountTypedInTheChartPickerIsStoredBeforeItReachesTheLine) {
+  frmAccCkKey* w = open(true);
+  pressKey(w, Qt::Key_A, Qt::AltModifier);
+  w->fa->setFocus();
+  w->fa->select(1, frmAccCkKey::kCode);
+  bool ran = false;
+  QString refusal;
+  ganu::test::onModal<accounts::frmAccFgClassSet>([&](accounts::frmAccFgClassSet* picker) {
+        ran = true;
+        accounts::test::keyGroup91(picker);
+        // Not saved: the account is not picked and the picker stays open.
+        prompter->queue(Answer::No);
+        picker->Cmd_Sel->click();
+        refusal = prompter->last().text;
+        // Saved through the picker's question: stored, then picked.
+        prompter->queue(Answer::Yes);
+        picker->Cmd_Sel->click();
+      });
+  pressKey(w->fa, Qt::Key_F3);
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(refusal, "科目編號 9101 尚未存檔，請先存檔再選取！");
+  EXPECT_TRUE(groups().contains(QStringLiteral("I 91 所得稅")));
+  EXPECT_TRUE(accounts().contains(QStringLiteral("9101 所得稅費用  0 0")));
+  EXPECT_TRUE(accounts().contains(QStringLiteral("1171 應收票據  0 0")));
+  EXPECT_EQ(w->fa->TextMatrix(1, frmAccCkKey::kCode), "9101");
+  EXPECT_EQ(w->fa->TextMatrix(1, frmAccCkKey::kName), "所得稅費用");
+  EXPECT_EQ(w->fa->TextMatrix(1, frmAccCkKey::kSide), "借");
 }
 
 TEST_F(VoucherTest, TheSettingsStoreOnOkAndApplyOnly) {

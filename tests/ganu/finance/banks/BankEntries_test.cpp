@@ -52,7 +52,7 @@ class PlainEntries : public records::RecordHooks {
     };
     voucherKept_ = false;
     if (entry.voucher) {
-      VoucherPlan plan = PlanEntryVoucher(entry, settle, LongToDateStr(entry.date));
+      VoucherPlan plan = PlanEntryVoucher(entry, settle);
       voucherKept_ = plan.result == 1;
       postings.voucher = std::move(plan);
     } else {

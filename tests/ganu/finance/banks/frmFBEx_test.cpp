@@ -115,28 +115,33 @@ TEST_F(TransferWindowTest, TheExampleIsEnteredOnSaveAndIsReadOnlyAfterwards) {
   }
 }
 
-// The voucher box of a transfer is stored and printed only: ticking it says that no voucher is made, and the
-// save, with vouchers posted automatically, writes none and says nothing more.
-TEST_F(TransferWindowTest, TickingTheVoucherBoxSaysATransferPostsNoVoucher) {
+// A transfer posts no voucher, and its stored voucher box says whether a voucher exists: ticking it says that no
+// voucher is made and leaves it unticked; the save, with vouchers posted automatically, writes none, stores the box
+// unticked and says nothing more.
+TEST_F(TransferWindowTest, TickingTheVoucherBoxSaysATransferPostsNoVoucherAndStoresItUnticked) {
   session.gAutoCm = 0;
   frmFBEx* w = open();
   fill(w, true, "A01", "B01", "1000", "0", true);
   prompter->clear();
   w->Chk->setFocus();
   ganu::test::pressKey(w->Chk, Qt::Key_Space);
-  ASSERT_TRUE(w->Chk->isChecked());
+  EXPECT_FALSE(w->Chk->isChecked());
   ASSERT_EQ(prompter->shown.size(), 1u);
   EXPECT_EQ(prompter->last().text, "轉帳交易不拋轉傳票，請至傳票登錄自行輸入傳票！");
   EXPECT_EQ(prompter->last().title, "拋轉傳票");
-  ganu::test::pressKey(w->Chk, Qt::Key_Space);  // unticked: nothing to say
-  EXPECT_EQ(prompter->shown.size(), 1u);
-  ganu::test::pressKey(w->Chk, Qt::Key_Space);
   prompter->clear();
   w->RunToolbarKey(keys::Save);
   ASSERT_EQ(w->mode(), RecordMode::Browse) << messages();
   EXPECT_EQ(messages(), "");
-  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 傳票, 入帳 FROM 轉帳交易"), "1 1");
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 傳票, 入帳 FROM 轉帳交易"), "0 1");
   EXPECT_EQ(rows(&Session::gConnAcct, "SELECT COUNT(*) FROM 傳票"), "0");
+  // The routine that writes the row stores the box unticked whatever it is handed.
+  Transfer ticked;
+  ticked.voucher = true;
+  QVariant stored;
+  for (const auto& [column, value] : transferColumns(ticked))
+    if (column == QStringLiteral("傳票")) stored = value;
+  EXPECT_EQ(stored, QVariant(0));
 }
 
 TEST_F(TransferWindowTest, EqualAccountsAreRefusedAndATransferBetweenPartnersIsOnlyRecorded) {

@@ -132,6 +132,30 @@ TEST_F(EntryWindowTest, EnteringNeedsAnAmountAndAnOwnAccountWhileANotEnteredEntr
   delete w;
 }
 
+// The date takes the forms the voucher's date takes ("1151229"); a date refused is answered and nothing is stored.
+TEST_F(EntryWindowTest, TheDateTakesEveryDateFormAndARefusedOneStoresNothing) {
+  session.gYMDate = 1;
+  session.gROCYearFmt = QStringLiteral("000");
+  frmFBkPR* w = open();
+  w->RunToolbarKey(keys::New);
+  w->fieldMap()->setText(QStringLiteral("帳號"), QStringLiteral("111"));
+  w->Txt[3]->setText(QStringLiteral("500"));
+  w->Chk2->setChecked(false);
+  for (const char* refused : {"113/02/30", "C3"}) {
+    prompter->clear();
+    w->MBox_Imp0->setText(QString::fromUtf8(refused));
+    w->RunToolbarKey(keys::Save);
+    EXPECT_EQ(prompter->last().text, "日期格式錯誤，請重新輸入!") << refused;
+    EXPECT_EQ(w->mode(), RecordMode::Adding) << refused;
+    EXPECT_TRUE(entries().isEmpty()) << refused;
+  }
+  w->MBox_Imp0->setText(QStringLiteral("1151229"));
+  w->RunToolbarKey(keys::Save);
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << lastShown().toStdString();
+  EXPECT_EQ(session.gConnStmt->scalar(QStringLiteral("SELECT 日期 FROM 銀行收支")).toInt(), 20261229);
+  delete w;
+}
+
 TEST_F(EntryWindowTest, AStatementRowTickedHereMovesTheBalanceOnceAndKeepsItsSource) {
   statementRow("1130110001", "222", 300);
   frmFBkPR* w = open();

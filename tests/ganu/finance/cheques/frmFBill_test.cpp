@@ -119,6 +119,33 @@ TEST_F(ChequeWindowTest, AReceivedChequeIsKeyedInAndCashedByKeyboardAlone) {
   delete w;
 }
 
+// The cheque's dates take the forms the voucher's date takes ("1151229"); a date refused is answered and nothing
+// is stored.
+TEST_F(ChequeWindowTest, TheDatesTakeEveryDateFormAndARefusedOneStoresNothing) {
+  session.gYMDate = 1;
+  session.gROCYearFmt = QStringLiteral("000");
+  frmFBill* w = open();
+  w->RunToolbarKey(keys::New);
+  ASSERT_EQ(w->mode(), RecordMode::Adding);
+  w->Txt[1]->setText(QStringLiteral("永豐公司"));
+  w->Txt[4]->setText(QStringLiteral("5000"));
+  w->Txt[6]->setText(QStringLiteral("QQ77"));
+  for (const char* refused : {"113/02/30", "C3"}) {
+    prompter->clear();
+    w->MBox_Imp[2]->setText(QString::fromUtf8(refused));
+    w->RunToolbarKey(keys::Save);
+    ASSERT_FALSE(prompter->shown.empty()) << refused;
+    EXPECT_EQ(prompter->last().text, "日期格式錯誤，請重新輸入!") << refused;
+    EXPECT_EQ(w->mode(), RecordMode::Adding) << refused;
+    EXPECT_TRUE(cheques().isEmpty()) << refused;
+  }
+  w->MBox_Imp[2]->setText(QStringLiteral("1151229"));
+  w->RunToolbarKey(keys::Save);
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << (prompter->shown.empty() ? "" : prompter->last().text.toStdString());
+  EXPECT_EQ(session.gConnStmt->scalar(QStringLiteral("SELECT 兌現日 FROM 票據登錄")).toInt(), 20261229);
+  delete w;
+}
+
 // Each box takes what is typed into it; a cashing with no deposit account is refused naming it, and nothing is
 // stored; an issued cheque number used already is refused with the focus in its box.
 TEST_F(ChequeWindowTest, EachBoxTakesItsTypingAndACashingOrANumberTwiceIsRefused) {

@@ -342,6 +342,26 @@ TEST_F(WriteOffWindowTest, ATypedChequeIsBookedWithItsDetailsAndAnUnbookedOneSay
   delete w;
 }
 
+// A cheque's dates are typed as into any date box: a text that names no day is answered and the cell keeps its
+// day; a date number in digits is its day.
+TEST_F(WriteOffWindowTest, AChequesDatesTakeEveryDateFormAndRefuseAnyOtherText) {
+  session.gYMDate = 1;
+  session.gROCYearFmt = QStringLiteral("000");
+  statement(StatementKind::Receivable, QStringLiteral("1130101-C01"), 0, 5000, 5000);
+  frmFCkMb* w = open();
+  type(w->fa, 1, frmFCkMb::ColDue, QStringLiteral("1130220"));
+  EXPECT_EQ(w->fa->TextMatrix(1, frmFCkMb::ColDue), "113/02/20");
+  for (const char* refused : {"113/02/30", "C3"}) {
+    prompter->clear();
+    type(w->fa, 1, frmFCkMb::ColDue, QString::fromUtf8(refused));
+    if (w->fa->isEditing()) ganu::test::pressKey(ganu::test::focused(), Qt::Key_Escape);
+    ASSERT_EQ(prompter->shown.size(), 1u) << refused;
+    EXPECT_EQ(prompter->last().text, "日期格式錯誤，請重新輸入!");
+    EXPECT_EQ(w->fa->TextMatrix(1, frmFCkMb::ColDue), "113/02/20") << refused;
+  }
+  delete w;
+}
+
 // The run's locks go with its commit; a lock row this computer left behind (a run that could not give it back)
 // does not stop its next run, while a window of this program editing the statement still does.
 TEST_F(WriteOffWindowTest, TheRunGivesItsLocksBackWithItsCommitAndALeftoverRowStopsNothing) {

@@ -15,8 +15,10 @@
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/master/partners/PartnerDialogs.h"
 #include "ganu/master/partners/TradeHistory.h"
+#include "ganu/print/queries/frmPrtSQ.h"
 #include "platform/grid/FlexGrid.h"
 #include "tests/ganu/master/partners/PartnerFixture.h"
+#include "tests/support/HeldKeys.h"
 
 namespace ganu::partners {
 namespace {
@@ -431,6 +433,38 @@ TEST_F(PartnerWindowTest, QuickFindAndTheSupplierEditorsBrowseState) {
   EXPECT_EQ(prompter->last().text, "確定要刪除廠商嗎?");
   EXPECT_EQ(prompter->last().title, "確認刪除廠商");
   EXPECT_EQ(w->fieldText(frmPartner::kCode), "F002");
+}
+
+// Alt+S chooses in the quick find of both editors; the key held on into the editor opens no settings until it is
+// pressed there afresh.
+TEST_F(PartnerWindowTest, AltSChoosesInTheQuickFindAndOpensNoSettingsWhileItIsHeld) {
+  for (const bool customer : {true, false}) {
+    SCOPED_TRACE(customer ? "客戶" : "廠商");
+    const char* table = customer ? "客戶" : "廠商";
+    const QString first = customer ? QStringLiteral("C001") : QStringLiteral("F001");
+    addPartner(table, customer ? "C001" : "F001", "甲");
+    addPartner(table, customer ? "C002" : "F002", "乙");
+    int settingsRuns = 0;
+    PartnerDialogs d = partnerDialogs();
+    d.pickPartner = [](QWidget* parent, const QString& side, bool) -> std::optional<CodeAndText> {
+      const std::optional<queries::QuickPick> pick =
+          queries::frmPrtSQ::pick(parent, side == QStringLiteral("客戶") ? 0 : 1);
+      if (!pick) return std::nullopt;
+      return CodeAndText{pick->code, pick->name};
+    };
+    d.editSettings = [&settingsRuns](QWidget*, const PartnerSide&) { ++settingsRuns; };
+    setPartnerDialogs(d);
+    frmPartner* w = open(customer);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_NE(w->fieldText(frmPartner::kCode), first);
+    test::pickByHeldAltS([w] { w->Command5->click(); }, w);
+    EXPECT_EQ(w->fieldText(frmPartner::kCode), first);
+    EXPECT_EQ(settingsRuns, 0);
+    test::releaseAndPressAltS(w);
+    EXPECT_EQ(settingsRuns, 1);
+    w->close();
+    delete w;
+  }
 }
 
 }  // namespace

@@ -500,6 +500,23 @@ TEST_F(frmPRTTest, ANumberBoxStoresTheNumberTypedAndRefusesAnythingElse) {
   }
 }
 
+// The safety stock takes the digit group at the keyboard, as the grids read it: "1,200" typed is 1200.
+TEST_F(frmPRTTest, TheSafetyStockTakesADigitGroupTypedByKeys) {
+  addSimpleProduct(QStringLiteral("P1"), QStringLiteral("甲"));
+  frmPRT* w = open();
+  w->RunToolbarKey(keys::Edit);
+  ASSERT_EQ(w->mode(), RecordMode::Editing);
+  w->SSTab1->setCurrentIndex(0);
+  w->Txt_PRT[4]->setFocus();
+  w->Txt_PRT[4]->selectAll();
+  QTest::keyClicks(w->Txt_PRT[4], QStringLiteral("1,200"));
+  EXPECT_EQ(w->Txt_PRT[4]->text(), "1,200");
+  EXPECT_TRUE(prompter->shown.empty());
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(w->mode(), RecordMode::Browse);
+  EXPECT_EQ(master().scalar(QStringLiteral("SELECT 安全存量 FROM 產品")).toDouble(), 1200);
+}
+
 TEST_F(frmPRTTest, ANewNameAndCostReachOnlyThisProductsLinesAfterTheQuestions) {
   platform::SaveSetting(QStringLiteral("Sys"), QStringLiteral("PrtAEdit"), QStringLiteral("1"));
   platform::SaveSetting(QStringLiteral("Sys"), QStringLiteral("NspAEdit"), QStringLiteral("1"));

@@ -197,6 +197,36 @@ TEST_F(PrintSelTest, OkStoresEveryKeyInItsStoredForm) {
   EXPECT_EQ(stored(u("Prt1304-1")), u("訂單"));
 }
 
+// A number option is read as every number box reads it; a text that is none, or a figure its 32-bit reader would
+// cut to a limit, is answered and nothing is stored or printed.
+TEST_F(PrintSelTest, ANumberOptionBeyondAWholeNumberIsRefusedAndNothingIsStored) {
+  open(u("交易單"), u("出貨單"));
+  const struct {
+    const char* typed;
+    const char* message;
+  } refused[] = {{"1e400", "字元輸入錯誤，請輸入數字!"}, {"1e300", "數值超出範圍，請重新輸入!"}, {"abc", "字元輸入錯誤，請輸入數字!"}};
+  for (const auto& r : refused) {
+    dlg.Combo3->setCurrentText(u(r.typed));
+    prompter->clear();
+    ok();
+    ASSERT_EQ(prompter->shown.size(), 1u) << r.typed;
+    EXPECT_EQ(prompter->last().text, u(r.message)) << r.typed;
+    EXPECT_NE(dlg.PrtYn, 1);
+    EXPECT_EQ(stored(u("FontSize")), u("<none>"));
+  }
+  dlg.Txt[frmPrintSel::kTopMargin]->setText(u("9223372036854775807"));
+  dlg.Combo3->setCurrentText(u("14"));
+  prompter->clear();
+  ok();
+  EXPECT_EQ(prompter->last().text, u("數值超出範圍，請重新輸入!"));
+  EXPECT_EQ(stored(u("TopMargin")), u("<none>"));
+  dlg.Txt[frmPrintSel::kTopMargin]->setText(u("1,200"));
+  ok();
+  ASSERT_EQ(dlg.PrtYn, 1);
+  EXPECT_EQ(stored(u("FontSize")), u("14"));
+  EXPECT_EQ(stored(u("TopMargin")), u("1200"));
+}
+
 TEST_F(PrintSelTest, TheKindsPresetsAndWrittenOnlyKeys) {
   setToday(QDate(2024, 5, 26));
   session.gCompanyCloseDay = 25;
@@ -279,7 +309,12 @@ TEST_F(PrintSelTest, MarginsStartAt300_360_370AndTheSpinnersAndKeysKeepThemNumbe
   EXPECT_EQ(dlg.Txt[frmPrintSel::kLeftMargin]->text(), u("12"));
   EXPECT_EQ(prompter->last().text, u("字元輸入錯誤，請輸入數字!"));
   EXPECT_EQ(prompter->last().title, u("字元錯誤"));
-  dlg.Txt[frmPrintSel::kLeftMargin]->setText(u("2500x"));  // pasted: stored by its leading number
+  dlg.Txt[frmPrintSel::kLeftMargin]->setText(u("2500x"));  // pasted: refused as every number box refuses it
+  prompter->clear();
+  ok();
+  EXPECT_EQ(prompter->last().text, u("字元輸入錯誤，請輸入數字!"));
+  EXPECT_EQ(stored(u("LeftMargin")), u("<none>"));
+  dlg.Txt[frmPrintSel::kLeftMargin]->setText(u("2500"));
   ok();
   EXPECT_EQ(stored(u("LetterPrinter")), u("2000,2500,0"));
   EXPECT_EQ(stored(u("TopMargin")), u("2000"));

@@ -52,6 +52,13 @@ class frmMarkgTest : public ProductionTest {
     box->selectAll();
     typeText(box, text);
   }
+  // A new order of the picked product A, `quantity` typed and exploded.
+  static void explodeNew(frmMarkg* w, const QString& quantity) {
+    pressKey(w, Qt::Key_A, Qt::AltModifier);
+    pressButton(w->Command1);
+    typeInto(box(w, QStringLiteral("生產數量")), quantity);
+    pressButton(w->Command2);
+  }
   std::unique_ptr<frmMarkg> window_;
 };
 
@@ -117,10 +124,7 @@ TEST_F(frmMarkgTest, AnApostropheInALineStopsTheSaveOnThatLine) {
 TEST_F(frmMarkgTest, LinesAreTypedDeletedAndLeftAloneByF9FromTheKeyboard) {
   session.gPrtLevel = 2;
   frmMarkg* w = open();
-  pressKey(w, Qt::Key_A, Qt::AltModifier);
-  pressButton(w->Command1);
-  typeInto(box(w, QStringLiteral("生產數量")), QStringLiteral("1"));
-  pressButton(w->Command2);
+  explodeNew(w, QStringLiteral("1"));
   ASSERT_EQ(w->fa->Rows(), 5);
   // A line typed into the entry row gets a new entry row after it.
   w->fa->select(4, 1);
@@ -139,6 +143,21 @@ TEST_F(frmMarkgTest, LinesAreTypedDeletedAndLeftAloneByF9FromTheKeyboard) {
   EXPECT_EQ(w->fa->Rows(), 5);
   pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
   EXPECT_EQ(rows(&Session::gConnProd, "SELECT 項次, 品項 FROM 製令單明細 ORDER BY 項次"), "1 A　A名|2 └ C　C名|3 F");
+}
+
+// The quantity is read as every number box reads it: "1e400" is answered and explodes nothing, "1,200" is 1200.
+TEST_F(frmMarkgTest, TheExplosionReadsTheQuantityAsEveryNumberBoxReadsIt) {
+  session.gPrtLevel = 1;
+  frmMarkg* w = open();
+  prompter->clear();
+  explodeNew(w, QStringLiteral("1e400"));
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().text, "字元輸入錯誤，請輸入數字!");
+  EXPECT_EQ(gridRows(w), (std::vector<std::string>{"||||"}));
+  typeInto(box(w, QStringLiteral("生產數量")), QStringLiteral("1,200"));
+  pressButton(w->Command2);
+  ASSERT_FALSE(gridRows(w).empty());
+  EXPECT_EQ(w->fa->TextMatrix(1, 2), "1200");
 }
 
 TEST_F(frmMarkgTest, TheExplosionButtonWorksOnlyWhileAddingOrEditing) {

@@ -240,6 +240,7 @@ TEST_F(frmMksTest, EachWindowChecksItsOwnFunctionsRights) {
 namespace ganu::production::manufacturing::test {
 namespace {
 
+// The note takes typing while adding or editing, and F5 appends a phrase to it; browsing, it takes neither.
 TEST_F(frmMksTest, EnterWalksTheHeaderAndF5AppendsAPhraseToTheNoteWhileEditing) {
   documents::DocumentDialogs dialogs = documents::documentDialogs();
   dialogs.pickPhrase = [](QWidget*) { return QStringLiteral("急件"); };
@@ -253,8 +254,12 @@ TEST_F(frmMksTest, EnterWalksTheHeaderAndF5AppendsAPhraseToTheNoteWhileEditing) 
   EXPECT_EQ(ganu::test::focused(), box(w, QStringLiteral("製單員")));
   pressKey(box(w, QStringLiteral("製單員")), Qt::Key_Return);
   EXPECT_EQ(ganu::test::focused(), w->fa);
+  box(w, QStringLiteral("備註"))->setFocus();
+  EXPECT_FALSE(box(w, QStringLiteral("備註"))->isReadOnly());
+  QTest::keyClicks(box(w, QStringLiteral("備註")), QStringLiteral("rush "));
   pressKey(box(w, QStringLiteral("備註")), Qt::Key_F5);
-  EXPECT_EQ(box(w, QStringLiteral("備註"))->text(), "急件");
+  EXPECT_EQ(box(w, QStringLiteral("備註"))->text(), "rush 急件");
+  pressKey(w, Qt::Key_C, Qt::AltModifier);
   EXPECT_TRUE(box(w, QStringLiteral("備註"))->isReadOnly());
   documents::setDocumentDialogs(previous);
 }

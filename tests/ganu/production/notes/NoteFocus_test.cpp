@@ -23,16 +23,19 @@ class NoteFocusTest : public NoteTest {
   }
 };
 
+// The three notes whose header the keyboard walks.
+struct NoteCase {
+  const char* name;
+  std::function<documents::NoteWindow*(NoteFocusTest&)> open;
+};
+const NoteCase kNotes[] = {
+    {"requisition", [](NoteFocusTest& t) { return t.openNote<frmDGPrt>(); }},
+    {"stock-in", [](NoteFocusTest& t) { return t.openNote<frmDInStock>(); }},
+    {"inspection", [](NoteFocusTest& t) { return t.openNote<frmDFmPrt>(); }},
+};
+
 TEST_F(NoteFocusTest, SaveAndCancelLeaveTheFocusInTheFindBox) {
-  const struct Case {
-    const char* name;
-    std::function<documents::NoteWindow*(NoteFocusTest&)> open;
-  } cases[] = {
-      {"requisition", [](NoteFocusTest& t) { return t.openNote<frmDGPrt>(); }},
-      {"stock-in", [](NoteFocusTest& t) { return t.openNote<frmDInStock>(); }},
-      {"inspection", [](NoteFocusTest& t) { return t.openNote<frmDFmPrt>(); }},
-  };
-  for (const Case& c : cases) {
+  for (const NoteCase& c : kNotes) {
     SCOPED_TRACE(c.name);
     documents::NoteWindow* w = c.open(*this);
     pressKey(w, Qt::Key_A, Qt::AltModifier);
@@ -53,6 +56,30 @@ TEST_F(NoteFocusTest, SaveAndCancelLeaveTheFocusInTheFindBox) {
     w->fa->setFocus();
     pressKey(w->fa, Qt::Key_C, Qt::AltModifier);
     EXPECT_EQ(focused(), w->TxtFind) << "after a cancelled new note";
+  }
+}
+
+// Tab walks the header as Enter does: from the date box, three steps of Tab land where three steps of Enter do (the
+// department or supplier code, never the date picker, the stock box or the inspection kind).
+TEST_F(NoteFocusTest, TabFollowsTheEnterChainFromTheDate) {
+  for (const NoteCase& c : kNotes) {
+    SCOPED_TRACE(c.name);
+    documents::NoteWindow* w = c.open(*this);
+    const auto walk = [w](Qt::Key key) {
+      pressKey(w, Qt::Key_A, Qt::AltModifier);
+      EXPECT_EQ(w->mode(), RecordMode::Adding);
+      w->MBox_Imp0->setFocus();
+      std::vector<QWidget*> reached;
+      for (int step = 0; step < 3; ++step) {
+        pressKey(focused(), key);
+        reached.push_back(focused());
+      }
+      pressKey(focused(), Qt::Key_C, Qt::AltModifier);
+      return reached;
+    };
+    const std::vector<QWidget*> byEnter = walk(Qt::Key_Return);
+    ASSERT_NE(byEnter.front(), w->Cmd_Date0);
+    EXPECT_EQ(walk(Qt::Key_Tab), byEnter);
   }
 }
 

@@ -166,12 +166,20 @@ TEST_F(ScheduleListTest, StoresMachinesAndDueDates) {
   EXPECT_EQ(dueOf(2), "113/01/15");
   EXPECT_EQ(dueOf(3), "113/01/15");  // 9 \ 150
   EXPECT_EQ(dueOf(4), "113/01/15");  // 59 \ 150
+  // A due date that names no day is answered and nothing is stored; one typed as a date number is its day.
+  const std::string before = rows(&Session::gConnAddDoc, "SELECT 預交日 FROM 託工單明細 ORDER BY 編號, 項次");
   fa->setTextMatrix(3, kDue, QStringLiteral("113/02/30"));
   prompter->clear();
   w->Command4->click();
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().text, "日期格式錯誤，請重新輸入!");
+  EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 預交日 FROM 託工單明細 ORDER BY 編號, 項次"), before);
+  fa->setTextMatrix(3, kDue, QStringLiteral("1130116"));
+  prompter->clear();
+  w->Command4->click();
   EXPECT_EQ(prompter->shown.at(0).text, "確定回存預定交期 (共4項)？");
-  EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 預交日 FROM 託工單明細 ORDER BY 編號, 項次"), "20240115|20240115|0|0|20240115");
-  EXPECT_EQ(fa->TextMatrix(3, kDue), "___/__/__");
+  EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 預交日 FROM 託工單明細 ORDER BY 編號, 項次"),
+            "20240115|20240115|0|20240116|20240115");
 }
 
 TEST_F(ScheduleTest, DatesComeFromThePickerAndThePrompt) {

@@ -105,9 +105,14 @@ TEST_F(WorkOrderTest, ASaveStoresTheLinesAsShownAndTheSecondUnitByItsSetting) {
   frmDEwk* w = newWorkOrder({{QStringLiteral("A"), 2, 10}, {QString(), 5, 5}, {QStringLiteral("B"), 1, 7}});
   box(w, QStringLiteral("編號"))->setText(QStringLiteral("W-1"));
   w->fa->setTextMatrix(1, kDue, LongToDateStr(20240201));
-  w->fa->setTextMatrix(3, kDue, QStringLiteral("2024/13/45"));  // no date: stored as 0
+  w->fa->setTextMatrix(3, kDue, QStringLiteral("2024/13/45"));  // no date: refused at the save
   w->fa->setTextMatrix(1, kDeliveredUnit, QStringLiteral("3"));
   w->fa->setTextMatrix(3, 0, QStringLiteral("4"));  // the line number is stored as shown
+  w->RunToolbarKey(keys::Save);
+  EXPECT_FALSE(browsing(w));
+  EXPECT_EQ(prompter->last().text, "日期格式錯誤，請重新輸入!");
+  EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT COUNT(*) FROM 託工單明細"), "0");
+  w->fa->setTextMatrix(3, kDue, QString());  // none: stored as 0
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(browsing(w));
   EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 項次, 品號, 預交日, 交單位 FROM 託工單明細 ORDER BY 項次"),

@@ -138,11 +138,15 @@ TEST_F(OutsourcedTest, ASaveStoresTrimmedTextsTheShownLineNumbersAndDatesAsNumbe
   ganu::test::box(*w, "編號")->setText(QStringLiteral("D-7"));
   w->fa->setTextMatrix(1, linecol::kSpec, QStringLiteral("  10mm "));
   w->fa->setTextMatrix(1, deliverycol::kDue, LongToDateStr(20240201));
-  w->fa->setTextMatrix(3, deliverycol::kDue, QStringLiteral("2024/13/45"));  // no date: stored as 0
+  w->fa->setTextMatrix(3, deliverycol::kDue, QStringLiteral("2024/13/45"));  // no date: refused at the save
   w->fa->setTextMatrix(1, deliverycol::kMarks, QStringLiteral(" 委R1 "));       // links keep their blanks
   w->fa->setTextMatrix(3, linecol::kLineNo, QStringLiteral("4"));              // a gap in the line numbers stays
   w->MBox_Imp[3]->clear();
   w->Comb[2]->setCurrentIndex(2);
+  w->RunToolbarKey(keys::Save);
+  EXPECT_FALSE(browsing(w));
+  EXPECT_EQ(prompter->last().text, "日期格式錯誤，請重新輸入!");
+  w->fa->setTextMatrix(3, deliverycol::kDue, QString());  // none: stored as 0
   w->RunToolbarKey(keys::Save);
   ASSERT_TRUE(browsing(w));
   EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 項次, 品號, '[' || 規格 || ']', 預交日, '[' || 單號 || ']' FROM 委出單明細 "

@@ -152,6 +152,32 @@ TEST_F(ReturnTest, StockFollowsTheSaveEditCancelAndDeleteOfAReturn) {
   EXPECT_EQ(w->statusText(2), "無資料");
 }
 
+// The receipt import names each line's receipt in 單號. Goods of a receipt made with 僅拋轉單據，不扣庫存 (狀況 not
+// ticked) never came in: their return takes none out, through the save, an edit and the delete, while a line of a
+// receipt that moved stock, or one naming no stored receipt, goes out.
+TEST_F(ReturnTest, LinesSentBackFromAReceiptThatMovedNoStockMoveNone) {
+  for (const auto& [number, moved] : {std::pair{"R0", 0}, std::pair{"R1", 1}})
+    session.gConnTrade->execute(
+        QStringLiteral("INSERT INTO 進貨單 (編號, 廠商編號, 日期, 狀況) VALUES (?, 'F1', 20240110, ?)"),
+        {QString::fromUtf8(number), moved});
+  frmDIRtn* w = newReturn({{QStringLiteral("A"), 10}, {QStringLiteral("B"), 4}, {QStringLiteral("C"), 2}});
+  w->fa->setTextMatrix(1, frmDIRtn::kReceiptNo, QStringLiteral("r0"));  // the stored number, in any case
+  w->fa->setTextMatrix(2, frmDIRtn::kReceiptNo, QStringLiteral("R1"));
+  w->fa->setTextMatrix(3, frmDIRtn::kReceiptNo, QStringLiteral("手寫"));
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(browsing(w)) << prompter->last().text.toStdString();
+  EXPECT_EQ(allStock().toStdString(), "A=100\nB=96\nC=98");
+  w->RunToolbarKey(keys::Edit);
+  w->fa->setTextMatrix(1, frmDIRtn::kQuantity, QStringLiteral("7"));
+  w->fa->setTextMatrix(2, frmDIRtn::kQuantity, QStringLiteral("3"));
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(browsing(w));
+  EXPECT_EQ(allStock().toStdString(), "A=100\nB=97\nC=98");
+  prompter->answers.push_back(Answer::Yes);
+  w->RunToolbarKey(keys::Delete);
+  EXPECT_EQ(allStock().toStdString(), "A=100\nB=100\nC=100");
+}
+
 TEST_F(ReturnTest, TheUnitOptionCountsBoxesInBaseUnitsAndASpecificationLineMovesItsVariant) {
   session.gConnMaster->execute(QStringLiteral("INSERT INTO 產品單位 (編號, 單位一, 數量一) VALUES ('A', '箱', 12)"));
   session.gConnMaster->execute(QStringLiteral("INSERT INTO 產品規格 (編號, 規格, 庫存) VALUES ('B', '紅', 50)"));

@@ -74,6 +74,27 @@ TEST_F(DeliveryImportTest, ABoundThatIsNoDateIsRefusedAndTheListStays) {
   EXPECT_EQ(listed(*d), before);
 }
 
+// The bounds take the forms the trade history's period takes: a date number typed in digits is its date.
+TEST_F(DeliveryImportTest, TheBoundsTakeEveryDateFormAndRefuseAnyOtherText) {
+  session.gYMDate = 1;
+  session.gROCYearFmt = QStringLiteral("000");
+  auto d = dialog();
+  d->MBox_Imp[frmDDRtnDv::kFirstDate]->setText(QStringLiteral("1130302"));
+  d->MBox_Imp[frmDDRtnDv::kLastDate]->setText(QStringLiteral("1130430"));
+  prompter->clear();
+  d->Cmd_RestView->click();
+  EXPECT_TRUE(prompter->shown.empty());
+  EXPECT_EQ(listed(*d), "D2/1,D2/2");
+  for (const char* refused : {"1130431", "C3", "1000/01/01"}) {
+    d->MBox_Imp[frmDDRtnDv::kLastDate]->setText(QString::fromUtf8(refused));
+    prompter->clear();
+    d->Cmd_RestView->click();
+    ASSERT_EQ(prompter->shown.size(), 1u) << refused;
+    EXPECT_EQ(prompter->last().text, "日期格式錯誤，請重新輸入!");
+    EXPECT_EQ(listed(*d), "D2/1,D2/2") << refused;
+  }
+}
+
 TEST_F(DeliveryImportTest, MarkedLinesAreWrittenWithTheirDeliveryAndTheStockAfterTheReturn) {
   auto d = dialog();
   d->toggleRow(3);  // D3, A

@@ -2,6 +2,7 @@
 // lines, marks, quantities and remembered choices, and what the order shows after OK.
 #include "ganu/sales/conversions/frmDcDvr.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include "platform/settings/Settings.h"
 #include "tests/ganu/sales/conversions/ConversionFixture.h"
 #include "tests/ganu/sales/HeaderBoxes.h"
+#include "tests/support/KeyInput.h"
 
 namespace ganu::sales::conversions::test {
 namespace {
@@ -70,6 +72,32 @@ TEST_F(OrderToDeliveryWindowTest, TheDialogListsTheOrderLinesMarkedAndRecomputes
   // A re-conversion takes only the whole order.
   EXPECT_FALSE(dialogFor(0)->Op1[1]->isEnabled());
   EXPECT_FALSE(dialogFor(1)->Op1[0]->isEnabled());
+}
+
+// A quantity typed is read as every number cell reads it: "1e400" is answered and never reaches the delivery.
+TEST_F(OrderToDeliveryWindowTest, ATypedQuantityIsOneFiniteNumberOrIsRefused) {
+  auto d = dialogFor(2);
+  d->Op3[1]->setChecked(true);
+  d->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+  for (const char* refused : {"1e400", "abc"}) {
+    prompter->clear();
+    d->fa->select(1, 4);
+    ganu::test::typeCell(d->fa, QString::fromUtf8(refused));
+    if (d->fa->isEditing()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_EQ(prompter->shown.size(), 1u) << refused;
+    EXPECT_EQ(prompter->last().text, "字元輸入錯誤，請輸入數字!");
+    EXPECT_EQ(d->fa->TextMatrix(1, 4), "2") << refused;
+  }
+  d->fa->select(1, 4);
+  ganu::test::typeCell(d->fa, QStringLiteral("1,5"));  // no digit group: refused as well
+  if (d->fa->isEditing()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  d->fa->select(1, 4);
+  ganu::test::typeCell(d->fa, QStringLiteral("1,200"));
+  EXPECT_EQ(d->fa->TextMatrix(1, 4), "1200");
+  d->Cmd_Ok->click();
+  EXPECT_EQ(prompter->last().text, "拋轉出貨單完成");
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 品號, 數量 FROM 出貨單明細 ORDER BY 項次"), "A 1200|B 3");
 }
 
 TEST_F(OrderToDeliveryWindowTest, TheCheckBoxesAndTheReferenceAreRememberedAndSharedWithTheImport) {

@@ -171,6 +171,46 @@ TEST_F(OrderTest, TheDueDateButtonPicksTheLinesDate) {
   documents::setDocumentDialogs(previous);
 }
 
+// A line's due date takes the forms every date box takes; any other text is answered and never stored, and a
+// stored date comes back as it was.
+TEST_F(OrderTest, ALinesDueDateTakesEveryDateFormAndRefusesAnyOtherText) {
+  session.gYMDate = 1;
+  session.gROCYearFmt = QStringLiteral("000");
+  session.gDateMask = QStringLiteral("###/##/##");
+  session.gDateBlank = QStringLiteral("___/__/__");
+  storeOrder(QStringLiteral("O1"), {{QStringLiteral("A"), 1}, {QStringLiteral("B"), 2}});
+  session.gConnSubTrade->execute(QStringLiteral("UPDATE 訂貨單明細 SET 預交日 = 20261231 WHERE 品號 = 'B'"));
+  frmDCusOrder* w = open();
+  w->RunToolbarKey(keys::Edit);
+  EXPECT_EQ(w->fa->TextMatrix(2, 10), "115/12/31");
+  for (const char* refused : {"C3", "113/02/30", "1000/01/01"}) {
+    prompter->clear();
+    w->fa->select(1, 10);
+    typeCell(w->fa, QString::fromUtf8(refused));
+    if (w->fa->isEditing()) pressKey(focused(), Qt::Key_Escape);
+    ASSERT_EQ(prompter->shown.size(), 1u) << refused;
+    EXPECT_EQ(prompter->last().text, "日期格式錯誤，請重新輸入!");
+    EXPECT_EQ(w->fa->TextMatrix(1, 10), session.gDateBlank) << refused;
+  }
+  prompter->clear();
+  w->fa->select(1, 10);
+  typeCell(w->fa, QStringLiteral("1151230"));
+  EXPECT_TRUE(prompter->shown.empty());
+  EXPECT_EQ(w->fa->TextMatrix(1, 10), "115/12/30");
+  // A text put into the cell past its editor is refused at the save, which writes nothing.
+  w->fa->setTextMatrix(1, 10, QStringLiteral("C3"));
+  w->RunToolbarKey(keys::Save);
+  EXPECT_FALSE(browsing(w));
+  ASSERT_FALSE(prompter->shown.empty());
+  EXPECT_EQ(prompter->last().text, "日期格式錯誤，請重新輸入!");
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 品號, 預交日 FROM 訂貨單明細 ORDER BY 項次"), "A 0|B 20261231");
+  w->fa->setTextMatrix(1, 10, QStringLiteral("1151230"));
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(browsing(w)) << prompter->last().text.toStdString();
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 品號, 預交日 FROM 訂貨單明細 ORDER BY 項次"),
+            "A 20261230|B 20261231");
+}
+
 TEST_F(OrderTest, ASaveStoresTheHeaderAndTheLinesWithCodesAsTyped) {
   frmDCusOrder* w = newOrder({{QStringLiteral("A"), 2, 10}, {QString(), 5, 5}, {QStringLiteral("B"), 1, 7}});
   w->fa->setTextMatrix(1, 10, LongToDateStr(20240201));

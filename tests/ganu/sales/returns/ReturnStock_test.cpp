@@ -153,5 +153,35 @@ TEST_F(ReturnStockTest, AnEditMovesNothingUntilItIsSavedAndAProcessKilledWhileEd
   }
 }
 
+// The delivery import names each line's delivery in 單號. Goods of a delivery that moved no stock (its 狀況 not
+// ticked, as 產品分析's 確定 saves it) never left: their return moves none, through the save, an edit and the delete,
+// while a line of a delivery that did move stock, or one naming no stored delivery, comes back in.
+TEST_F(ReturnStockTest, LinesSentBackFromADeliveryThatMovedNoStockMoveNone) {
+  startAfresh();
+  for (const auto& [number, moved] : {std::pair{"D0", 0}, std::pair{"D1", 1}})
+    session.gConnTrade->execute(
+        QStringLiteral("INSERT INTO 出貨單 (編號, 廠商編號, 日期, 狀況) VALUES (?, 'C1', 20240110, ?)"),
+        {QString::fromUtf8(number), moved});
+  ReturnWindow* w = newReturn(ReturnKind::sales(), {{QStringLiteral("A"), 5, 10},
+                                                    {QStringLiteral("B"), 2, 10},
+                                                    {QStringLiteral("C"), 4, 10}});
+  w->fa->setTextMatrix(1, kLinkColumn, QStringLiteral("d0"));  // the stored number, in any case
+  w->fa->setTextMatrix(2, kLinkColumn, QStringLiteral("D1"));
+  w->fa->setTextMatrix(3, kLinkColumn, QStringLiteral("手寫"));
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(browsing(w)) << prompter->last().text.toStdString();
+  constexpr const char* kSaved = "A 100 10|B 102 10|C 104 10 / A 紅 50";
+  EXPECT_EQ(stockFigures(), kSaved);
+  w->RunToolbarKey(keys::Edit);
+  w->fa->setTextMatrix(1, 4, QStringLiteral("8"));
+  w->fa->setTextMatrix(2, 4, QStringLiteral("3"));
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(browsing(w));
+  EXPECT_EQ(stockFigures(), "A 100 10|B 103 10|C 104 10 / A 紅 50");
+  prompter->answers.push_back(Answer::Yes);
+  w->RunToolbarKey(keys::Delete);
+  EXPECT_EQ(stockFigures(), kStart);
+}
+
 }  // namespace
 }  // namespace ganu::sales::returns::returntest
