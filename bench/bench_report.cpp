@@ -1,13 +1,12 @@
-// Report engine and grid speed: laying out detail reports of 1,000 to 1,000,000 rows into pages (layout should be
-// linear in the rows: compare the time per row, counter "s/row"), with the memory the laid-out document holds per
-// row (counter "bytes/row", the heap in use with the document against the heap without it), painting pages into
-// a PDF, and loading 50,000 rows into the grid control.
+// Report engine and grid speed, as the preview and the print run it: counting the pages of detail reports of 1,000
+// to 1,000,000 rows (linear in the rows: compare the time per row, counter "s/row"), with the memory the counted
+// report holds per row (counter "bytes/row"), the first page after the count, every page laid out, a whole PDF,
+// and loading 50,000 rows into the grid control.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <QApplication>
 #include <QTemporaryDir>
-#include <optional>
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/Output.h"
@@ -80,8 +79,14 @@ Report styleForm(bool growableName) {
   return r;
 }
 
-// Every seventh row's name takes two lines of the name box.
-const QString kLongName = QStringLiteral("不鏽鋼六角螺栓《M8×40》附華司與螺帽，鍍鋅處理，每盒一百支");
+// The names of a firm's products, each of its own: most fill the name box's line without surely fitting it (their
+// characters' widths add up to within 2% of the box), so that each is counted line by line; every seventh takes
+// two lines.
+QString productName(int i) {
+  const QString code = QStringLiteral("%1").arg(i % 1000000, 6, 10, QLatin1Char('0'));
+  if (i % 7 == 0) return QStringLiteral("不鏽鋼六角螺栓《M8×40》附華司與螺帽，鍍鋅處理，每盒一百支") + code;
+  return QStringLiteral("鋁合金門框《黑》規格") + code + QStringLiteral("-型加強版附螺絲");
+}
 
 Table feed(int rows) {
   Table t;
@@ -90,8 +95,7 @@ Table feed(int rows) {
   t.rows.reserve(rows);
   for (int i = 1; i <= rows; ++i)
     t.rows.push_back({i, QStringLiteral("1,250.00"), QStringLiteral("%1,250.00").arg(i % 900 + 1),
-                      QStringLiteral("個"), QStringLiteral("P%1").arg(i, 6, 10, QLatin1Char('0')),
-                      i % 7 == 0 ? kLongName : QStringLiteral("鋁製門框《黑》"),
+                      QStringLiteral("個"), QStringLiteral("P%1").arg(i, 6, 10, QLatin1Char('0')), productName(i),
                       QString::number(i % 50 + 1)});
   return t;
 }
@@ -100,14 +104,14 @@ Table feed(int rows) {
 constexpr int kBodyHeight = 3320;
 constexpr int kRowHeight = 400;
 
-// How much a growable name box grows for the long name (measured once by laying out one such row).
-int longNameGrowth() {
+// How much a growable name box grows for row `row`'s name (measured by laying out that row alone).
+int nameGrowth(int row) {
   Report r = styleForm(true);
-  Table t = feed(7);
-  t.rows.erase(t.rows.begin(), t.rows.begin() + 6);  // row 7: the long name
+  Table t = feed(row);
+  t.rows.erase(t.rows.begin(), t.rows.end() - 1);
   r.setDataSource(t);
-  const Document doc = r.layout();
-  const auto names = doc.pages.at(0).find(QStringLiteral("Text22"));
+  const PagedReport paged(r);
+  const auto names = paged.pages(1, 1).at(0).find(QStringLiteral("Text22"));
   return names.empty() ? 0 : names.front()->rect.height() - 240;
 }
 
@@ -126,102 +130,85 @@ int expectedPages(int rows, int growth) {
   return pages;
 }
 
-// The memory in use: the heap's small blocks and mapped ones (a vector of a million pages lives in a mapping of its
-// own), and the large blocks the report pages map outside the heap.
+// The memory in use: the heap's small blocks and mapped ones, and the large blocks the report pages map outside
+// the heap.
 double heapInUse() {
   const struct mallinfo2 m = mallinfo2();
   return double(m.uordblks) + double(m.hblkhd) + double(mappedRoom());
 }
 
-// How each timed layout finds the heap: warm, as a program that printed before (the blocks of the last document
-// kept for this one, up to 64 MB), or cold, as the first layout of a program (all room fresh from the system, and
-// the last document freed outside the timing).
-enum class Heap { Warm, Cold };
-
-void layoutPages(benchmark::State& state, bool growable, Heap heap = Heap::Warm) {
+// What a preview does before it shows anything: the pages counted (the texts of growing boxes measured), then,
+// with `firstPage`, the first page laid out. The count should be linear (s/row the same from a thousand rows to a
+// million); bytes/row is the memory the counted report holds.
+void countPages(benchmark::State& state, bool growable, bool firstPage) {
   const int rowCount = int(state.range(0));
   Report r = styleForm(growable);
   r.setDataSource(feed(rowCount));
-  // Both layouts lay out the same rows; each must make the pages its row heights call for.
-  const int expected = expectedPages(rowCount, growable ? longNameGrowth() : 0);
-  if (r.layout().pageCount() != expected) {  // untimed: fonts loaded, the heap grown to the size measured
-    state.SkipWithError("the layout made an unexpected number of pages");
+  const int expected = expectedPages(rowCount, growable ? nameGrowth(7) : 0);
+  if (growable && (nameGrowth(1) != 0 || nameGrowth(7) == 0)) {
+    state.SkipWithError("the names do not take the lines they are made for");
     return;
   }
-  std::optional<Document> doc;
   for (auto _ : state) {
-    if (heap == Heap::Cold) {
-      state.PauseTiming();
-      doc.reset();
-      releaseSpareRoom();
-      malloc_trim(0);
-      state.ResumeTiming();
-    }
-    doc = r.layout();
-    if (doc->pageCount() != expected) {
-      state.SkipWithError("the layout made an unexpected number of pages");
+    const PagedReport paged(r);
+    if (paged.pageCount() != expected) {
+      state.SkipWithError("the count made an unexpected number of pages");
       break;
     }
-    benchmark::DoNotOptimize(*doc);
+    if (firstPage) benchmark::DoNotOptimize(paged.pages(1, 1));
   }
-  doc.reset();
   const double rows = double(rowCount);
-  // Outside the timing: the heap a laid-out document holds (the blocks kept from the documents before are
-  // given back first, so that this one takes all its room afresh).
   releaseSpareRoom();
   malloc_trim(0);
   const double before = heapInUse();
   double held = 0;
   {
-    const Document doc = r.layout();
+    const PagedReport paged(r);
     held = heapInUse() - before;
   }
   state.counters["bytes/row"] = held / rows;
   state.counters["s/row"] =
       benchmark::Counter(rows * double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["pages"] = expected;
-  state.counters["rows/s"] = benchmark::Counter(rows * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-// Layout is linear when s/row stays the same from a thousand rows to a million; bytes/row is the memory a
-// laid-out row holds (its share of the page header and footer included).
-void BM_LayoutDetailReport(benchmark::State& state) { layoutPages(state, false); }
-BENCHMARK(BM_LayoutDetailReport)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->Unit(benchmark::kMillisecond);
+void BM_CountPages(benchmark::State& state) { countPages(state, false, false); }
+BENCHMARK(BM_CountPages)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-void BM_LayoutDetailReportCold(benchmark::State& state) { layoutPages(state, false, Heap::Cold); }
-BENCHMARK(BM_LayoutDetailReportCold)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->Unit(benchmark::kMillisecond);
+void BM_CountPagesGrowableName(benchmark::State& state) { countPages(state, true, false); }
+BENCHMARK(BM_CountPagesGrowableName)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-void BM_LayoutDetailReportGrowableName(benchmark::State& state) { layoutPages(state, true); }
-BENCHMARK(BM_LayoutDetailReportGrowableName)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->Unit(benchmark::kMillisecond);
+void BM_FirstPageGrowableName(benchmark::State& state) { countPages(state, true, true); }
+BENCHMARK(BM_FirstPageGrowableName)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-// Laid-out pages painted into a PDF file (fonts embedded), per page.
+// Every page laid out, handed on and dropped: pages(first, last) over the whole report, per row.
+void BM_LayOutEveryPageGrowableName(benchmark::State& state) {
+  const int rowCount = int(state.range(0));
+  Report r = styleForm(true);
+  r.setDataSource(feed(rowCount));
+  const PagedReport paged(r);
+  for (auto _ : state) {
+    int pages = 0;
+    paged.eachPage([&](const Page& p) { pages += int(p.items.size() > 0); });
+    benchmark::DoNotOptimize(pages);
+  }
+  state.counters["s/row"] = benchmark::Counter(double(rowCount) * double(state.iterations()),
+                                               benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_LayOutEveryPageGrowableName)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// A whole PDF as the print to file makes it (counted, each page laid out and painted, fonts embedded), per row.
 void BM_PaintPdf(benchmark::State& state) {
-  Report r = styleForm(false);
-  r.setDataSource(feed(int(state.range(0))));
-  const Document doc = r.layout();
+  const int rowCount = int(state.range(0));
+  Report r = styleForm(true);
+  r.setDataSource(feed(rowCount));
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("bench.pdf"));
-  for (auto _ : state) exportPdf(doc, path);
-  state.counters["pages"] = doc.pageCount();
-  state.counters["pages/s"] =
-      benchmark::Counter(double(doc.pageCount()) * state.iterations(), benchmark::Counter::kIsRate);
+  for (auto _ : state) exportPdf(r, path);
+  state.counters["s/row"] = benchmark::Counter(double(rowCount) * double(state.iterations()),
+                                               benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_PaintPdf)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintPdf)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // 50,000 rows of 13 columns into the grid with redraw off, then shown.
 void BM_GridLoad(benchmark::State& state) {

@@ -7,7 +7,13 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <map>
 #include <memory>
+#include <optional>
+#include <tuple>
+
+#include "platform/report/LineCount.h"
+#include "platform/report/PdfText.h"
 
 namespace report {
 
@@ -41,20 +47,82 @@ void configurePrinter(QPrinter& printer, const Document& doc) {
   if (!doc.title.isEmpty()) printer.setDocName(doc.title);
 }
 
-// Lays the pages out one at a time and draws each on the printer or PDF as it comes.
-void paintEach(const PagedReport& report, QPagedPaintDevice& device, QPainter& painter, double scale) {
+// The text an item draws: a sideways face draws its first line only.
+QString drawnText(const Item& it) {
+  const QString text = drawable(it.text);
+  return isSidewaysFace(it.font.Name) ? text.section(QLatin1Char('\n'), 0, 0) : text;
+}
+
+bool drawsText(const Item& it) {
+  return it.kind == Item::Kind::Text && !it.text.isEmpty() && it.rect.width() > 0 && it.rect.height() > 0;
+}
+
+// The characters outside the basic plane of a page's texts, in the order it draws them.
+void noteWideCharacters(const Page& page, detail::WideCharacters& wide) {
+  for (size_t k = 0; k < page.items.size(); ++k) {
+    const ItemStyle& style = page.items.style(k);
+    const QString& text = page.items.text(k);
+    if (style.kind != Item::Kind::Text || text.isEmpty()) continue;
+    bool any = false;
+    for (const QChar ch : text) any = any || ch.isHighSurrogate();
+    if (!any) continue;
+    const Item it = page.items.item(k);
+    if (drawsText(it)) wide.note(drawnText(it), it.font);
+  }
+}
+
+// Draws laid-out pages, keeping what it knows of each face from item to item and page to page: its font, and its
+// line count, by which a text that surely lies within its box is drawn without cutting it at the box's edges (a cut
+// costs a PDF as much again as the text: a clip path saved and restored around each text).
+class PagePainter {
+ public:
+  void paint(QPainter& painter, const Page& page, double unitsPerTwip);
+
+ private:
+  struct Face {
+    explicit Face(const QFont& f) : font(f), lines(f) {}
+    QFont font;
+    detail::LineCounter lines;
+  };
+  Face& faceOf(const FontSpec& spec) {
+    const auto key = std::make_tuple(spec.Name, spec.Size, spec.Bold, spec.Italic, spec.Underline);
+    auto found = faces_.find(key);
+    if (found == faces_.end()) found = faces_.emplace(key, std::make_unique<Face>(printFont(spec))).first;
+    return *found->second;
+  }
+  // Whether the text's lines lie within its box, as the painter lays them out.
+  static bool within(Face& face, const Item& it, const QString& drawn) {
+    std::optional<int> lines;
+    if (face.lines.surelyOneLine(drawn, it.rect.width()))
+      lines = 1;
+    else if (it.wordWrap)
+      lines = face.lines.lines(drawn, it.rect.width());
+    return lines && face.lines.height(*lines) <= it.rect.height();
+  }
+
+  std::map<std::tuple<QString, double, bool, bool, bool>, std::unique_ptr<Face>> faces_;
+  const Face* lastFace_ = nullptr;  // the font and the text pen the painter holds, on the page being painted
+  std::optional<QRgb> textPen_;
+};
+
+// Lays the pages out one at a time and draws each on the printer or PDF as it comes; notes the characters outside
+// the basic plane that they draw when `wide` is set.
+void paintEach(const PagedReport& report, QPagedPaintDevice& device, QPainter& painter, double scale,
+               detail::WideCharacters* wide = nullptr) {
   bool firstPage = true;
+  PagePainter pages;
   report.eachPage([&](const Page& page) {
     if (!firstPage) device.newPage();
     firstPage = false;
-    paintPage(painter, page, scale);
+    pages.paint(painter, page, scale);
+    if (wide) noteWideCharacters(page, *wide);
   });
 }
 
 // A sideways face's line: the characters in their usual order along the box, each turned a quarter clockwise
 // about the middle of its own cell, cut at the box's edges.
 void drawSideways(QPainter& painter, const Item& it) {
-  const QString text = drawable(it.text).section(QLatin1Char('\n'), 0, 0);
+  const QString text = drawnText(it);
   const QFontMetricsF fm(painter.font());
   const double width = fm.horizontalAdvance(text);
   double x = it.rect.left();
@@ -79,31 +147,38 @@ void drawSideways(QPainter& painter, const Item& it) {
   painter.restore();
 }
 
-}  // namespace
-
-void paintPage(QPainter& painter, const Page& page, double unitsPerTwip) {
+void PagePainter::paint(QPainter& painter, const Page& page, double unitsPerTwip) {
   painter.save();
+  lastFace_ = nullptr;
+  textPen_.reset();
   painter.scale(unitsPerTwip, unitsPerTwip);
   // One item spelled out at a time: painting a page leaves its compact items as they are.
   for (size_t k = 0; k < page.items.size(); ++k) {
     const Item it = page.items.item(k);
     switch (it.kind) {
       case Item::Kind::Text: {
-        if (it.text.isEmpty() || it.rect.width() <= 0 || it.rect.height() <= 0) break;
-        painter.setFont(printFont(it.font));
-        painter.setPen(QColor::fromRgba(it.color));
+        if (!drawsText(it)) break;
+        Face& face = faceOf(it.font);
+        // The painter's font and pen change only when the item's differ from the last text's.
+        if (&face != lastFace_) painter.setFont(face.font);
+        if (!textPen_ || *textPen_ != it.color) painter.setPen(QColor::fromRgba(it.color));
+        lastFace_ = &face;
+        textPen_ = it.color;
         if (isSidewaysFace(it.font.Name)) {
           drawSideways(painter, it);
           break;
         }
-        const int flags = alignFlags(it.align) | Qt::AlignTop | (it.wordWrap ? Qt::TextWordWrap : 0);
-        painter.drawText(it.rect, flags, drawable(it.text));  // cut at the box's edges
+        const QString drawn = drawable(it.text);
+        int flags = alignFlags(it.align) | Qt::AlignTop | (it.wordWrap ? Qt::TextWordWrap : 0);
+        if (within(face, it, drawn)) flags |= Qt::TextDontClip;
+        painter.drawText(it.rect, flags, drawn);  // cut at the box's edges where it may run past them
         break;
       }
       case Item::Kind::Line: {
         QPen pen(QColor::fromRgba(it.color), it.penWidth);
         pen.setCapStyle(Qt::SquareCap);
         painter.setPen(pen);
+        textPen_.reset();
         painter.drawLine(it.line);
         break;
       }
@@ -116,6 +191,7 @@ void paintPage(QPainter& painter, const Page& page, double unitsPerTwip) {
         QPen pen(QColor::fromRgba(it.color), it.penWidth);
         pen.setJoinStyle(Qt::MiterJoin);
         painter.setPen(pen);
+        textPen_.reset();
         painter.setBrush(Qt::NoBrush);
         const int half = it.penWidth / 2;
         painter.drawRect(it.rect.adjusted(half, half, -half, -half));
@@ -132,6 +208,10 @@ void paintPage(QPainter& painter, const Page& page, double unitsPerTwip) {
   painter.restore();
 }
 
+}  // namespace
+
+void paintPage(QPainter& painter, const Page& page, double unitsPerTwip) { PagePainter().paint(painter, page, unitsPerTwip); }
+
 void exportPdf(const Report& report, const QString& path) { exportPdf(PagedReport(report), path); }
 
 void exportPdf(const PagedReport& report, const QString& path) {
@@ -142,23 +222,10 @@ void exportPdf(const PagedReport& report, const QString& path) {
   if (!frame.title.isEmpty()) writer.setTitle(frame.title);
   QPainter painter;
   if (!painter.begin(&writer)) throw Error(Error::kOutput, QStringLiteral("無法寫入檔案 %1").arg(path));
-  paintEach(report, writer, painter, writer.resolution() / 1440.0);
-  if (!painter.end()) throw Error(Error::kOutput, QStringLiteral("無法寫入檔案 %1").arg(path));
-}
-
-void exportPdf(const Document& doc, const QString& path) {
-  QPdfWriter writer(path);
-  writer.setResolution(1440);
-  writer.setPageLayout(pageLayoutFor(doc));
-  if (!doc.title.isEmpty()) writer.setTitle(doc.title);
-  QPainter painter;
-  if (!painter.begin(&writer)) throw Error(Error::kOutput, QStringLiteral("無法寫入檔案 %1").arg(path));
-  const double scale = writer.resolution() / 1440.0;
-  for (size_t i = 0; i < doc.pages.size(); ++i) {
-    if (i > 0) writer.newPage();
-    paintPage(painter, doc.pages[i], scale);
-  }
-  if (!painter.end()) throw Error(Error::kOutput, QStringLiteral("無法寫入檔案 %1").arg(path));
+  detail::WideCharacters wide;
+  paintEach(report, writer, painter, writer.resolution() / 1440.0, &wide);
+  if (!painter.end() || !detail::addWideCharactersToText(path, wide))
+    throw Error(Error::kOutput, QStringLiteral("無法寫入檔案 %1").arg(path));
 }
 
 void setCurrentPrinter(const QString& printerName) { g_currentPrinter = printerName; }

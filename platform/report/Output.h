@@ -17,7 +17,6 @@ void paintPage(QPainter& painter, const Page& page, double unitsPerTwip);
 // file cannot be written.
 void exportPdf(const Report& report, const QString& path);
 void exportPdf(const PagedReport& report, const QString& path);
-void exportPdf(const Document& doc, const QString& path);
 
 // The printer the program prints to: its own choice (set by the print options), not the system default.
 // Empty: the system's default printer.

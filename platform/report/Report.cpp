@@ -26,6 +26,7 @@
 #endif
 
 #include "platform/grid/NumberFormat.h"
+#include "platform/report/LineCount.h"
 #include "platform/text/Numbers.h"
 
 namespace report {
@@ -622,11 +623,12 @@ class CharWidths {
   std::array<std::unique_ptr<std::array<float, 256>>, 256> blocks_;
 };
 
-// A font's metrics with the widths of its characters.
+// A font's metrics with the widths of its characters and the line count they give.
 struct Measure {
-  explicit Measure(const QFont& font) : fm(font), chars(fm) {}
+  explicit Measure(const QFont& font) : fm(font), chars(fm), lines(font) {}
   QFontMetricsF fm;
   CharWidths chars;
+  detail::LineCounter lines;
 };
 
 // A drawn text with a line break put into every run that is wider than `width` and holds no place where the
@@ -681,13 +683,6 @@ class Layouter {
     footerHeight_ = pf.Visible ? pf.Height : 0;
     bodyBottom_ = doc_.pageSize.height() - r_.BottomMargin - footerHeight_;
     collectRows();
-  }
-
-  // Every page, the page count put into the page-number fields once it is known.
-  Document run() {
-    layOut(Resume{});
-    patchPageCodes();
-    return std::move(doc_);
   }
 
   // Counts the pages without laying their items out, noting where each page's layout starts.
@@ -905,6 +900,7 @@ class Layouter {
     if (!c.WordWrap || text.isEmpty()) return text;
     Measure& m = f == c.Font ? measureOf(c) : measure(f);
     if (m.chars.surelyFits(text, c.Width)) return text;
+    if (m.lines.lines(text, std::max(1, c.Width))) return text;  // counted: no run is wider than the box
     const QString drawn = drawable(text);
     QString broken = breakLongRuns(drawn, printFont(f), std::max(1, c.Width));
     return broken == drawn ? text : broken;
@@ -917,10 +913,13 @@ class Layouter {
     if (drawn.isEmpty()) return 0;
     Measure& m = measureOf(c);
     if (m.chars.surelyFits(drawn, std::max(1, c.Width))) return 0;  // one line: the box holds at least one
-    const QFontMetricsF& fm = m.fm;
     const int flags = c.WordWrap ? Qt::TextWordWrap : 0;
-    const double needed = fm.boundingRect(QRectF(0, 0, std::max(1, c.Width), 1e7), flags, drawn).height();
-    const double line = std::max(1.0, fm.lineSpacing());
+    return growthOf(c, m.fm.boundingRect(QRectF(0, 0, std::max(1, c.Width), 1e7), flags, drawn).height());
+  }
+
+  // The growth of a box whose text takes `needed` twips of height.
+  int growthOf(const Control& c, double needed) {
+    const double line = std::max(1.0, measureOf(c).fm.lineSpacing());
     const int lines = std::max(1, int(std::lround(needed / line)));
     const double leading = std::max(0.0, line - c.Font.Size * 20);
     const int fit = std::max(1, int(std::floor((c.Height + leading) / line)));
@@ -944,8 +943,13 @@ class Layouter {
       const double line = std::max(1.0, fm.lineSpacing());
       const double leading = std::max(0.0, line - size * 20);
       const int room = std::max(1, int(std::floor((c.Height + leading) / line)));
-      if (!c.WordWrap || (room == 1 && !drawn.contains(QLatin1Char('\n'))))
-        return fm.horizontalAdvance(drawn.section(QLatin1Char('\n'), 0, 0)) <= c.Width + 0.5;
+      Measure& m = measure(f);
+      if (!c.WordWrap || (room == 1 && !drawn.contains(QLatin1Char('\n')))) {
+        const QString first = drawn.section(QLatin1Char('\n'), 0, 0);
+        return m.lines.width(first).value_or(fm.horizontalAdvance(first)) <= c.Width + 0.5;
+      }
+      if (const std::optional<int> lines = m.lines.lines(drawn, c.Width))
+        return int(std::lround(m.lines.height(*lines) / line)) <= room;
       const QString shown = shownText(c, f, drawn);
       const QRectF needed = fm.boundingRect(QRectF(0, 0, c.Width, 1e7), Qt::TextWordWrap, shown);
       return int(std::lround(needed.height() / line)) <= room && needed.width() <= c.Width + 0.5;
@@ -1095,9 +1099,17 @@ class Layouter {
       if (!c.Visible || !boxGrows(c)) continue;
       QString text = controlText(c, ref, scope);
       // A text that surely fits one line neither breaks nor grows the box.
-      if (!text.isEmpty() && !measureOf(c).chars.surelyFits(text, std::max(1, c.Width))) {
-        text = shownText(c, c.Font, text);
-        growth[size_t(i)] = growthFor(c, drawable(text));
+      Measure& m = measureOf(c);
+      if (!text.isEmpty() && !m.chars.surelyFits(text, std::max(1, c.Width))) {
+        // Counted from the widths of its characters where the count is sure (no run is then too long for the
+        // box), else laid out.
+        const std::optional<int> lines = c.WordWrap ? m.lines.lines(text, std::max(1, c.Width)) : std::nullopt;
+        if (lines) {
+          growth[size_t(i)] = growthOf(c, m.lines.height(*lines));
+        } else {
+          text = shownText(c, c.Font, text);
+          growth[size_t(i)] = growthFor(c, drawable(text));
+        }
         anyGrowth = anyGrowth || growth[size_t(i)] > 0;
       }
       texts[size_t(i)] = std::move(text);
@@ -1156,7 +1168,7 @@ class Layouter {
   // --- pages ---
 
   // Whether the open page is one to lay out in full (the others are only counted).
-  bool keeping() const { return !counting_ && pageNo_ >= first_ && (last_ == 0 || pageNo_ <= last_); }
+  bool keeping() const { return !counting_ && pageNo_ >= first_ && pageNo_ <= last_; }
 
   void newPage() {
     if (open_) closePage();
@@ -1188,8 +1200,6 @@ class Layouter {
   void dropOpenPage() {
     open_ = false;
     if (keeping()) {
-      const int index = int(doc_.pages.size()) - 1;
-      std::erase_if(pageCodeItems_, [index](const std::pair<int, size_t>& code) { return code.first == index; });
       doc_.pages.pop_back();
       openItems_ = ItemList();
     }
@@ -1204,11 +1214,7 @@ class Layouter {
     put(pagePart_);
     if (!keeping()) return;
     for (const auto& [item, control] : pageFunctions_) openItems_.setText(item, functionText(*control, pageRows_));
-    if (pageCount_ > 0) {
-      for (size_t item : pageCodes_) openItems_.setText(item, pageCodeText(openItems_.text(item), pageNo_));
-    } else {
-      for (size_t item : pageCodes_) pageCodeItems_.emplace_back(int(doc_.pages.size()) - 1, item);
-    }
+    for (size_t item : pageCodes_) openItems_.setText(item, pageCodeText(openItems_.text(item), pageNo_));
     if (take_) {
       Page page;
       page.number = pageNo_;
@@ -1222,16 +1228,8 @@ class Layouter {
 
   QString pageCodeText(QString t, int page) const {
     t.replace(QLatin1String("%p"), QString::number(page));
-    t.replace(QLatin1String("%P"), QString::number(pageCount_ > 0 ? pageCount_ : int(doc_.pages.size())));
+    t.replace(QLatin1String("%P"), QString::number(pageCount_));
     return t;
-  }
-
-  // The page count put into the page-number fields of a layout that did not know it.
-  void patchPageCodes() {
-    for (const auto& [page, item] : pageCodeItems_) {
-      ItemList& items = doc_.pages[size_t(page)].items;
-      items.setText(item, pageCodeText(items.text(item), page + 1));
-    }
   }
 
   RowRef first() const { return rowCount_ > 0 ? rowAt(0) : RowRef{}; }
@@ -1383,11 +1381,11 @@ class Layouter {
   int rowCount_ = 0;
   std::vector<Group> groups_;
   Group whole_;
-  // What is laid out: every page (first_ 1, last_ 0), pages first_ to last_ of pageCount_, or only the count.
+  // What is laid out: pages first_ to last_ of pageCount_, or only the count.
   bool counting_ = false;
   int first_ = 1;
   int last_ = 0;
-  int pageCount_ = 0;  // 0: not known until the end
+  int pageCount_ = 0;
   const std::function<void(const Page&)>* take_ = nullptr;
   std::vector<Resume> resumes_;
   Resume step_;
@@ -1403,8 +1401,7 @@ class Layouter {
   std::vector<int> pageRows_;  // the detail rows of the open page, when it is kept
   int lastPageRow_ = -1;        // the last of them, on any page
   std::vector<std::pair<size_t, const Control*>> pageFunctions_;
-  std::vector<size_t> pageCodes_;                     // the open page's items with page numbers
-  std::vector<std::pair<int, size_t>> pageCodeItems_;  // those of every page, while the count is not known
+  std::vector<size_t> pageCodes_;  // the open page's items with page numbers
   Placed row_;       // the section instance being placed
   Placed pagePart_;  // a report or page header or footer, laid out while a row waits for its page
   std::vector<QString> texts_;
@@ -1417,8 +1414,6 @@ class Layouter {
 };
 
 }  // namespace
-
-Document Report::layout() const { return Layouter(*this).run(); }
 
 struct PagedReport::Resumes {
   std::vector<Resume> pages;  // where the layout of each page starts

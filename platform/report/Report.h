@@ -384,9 +384,6 @@ class Report {
 
   // The paper in twips, as oriented.
   QSize pageSize() const;
-  // Lays the bound rows out into pages. Throws Error kNoDataField when a text box or function is bound to a
-  // field the rows do not have.
-  Document layout() const;
 
  private:
   enum { kReportHeader, kPageHeader, kDetail, kPageFooter, kReportFooter, kFixedSections, kGroupHeader = 5,
@@ -396,11 +393,14 @@ class Report {
 };
 
 // A report laid out page by page, for a preview or a print of any length: its pages are counted once, without
-// laying their items out (the texts of boxes that grow are all that is read, and measured only where they may not
-// fit one line), and then laid out as they are asked for, from the nearest place the count noted. Keeps its own
-// copy of the report, so the one it came from may change or go away.
+// laying their items out (the texts of boxes that grow are all that is read, and their lines counted from the
+// widths of their characters, laid out only where that count is not sure), and then laid out as they are asked
+// for, from the nearest place the count noted. Keeps its own copy of the report, so the one it came from may change
+// or go away.
 class PagedReport {
  public:
+  // Counts the pages. Throws Error kNoDataField when a text box or function is bound to a field the rows do not
+  // have.
   explicit PagedReport(Report report);
   ~PagedReport();
   PagedReport(const PagedReport&) = delete;

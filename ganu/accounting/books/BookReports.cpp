@@ -1,7 +1,10 @@
 #include "ganu/accounting/books/BookReports.h"
 
+#include <algorithm>
+
 #include "ganu/core/Dates.h"
 #include "ganu/core/Session.h"
+#include "platform/report/Fonts.h"
 #include "platform/services/Services.h"
 
 namespace ganu::books {
@@ -70,6 +73,19 @@ void signatureFooter(report::Report& r, int height, const QString& lineName, int
   f.addLabel(QStringLiteral("Label19"), QStringLiteral("製表："), 8265, top, 1440, 255, font(kMing, 11.25));
 }
 
+// The page line's "頁次：" and the page numbers after it, "%p / %P" in one box from the label's text to the report's
+// right edge within the paper: the page and the page count print side by side and whole at any length that room
+// holds (a box per number held one digit, and the count ran past the edge).
+void pageLine(report::Report& r, report::Section& h, int left, int top, const FontSpec& labelFont,
+              const FontSpec& numberFont) {
+  const QString caption = QStringLiteral("頁次：");
+  const int labelWidth = report::textWidth(caption, labelFont);
+  h.addLabel(QStringLiteral("Label30"), caption, left, top, labelWidth, 270, labelFont);
+  const int right = std::min(r.ReportWidth, r.pageSize().width() - r.LeftMargin - r.RightMargin);
+  h.addLabel(QStringLiteral("Label14"), QStringLiteral("%p / %P"), left + labelWidth, top, right - left - labelWidth,
+             270, numberFont);
+}
+
 }  // namespace
 
 report::Report RptAccDateWK(const QString& title, const QStringList& captions, const PrintRows& rows) {
@@ -78,12 +94,9 @@ report::Report RptAccDateWK(const QString& title, const QStringList& captions, c
   h.Height = 795;
   h.addLabel(QStringLiteral("Label1"), session().gCompanyName, 0, 0, 4080, 435, font(kKai, 14.25, true));
   h.addLabel(QStringLiteral("Label2"), title, 4080, 45, 3030, 390, font(kKai, 14.25, true));
-  h.addLabel(QStringLiteral("Label3"), QStringLiteral("列印日期："), 7215, 75, 1365, 270, font(kKai, 12, true));
-  h.addLabel(QStringLiteral("Label4"), today(), 8460, 75, 1095, 270, font(kTimes, 12));
-  h.addLabel(QStringLiteral("Label30"), QStringLiteral("頁次："), 9705, 75, 825, 270, font(kKai, 12, true));
-  h.addLabel(QStringLiteral("Label14"), QStringLiteral("%p"), 10470, 75, 135, 270, font(kTimes, 9));
-  h.addLabel(QStringLiteral("Label31"), QStringLiteral("/"), 10605, 75, 165, 270, font(kTimes, 12), Align::Center);
-  h.addLabel(QStringLiteral("Label15"), QStringLiteral("%P"), 10785, 75, 300, 270, font(kTimes, 9));
+  h.addLabel(QStringLiteral("Label3"), QStringLiteral("列印日期："), 6915, 75, 1245, 270, font(kKai, 12, true));
+  h.addLabel(QStringLiteral("Label4"), today(), 8160, 75, 1005, 270, font(kTimes, 12));
+  pageLine(r, h, 9165, 75, font(kKai, 12, true), font(kTimes, 9));
   const Box heads[10] = {{"Label5", 75, 510, 885, 240, Align::Left, false},    {"Label6", 990, 510, 810, 240, Align::Left, false},
                          {"Label7", 1875, 510, 900, 240, Align::Left, false},  {"Label8", 2940, 510, 915, 240, Align::Left, false},
                          {"Label9", 4035, 510, 1395, 240, Align::Left, false}, {"Label10", 5550, 510, 555, 240, Align::Right, false},
@@ -120,10 +133,7 @@ report::Report RptAccTm(const QString& title, const QStringList& captions, const
   h.addLabel(QStringLiteral("Label2"), title, 4080, 45, 3030, 285, font(kKai, 14.25, true));
   h.addLabel(QStringLiteral("Label3"), QStringLiteral("列印日期："), 7185, 105, 1305, 270, font(kMing, 12));
   h.addLabel(QStringLiteral("Label4"), today(), 8370, 105, 1095, 270, font(kTimes, 12));
-  h.addLabel(QStringLiteral("Label30"), QStringLiteral("頁次："), 9675, 105, 795, 270, font(kMing, 12));
-  h.addLabel(QStringLiteral("Label14"), QStringLiteral("%p"), 10380, 105, 135, 270, font(kTimes, 9));
-  h.addLabel(QStringLiteral("Label31"), QStringLiteral("/"), 10515, 105, 165, 270, font(kTimes, 12), Align::Center);
-  h.addLabel(QStringLiteral("Label15"), QStringLiteral("%P"), 10695, 105, 300, 270, font(kTimes, 9));
+  pageLine(r, h, 9675, 105, font(kMing, 12), font(kTimes, 9));
   h.addLine(QStringLiteral("Shape1"), 0, 390, 11100, 0);
   const Box heads[7] = {{"Label5", 30, 465, 1080, 270, Align::Left, false},    {"Label6", 1590, 465, 1245, 270, Align::Left, false},
                         {"Label7", 3915, 495, 1230, 270, Align::Left, false},  {"Label8", 5460, 465, 1080, 270, Align::Right, false},
@@ -159,10 +169,7 @@ report::Report RptAccALKm(const PrintRows& rows) {
   h.addLabel(QStringLiteral("Label2"), QStringLiteral("明細分類帳報表"), 4080, 45, 3030, 285, font(kKai, 14.25, true));
   h.addLabel(QStringLiteral("Label3"), QStringLiteral("列印日期："), 7200, 45, 1305, 270, font(kMing, 12));
   h.addLabel(QStringLiteral("Label4"), today(), 8385, 45, 1095, 270, font(kTimes, 12));
-  h.addLabel(QStringLiteral("Label30"), QStringLiteral("頁次："), 9540, 45, 795, 270, font(kMing, 12));
-  h.addLabel(QStringLiteral("Label14"), QStringLiteral("%p"), 10245, 45, 165, 270, font(kMing, 12));
-  h.addLabel(QStringLiteral("Label31"), QStringLiteral("/"), 10410, 45, 165, 270, font(kMing, 12), Align::Center);
-  h.addLabel(QStringLiteral("Label15"), QStringLiteral("%P"), 10590, 45, 300, 270, font(kMing, 12));
+  pageLine(r, h, 9540, 45, font(kMing, 12), font(kMing, 12));
   const Box heads[6] = {{"Label5", 30, 495, 945, 270, Align::Left, false},     {"Label6", 1125, 495, 1245, 270, Align::Left, false},
                         {"Label7", 2685, 525, 3660, 270, Align::Left, false},  {"Label8", 6660, 495, 1215, 270, Align::Right, false},
                         {"Label9", 8205, 495, 1230, 270, Align::Right, false}, {"Label10", 9765, 495, 1140, 270, Align::Right, false}};
@@ -196,10 +203,7 @@ report::Report RptAccFs(int layout, const QString& start, const QString& end, co
   h.addLabel(QStringLiteral("Label2"), QStringLiteral("損 益 表"), 4875, 180, 1425, 300, font(kKai, 14.25, true));
   h.addLabel(QStringLiteral("Label3"), QStringLiteral("製表日期："), 7245, 15, 1335, 270, font(kKai, 12, true));
   h.addLabel(QStringLiteral("Label4"), today(), 8520, 30, 1095, 270, font(kMing, 12));
-  h.addLabel(QStringLiteral("Label30"), QStringLiteral("頁次："), 9645, 15, 825, 270, font(kKai, 12, true));
-  h.addLabel(QStringLiteral("Label14"), QStringLiteral("%p"), 10410, 15, 135, 270, font(kTimes, 9));
-  h.addLabel(QStringLiteral("Label31"), QStringLiteral("/"), 10545, 0, 165, 270, font(kTimes, 12), Align::Center);
-  h.addLabel(QStringLiteral("Label15"), QStringLiteral("%P"), 10725, 15, 300, 270, font(kTimes, 9));
+  pageLine(r, h, 9645, 15, font(kKai, 12, true), font(kTimes, 9));
   h.addLabel(QStringLiteral("Label5"), QStringLiteral("起始："), 7245, 375, 900, 270, font(kKai, 12, true));
   h.addLabel(QStringLiteral("Label12"), start, 8040, 390, 1095, 270, font(kMing, 12));
   h.addLabel(QStringLiteral("Label13"), QStringLiteral("終止："), 9240, 375, 870, 270, font(kKai, 12, true));
@@ -269,10 +273,7 @@ report::Report RptAccFsg(const QString& start, const QString& end, const PrintRo
              Align::Center);
   h.addLabel(QStringLiteral("Label3"), QStringLiteral("製表日期："), 7350, 480, 1335, 270, font(kMing, 12));
   h.addLabel(QStringLiteral("Label4"), today(), 8550, 480, 1170, 270, font(kMing, 12));
-  h.addLabel(QStringLiteral("Label30"), QStringLiteral("頁次："), 9750, 480, 825, 270, font(kMing, 12));
-  h.addLabel(QStringLiteral("Label14"), QStringLiteral("%p"), 10515, 480, 135, 270, font(kMing, 12));
-  h.addLabel(QStringLiteral("Label31"), QStringLiteral("/"), 10650, 465, 165, 270, font(kMing, 12), Align::Center);
-  h.addLabel(QStringLiteral("Label15"), QStringLiteral("%P"), 10845, 480, 300, 270, font(kMing, 12));
+  pageLine(r, h, 9750, 480, font(kMing, 12), font(kMing, 12));
   h.addLabel(QStringLiteral("Label5"), QStringLiteral("起始："), 60, 510, 900, 270, font(kMing, 12));
   h.addLabel(QStringLiteral("Label12"), start, 795, 510, 1155, 270, font(kMing, 12));
   h.addLabel(QStringLiteral("Label13"), QStringLiteral("終止："), 2055, 510, 870, 270, font(kMing, 12));

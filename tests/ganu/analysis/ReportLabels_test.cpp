@@ -7,6 +7,7 @@
 #include "ganu/core/Session.h"
 #include "tests/ganu/analysis/AnalysisFixture.h"
 #include "tests/support/LabelsWhole.h"
+#include "tests/support/LaidOut.h"
 
 namespace ganu::analysis::test {
 namespace {
@@ -45,7 +46,7 @@ TEST_F(ReportLabelsTest, EveryHeaderLabelPrintsWholeOnItsLine) {
       for (const auto& [name, build] : reports) {
         SCOPED_TRACE(std::string(name) + " mode " + std::to_string(mode) + " date form " + std::to_string(ymd));
         const report::Report r = build();
-        const QStringList cut = ganu::test::labelsNotWhole(r.layout(), labelNames(r));
+        const QStringList cut = ganu::test::labelsNotWhole(report::laidOut(r), labelNames(r));
         EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
       }
     }

@@ -25,6 +25,7 @@
 #include "tests/ganu/analysis/AnalysisFixture.h"
 #include "tests/support/PrintToPdf.h"
 #include "tests/support/RowTexts.h"
+#include "tests/support/LaidOut.h"
 
 namespace ganu::analysis::test {
 namespace {
@@ -253,7 +254,7 @@ TEST_F(WindowsTest, MovementPrintsTheRowsWithMovementOnly) {
 
   // Each printed row reads from its start to its end stock, the other movement before the end, under the captions
   // of the grid; the figures stay on the report's width.
-  const report::Document doc = w->movementPrint().layout();
+  const report::Document doc = report::laidOut(w->movementPrint());
   ASSERT_EQ(doc.pages.size(), 1u);
   const report::Page& page = doc.pages[0];
   const char* const order[] = {"Text2", "Text3", "Text4", "Text5", "Text6", "Text8", "Text7"};

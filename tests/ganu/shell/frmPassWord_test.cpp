@@ -19,6 +19,7 @@
 #include "platform/report/PreviewWindow.h"
 #include "platform/grid/FlexGrid.h"
 #include "tests/ganu/shell/ShellFixture.h"
+#include "tests/support/LaidOut.h"
 
 namespace ganu::shell {
 namespace {
@@ -370,7 +371,7 @@ TEST_F(UsersWindowTest, ThePrintoutListsTheRightsAndNeverThePassword) {
   w->Op2[1]->setChecked(true);
 
   const UserPrintout user = w->printout();
-  const report::Document doc = RptPassWord::build(user).layout();
+  const report::Document doc = report::laidOut(RptPassWord::build(user));
   QStringList lines, everything;
   for (const report::Page& page : doc.pages) {
     lines << page.texts(QStringLiteral("P01"));

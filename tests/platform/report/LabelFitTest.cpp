@@ -8,6 +8,7 @@
 
 #include "platform/report/Fonts.h"
 #include "platform/report/Report.h"
+#include "tests/support/LaidOut.h"
 
 namespace report {
 namespace {
@@ -80,7 +81,7 @@ TEST(LabelFit, TextsOfALineAreMovedApartOnlyAsFarAsTheyMeetAndStayOnThePaper) {
   r.ReportWidth = limit;
   r.pageHeader() = s;
   r.setDataSource(Table({QStringLiteral("P01")}, {{QStringLiteral("x")}}));
-  const Document d = r.layout();
+  const Document d = report::laidOut(r);
   ASSERT_FALSE(d.pages.empty());
   for (const QString& name : {QStringLiteral("Label12"), QStringLiteral("Lab2")}) {
     const std::vector<const Item*> items = d.pages[0].find(name);

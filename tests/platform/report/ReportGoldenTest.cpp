@@ -11,6 +11,7 @@
 
 #include "platform/report/Output.h"
 #include "tests/platform/report/ReportGolden.h"
+#include "tests/support/LaidOut.h"
 
 namespace report {
 namespace {
@@ -175,10 +176,10 @@ void expectSameLines(const QString& actual, const char* recorded, const char* wh
 }
 
 TEST(ReportGolden, TheDisplayListOfEveryKindOfItemStaysAsRecorded) {
-  const Document doc = everyKind().layout();
+  const Document doc = report::laidOut(everyKind());
   expectSameLines(spelledOut(doc), golden::kDisplayList, "display list");
   // A page copied out of its document keeps its items.
-  const Page second = everyKind().layout().pages.at(1);
+  const Page second = report::laidOut(everyKind()).pages.at(1);
   EXPECT_EQ(second.texts(QStringLiteral("LP203")), QStringList{QStringLiteral("2")});
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/report/Fonts.h"
 #include "platform/report/Report.h"
+#include "tests/support/LaidOut.h"
 
 namespace report {
 namespace {
@@ -84,7 +85,7 @@ TEST_P(PaginationTest, TwoHundredRowsFillEveryPageWithPageNumbersAndTotals) {
   r.TopMargin = 100;
   r.BottomMargin = 450;
   r.setDataSource(feed(200));
-  const Document doc = r.layout();
+  const Document doc = report::laidOut(r);
 
   ASSERT_EQ(doc.pageCount(), pc.pages);
   int next = 1;
@@ -134,7 +135,7 @@ TEST(ReportLayout, PaperSizesFollowTheOrientation) {
 TEST(ReportLayout, EmptyDataPrintsOnePageOfHeaderAndFooter) {
   Report r = formReport();
   r.setDataSource(feed(0));
-  const Document doc = r.layout();
+  const Document doc = report::laidOut(r);
   ASSERT_EQ(doc.pageCount(), 1);
   EXPECT_TRUE(doc.pages[0].find(QStringLiteral("Text21")).empty());
   EXPECT_EQ(doc.pages[0].texts(QStringLiteral("LP205")), QStringList{QStringLiteral("1")});
@@ -148,7 +149,7 @@ TEST(ReportLayout, AGrowableFieldPushesTheRowsAndControlsBelowIt) {
   Table data = feed(4);
   data.rows[1][2] = QStringLiteral("很長的品名，").repeated(40);  // several lines at 4665 twips
   r.setDataSource(data);
-  const Page page = r.layout().pages.at(0);
+  const Page page = report::laidOut(r).pages.at(0);
 
   const auto names = page.find(QStringLiteral("Text22"));
   const auto codes = page.find(QStringLiteral("Text21"));
@@ -182,7 +183,7 @@ TEST(ReportLayout, ATextThatDoesNotFitItsBoxIsShrunkToPrintWhole) {
   data.rows[1][2] = QStringLiteral("銷1130301");
   data.rows[2][2] = QStringLiteral("很長的品名，").repeated(4);
   r.setDataSource(data);
-  const Page page = r.layout().pages.at(0);
+  const Page page = report::laidOut(r).pages.at(0);
   const auto whole = [](const Item* it) {
     const QFontMetricsF fm(printFont(it->font));
     const double line = fm.lineSpacing();
@@ -212,7 +213,7 @@ TEST(ReportLayout, AGrowableFieldInThePageHeaderPushesTheHeaderDown) {
   rule.CanGrow = true;
   ph.addLabel(QStringLiteral("L50"), QStringLiteral("項    目"), 75, 1935, 1000, 300);
   r.setDataSource(feed(3));
-  const Page page = r.layout().pages.at(0);
+  const Page page = report::laidOut(r).pages.at(0);
   const int growth = page.find(QStringLiteral("LabRule"))[0]->rect.height() - 720;
   ASSERT_GT(growth, 0);
   EXPECT_EQ(page.find(QStringLiteral("L50"))[0]->rect.top(), 1935 + growth);
@@ -226,7 +227,7 @@ TEST(ReportLayout, HiddenControlsAndSectionsPrintNothing) {
   r.detail().control(QStringLiteral("Text23")).Visible = false;
   r.reportFooter().Visible = false;
   r.setDataSource(feed(3));
-  Document doc = r.layout();
+  Document doc = report::laidOut(r);
   ASSERT_EQ(doc.pageCount(), 1);
   EXPECT_TRUE(doc.pages[0].find(QStringLiteral("LP202")).empty());
   EXPECT_TRUE(doc.pages[0].find(QStringLiteral("Text23")).empty());
@@ -235,7 +236,7 @@ TEST(ReportLayout, HiddenControlsAndSectionsPrintNothing) {
 
   // A hidden page header takes no room: the rows start at the top margin.
   r.pageHeader().Visible = false;
-  doc = r.layout();
+  doc = report::laidOut(r);
   EXPECT_EQ(doc.pages[0].find(QStringLiteral("Text21"))[0]->rect.top(), 90);
   EXPECT_TRUE(doc.pages[0].find(QStringLiteral("LP203")).empty());
 }
@@ -250,7 +251,7 @@ TEST(ReportLayout, BoundValuesFormatsAndTextBoxesWithoutAField) {
   r.detail().addTextBox(QStringLiteral("Unbound"), QString(), 3000, 0, 1000, 250);
   r.setDataSource(Table({QStringLiteral("Amount"), QStringLiteral("Note")},
                         {{1234.5, QVariant()}, {5.0, QStringLiteral("x")}, {QStringLiteral("1,500"), 12}}));
-  const Page page = r.layout().pages.at(0);
+  const Page page = report::laidOut(r).pages.at(0);
   EXPECT_EQ(page.texts(QStringLiteral("Amount")),
             (QStringList{QStringLiteral("1,234.50"), QStringLiteral("5.00"), QStringLiteral("1,500.00")}));
   EXPECT_EQ(page.texts(QStringLiteral("Plain")),
@@ -275,7 +276,7 @@ TEST(ReportLayout, NamesThatDoNotExistFailWithAnError) {
   r.detail().control(QStringLiteral("Text23")).DataField = QStringLiteral("P99");
   r.setDataSource(feed(2));
   try {
-    r.layout();
+    report::laidOut(r);
     FAIL() << "no error";
   } catch (const Error& e) {
     EXPECT_EQ(e.number(), Error::kNoDataField);
@@ -294,13 +295,13 @@ TEST(ReportLayout, ARowThatDoesNotFitMovesWholeOrSplitsBetweenItsControls) {
   d.addTextBox(QStringLiteral("Bottom"), QStringLiteral("v"), 0, 1500, 1000, 500);
   r.setDataSource(Table({QStringLiteral("v")}, {{1}, {2}, {3}}));
   // Body: 7920 - 2000 = 5920 twips; two rows fit, the third does not (1920 left).
-  Document doc = r.layout();
+  Document doc = report::laidOut(r);
   ASSERT_EQ(doc.pageCount(), 2);
   EXPECT_EQ(doc.pages[1].texts(QStringLiteral("Top")), QStringList{QStringLiteral("3")});
   EXPECT_EQ(doc.pages[1].find(QStringLiteral("Top"))[0]->rect.top(), 1000);
 
   d.KeepTogether = false;
-  doc = r.layout();
+  doc = report::laidOut(r);
   ASSERT_EQ(doc.pageCount(), 2);
   EXPECT_EQ(doc.pages[0].texts(QStringLiteral("Top")), (QStringList{"1", "2", "3"}));
   EXPECT_EQ(doc.pages[0].texts(QStringLiteral("Bottom")), (QStringList{"1", "2"}));
@@ -315,7 +316,7 @@ TEST(ReportLayout, ASectionTallerThanAPageIsCutInsteadOfLoopingForever) {
   Control& c = r.detail().addTextBox(QStringLiteral("Text"), QStringLiteral("v"), 0, 0, 500, 300);
   c.CanGrow = true;
   r.setDataSource(Table({QStringLiteral("v")}, {{QStringLiteral("長").repeated(3000)}, {QStringLiteral("next")}}));
-  const Document doc = r.layout();
+  const Document doc = report::laidOut(r);
   ASSERT_GE(doc.pageCount(), 2);
   EXPECT_LE(doc.pages[0].find(QStringLiteral("Text"))[0]->rect.bottom(), 7920);
   EXPECT_EQ(doc.pages.back().texts(QStringLiteral("Text")).last(), QStringLiteral("next"));
@@ -341,7 +342,7 @@ TEST(ReportLayout, GroupsOverParentAndChildRows) {
   parents.children = {Table({QStringLiteral("日期"), QStringLiteral("小計")}, {{20240101, 100}, {20240102, 250.5}}),
                       Table({QStringLiteral("日期"), QStringLiteral("小計")}, {{20240103, 7}})};
   r.setDataSource(parents);
-  const Document doc = r.layout();
+  const Document doc = report::laidOut(r);
 
   ASSERT_EQ(doc.pageCount(), 3);  // a page per partner; the report footer after the last forced break
   EXPECT_EQ(doc.pages[0].texts(QStringLiteral("Partner")), QStringList{QStringLiteral("甲公司")});
@@ -366,7 +367,7 @@ TEST(ReportLayout, AGroupHeaderNeverEndsAPageAlone) {
   std::vector<std::vector<QVariant>> six(6, std::vector<QVariant>{1});
   parents.children = {Table({QStringLiteral("v")}, six), Table({QStringLiteral("v")}, {{2}})};
   r.setDataSource(parents);
-  const Document doc = r.layout();
+  const Document doc = report::laidOut(r);
   ASSERT_EQ(doc.pageCount(), 2);
   EXPECT_EQ(doc.pages[0].texts(QStringLiteral("Head")), QStringList{QStringLiteral("A")});
   EXPECT_EQ(doc.pages[1].texts(QStringLiteral("Head")), QStringList{QStringLiteral("B")});
@@ -408,7 +409,7 @@ TEST(ReportLayout, NoPageIsAddedAfterTheLastContent) {
     const std::vector<std::vector<QVariant>> rows(size_t(c.rows), std::vector<QVariant>{1});
     parents.children = {Table({QStringLiteral("v")}, rows), Table({QStringLiteral("v")}, rows)};
     r.setDataSource(parents);
-    const Document doc = r.layout();
+    const Document doc = report::laidOut(r);
     EXPECT_EQ(doc.pageCount(), c.pages);
     EXPECT_EQ(doc.pages.back().texts(QStringLiteral("Foot")), QStringList{QStringLiteral("B")});
   }
@@ -428,7 +429,7 @@ TEST(ReportLayout, LinesShapesAndPictures) {
   r.pageHeader().addLine(QStringLiteral("Line1"), 6855, 15, 0, 385);
 
   EXPECT_FALSE(image.loadPicture(path));  // no such file: no picture, no error
-  Document doc = r.layout();
+  Document doc = report::laidOut(r);
   EXPECT_TRUE(doc.pages[0].find(QStringLiteral("Image1")).empty());
   const Item* shape = doc.pages[0].find(QStringLiteral("Shape20")).at(0);
   EXPECT_EQ(shape->rect, QRect(600 + 6480, 480, 4215, 15));
@@ -436,14 +437,14 @@ TEST(ReportLayout, LinesShapesAndPictures) {
   EXPECT_EQ(doc.pages[0].find(QStringLiteral("Line1")).at(0)->line, QLine(600 + 6855, 15, 600 + 6855, 400));
 
   EXPECT_TRUE(image.loadPicture(dir.filePath(QStringLiteral("LOGO.Png"))));  // the name as another system wrote it
-  doc = r.layout();
+  doc = report::laidOut(r);
   const Item* picture = doc.pages[0].find(QStringLiteral("Image1")).at(0);
   EXPECT_EQ(picture->kind, Item::Kind::Image);
   EXPECT_EQ(picture->rect, QRect(660, 30, 1125, 840));
   ASSERT_TRUE(picture->image);
   EXPECT_EQ(picture->image->size(), QSize(164, 114));
   image.clearPicture();
-  EXPECT_TRUE(r.layout().pages[0].find(QStringLiteral("Image1")).empty());
+  EXPECT_TRUE(report::laidOut(r).pages[0].find(QStringLiteral("Image1")).empty());
 }
 
 TEST(ReportLayout, ACopyStartsFromTheStateItWasCopiedIn) {

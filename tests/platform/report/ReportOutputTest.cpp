@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -101,6 +103,75 @@ TEST(ReportOutput, APdfKeepsEveryCharacterOfItsTextAndItsPaper) {
   const QString a4info = run(QStandardPaths::findExecutable(QStringLiteral("pdfinfo")), {path});
   EXPECT_TRUE(a4info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << a4info.toStdString();
   EXPECT_TRUE(a4info.contains(QStringLiteral("(A4)"))) << a4info.toStdString();
+}
+
+// Names of people and places hold ideographs outside the basic plane (drawn from the CNS 11643 faces): in a label,
+// in a box of one line and in a box that wraps them, each stays in the PDF's text.
+TEST(ReportOutput, APdfKeepsCharactersOutsideTheBasicPlaneInItsText) {
+  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils) is a test dependency; make test installs it";
+  const QString wide = QString::fromUcs4(U"\U00020000");
+  const QString name = QStringLiteral("林") + wide + QStringLiteral("明");
+  Report r;
+  const FontSpec ming{QStringLiteral("新細明體"), 12};
+  r.pageHeader().Height = 400;
+  r.pageHeader().addLabel(QStringLiteral("Caption"), QStringLiteral("客戶：") + name, 0, 0, 3000, 300, ming);
+  Section& d = r.detail();
+  d.Height = 300;
+  d.addTextBox(QStringLiteral("One"), QStringLiteral("A"), 0, 0, 3000, 270, ming);
+  d.addTextBox(QStringLiteral("Wrapped"), QStringLiteral("B"), 3200, 0, 500, 270, ming).CanGrow = true;
+  Table t({QStringLiteral("A"), QStringLiteral("B")}, {});
+  const QString other = QString::fromUcs4(U"\U00020001");
+  const QString address = other + wide + QStringLiteral("路") + wide + other + wide + QStringLiteral("號");
+  t.rows.push_back({name, address});
+  r.setDataSource(t);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("names.pdf"));
+  exportPdf(r, path);
+  const QString text = withoutBlanks(run(pdftotext, {path, QStringLiteral("-")}));
+  EXPECT_TRUE(text.contains(QStringLiteral("客戶：") + name)) << text.toStdString();
+  EXPECT_EQ(text.count(wide), 1 + 1 + 3) << text.toStdString();
+  EXPECT_EQ(text.count(other), 2) << text.toStdString();
+  EXPECT_TRUE(text.contains(other + wide + QStringLiteral("路"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(other + wide + QStringLiteral("號"))) << text.toStdString();
+}
+
+// Texts are drawn without a cut only where they surely lie within their boxes: a text running past its box's side
+// or below its bottom is still cut at the box's edges, one that fits prints whole.
+TEST(ReportOutput, ATextIsCutAtItsBoxOnlyWhereItRunsPastIt) {
+  const auto text = [](const QString& s, QRect box, const FontSpec& font, bool wrap) {
+    Item it;
+    it.kind = Item::Kind::Text;
+    it.rect = box;
+    it.text = s;
+    it.font = font;
+    it.wordWrap = wrap;
+    return it;
+  };
+  const FontSpec ming{QStringLiteral("新細明體"), 12};
+  const FontSpec arial{QStringLiteral("Arial"), 12};
+  Page page;
+  page.items.push_back(text(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), QRect(200, 200, 1000, 300), arial, false));
+  page.items.push_back(text(QStringLiteral("收貨款發票收貨款發票收貨款發票"), QRect(200, 800, 1000, 300), ming, true));
+  page.items.push_back(text(QStringLiteral("收貨款"), QRect(200, 1600, 1000, 300), ming, true));
+  QImage image(400, 300, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    paintPage(painter, page, 0.1);
+  }
+  const auto inkIn = [&](QRect twips) {
+    const QRect px(twips.x() / 10, twips.y() / 10, twips.width() / 10, twips.height() / 10);
+    int ink = 0;
+    for (int y = px.top(); y <= px.bottom(); ++y)
+      for (int x = px.left(); x <= px.right(); ++x) ink += image.pixel(x, y) != qRgb(255, 255, 255);
+    return ink;
+  };
+  EXPECT_GT(inkIn(QRect(200, 200, 1000, 300)), 0);
+  EXPECT_EQ(inkIn(QRect(1220, 200, 2000, 300)), 0);  // right of the first box
+  EXPECT_GT(inkIn(QRect(200, 800, 1000, 300)), 0);
+  EXPECT_EQ(inkIn(QRect(200, 1110, 1000, 400)), 0);  // below the second
+  EXPECT_GT(inkIn(QRect(200, 1600, 1000, 300)), 0);
 }
 
 TEST(ReportOutput, APdfThatCannotBeWrittenIsAnError) {

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "platform/report/Output.h"
+#include "tests/support/LaidOut.h"
 
 namespace report {
 namespace {
@@ -90,11 +91,11 @@ Report smallForm(const QString& title) {
 }
 
 TEST(ReportPages, PagesCopiedOutOfADocumentLiveOnTheirOwn) {
-  Page first = smallForm(QStringLiteral("甲")).layout().pages.at(0);
+  Page first = report::laidOut(smallForm(QStringLiteral("甲"))).pages.at(0);
   Page kept;
   kept.items.push_back(Item{});
-  kept = smallForm(QStringLiteral("乙")).layout().pages.at(1);  // assigned over a page of its own
-  Page moved = std::move(smallForm(QStringLiteral("丙")).layout().pages.back());
+  kept = report::laidOut(smallForm(QStringLiteral("乙"))).pages.at(1);  // assigned over a page of its own
+  Page moved = std::move(report::laidOut(smallForm(QStringLiteral("丙"))).pages.back());
   // The documents are gone: the pages keep their items.
   EXPECT_EQ(first.texts(QStringLiteral("Label1")), QStringList{QStringLiteral("甲 1/2")});
   EXPECT_EQ(first.texts(QStringLiteral("Code")), (QStringList{"A", "B", "C"}));

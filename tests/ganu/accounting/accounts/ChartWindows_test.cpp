@@ -14,6 +14,7 @@
 #include "tests/ganu/accounting/accounts/AccountsFixture.h"
 #include "tests/ganu/accounting/accounts/ChartPickerScript.h"
 #include "tests/support/KeyInput.h"
+#include "tests/support/LaidOut.h"
 
 namespace ganu::accounts::test {
 namespace {
@@ -330,7 +331,7 @@ TEST_F(ChartWindowsTest, ThePrintedListNamesTheCompanyAndEveryAccount) {
   auto* w = open<frmAccFgClassSet>();
   QStringList printed;
   w->showPrintout = [&](report::Report& r, QWidget*) {
-    for (const report::Page& page : r.layout().pages)
+    for (const report::Page& page : report::laidOut(r).pages)
       for (const report::Item& item : page.items) printed << item.text;
   };
   w->Cmd_Print->click();

@@ -7,6 +7,7 @@
 #include "tests/ganu/accounting/vouchers/VoucherFixture.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/PrintToPdf.h"
+#include "tests/support/LaidOut.h"
 
 namespace ganu::vouchers::test {
 namespace {
@@ -55,7 +56,7 @@ TEST_F(VoucherPrintTest, TheParallelLayoutPrintsEachLineWithItsAmountColumn) {
   EXPECT_EQ(layout.Name, "RptAccCkKey");
   EXPECT_FALSE(layout.section(QStringLiteral("Section1")).control(QStringLiteral("Line1")).Visible);
   // A page per voucher: the second starts on a page of its own, and nothing follows it.
-  const report::Document printed = layout.layout();
+  const report::Document printed = report::laidOut(layout);
   ASSERT_EQ(printed.pages.size(), 2u);
   const auto numbersOn = [&](size_t page) {
     QStringList found;
@@ -76,7 +77,7 @@ TEST_F(VoucherPrintTest, TheSideBySideLayoutPrintsDebitAndCreditHalves) {
     EXPECT_TRUE(pdf.contains(QString::fromUtf8(text))) << text << "\n" << pdf.toStdString();
   const report::Report layout = VoucherPrintout(StagedVouchers());
   EXPECT_EQ(layout.Name, "RptAccCkKey2");
-  EXPECT_EQ(layout.layout().pages.size(), 1u);  // both vouchers on one page
+  EXPECT_EQ(report::laidOut(layout).pages.size(), 1u);  // both vouchers on one page
 }
 
 }  // namespace

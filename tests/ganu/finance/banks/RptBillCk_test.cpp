@@ -8,6 +8,7 @@
 #include "platform/report/PreviewWindow.h"
 #include "tests/support/PrintToPdf.h"
 #include "tests/support/RecordFixture.h"
+#include "tests/support/LaidOut.h"
 
 namespace ganu::finance::banks {
 namespace {
@@ -46,7 +47,7 @@ TEST_F(RptBillCkTest, PrintsTheRowsAsShownUnderTheListHeadingsWithTheTickAndTheT
   session.gCompanyName = QStringLiteral("甲公司");
   const report::Report r = RptBillCk(QStringLiteral("票據兌現報表"), rows());
   EXPECT_EQ(r.dataSource().columns.size(), 11);  // SNu, P01 .. P10
-  const report::Document doc = r.layout();
+  const report::Document doc = report::laidOut(r);
   ASSERT_EQ(doc.pageCount(), 1);
   const report::Page& page = doc.pages[0];
   EXPECT_EQ(page.texts(QStringLiteral("Label2")), QStringList{QStringLiteral("票據兌現報表")});

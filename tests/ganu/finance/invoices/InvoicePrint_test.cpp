@@ -12,6 +12,7 @@
 #include "platform/settings/Settings.h"
 #include "tests/support/PrintToPdf.h"
 #include "tests/support/RecordFixture.h"
+#include "tests/support/LaidOut.h"
 
 namespace ganu::finance::invoices::test {
 namespace {
@@ -65,7 +66,7 @@ TEST_F(InvoicePrintTest, TheRuledFormWritesEveryDigitOfTheTotalInCapitalsOnAPage
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << " missing from " << text.toStdString();
 
   // The laid-out pages: one per invoice, the eight places of the total from 仟萬 to 元, the tax kind's mark.
-  const report::Document pages = RptAcPyN2(stagedInvoices(0)).layout();
+  const report::Document pages = report::laidOut(RptAcPyN2(stagedInvoices(0)));
   ASSERT_EQ(pages.pageCount(), 2);
   const auto numerals = [&](int page) {
     QString digits;

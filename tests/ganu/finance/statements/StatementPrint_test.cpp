@@ -13,6 +13,7 @@
 #include "tests/support/PdfText.h"
 #include "tests/support/PrintToPdf.h"
 #include "tests/support/RecordFixture.h"
+#include "tests/support/LaidOut.h"
 
 namespace ganu::finance::statements::test {
 namespace {
@@ -82,7 +83,7 @@ TEST_F(StatementPrintTest, EveryLineOfALongStatementPrintsInEachLayoutUnderTheKi
       const report::Report r = StatementReport(kind, numbers, layout, options);
       SCOPED_TRACE(r.Name.toStdString() + (receivable ? " receivable" : " payable"));
       ASSERT_EQ(r.dataSource().rows.size(), 2u);  // P9 is left out, P1's two statements each print
-      const report::Document doc = r.layout();
+      const report::Document doc = report::laidOut(r);
       const QString text = pdf(r, r.Name + (receivable ? u8("R") : u8("P")));
       EXPECT_TRUE(text.contains(receivable ? u8("應收帳款對帳單") : u8("應付帳款對帳單")));
       EXPECT_TRUE(text.contains(u8("大同機械")));
@@ -123,7 +124,7 @@ TEST_F(StatementPrintTest, TheDocumentNumberOfALinePrintsWhole) {
     for (StatementLayout layout : {StatementLayout::Lines, StatementLayout::LinesInLine}) {
       const report::Report r = StatementReport(kind, {QStringLiteral("1130201-P1")}, layout, StatementPrintOptions{});
       SCOPED_TRACE(r.Name.toStdString());
-      const report::Document doc = r.layout();
+      const report::Document doc = report::laidOut(r);
       int found = 0;
       for (size_t k = 0; k < doc.pages.at(0).items.size(); ++k) {
         const report::Item it = doc.pages[0].items.item(k);
@@ -211,7 +212,7 @@ TEST_F(StatementPrintTest, LabelsAndCoverPagesGoOncePerPartnerWithTheTelephoneOn
         EXPECT_TRUE(text.contains(u8("100台北市中正路1號")));
         EXPECT_EQ(text.contains(u8("TEL：02-2345")), telephone);
         if (layout == StatementLayout::CoverPages) {
-          EXPECT_EQ(r.layout().pageCount(), 2);
+          EXPECT_EQ(report::laidOut(r).pageCount(), 2);
           EXPECT_TRUE(text.contains(u8("大同機械")));
         }
       }

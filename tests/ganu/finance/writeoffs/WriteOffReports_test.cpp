@@ -12,6 +12,7 @@
 #include "platform/settings/Settings.h"
 #include "tests/ganu/finance/writeoffs/WriteOffFixture.h"
 #include "tests/support/PrintToPdf.h"
+#include "tests/support/LaidOut.h"
 
 namespace ganu::finance::writeoffs::test {
 namespace {
@@ -41,14 +42,14 @@ TEST_F(WriteOffReportTest, TheWriteOffPrintsItsGridWithTheCaptionsOfTheKind) {
   EXPECT_EQ(feed[2].value(0), QStringLiteral("//合計//"));
   EXPECT_EQ(feed[2].value(14), QString());
 
-  const report::Document payable = RptFCkMb(StatementKind::Payable, true, WriteOffFeed(*w.fa2), QStringLiteral("113年01月")).layout();
+  const report::Document payable = report::laidOut(RptFCkMb(StatementKind::Payable, true, WriteOffFeed(*w.fa2), QStringLiteral("113年01月")));
   const report::Page& p = payable.pages[0];
   EXPECT_EQ(p.texts(QStringLiteral("Label2")), QStringList{QStringLiteral("應付款報表")});
   EXPECT_EQ(p.texts(QStringLiteral("Lab22")), QStringList{QStringLiteral("廠商")});
   EXPECT_EQ(p.texts(QStringLiteral("Lab25")), QStringList{QStringLiteral("本期付款")});
   EXPECT_EQ(p.texts(QStringLiteral("Label5")), QStringList{QStringLiteral("付款日")});
   EXPECT_EQ(p.texts(QStringLiteral("Lab2")), QStringList{QStringLiteral("113年01月")});
-  const report::Document receivable = RptFCkMb(StatementKind::Receivable, false, feed, QStringLiteral("113年01月")).layout();
+  const report::Document receivable = report::laidOut(RptFCkMb(StatementKind::Receivable, false, feed, QStringLiteral("113年01月")));
   const report::Page& r = receivable.pages[0];
   EXPECT_EQ(r.texts(QStringLiteral("Label2")), QStringList{QStringLiteral("應收款沖帳作業報表")});
   EXPECT_EQ(r.texts(QStringLiteral("Lab22")), QStringList{QStringLiteral("客戶名稱")});

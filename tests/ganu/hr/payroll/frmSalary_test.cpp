@@ -17,6 +17,7 @@
 #include "tests/ganu/hr/payroll/PayrollFixture.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/PrintToPdf.h"
+#include "tests/support/LaidOut.h"
 
 namespace ganu::payroll {
 namespace {
@@ -191,7 +192,7 @@ TEST_F(PayslipWindowTest, ThreePayslipsPrintThreePages) {
   for (const char* text : {"甲公司薪資表", "1130101-S00001", "1130101-S00003", "員工姓名：", "帳S00002", "32,000", "31,400",
                            "職務加給", "勞保費"})
     EXPECT_TRUE(pdf.contains(QString::fromUtf8(text))) << text << "\n" << pdf.toStdString();
-  const report::Document printed = RptSalary(StagedPayslips()).layout();
+  const report::Document printed = report::laidOut(RptSalary(StagedPayslips()));
   ASSERT_EQ(printed.pages.size(), 3u);
   for (size_t page = 0; page < 3; ++page) {
     QStringList numbers;

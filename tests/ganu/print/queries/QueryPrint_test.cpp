@@ -16,6 +16,7 @@
 #include "platform/report/Printers.h"
 #include "tests/ganu/print/queries/PrintTestSupport.h"
 #include "tests/ganu/print/queries/QueryTestSupport.h"
+#include "tests/support/LaidOut.h"
 
 namespace ganu::queries {
 namespace {
@@ -104,7 +105,7 @@ TEST_F(QueryPrintTest, EachDialogPrintsTheChosenColumnsWithTheirGridWidths) {
     printColumns(dialog, c.headings);
     ASSERT_TRUE(reports.last);
     EXPECT_EQ(reports.captions.last(), c.caption);
-    const report::Page p = reports.last->layout().pages.front();
+    const report::Page p = report::laidOut(*reports.last).pages.front();
     EXPECT_EQ(p.texts(u("Label2")), QStringList{c.title});
     EXPECT_EQ(p.texts(u("Label1")), QStringList{u("永興機械股份有限公司")});
     int x = 0;
@@ -139,7 +140,7 @@ TEST_F(QueryPrintTest, EachDialogPrintsTheChosenColumnsWithTheirGridWidths) {
   }
   // The master list: 結帳日 is a day of the month, 建檔日 a date.
   printColumns(master, {u("結帳日"), u("建檔日")});
-  const report::Page m = reports.last->layout().pages.front();
+  const report::Page m = report::laidOut(*reports.last).pages.front();
   EXPECT_EQ(m.texts(u("Text01")), (QStringList{u("25"), u("5")}));
   EXPECT_EQ(m.texts(u("Text02")), (QStringList{LongToDateStr(20230105), LongToDateStr(0)}));
 }
@@ -152,7 +153,7 @@ TEST_F(QueryPrintTest, TheDocumentSearchPrintsItsTotalsUnderTheirColumns) {
   dialog.Command1_Click();
   printColumns(dialog, {u("品號"), u("數量"), u("小計")}, true);
   ASSERT_TRUE(reports.last);
-  const report::Page p = reports.last->layout().pages.front();
+  const report::Page p = report::laidOut(*reports.last).pages.front();
   EXPECT_EQ(p.texts(u("Text01")), (QStringList{u("P1"), u("P2"), u("/合計/")}));
   EXPECT_EQ(p.texts(u("Text02")).last(), dialog.LabTotalValue[0]->text());
   EXPECT_EQ(p.texts(u("Text03")).last(), dialog.LabTotalValue[2]->text());
@@ -170,7 +171,7 @@ TEST_F(QueryPrintTest, TheWorkedOutOpenQuantityPrintsRightAlignedLikeTheQuantiti
   dialog.Command1_Click();
   printColumns(dialog, {u("品號"), u("數量"), u("未交量")});
   ASSERT_TRUE(reports.last);
-  const report::Page p = reports.last->layout().pages.front();
+  const report::Page p = report::laidOut(*reports.last).pages.front();
   EXPECT_EQ(p.texts(u("La03")), QStringList{u("未交量")});
   EXPECT_EQ(p.texts(u("Text03")), (QStringList{u("6"), u("3")}));
   for (const QString& slot : {u("La03"), u("Text03"), u("Text02")})

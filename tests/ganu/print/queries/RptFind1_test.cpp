@@ -8,6 +8,7 @@
 #include "platform/settings/Settings.h"
 #include "tests/ganu/print/queries/PrintTestSupport.h"
 #include "tests/support/SessionFixture.h"
+#include "tests/support/LaidOut.h"
 
 namespace ganu::queries {
 namespace {
@@ -38,7 +39,7 @@ class FindReportTest : public ganu::test::SessionTest {
     p.subtotalSum = u("57");
     return p;
   }
-  static report::Page firstPage(const report::Report& r) { return r.layout().pages.front(); }
+  static report::Page firstPage(const report::Report& r) { return report::laidOut(r).pages.front(); }
   static int left(const report::Page& p, const QString& control) {
     const auto items = p.find(control);
     return items.empty() ? -1 : items.front()->rect.left();

@@ -11,6 +11,7 @@
 #include "platform/report/Output.h"
 #include "platform/settings/Settings.h"
 #include "tests/ganu/print/queries/LabelTestSupport.h"
+#include "tests/support/LaidOut.h"
 
 namespace ganu::queries {
 namespace {
@@ -63,7 +64,7 @@ TEST_F(CustomerLabelTest, TheChosenColumnsSitInTheMiddleOfTheLabelAndTheFontOpti
     for (int k = 0; k < n; ++k) row.push_back(u("v%1").arg(k + 1));
     report::Report r = createRptLabPr();
     r.setDataSource(labelFeed(columns, db::Recordset(columns, {row}), false));
-    const report::Page p = r.layout().pages.front();
+    const report::Page p = report::laidOut(r).pages.front();
     for (int line = 1; line <= kLabelLines; ++line) {
       const auto found = std::find(lines[size_t(n - 1)].begin(), lines[size_t(n - 1)].end(), line);
       const QString expected =
@@ -88,7 +89,7 @@ TEST_F(CustomerLabelTest, TheChosenColumnsSitInTheMiddleOfTheLabelAndTheFontOpti
     dialog.Cmd_LabPr_Click();
     ASSERT_TRUE(reports.last);
     EXPECT_EQ(reports.captions.last(), u("客戶標籤列印"));
-    const report::Page p = reports.last->layout().pages.front();
+    const report::Page p = report::laidOut(*reports.last).pages.front();
     ASSERT_EQ(p.texts(u("Text3")).size(), 3);  // one label per customer
     for (const report::Item* item : p.find(u("Text3")))
       EXPECT_EQ(item->font.Name, sideways ? kSidewaysFace : kUprightFace);
@@ -101,7 +102,7 @@ QRect inkOfMiddleLine(const QString& fontOption) {
   platform::SaveSetting(kLabelSection, kLabelFontKey, fontOption);
   report::Report r = createRptLabPr();
   r.setDataSource(labelFeed({u("名稱")}, db::Recordset({u("名稱")}, {{u("一一一")}}), false));
-  const report::Page page = r.layout().pages.front();
+  const report::Page page = report::laidOut(r).pages.front();
   const QRect box = page.find(u("Text3")).front()->rect;
   QImage image(700, 1200, QImage::Format_RGB32);
   image.fill(Qt::white);
@@ -135,7 +136,7 @@ TEST_F(CustomerLabelTest, LabelsReuseATypedConditionOnlyUnderRestrictedReading) 
   chooseLabels({u("編號")});
   dialog.Cmd_LabPr_Click();
   ASSERT_TRUE(reports.last);
-  EXPECT_EQ(reports.last->layout().pages.front().texts(u("Text3")), (QStringList{u("C1"), u("X9")}));
+  EXPECT_EQ(report::laidOut(*reports.last).pages.front().texts(u("Text3")), (QStringList{u("C1"), u("X9")}));
 
   // One that reads another table is refused in the search, and again when the labels reuse it.
   reports.last.reset();

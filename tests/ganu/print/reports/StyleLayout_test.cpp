@@ -11,6 +11,7 @@
 #include "platform/report/Report.h"
 #include "tests/ganu/print/reports/ReportTestText.h"
 #include "tests/support/SessionFixture.h"
+#include "tests/support/LaidOut.h"
 
 namespace ganu::print::reports {
 namespace {
@@ -32,7 +33,7 @@ class StyleLayoutTest : public test::SessionTest {
   void lay(int style) {
     report = createStyleReport(style);
     report.setDataSource(feedTable({FeedLine{}}));  // one row, so that the detail band is laid out
-    doc = report.layout();
+    doc = report::laidOut(report);
     ASSERT_FALSE(doc.pages.empty());
   }
 

@@ -22,6 +22,7 @@
 #include "tests/ganu/print/reports/ReportTestText.h"
 #include "tests/support/DataFolderFixture.h"
 #include "tests/support/PdfText.h"
+#include "tests/support/LaidOut.h"
 
 namespace ganu::print::reports {
 namespace {
@@ -118,7 +119,7 @@ class TradePrintTest : public test::DataFolderTest {
 
   // The first laid-out page of a style's report for the document.
   report::Page page(int style, const TradeDocPrint& doc) {
-    return buildTradeDocReport(style, doc).layout().pages.front();
+    return report::laidOut(buildTradeDocReport(style, doc)).pages.front();
   }
   static QString text(const report::Page& p, const char* control) {
     const QStringList texts = p.texts(QLatin1String(control));
@@ -189,9 +190,9 @@ TEST_F(TradePrintTest, AHalfPageFormOfTheDeliveredDefaultsFillsOneSheet) {
     SCOPED_TRACE(style);
     TradeDocPrint doc = sampleDocument(style);
     doc.lines.resize(8);
-    EXPECT_EQ(buildTradeDocReport(style, doc).layout().pages.size(), 1u);
+    EXPECT_EQ(report::laidOut(buildTradeDocReport(style, doc)).pages.size(), 1u);
     doc.lines.resize(9);
-    EXPECT_EQ(buildTradeDocReport(style, doc).layout().pages.size(), 2u);
+    EXPECT_EQ(report::laidOut(buildTradeDocReport(style, doc)).pages.size(), 2u);
   }
 }
 
@@ -293,7 +294,7 @@ TEST_F(TradePrintTest, TheFooterShowsTheClauseAndTheDocumentsOwnNote) {
   EXPECT_EQ(text(page(1, doc), "Label28"), u("第二張的附註"));
   TradeDocPrint quote = sampleDocument(6, u("報價單"));
   quote.header.clauseType = u("已刪除的條文");
-  EXPECT_EQ(buildQuotationReport(quote).layout().pages.front().texts(u("Label28")),
+  EXPECT_EQ(report::laidOut(buildQuotationReport(quote)).pages.front().texts(u("Label28")),
             QStringList{u("本單據附註：月底前付款")});
 
   // The signature line and the copy note keep to one line in the print face, their parts in order.
@@ -418,7 +419,7 @@ TEST_F(TradePrintTest, TheWindowsPrinterReadsTheExchangeBufferAndThePrintFeed) {
 TEST_F(TradePrintTest, TheA4QuotationLaysOutAndPrints) {
   report::Report r = createQuoteReport();
   r.setDataSource(feedTable({FeedLine{}}));  // one row, so that the detail band is laid out
-  report::Page p = r.layout().pages.front();
+  report::Page p = report::laidOut(r).pages.front();
   const auto leftOf = [&](const char* c) { return left(p, c, r.LeftMargin); };
   const auto lineLeft = [&](const char* c) -> std::optional<int> {
     const auto items = p.find(QLatin1String(c));
@@ -444,7 +445,7 @@ TEST_F(TradePrintTest, TheA4QuotationLaysOutAndPrints) {
   settings->save(u("PrintSet"), u("Prt71t1"), u("0"));
   settings->save(u("Settings"), u("PrSetQut6"), u("1"));
   r = createQuoteReport();
-  p = r.layout().pages.front();
+  p = report::laidOut(r).pages.front();
   EXPECT_EQ(r.pageFooter().control(u("Shape7")).Height, 1555);
   EXPECT_EQ(r.pageFooter().control(u("L38")).Top, 1695);
   EXPECT_EQ(r.pageFooter().control(u("Label28")).Height, 1250);
@@ -459,7 +460,7 @@ TEST_F(TradePrintTest, TheA4QuotationLaysOutAndPrints) {
   settings->save(u("Settings"), u("PrSetQut6"), u("1"));
   const TradeDocPrint quote = sampleDocument(6, u("報價單"));
   session.gCompanyName = u("永興機械");
-  p = buildQuotationReport(quote).layout().pages.front();
+  p = report::laidOut(buildQuotationReport(quote)).pages.front();
   EXPECT_EQ(text(p, "Label2"), u("報    價    單"));
   EXPECT_EQ(text(p, "Label1"), spacedCompanyName(session.gCompanyName, 2));
   ASSERT_LT(report::textWidth(text(p, "Label1"), p.find(u("Label1")).front()->font), 10300);
@@ -468,7 +469,7 @@ TEST_F(TradePrintTest, TheA4QuotationLaysOutAndPrints) {
   EXPECT_EQ(text(p, "Lab14"), u("http://www.yongxing.com.tw"));
   EXPECT_EQ(text(p, "L209"), u("報價單號："));
   session.gCompanyName = u("永興機械股份有限公司");  // too wide spaced out: its blanks shrink to keep one line
-  p = buildQuotationReport(quote).layout().pages.front();
+  p = report::laidOut(buildQuotationReport(quote)).pages.front();
   EXPECT_EQ(withoutBlanks(text(p, "Label1")), session.gCompanyName);
   EXPECT_LE(report::textWidth(text(p, "Label1"), p.find(u("Label1")).front()->font), 10300);
   ASSERT_TRUE(printQuotationDocument(quote));

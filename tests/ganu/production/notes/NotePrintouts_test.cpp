@@ -10,6 +10,7 @@
 #include "tests/ganu/production/notes/NoteFixture.h"
 #include "tests/support/LabelsWhole.h"
 #include "tests/support/PrintToPdf.h"
+#include "tests/support/LaidOut.h"
 
 namespace ganu::production::notes::test {
 namespace {
@@ -76,7 +77,7 @@ TEST_F(NotePaperTest, TheRequisitionsHeaderPrintsItsDateMakerAndLongRemarkWhole)
     for (const int mode : {1, 3}) {
       session.gPrintMode = mode;
       const report::Report r = stockNoteReport(requisitionNote(), note);
-      const report::Document doc = r.layout();
+      const report::Document doc = report::laidOut(r);
       const QStringList cut = ganu::test::labelsNotWhole(doc, names);
       EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
       const std::vector<const report::Item*> remark = doc.pages[0].find(QStringLiteral("Lab6"));
@@ -115,7 +116,7 @@ TEST_F(NotePaperTest, TheInspectionNotesHeaderPrintsEveryLabelWhole) {
     for (const int mode : {1, 3}) {
       SCOPED_TRACE(QStringLiteral("date form %1, mode %2").arg(ymd).arg(mode).toStdString());
       session.gPrintMode = mode;
-      const report::Document doc = inspectionReport(note).layout();
+      const report::Document doc = report::laidOut(inspectionReport(note));
       const QStringList cut = ganu::test::labelsNotWhole(doc, names);
       EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
       const std::vector<const report::Item*> remark = doc.pages[0].find(QStringLiteral("Lab8"));

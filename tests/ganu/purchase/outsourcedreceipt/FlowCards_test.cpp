@@ -12,6 +12,7 @@
 #include "tests/ganu/purchase/HeaderBoxes.h"
 #include "tests/ganu/purchase/outsourcedreceipt/OutsourcedReceiptFixture.h"
 #include "tests/support/PrintToPdf.h"
+#include "tests/support/LaidOut.h"
 
 namespace ganu::purchase::outsourcing::test {
 namespace {
@@ -71,7 +72,7 @@ TEST_F(FlowCardTest, TheCardRowsStandTheSetHeightApart) {
                         QStringLiteral("P08"), QStringLiteral("P09"), QStringLiteral("P10")},
                        {{1, "a", "", "", "", "1 / 2", "a", "", "", "", "2 / 2"}, {2, "b", "", "", "", "1 / 1", "", "", "", "", ""}});
     r.setDataSource(rows);
-    const report::Document doc = r.layout();
+    const report::Document doc = report::laidOut(r);
     const auto frames = doc.pages.at(0).find(QStringLiteral("LFrame"));
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_EQ(frames[1]->rect.top() - frames[0]->rect.top(), height);
