@@ -6,6 +6,7 @@
 #include "platform/errors/NumberedError.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
+#include "platform/report/PageLine.h"
 
 namespace ganu::queries {
 
@@ -84,10 +85,7 @@ report::Report createRptFind1() {
   ph.addLabel(QStringLiteral("Label2"), QStringLiteral("Label2"), 4305, 0, 2820, 315, font("標楷體", 14.25, true));
   ph.addLabel(QStringLiteral("Label3"), QStringLiteral("列印日期："), 7305, 30, 1365, 270, font("新細明體", 12));
   ph.addLabel(QStringLiteral("Label4"), QStringLiteral("Label4"), 8505, 45, 960, 255, font("新細明體", 12));
-  ph.addLabel(QStringLiteral("Label6"), QStringLiteral("頁次："), 9525, 45, 825, 255, font("新細明體", 12));
-  ph.addLabel(QStringLiteral("Label7"), QStringLiteral("%p"), 10290, 45, 135, 255, font("新細明體", 12));
-  ph.addLabel(QStringLiteral("Label8"), QStringLiteral("/"), 10425, 45, 165, 255, font("新細明體", 12), Align::Center);
-  ph.addLabel(QStringLiteral("Label9"), QStringLiteral("%P"), 10605, 45, 300, 255, font("新細明體", 12));
+  report::addPageLine(r, ph, {.captionName = QStringLiteral("Label6"), .numbersName = QStringLiteral("Label7"), .left = 9525, .top = 45, .height = 255, .captionFont = font("新細明體", 12), .numbersFont = font("新細明體", 12)});
   ph.addLabel(QStringLiteral("Label5"), QStringLiteral("列印日期："), 0, 375, 10920, 240, font("新細明體", 9.75));
   report::Section& detail = r.detail();
   detail.Height = 285;
@@ -146,6 +144,9 @@ report::Report buildFindReport(const FindGrid& grid, const FindPrint& print) {
   r.LeftMargin = r.RightMargin = ((print.landscape ? kA4Height : kA4Width) - r.ReportWidth) / 2;
   r.TopMargin = r.LeftMargin;
   report::Section& ph = r.pageHeader();
+  // The page numbers reach the paper's edge less the margins just set.
+  report::Control& pages = ph.control(QStringLiteral("Label7"));
+  pages.Width = report::printableRight(r) - pages.Left;
   report::Section& detail = r.detail();
 
   const int gap = print.variant == Variant::Product ? 0 : 30;
