@@ -50,7 +50,7 @@ struct TotalSlots {
 };
 
 // The print date whole on one line: a date wider than its label (the four-digit years) widens it and moves the
-// page number to its right by as much.
+// page line to its right by as much, its numbers still ending at the paper's edge.
 void showPrintDate(report::Section& header, const QString& date) {
   report::Control& label = header.control(QStringLiteral("Label4"));
   label.Caption = date;
@@ -58,7 +58,10 @@ void showPrintDate(report::Section& header, const QString& date) {
   const int overflow = report::textWidth(date, label.Font) + 30 - label.Width;
   if (overflow <= 0) return;
   label.Width += overflow;
-  for (const char* name : {"Label6", "Label7", "Label8", "Label9"}) header.control(QLatin1String(name)).Left += overflow;
+  header.control(QStringLiteral("Label6")).Left += overflow;
+  report::Control& pages = header.control(QStringLiteral("Label7"));
+  pages.Left += overflow;
+  pages.Width -= overflow;
 }
 
 }  // namespace
@@ -207,7 +210,7 @@ report::Report buildFindReport(const FindGrid& grid, const FindPrint& print) {
   r.setDataSource(report::Table(printColumns(), std::move(rows)));
 
   if (print.noTitles && print.variant != Variant::Product) {
-    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9"})
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7"})
       ph.control(QLatin1String(name)).Visible = false;
     // The headings and their rule move up into the short header.
     ph.Height = kShortHeaderHeight;

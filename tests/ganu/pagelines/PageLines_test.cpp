@@ -1,4 +1,4 @@
-// The page numbers of every printout that prints them: the page and the page count print whole, side by side,
+// The page numbers of every printout of both programs that prints them: the page and the page count print whole, side by side,
 // within the paper less its margins, right of "頁次：", for counts of tens of thousands of pages.
 #include <functional>
 
@@ -21,6 +21,8 @@
 #include "ganu/sales/delivery/RptDDvrNoQ.h"
 #include "ganu/shell/RptPassWord.h"
 #include "ganu/stock/StockReports.h"
+#include "polt/reports/ReportLayouts.h"
+#include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/Fonts.h"
 #include "platform/report/Report.h"
@@ -76,6 +78,8 @@ std::vector<Printout> printouts() {
       {"使用者權限", [] { return shell::RptPassWord::build({}); }, "Label3", "LabPage"},
       {"盤點單", [] { return stock::RptStkv({}, {}); }},
       {"不堪品", [] { return stock::RptDBad({}, {}); }},
+      {"現場工作日報表", [] { const QDate day(2024, 1, 15); return polt::reports::RptWorkDateR(db::Recordset(), day, day, day); },
+       "Label10", "Label11"},
   };
 }
 
