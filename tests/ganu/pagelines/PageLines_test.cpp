@@ -11,6 +11,7 @@
 #include "ganu/finance/banks/RptBillCk.h"
 #include "ganu/finance/cashbook/CashBookPrint.h"
 #include "ganu/finance/cheques/ChequePrints.h"
+#include "ganu/finance/statements/StatementPrint.h"
 #include "ganu/finance/writeoffs/WriteOffReports.h"
 #include "ganu/master/costing/CostPrints.h"
 #include "ganu/master/product/ProductCard.h"
@@ -60,6 +61,8 @@ std::vector<Printout> printouts() {
       {"日常帳", [] { return finance::cashbook::JournalReport({}); }},
       {"日常帳收付統計", [] { return finance::cashbook::StatisticsReport({}); }},
       {"票據明細", [] { return finance::cheques::RptMainNRck({}, false); }},
+      {"對帳單", [] { return finance::statements::RptFCKPac(); }},
+      {"對帳單明細", [] { return finance::statements::RptFCKPac2(); }},
       {"沖帳", [] { return finance::writeoffs::RptFCkMb(StatementKind::Receivable, false, {}, QString()); }},
       {"沖帳支票", [] { return finance::writeoffs::RptFCkMb(StatementKind::Payable, true, {}, QString()); }},
       {"應收付統計", [] { return finance::writeoffs::RptFPRSQ(StatementKind::Receivable, false, {}, QString(), QString()); }},
