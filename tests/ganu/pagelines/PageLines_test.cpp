@@ -19,6 +19,7 @@
 #include "ganu/production/manufacturing/ProductionPrints.h"
 #include "ganu/production/notes/NotePrints.h"
 #include "ganu/production/schedule/SchedulePrints.h"
+#include "ganu/purchase/requisitions/RequisitionPrint.h"
 #include "ganu/sales/delivery/RptDDvrNoQ.h"
 #include "ganu/shell/RptPassWord.h"
 #include "ganu/stock/StockReports.h"
@@ -77,6 +78,7 @@ std::vector<Printout> printouts() {
       {"驗貨單", [] { return production::notes::inspectionReport({}); }},
       {"生產排程", [] { return production::schedule::scheduleReport({}, false); }},
       {"已交量統計", [] { return production::schedule::statsReport({}, QString(), 1); }},
+      {"請購單", [] { return purchase::requisitions::RequisitionReport({}, {}); }, "L203", "LP203"},
       {"缺貨", [] { return sales::delivery::RptDDvrNoQ(QString(), {}); }},
       {"使用者權限", [] { return shell::RptPassWord::build({}); }, "Label3", "LabPage"},
       {"盤點單", [] { return stock::RptStkv({}, {}); }},
