@@ -16,6 +16,7 @@
 #include "ganu/master/costing/CostPrints.h"
 #include "ganu/master/product/ProductCard.h"
 #include "ganu/print/queries/FindReport.h"
+#include "ganu/print/reports/QuoteReport.h"
 #include "ganu/production/manufacturing/ProductionPrints.h"
 #include "ganu/production/notes/NotePrints.h"
 #include "ganu/production/schedule/SchedulePrints.h"
@@ -72,6 +73,7 @@ std::vector<Printout> printouts() {
       {"材料成本", [] { grid::FlexGrid g; return costing::buildMaterialReport(g, {}, false, false, QString(), QString()); }, "Label30", "Label18", true, "999 / 999"},
       {"材料成本廠商", [] { grid::FlexGrid g; return costing::buildMaterialReport(g, {}, true, false, QString(), QString()); }, "Label30", "Label18"},
       {"查詢報表", [] { return queries::buildFindReport({}, {}); }, "Label6", "Label7", true, "99 / 99"},
+      {"報價單", [] { return print::reports::quoteDesign(); }, "L202", "Label32"},
       {"製令單", [] { return production::manufacturing::mfgOrderReport({}, {}); }},
       {"組拆單", [] { return production::manufacturing::assemblyNoteReport({}, {}); }},
       {"領料單", [] { return production::notes::stockNoteReport({}, {}); }},
