@@ -56,7 +56,7 @@ report::Report tradeHistoryReport(const report::Table& feed, const HistoryHeadin
   h.addLabel(u("Label2"), u("歷史交易資料查詢"), 4575, 60, 2820, 330, title);
   h.addLabel(u("Label3"), u("列印日期："), 7455, 90, 1365, 270, label);
   h.addLabel(u("Label4"), today(), 8625, 90, 1020, 270, label);
-  report::addPageLine(r, h, {.left = 9690, .top = 75, .height = 255, .captionFont = label, .numbersFont = label});
+  report::placePageLine(r, h, {.left = 9690, .top = 75, .height = 255, .captionFont = label, .numbersFont = label});
   h.addLabel(u("Label5"), u("查詢品項："), 30, 420, 1185, 270, label);
   h.addLabel(u("Label16"), heading.product, 1215, 420, 6150, 270, label);
   h.addLabel(u("Label12"), u("查詢期間："), 7455, 375, 1185, 270, label);
@@ -99,7 +99,7 @@ report::Report grossProfitReport(const report::Table& feed, bool byCustomer, con
   h.addLabel(u("Label2"), byCustomer ? u("客戶銷售毛利統計報表") : u("業務銷售毛利統計報表"), 0, 375, 5550, 315, title);
   h.addLabel(u("Label3"), u("列印日期："), 5760, 45, 1365, 270, label);
   h.addLabel(u("Label4"), today(), 6975, 45, 1440, 270, serif);
-  report::addPageLine(r, h, {.left = 9360, .top = 45, .captionFont = label, .numbersFont = label});
+  report::placePageLine(r, h, {.left = 9360, .top = 45, .captionFont = label, .numbersFont = label});
   h.addLabel(u("Label12"), u("日期區間："), 5760, 375, 1305, 270, label);
   h.addLabel(u("Lab2"), period, 6975, 375, 2760, 270, label);
   h.addLabel(u("Lab31"), captions.value(0), 0, 930, 2820, 270, bold);
@@ -169,7 +169,7 @@ report::Report tradeDetailReport(const report::Table& groups, int party, const Q
   h.addLabel(u("Lab2"), period, 4950, 30, 2190, 255, label);
   h.addLabel(u("Label1"), u("列印日期："), 7185, 30, 1365, 255, label);
   h.addLabel(u("Label8"), today(), 8355, 30, 1020, 255, label);
-  report::addPageLine(r, h, {.left = 9420, .top = 15, .height = 255, .captionFont = label, .numbersFont = label});
+  report::placePageLine(r, h, {.left = 9420, .top = 15, .height = 255, .captionFont = label, .numbersFont = label});
 
   r.addGroup(QStringLiteral("StockGroup_Header"), 600, QStringLiteral("StockGroup_Footer"), 255);
   report::Section& g = r.groupHeader();
@@ -229,7 +229,7 @@ report::Report movementReport(const report::Table& feed, const QString& period, 
   h.addLabel(u("Label2"), u("產品物料異動查詢"), 1860, 345, 3495, 300, title, Align::Center);
   h.addLabel(u("Label3"), u("列印日期："), 7140, 30, 1365, 255, label);
   h.addLabel(u("Label4"), today(), 8310, 30, 1020, 255, label);
-  report::addPageLine(r, h, {.left = 9375, .top = 15, .height = 255, .captionFont = label, .numbersFont = label});
+  report::placePageLine(r, h, {.left = 9375, .top = 15, .height = 255, .captionFont = label, .numbersFont = label});
   h.addLabel(u("Label12"), u("查詢期間："), 7140, 315, 1260, 255, label);
   h.addLabel(u("Lab2"), period, 8310, 315, 2385, 255, label);
   // Seven figure columns of the print's width and font: the name column gives up the room of the other movement

@@ -60,7 +60,7 @@ report::Report RptPassWord::build(const UserPrintout& user) {
   ph.addLabel(QStringLiteral("Label1"), QStringLiteral("密碼管理報表"), 5235, 45, 1900, 375, kTitle);
   ph.addLabel(QStringLiteral("Label2"), QStringLiteral("列印日期："), 7230, 90, 1170, kLineHeight, kText);
   ph.addLabel(QStringLiteral("LabDate"), user.printDate, 8400, 90, 1065, kLineHeight, kText);
-  report::addPageLine(r, ph, {.captionName = QStringLiteral("Label3"), .numbersName = QStringLiteral("LabPage"), .left = 9465, .top = 90, .height = kLineHeight, .captionFont = kSmall, .numbersFont = kSmall});
+  report::placePageLine(r, ph, {.captionName = QStringLiteral("Label3"), .numbersName = QStringLiteral("LabPage"), .left = 9465, .top = 90, .height = kLineHeight, .captionFont = kSmall, .numbersFont = kSmall});
 
   ph.addLabel(QStringLiteral("Label5"), QStringLiteral("編    號："), 180, 435, 960, kLineHeight, kText);
   ph.addLabel(QStringLiteral("LabNo"), user.recordNo, 1140, 435, 2200, kLineHeight, kText);

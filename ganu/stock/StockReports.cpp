@@ -59,14 +59,14 @@ report::Report countNote(const char* name, const CountPrintHeader& h, const std:
     head.addLabel(QStringLiteral("Label2"), u("不堪品調整/廢棄報表"), 4560, 60, 2685, 300, font("標楷體", 12, true), report::Align::Center);
     head.addLabel(QStringLiteral("Label3"), u("列印日期："), 7395, 90, 1275, 270, font("標楷體", 12, true));
     head.addLabel(QStringLiteral("lab5"), printDate(), 8670, 90, 1110, 270, m12);
-    report::addPageLine(r, head, {.left = 9825, .top = 60, .captionFont = font("標楷體", 12, true), .numbersFont = m12});
+    report::placePageLine(r, head, {.left = 9825, .top = 60, .captionFont = font("標楷體", 12, true), .numbersFont = m12});
   } else {
     head.Height = 1575;
     head.addLabel(QStringLiteral("Label1"), s.gCompanyName, 1320, 0, 4920, 450, font("標楷體", 20.25));
     head.addLabel(QStringLiteral("Label2"), u("庫存盤點及異動單"), 6795, 0, 3465, 450, font("標楷體", 20.25), report::Align::Center);
     head.addLabel(QStringLiteral("Label3"), u("列印日期："), 6000, 465, 1575, 300, font("標楷體", 14.25, true));
     head.addLabel(QStringLiteral("lab5"), printDate(), 7575, 465, 1350, 270, font("Times New Roman", 11.25));
-    report::addPageLine(r, head, {.left = 9525, .top = 465, .captionFont = font("標楷體", 12, true), .numbersFont = m12});
+    report::placePageLine(r, head, {.left = 9525, .top = 465, .captionFont = font("標楷體", 12, true), .numbersFont = m12});
   }
   head.addLine(QStringLiteral("Line1"), 0, top, 11205, 0);
   head.addLine(QStringLiteral("Line2"), 0, top, 0, 780);

@@ -25,8 +25,9 @@ struct PageLine {
   static constexpr int kReportEdge = -1;
 };
 
-// Adds the page line's two labels to `section` of `r` (whose paper, width and margins are set).
-void addPageLine(Report& r, Section& section, const PageLine& line);
+// Adds the page line's two labels to `section` of `r` (whose paper and margins are set), or, when the section has
+// them, places them anew: a layout that moves the line's caption moves its numbers with it.
+void placePageLine(Report& r, Section& section, const PageLine& line);
 
 // Where a line of `r` may end: the paper's width less the margins, from the left margin.
 int printableRight(const Report& r);

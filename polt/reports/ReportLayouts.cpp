@@ -154,7 +154,7 @@ report::Report RptWorkDateR(const db::Recordset& rows, const QDate& first, const
   page.addLabel(QStringLiteral("Label9"), QStringLiteral("查詢期間：") + md(first) + QStringLiteral(" ~ ") + md(last), 0,
                 435, 5340, 270, ming(12));
   page.addLabel(QStringLiteral("Label6"), QStringLiteral("製表日期：") + md(today), 6585, 435, 2295, 270, ming(12), R);
-  report::addPageLine(r, page, {.captionName = QStringLiteral("Label10"), .numbersName = QStringLiteral("Label11"), .left = 8985, .top = 435, .captionFont = ming(12), .numbersFont = ming(12)});
+  report::placePageLine(r, page, {.captionName = QStringLiteral("Label10"), .numbersName = QStringLiteral("Label11"), .left = 8985, .top = 435, .captionFont = ming(12), .numbersFont = ming(12)});
   struct Head {
     const char* name;
     const char* text;

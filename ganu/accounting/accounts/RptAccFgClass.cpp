@@ -29,7 +29,7 @@ report::Report RptAccFgClass(const std::vector<ChartPrintRow>& rows) {
   h.addLabel(QStringLiteral("Label2"), QStringLiteral("會計科目列表"), 4800, 30, 2205, 300, title, Align::Center);
   h.addLabel(QStringLiteral("Label3"), QStringLiteral("製表日期："), 7110, 60, 1335, 255, label);
   h.addLabel(QStringLiteral("Label4"), FormatDispDateB(platform::clock().today()), 8235, 60, 1065, 255, label);
-  report::addPageLine(r, h, {.left = 9345, .top = 45, .height = 255, .captionFont = label, .numbersFont = label});
+  report::placePageLine(r, h, {.left = 9345, .top = 45, .height = 255, .captionFont = label, .numbersFont = label});
   const struct {
     const char* code;
     const char* name;

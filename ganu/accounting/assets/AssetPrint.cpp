@@ -54,7 +54,7 @@ report::Report AssetReport(const AssetPrintHeader& h, const std::vector<AssetPri
                    {"Label11", QStringLiteral("折舊月"), b12, 5000, 1965, 900, 255},
                    {"Label12", QStringLiteral("折舊日期"), b12, 6000, 1965, 1500, 255},
                    {"Label22", QStringLiteral("附註"), b12, 7700, 1965, 750, 285}});
-  report::addPageLine(r, head, {.left = 9705, .top = 135, .captionFont = f12, .numbersFont = f12});
+  report::placePageLine(r, head, {.left = 9705, .top = 135, .captionFont = f12, .numbersFont = f12});
   head.addLine(QStringLiteral("Shape3"), 0, 2265, 11010, 0);
   report::Section& detail = r.detail();
   detail.Height = 330;

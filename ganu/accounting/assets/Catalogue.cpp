@@ -98,7 +98,7 @@ report::Report CatalogueReport(const std::vector<CatalogueRow>& rows, const QStr
                    {"lab5", print::reports::printedToday(), f10, 12400, 135, 1300, 240},
                    {"Label6", QStringLiteral("財產類型："), f10, 60, 500, 1000, 240},
                    {"Lab1", type.isEmpty() ? QStringLiteral("全部") : type, f10, 1060, 500, 4000, 240}});
-  report::addPageLine(r, head, {.captionName = QStringLiteral("Label4"), .numbersName = QStringLiteral("Label5"),
+  report::placePageLine(r, head, {.captionName = QStringLiteral("Label4"), .numbersName = QStringLiteral("Label5"),
                                 .left = 13900, .top = 135, .height = 240, .captionFont = f10, .numbersFont = f10,
                                 .numbers = QStringLiteral("%p")});
   // Columns 1 .. 15 of the grid: captions and widths in twips.

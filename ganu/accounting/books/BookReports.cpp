@@ -82,7 +82,7 @@ void pageLine(report::Report& r, report::Section& h, int left, int top, const Fo
   line.top = top;
   line.captionFont = labelFont;
   line.numbersFont = numberFont;
-  report::addPageLine(r, h, line);
+  report::placePageLine(r, h, line);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ report::Report RptBillCk(const QString& title, const std::vector<BillCkRow>& row
   head.addLabel(QStringLiteral("Label2"), title, 4365, 45, 2700, 300, kai14);
   head.addLabel(QStringLiteral("Label3"), QStringLiteral("列印日期："), 7140, 105, 1335, 255, kai12);
   head.addLabel(QStringLiteral("Label4"), print::reports::printedToday(), 8355, 120, 1095, 240, designFont("新細明體", 12));
-  report::addPageLine(r, head, {.left = 9540, .top = 105, .height = 255, .captionFont = kai12, .numbersFont = times9});
+  report::placePageLine(r, head, {.left = 9540, .top = 105, .height = 255, .captionFont = kai12, .numbersFont = times9});
   struct Heading {
     const char* name;
     const char* caption;

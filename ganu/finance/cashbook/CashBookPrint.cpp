@@ -41,7 +41,7 @@ void pageTop(report::Report& r, report::Section& head, const QString& company, c
   head.addLabel(QStringLiteral("Label2"), title, 4080, 45, 3030, 315, kai(14.25, true));
   head.addLabel(QStringLiteral("Label3"), QStringLiteral("列印日期："), 7215, 75, 1365, 270, ming(12));
   head.addLabel(QStringLiteral("Label4"), date, 8460, 75, 1095, 270, ming(12));
-  report::addPageLine(r, head, {.left = 9705, .top = 75, .captionFont = ming(12), .numbersFont = ming(12)});
+  report::placePageLine(r, head, {.left = 9705, .top = 75, .captionFont = ming(12), .numbersFont = ming(12)});
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ constexpr int kStatementWidth = 10995;
 // The page header of the statements: the company name and the page line "頁次：" page / pages.
 void addPageHeader(report::Report& r, int nameX, int nameW, int y) {
   addControls(r.pageHeader(), {{"Label1", 'L', "Label1", nameX, 45, nameW, 360, 'K', 18, true, 'c'}});
-  report::addPageLine(r, r.pageHeader(), {.left = 9555, .top = y, .height = 240, .captionFont = fontOf('K', 11.25, false),
+  report::placePageLine(r, r.pageHeader(), {.left = 9555, .top = y, .height = 240, .captionFont = fontOf('K', 11.25, false),
                                           .numbersFont = fontOf('M', 11.25, false)});
 }
 

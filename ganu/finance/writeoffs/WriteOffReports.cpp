@@ -27,7 +27,7 @@ using report::Align;
 
 void pageNumbers(report::Report& r, report::Section& head, int left, int top) {
   const report::FontSpec f = designFont("新細明體", 11.25);
-  report::addPageLine(r, head, {.left = left, .top = top, .height = 255, .captionFont = f, .numbersFont = f});
+  report::placePageLine(r, head, {.left = left, .top = top, .height = 255, .captionFont = f, .numbersFont = f});
 }
 
 void signatures(report::Section& foot, bool two) {

@@ -19,7 +19,7 @@ QString fieldName(int m) { return QStringLiteral("P%1").arg(m, 3, 10, QLatin1Cha
 // The page line "頁次：" %p / %P from x.
 void addPageNumbers(report::Report& r, report::Section& header, int x, int y) {
   const report::FontSpec font{u("新細明體"), 12};
-  report::addPageLine(r, header, {.numbersName = u("Label18"), .left = x, .top = y, .captionFont = font, .numbersFont = font});
+  report::placePageLine(r, header, {.numbersName = u("Label18"), .left = x, .top = y, .captionFont = font, .numbersFont = font});
 }
 
 }  // namespace

@@ -214,7 +214,7 @@ report::Report buildProductCard(const report::Table& row, int printMode, const C
     header.addLabel(u("Label3"), u("列印日期："), simple ? 6855 : 6870, simple ? 150 : 180, 1425, 255, dateFont);
     header.addLabel(u("Label4"), FormatDispDateB(platform::clock().today()), simple ? 8025 : 8040,
                     simple ? 150 : 165, 1200, 255, dateFont);
-    report::addPageLine(r, header, {.captionName = QStringLiteral("Label35"), .numbersName = QStringLiteral("Label37"), .left = simple ? 9330 : 9345, .top = simple ? 150 : 180, .height = 255, .captionFont = dateFont, .numbersFont = dateFont});
+    report::placePageLine(r, header, {.captionName = QStringLiteral("Label35"), .numbersName = QStringLiteral("Label37"), .left = simple ? 9330 : 9345, .top = simple ? 150 : 180, .height = 255, .captionFont = dateFont, .numbersFont = dateFont});
     header.addLine(u("Line3"), simple ? 15 : 30, simple ? 480 : 450, 10680, 0);
     header.addLine(u("Line1"), simple ? 15 : 30, simple ? 525 : 510, 10680, 0);
   } else {

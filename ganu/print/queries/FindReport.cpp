@@ -88,7 +88,7 @@ report::Report createRptFind1() {
   ph.addLabel(QStringLiteral("Label2"), QStringLiteral("Label2"), 4305, 0, 2820, 315, font("標楷體", 14.25, true));
   ph.addLabel(QStringLiteral("Label3"), QStringLiteral("列印日期："), 7305, 30, 1365, 270, font("新細明體", 12));
   ph.addLabel(QStringLiteral("Label4"), QStringLiteral("Label4"), 8505, 45, 960, 255, font("新細明體", 12));
-  report::addPageLine(r, ph, {.captionName = QStringLiteral("Label6"), .numbersName = QStringLiteral("Label7"), .left = 9525, .top = 45, .height = 255, .captionFont = font("新細明體", 12), .numbersFont = font("新細明體", 12)});
+  report::placePageLine(r, ph, {.captionName = QStringLiteral("Label6"), .numbersName = QStringLiteral("Label7"), .left = 9525, .top = 45, .height = 255, .captionFont = font("新細明體", 12), .numbersFont = font("新細明體", 12)});
   ph.addLabel(QStringLiteral("Label5"), QStringLiteral("列印日期："), 0, 375, 10920, 240, font("新細明體", 9.75));
   report::Section& detail = r.detail();
   detail.Height = 285;

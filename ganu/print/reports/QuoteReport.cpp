@@ -51,7 +51,7 @@ void addQuoteHeader(report::Report& r, Section& ph) {
   ph.addLine(QStringLiteral("Line1"), 1755, 3930, 0, 450);
   ph.addLine(QStringLiteral("Line2"), 3765, 3930, 0, 450);
   ph.addLine(QStringLiteral("Line3"), 5595, 3930, 0, 450);
-  report::addPageLine(r, ph, {.captionName = QStringLiteral("L202"), .numbersName = QStringLiteral("Label32"), .left = 9240,
+  report::placePageLine(r, ph, {.captionName = QStringLiteral("L202"), .numbersName = QStringLiteral("Label32"), .left = 9240,
                                .top = 2385, .height = 255, .captionFont = k11, .numbersFont = k11});
   ph.addLabel(QStringLiteral("Lab1"), {}, 1200, 2745, 4515, 285, kai(12));
   ph.addLabel(QStringLiteral("Lab2"), {}, 1200, 3315, 6675, 270, k11);

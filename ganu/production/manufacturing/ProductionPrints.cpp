@@ -73,7 +73,7 @@ report::Report mfgOrderReport(const MfgOrder& h, const std::vector<MfgOrderLine>
                    {"Label9", QStringLiteral("數量"), b12, 7830, 1950, 1110, 300, Align::Right},
                    {"Label12", QStringLiteral("確認"), b12, 9015, 1950, 600, 300},
                    {"Label22", QStringLiteral("附註"), b12, 9630, 1950, 750, 285}});
-  report::addPageLine(r, head, {.left = 9705, .top = 135, .captionFont = f12, .numbersFont = f12});
+  report::placePageLine(r, head, {.left = 9705, .top = 135, .captionFont = f12, .numbersFont = f12});
   head.addLine(QStringLiteral("Shape3"), 0, 2265, 11010, 0);
   report::Section& detail = r.detail();
   detail.Height = 690;
@@ -128,7 +128,7 @@ report::Report assemblyNoteReport(const AssemblyNote& h, const std::vector<Assem
                    {"Label9", QStringLiteral("數量"), b11, 8385, 1905, 660, 255, Align::Right},
                    {"Label12", QStringLiteral("單位"), b11, 9045, 1905, 540, 255},
                    {"Label22", QStringLiteral("附註"), b11, 9600, 1890, 735, 255}});
-  report::addPageLine(r, head, {.left = 9690, .top = 75, .captionFont = f12, .numbersFont = f12});
+  report::placePageLine(r, head, {.left = 9690, .top = 75, .captionFont = f12, .numbersFont = f12});
   head.control(QStringLiteral("Label8")).Visible = false;
   head.control(QStringLiteral("Lab3")).Visible = false;
   head.addLine(QStringLiteral("Shape3"), 0, 2190, 11040, 0);

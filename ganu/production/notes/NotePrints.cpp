@@ -57,7 +57,7 @@ report::Report stockNoteReport(const StockNoteKind& kind, const StockNote& n) {
                    {"Lab22", s.gPrtNaLabel, b12, 2430, 1725, 2250, 255},
                    {"Lab24", QStringLiteral("數量"), b12, 8625, 1725, 990, 300, Align::Right},
                    {"Lab25", QStringLiteral("單位"), b12, 9705, 1725, 870, 255, Align::Center}});
-  report::addPageLine(r, head, {.left = 8820, .top = 375, .captionFont = f12, .numbersFont = f12});
+  report::placePageLine(r, head, {.left = 8820, .top = 375, .captionFont = f12, .numbersFont = f12});
   head.control(QStringLiteral("Lab6")).CanGrow = true;
   head.addShape(QStringLiteral("Shape1"), 2715, 675, 4005, 15);
   head.addShape(QStringLiteral("Shape2"), 9480, 870, 960, 360);
@@ -121,7 +121,7 @@ report::Report inspectionReport(const InspectionNote& n) {
                    {"Label19", QStringLiteral("不良小計"), b11, 6803, 2280, 1134, 240, Align::Right},
                    {"Label20", QStringLiteral("比例%"), b11, 8085, 2280, 986, 240, Align::Right},
                    {"Label10", QStringLiteral("狀況"), b11, 9210, 2280, 720, 240}});
-  report::addPageLine(r, head, {.left = 8445, .top = 345, .captionFont = f12, .numbersFont = f12});
+  report::placePageLine(r, head, {.left = 8445, .top = 345, .captionFont = f12, .numbersFont = f12});
   head.control(QStringLiteral("Lab8")).CanGrow = true;
   for (const char* name : {"Label12", "Label17", "Label19", "Label20", "Label10"})
     head.control(QString::fromUtf8(name)).ForeColor = kDarkBlue;

@@ -51,7 +51,7 @@ struct Place {
 };
 
 void addPageNumbers(report::Report& r, report::Section& head, int left, const FontSpec& f) {
-  report::addPageLine(r, head, {.left = left, .top = 60, .captionFont = f, .numbersFont = f});
+  report::placePageLine(r, head, {.left = left, .top = 60, .captionFont = f, .numbersFont = f});
 }
 
 }  // namespace
@@ -243,7 +243,7 @@ report::Report statsReport(const report::Table& record, const QString& period, i
   head.addLabel(QStringLiteral("Lab2"), period, 720, 375, 2385, 255, f12);
   head.addLabel(QStringLiteral("Label3"), QStringLiteral("列印日期："), 3810, 390, 1365, 255, f12);
   head.addLabel(QStringLiteral("Label4"), FormatDispDateB(platform::clock().today()), 4980, 390, 1020, 255, f12);
-  report::addPageLine(r, head, {.left = 6075, .top = 375, .height = 255, .captionFont = f12, .numbersFont = f12});
+  report::placePageLine(r, head, {.left = 6075, .top = 375, .height = 255, .captionFont = f12, .numbersFont = f12});
   head.addLabel(QStringLiteral("Label5"), QStringLiteral("日期"), 75, 765, 1350, 225, caption);
   head.addLabel(QStringLiteral("Label6"), QStringLiteral("已交(完工)量"), 2115, 765, 2520, 225, caption, Align::Right);
   head.addLabel(QStringLiteral("Label7"), QStringLiteral("單位(桶)"), 5310, 765, 2085, 225, caption, Align::Right);

@@ -142,7 +142,7 @@ void buildPageHeader(report::Report& r, const RequisitionPrint& print) {
   head.addLabel(u("L202"), u("日期："), 8610, 450, 765, kLabelHeight, k);
   head.addLabel(u("Lab10"), captionOf(print, "Lab10"), 9270, 450, 1440, kLabelHeight, k);
   const report::FontSpec pageFont = print.printout == Printout::Requisition ? k : thinMing(11.25);
-  report::addPageLine(r, head, {.captionName = u("L203"), .numbersName = u("LP203"), .left = 8610, .top = 690,
+  report::placePageLine(r, head, {.captionName = u("L203"), .numbersName = u("LP203"), .left = 8610, .top = 690,
                                 .height = kLabelHeight, .captionFont = k, .numbersFont = pageFont});
   const int barTop = print.printout == Printout::Requisition ? 915 : print.printout == Printout::Purchase ? 900 : 855;
   head.addLine(u("Shape20"), 3480, barTop, 2700, 0).Visible = false;

@@ -17,6 +17,7 @@
 #include "ganu/master/product/ProductCard.h"
 #include "ganu/print/queries/FindReport.h"
 #include "ganu/print/reports/QuoteReport.h"
+#include "ganu/print/reports/StyleLayout.h"
 #include "ganu/production/manufacturing/ProductionPrints.h"
 #include "ganu/production/notes/NotePrints.h"
 #include "ganu/production/schedule/SchedulePrints.h"
@@ -73,6 +74,9 @@ std::vector<Printout> printouts() {
       {"材料成本", [] { grid::FlexGrid g; return costing::buildMaterialReport(g, {}, false, false, QString(), QString()); }, "Label30", "Label18", true, "999 / 999"},
       {"材料成本廠商", [] { grid::FlexGrid g; return costing::buildMaterialReport(g, {}, true, false, QString(), QString()); }, "Label30", "Label18"},
       {"查詢報表", [] { return queries::buildFindReport({}, {}); }, "Label6", "Label7", true, "99 / 99"},
+      {"交易單樣式一", [] { return print::reports::createStyleReport(1); }, "LP202", "LP203"},
+      {"交易單樣式二", [] { return print::reports::createStyleReport(2); }, "LP202", "LP203"},
+      {"交易單樣式五", [] { return print::reports::createStyleReport(5); }, "LP202", "LP203"},
       {"報價單", [] { return print::reports::quoteDesign(); }, "L202", "Label32"},
       {"製令單", [] { return production::manufacturing::mfgOrderReport({}, {}); }},
       {"組拆單", [] { return production::manufacturing::assemblyNoteReport({}, {}); }},
