@@ -1,5 +1,7 @@
 // The integrated bank and cheque query over 100 own accounts, 1,000,000 bank rows and 200,000 cheques spread over
-// ten years, beside plain SQL reading the same rows on the same files in the same run. The target: the query takes
+// ten years, beside plain SQL reading the same rows on the same files in the same run. The rows carry a firm's
+// texts: a summary on every row (14 to 21 characters, naming the partner with an invoice, a cheque or a month, so
+// that few are alike), a remark on every third row and a statement's document on every fifth. The target: the query takes
 // at most one and a half times its plain SQL, and its peak memory stays well below what its rows would take as
 // texts.
 //
@@ -53,6 +55,29 @@ Folder* folder = nullptr;
 qint32 dateNumber(const QDate& d) { return d.year() * 10000 + d.month() * 100 + d.day(); }
 QString accountNo(int i) { return QStringLiteral("0%1-88-%2").arg(i % 10).arg(100000 + i); }
 
+// A firm's texts of bank row `i`.
+QString summaryOf(int i) {
+  const QString partner = QStringLiteral("客戶%1實業").arg(i % 500, 3, 10, QLatin1Char('0'));
+  switch (i % 4) {
+    case 0:
+      return partner + QStringLiteral(" 貨款 AB%1").arg(10000000 + i % 90000000);
+    case 1:
+      return partner + QStringLiteral(" %1月運費及加工費").arg(1 + i % 12);
+    case 2:
+      return QStringLiteral("支票兌現 票號 QK%1").arg(1000000 + i % 9000000);
+    default:
+      return partner + QStringLiteral(" 退款 第%1期").arg(1 + i % 36);
+  }
+}
+QString remarkOf(int i) {
+  return i % 3 == 0 ? QStringLiteral("發票 %1 張已寄出 %2").arg(1 + i % 9).arg(i % 7 == 0 ? QStringLiteral("掛號") : QStringLiteral("平信"))
+                    : QString();
+}
+QString documentOf(int i, qint32 date) {
+  return i % 5 == 0 ? QStringLiteral("應收款票存%1-C%2").arg(date - 19110000).arg(i % 100000, 5, 10, QLatin1Char('0'))
+                    : QString();
+}
+
 void fill() {
   Session& s = folder->current();
   db::inTransaction(*s.gConnMaster, [&](db::SaveTransaction& save) {
@@ -72,7 +97,7 @@ void fill() {
   s.gConnOther->execute(QStringLiteral("INSERT INTO 匯率表 VALUES ('2024-12-01 00:00:00', 'US$', 31.25)"));
   db::inTransaction(*s.gConnStmt, [&](db::SaveTransaction& save) {
     db::Statement st = save.prepare(QStringLiteral(
-        "INSERT INTO 銀行收支 (編號, 收付, 日期, 帳號, 銀行名, 金額, 餘額, 摘要, 備註, 入帳) VALUES (?,?,?,?,?,?,?,?,?,?)"));
+        "INSERT INTO 銀行收支 (編號, 收付, 日期, 帳號, 銀行名, 金額, 餘額, 摘要, 備註, 入帳, 單據) VALUES (?,?,?,?,?,?,?,?,?,?,?)"));
     for (int i = 0; i < kBankRows; ++i) {
       const QDate day = kFirstDay.addDays(qint64(i) * kDays / kBankRows);
       st.bind(1, QStringLiteral("%1%2").arg(dateNumber(day) - 19110000).arg(i % 1000, 3, 10, QLatin1Char('0')) +
@@ -83,9 +108,10 @@ void fill() {
       st.bind(5, QStringLiteral("銀行"));
       st.bind(6, double(i % 5000) + 0.25);
       st.bind(7, 0.0);
-      st.bind(8, QStringLiteral("貨款"));
-      st.bind(9, QString());
+      st.bind(8, summaryOf(i));
+      st.bind(9, remarkOf(i));
       st.bind(10, i % 10 == 0 ? 0 : 1);
+      st.bind(11, documentOf(i, dateNumber(day)));
       st.run();
       st.reset();
     }

@@ -8,7 +8,8 @@
 // customer's statements of the month, removes each with its voucher and gives its documents back, reads the carry
 // from the statement before, reads the customer's unbilled deliveries and returns of the period with their lines,
 // writes the statement and its lines, and stamps the documents, in the run's own batches (a commit every 100
-// customers). The plain side does the same reads and writes with plain SQL statements in the same batches. Each
+// customers). The plain side does the same reads and writes with plain SQL statements in the same batches: the
+// renewed statements with their invoiced lines, and each line written with the document line it came from. Each
 // pass reports its peak memory (peakRssMB).
 #include <benchmark/benchmark.h>
 
@@ -199,8 +200,9 @@ QString aliasOf(const db::Connection& c) { return QFileInfo(c.path()).completeBa
 class PlainRenewal {
  public:
   PlainRenewal(db::SaveTransaction& save, const QString& trade, const QString& acct)
-      : existing_(save.prepare(QStringLiteral("SELECT 編號, 入帳 FROM 應收對帳單 WHERE substr(編號, 1, 5) = ? AND "
-                                              "substr(編號, 9) = ? ORDER BY 編號 DESC"))),
+      : existing_(save.prepare(QStringLiteral("SELECT h.編號, h.入帳, d.項次, d.品項, d.發票號碼, d.來源單號, d.來源項次 FROM 應收對帳單 h "
+                                              "LEFT JOIN 應收對帳單明細 d ON d.編號 = h.編號 AND coalesce(d.發票號碼, '') <> '' "
+                                              "WHERE substr(h.編號, 1, 5) = ? AND substr(h.編號, 9) = ? ORDER BY h.編號 DESC, d.項次"))),
         reviewed_(save.prepare(QStringLiteral("SELECT 1 FROM %1.傳票 WHERE 傳票來源 = ? AND 公司編號 = ? AND "
                                               "IFNULL(覆核, '') <> '' LIMIT 1").arg(acct))),
         voucherLines_(save.prepare(QStringLiteral("DELETE FROM %1.傳票明細 WHERE 編號 IN (SELECT 編號 FROM %1.傳票 WHERE "
@@ -219,14 +221,20 @@ class PlainRenewal {
             "INSERT INTO 應收對帳單 (編號, 客戶編號, 客戶名稱, 開始日, 結束日, 上期款, 本期增加, 增加張數, 本期減少, 減少張數, "
             "稅額, 本期新增, 折讓款, 應收合計, 本期未收, 稅金計算) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"))),
         line_(save.prepare(QStringLiteral("INSERT INTO 應收對帳單明細 (編號, 項次, 日期, 單號, 品項, 數量, 單位, 單價, 小計, 稅金, "
-                                          "明細備註) VALUES (?,?,?,?,?,?,?,?,?,?,?)"))),
+                                          "發票號碼, 明細備註, 來源單號, 來源項次) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)"))),
         stampNote_(save.prepare(QStringLiteral("UPDATE %1.出貨單 SET 對帳單號 = ? WHERE 編號 = ? AND 對帳單號 = '未入帳'").arg(trade))),
         stampReturn_(save.prepare(QStringLiteral("UPDATE %1.銷退單 SET 對帳單號 = ? WHERE 編號 = ? AND 對帳單號 = '未入帳'").arg(trade))) {}
 
   void renew(const Party& p, const QString& company) {
     const QString number = QStringLiteral("1130301-") + p.code;
+    // The statements of the month, each with its invoiced lines, whose invoices the lines that come back keep.
     QStringList found;
-    run(existing_, {QStringLiteral("11303"), p.code}, [&] { found << existing_.text(0); });
+    std::vector<std::pair<QString, int>> invoiced;
+    run(existing_, {QStringLiteral("11303"), p.code}, [&] {
+      if (found.isEmpty() || found.back() != existing_.text(0)) found << existing_.text(0);
+      if (!existing_.isNull(2)) invoiced.emplace_back(existing_.text(5), int(existing_.int64(6)));
+    });
+    benchmark::DoNotOptimize(invoiced);
     for (const QString& old : found) {
       const QString source = QStringLiteral("應收對帳單:") + old;
       run(reviewed_, {source, company}, [] {});
@@ -261,10 +269,10 @@ class PlainRenewal {
         if (st.isNull(6)) return;
         const double subtotal = isReturn ? -st.real(12) : st.real(12);
         (isReturn ? lessened : added) += subtotal;
-        bind(line_, {number, ++item, first ? QVariant(st.int64(1)) : QVariant(0),
-                     first ? QVariant(QString((isReturn ? QStringLiteral("退") : QStringLiteral("銷")) + doc)) : QVariant(),
+        const QString source = (isReturn ? QStringLiteral("退") : QStringLiteral("銷")) + doc;
+        bind(line_, {number, ++item, first ? QVariant(st.int64(1)) : QVariant(0), first ? QVariant(source) : QVariant(),
                      QString(st.text(7) + QChar(0x3000) + st.text(8)), isReturn ? -st.real(9) : st.real(9), st.value(10),
-                     st.value(11), subtotal, first ? st.real(3) : 0.0, QVariant()});
+                     st.value(11), subtotal, first ? st.real(3) : 0.0, QVariant(), QVariant(), source, st.int64(17)});
         line_.run();
       });
     }
@@ -280,7 +288,8 @@ class PlainRenewal {
  private:
   static QString source(const QString& trade, const QString& table) {
     return QStringLiteral("SELECT h.編號, h.日期, h.合計, h.稅金, h.總計, coalesce(h.折扣款, 0) + coalesce(h.折讓額, 0), "
-                          "d.rowid, d.品號, d.品名, d.數量, d.單位, d.單價, d.小計, d.明細備註, 0 FROM %1.%2 h LEFT JOIN "
+                          "d.rowid, d.品號, d.品名, d.數量, d.單位, d.單價, d.小計, d.明細備註, 0, coalesce(h.折扣款, 0), "
+                          "coalesce(h.折讓額, 0), d.項次 FROM %1.%2 h LEFT JOIN "
                           "%1.%2明細 d ON d.編號 = h.編號 WHERE h.日期 BETWEEN ? AND ? AND h.對帳單號 = '未入帳' AND "
                           "h.廠商編號 = ? ORDER BY h.日期, h.編號, d.項次")
         .arg(trade, table);

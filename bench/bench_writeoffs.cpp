@@ -338,7 +338,7 @@ void BM_PlainSql_WriteOff(benchmark::State& state) {
     std::vector<QStringList> later(lines.size());
     {
       db::Statement st = s.gConnStmt->prepare(
-          QStringLiteral("SELECT 編號 FROM 應收對帳單 WHERE substr(編號, 9) = ? AND 編號 > ? ORDER BY 編號"));
+          QStringLiteral("SELECT 編號 FROM 應收對帳單 WHERE 客戶編號 = ? AND 編號 > ? ORDER BY 編號"));
       for (size_t i = 0; i < lines.size(); ++i) {
         st.reset();
         st.bind(1, lines[i].number.mid(8));

@@ -66,12 +66,23 @@ bool HoldsDocLock(int functionNumber, const QString& recordNumber) {
 }
 
 void ReleaseDocLock(int functionNumber, const QString& recordNumber) {
-  // Given up by the window whatever the file says: a row the delete cannot remove is a leftover from now on.
-  session().heldDocLocks.erase({functionNumber, recordNumber});
+  ReleaseDocLocksShown({{functionNumber, recordNumber}});
+}
+
+void ReleaseDocLocksShown(const std::vector<std::pair<int, QString>>& locks) {
+  if (locks.empty()) return;
+  // Given up by the program whatever the file says: a row the delete cannot remove is a leftover from now on.
+  for (const auto& lock : locks) session().heldDocLocks.erase(lock);
   runShowingErrors([&] {
     inSaveRun(&Session::gConnOther, {}, [&](SaveRun& run) {
-      run.execute(QStringLiteral("DELETE FROM LgFun WHERE FunNu = ? AND SNum = ? AND FCmp = ?"),
-                  {functionNumber, recordNumber, session().gComputerName});
+      db::Statement release = run.prepare(QStringLiteral("DELETE FROM LgFun WHERE FunNu = ? AND SNum = ? AND FCmp = ?"));
+      release.bind(3, session().gComputerName);
+      for (const auto& [functionNumber, recordNumber] : locks) {
+        release.reset();
+        release.bind(1, functionNumber);
+        release.bind(2, recordNumber);
+        release.run();
+      }
     });
   });
 }

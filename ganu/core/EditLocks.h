@@ -29,6 +29,9 @@ bool HoldsDocLock(int functionNumber, const QString& recordNumber);
 // Gives up this computer's lock on the record; another computer's lock, or none, is left alone without a word.
 // A database error rolls back, is shown ("錯誤") and leaves the row until this computer's exit or re-login.
 void ReleaseDocLock(int functionNumber, const QString& recordNumber);
+// ReleaseDocLock for each lock (function number, record number), in one run: a database error is shown once,
+// however many locks a run took and gives back on its way out.
+void ReleaseDocLocksShown(const std::vector<std::pair<int, QString>>& locks);
 
 // Takes, in one transaction and without a word, the locks of `recordNumbers` under one function for this computer,
 // each only where nobody holds it yet: a run over many records (the statement write-off) that leaves alone every

@@ -77,9 +77,7 @@ void unlinkSources(SaveRun& run, ConnectionMember file, const QString& table, co
               {link});
 }
 
-ConversionLocks::~ConversionLocks() {
-  for (const auto& [function, number] : held_) ReleaseDocLock(function, number);
-}
+ConversionLocks::~ConversionLocks() { ReleaseDocLocksShown(held_); }
 
 bool ConversionLocks::take(int function, const QString& number) {
   if (number.isEmpty()) return true;

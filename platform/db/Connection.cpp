@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <tuple>
 
 #include "platform/text/CodeKey.h"
 
@@ -115,8 +116,12 @@ int BusyWait::tryAgain(void* self, int count) {
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
   if (count == 0) wait->startedMs = now;  // a new wait for a lock
   if (now - wait->startedMs >= wait->limitMs) return 0;
-  QThread::usleep(1000);
+  QThread::usleep(static_cast<unsigned long>(pauseUs(count)));
   return 1;
+}
+
+int BusyWait::pauseUs(int count) {
+  return std::min(kLongestPauseUs, kFirstPauseUs * (1 + std::max(0, count) / kLooksPerStep));
 }
 
 int Connection::authorize(void* self, int action, const char* arg1, const char* arg2, const char*, const char*) {
@@ -245,8 +250,11 @@ Connection::~Connection() {
 namespace {
 // Enough for every statement a window or a save runs over and over; the rest are prepared afresh.
 constexpr size_t kReusableStatements = 96;
-// The pause between two tries of a write run's BEGIN: from longer than SQLite's longest poll of a waiting
-// connection, with room for a loaded machine's late wake-ups, up to about one try's slice.
+// How long a save run that holds some of its files waits for the next before it gives them all back: only a writer
+// that takes its files in another order than this program (and so may wait for this run in turn) holds one so long.
+constexpr int kHoldingWaitMs = 500;
+// The pause after giving way to such a writer: longer than the longest sleep of SQLite's own waiting (100 ms between
+// its polls, more on a busy machine), so that it certainly looks in while the files are free.
 constexpr int kGiveWayMinMs = 150;
 constexpr int kGiveWayMaxMs = 300;
 }  // namespace
@@ -321,7 +329,12 @@ Statement Connection::prepare(const QString& sql) {
 }
 
 namespace {
-void bindAll(Statement& statement, const Params& params) {
+// Binds every value; a statement given more or fewer values than it has places is refused before it runs, naming
+// it: a value left out would bind NULL without a word, and one too many would be lost.
+void bindAll(Statement& statement, const Params& params, const QString& sql) {
+  const int places = statement.parameterCount();
+  if (places != static_cast<int>(params.size()))
+    throw Error(SQLITE_RANGE, QStringLiteral("語句有 %1 個參數，卻給了 %2 個值：%3").arg(places).arg(params.size()).arg(sql));
   for (size_t i = 0; i < params.size(); ++i) statement.bind(static_cast<int>(i) + 1, params[i]);
 }
 }  // namespace
@@ -329,7 +342,7 @@ void bindAll(Statement& statement, const Params& params) {
 int Connection::execute(const QString& sql, const Params& params) {
   Statement statement = prepareOne(sql);
   if (!statement.stmt_) return 0;
-  bindAll(statement, params);
+  bindAll(statement, params, sql);
   return statement.run();
 }
 
@@ -349,7 +362,7 @@ void Connection::executeScript(const QString& sql) {
 Recordset Connection::query(const QString& sql, const Params& params) {
   Statement statement = prepareOne(sql);
   if (!statement.stmt_) return {};
-  bindAll(statement, params);
+  bindAll(statement, params, sql);
   // The columns are read after the first step: a statement whose tables changed since it was prepared (a kept
   // one, or one prepared over another connection's older layout) is prepared again by that step.
   bool more = statement.step();
@@ -370,7 +383,7 @@ Recordset Connection::query(const QString& sql, const Params& params) {
 QVariant Connection::scalar(const QString& sql, const Params& params) {
   Statement statement = prepareOne(sql);
   if (!statement.stmt_) return {};
-  bindAll(statement, params);
+  bindAll(statement, params, sql);
   if (!statement.step()) return {};
   QVariant value = statement.columnCount() > 0 ? statement.value(0) : QVariant();
   statement.reset();
@@ -379,33 +392,75 @@ QVariant Connection::scalar(const QString& sql, const Params& params) {
 
 void Connection::begin(bool immediate) { executeControl(immediate ? "BEGIN IMMEDIATE" : "BEGIN"); }
 
+std::vector<QString> Connection::writeOrder() const {
+  struct File {
+    QString name;  // the file's own name, alike on every workstation whatever the folder is mounted as
+    QString path;
+    QString schema;
+  };
+  std::vector<File> files;
+  for (int i = 0;; ++i) {
+    const char* schema = sqlite3_db_name(db_, i);
+    if (!schema) break;
+    const char* file = sqlite3_db_filename(db_, schema);
+    // The temporary schema and files opened for reading only take no write lock.
+    if (!file || !*file || sqlite3_db_readonly(db_, schema) == 1) continue;
+    const QString path = QString::fromUtf8(file);
+    files.push_back({QFileInfo(path).fileName(), path, QString::fromUtf8(schema)});
+  }
+  std::sort(files.begin(), files.end(),
+            [](const File& a, const File& b) { return std::tie(a.name, a.path) < std::tie(b.name, b.path); });
+  std::vector<QString> order;
+  order.reserve(files.size());
+  for (File& f : files) order.push_back(std::move(f.schema));
+  return order;
+}
+
 void Connection::beginWrite() {
+  // A run over several files takes their write locks one after the other. Two runs that took them in different
+  // orders could each hold one and wait for the other's until one of them failed; so every run takes its files in
+  // one order (by the files' names, see writeOrder), and a run waiting for its next file waits only for a run that
+  // is further on and never waits for it. It then waits for each file as long as a writer of one file does, looking
+  // in as often. A run of one file simply begins with BEGIN IMMEDIATE.
+  // Only a writer outside this order (another program) can hold a file this run waits for while it waits for one
+  // this run holds: when the next file stays taken for long, the run gives back what it took, pauses so that such a
+  // writer certainly finds the files free, and starts again. A take that SQLite refuses without waiting at all is
+  // tried again after a moment. All of this until the busy timeout in force has passed.
   const qint64 timeoutMs = std::max(0, busyTimeoutMs_);
-  // SQLite takes the write locks of the files one after the other, main first. Two runs that name the same files
-  // in another order each hold one and wait for the other's: SQLite's waiting would end that only when the
-  // timeout has passed, and then fail one of them. So each try waits a short while only, gives back what it took
-  // when it fails, and the next try comes after a pause of random length; the tries go on until the timeout in
-  // force has passed. A BEGIN that SQLite refuses without waiting at all is tried again the same way.
-  // The pause is longer than the longest sleep of SQLite's own waiting (100 ms between its polls, more on a busy
-  // machine), so a workstation waiting for the lock this run gave back certainly looks in while it is free.
-  busyWait_.limitMs = static_cast<int>(std::min<qint64>(timeoutMs, 250));
+  const std::vector<QString> files = writeOrder();
   QElapsedTimer waited;
   waited.start();
-  try {
-    for (;;) {
-      try {
+  const auto left = [&] { return static_cast<int>(std::max<qint64>(0, timeoutMs - waited.elapsed())); };
+  struct LimitBack {  // the limit goes back to the timeout on every way out
+    BusyWait& wait;
+    int limitMs;
+    ~LimitBack() { wait.limitMs = limitMs; }
+  } limitBack{busyWait_, static_cast<int>(timeoutMs)};
+  for (;;) {
+    bool holding = false;
+    try {
+      if (files.size() <= 1) {
+        busyWait_.limitMs = left();
         begin(true);
-        break;
-      } catch (const Error& e) {
-        if (e.kind() != ErrorKind::Busy || inTransaction() || waited.elapsed() >= timeoutMs) throw;
+        return;
       }
-      QThread::msleep(QRandomGenerator::global()->bounded(kGiveWayMinMs, kGiveWayMaxMs));
+      begin(false);
+      for (const QString& schema : files) {
+        busyWait_.limitMs = holding ? std::min(left(), kHoldingWaitMs) : left();
+        // A write statement that changes nothing: it takes the file's write lock and no other.
+        execute(QStringLiteral("PRAGMA ") + quoteId(schema) + QStringLiteral(".incremental_vacuum(1)"));
+        holding = true;
+      }
+      return;
+    } catch (const Error& e) {
+      if (inTransaction()) rollback();  // gives back the files taken
+      if (e.kind() != ErrorKind::Busy || waited.elapsed() >= timeoutMs) throw;
     }
-  } catch (...) {
-    busyWait_.limitMs = static_cast<int>(timeoutMs);
-    throw;
+    if (holding)
+      QThread::msleep(QRandomGenerator::global()->bounded(kGiveWayMinMs, kGiveWayMaxMs));
+    else
+      QThread::usleep(static_cast<unsigned long>(BusyWait::kFirstPauseUs));
   }
-  busyWait_.limitMs = static_cast<int>(timeoutMs);
 }
 
 void Connection::commit() { executeControl("COMMIT"); }

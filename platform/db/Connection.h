@@ -20,14 +20,20 @@ class SaveTransaction;
 // Waiting for a file another workstation holds. SQLite's own waiting looks in at growing steps, up to 100 ms apart:
 // a workstation that commits one short transaction after another (taking edit locks one by one, a run of small
 // saves) holds its file almost all the time, and a reader looking in so seldom nearly never finds the moment between
-// two commits, so that it fails after its whole timeout. This one looks in every millisecond until the limit.
+// two commits, so that it fails after its whole timeout. This one looks in every millisecond at first; a wait that
+// goes on looks in a little less often (at most kLongestPauseUs apart), since each look wakes the process.
 struct BusyWait {
+  static constexpr int kFirstPauseUs = 1000;
+  static constexpr int kLongestPauseUs = 4000;
+  static constexpr int kLooksPerStep = 16;  // looks at each pause before the next is longer
   int limitMs = 5000;
   qint64 startedMs = 0;
   // Installs the wait on a handle; `wait` must outlive the handle or be installed again on it.
   static void installOn(sqlite3* db, BusyWait* wait);
   // SQLite's busy handler: 1 to try again, 0 to give up with SQLITE_BUSY.
   static int tryAgain(void* self, int count);
+  // The pause before look `count` + 1 of one wait.
+  static int pauseUs(int count);
 };
 
 // Values bound to a statement's "?" placeholders, in order. A null QVariant binds NULL; bool binds 0/1;
@@ -142,9 +148,11 @@ class Connection {
   Connection(sqlite3* db, QString path, Options options);
   // Only SaveTransaction and ReadTransaction begin and end transactions.
   void begin(bool immediate = false);
-  // BEGIN IMMEDIATE for a save run, waiting for the write locks of every file as long as the busy timeout in force
-  // allows, also where SQLite's own waiting would give up early (see the definition).
+  // Begins a save run holding the write locks of every file on the connection, waiting for them as long as the
+  // busy timeout in force allows (see the definition).
   void beginWrite();
+  // The files a save run locks (their schema names), in the one order every run of every workstation takes them.
+  std::vector<QString> writeOrder() const;
   void commit();
   void rollback();
   // Runs transaction-control text on behalf of SaveTransaction and ReadTransaction.
@@ -175,7 +183,7 @@ class Connection {
   QStringList runAttachments() const;
   Options options_;
   int busyTimeoutMs_;
-  BusyWait busyWait_;  // its limit is the timeout, or a write run's shorter slice while it tries its BEGIN
+  BusyWait busyWait_;  // its limit is the timeout, or what is left of it while a save run takes its files
   bool allowControl_ = false;
   bool preparing_ = false;  // the program's own text is being prepared (not SQLite's internal statements)
   // Prepares one statement; null when the text holds no statement. Throws when a second statement follows.

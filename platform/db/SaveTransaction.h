@@ -9,11 +9,11 @@
 namespace db {
 
 // One save, delete or posting run: a transaction on the connection of the file the save starts from, with the
-// other files it writes attached to that connection, so that SQLite commits all of them or none. Begun with
-// BEGIN IMMEDIATE, which waits for the write locks of all its files as long as the connection's busy timeout
-// allows (Connection::beginWrite: another workstation's save that holds one of them and waits for another never
-// makes either fail). Not committed when it goes out of scope: everything is rolled back. At most ten files can be
-// attached.
+// other files it writes attached to that connection, so that SQLite commits all of them or none. Begun holding the
+// write locks of all its files, which it waits for as long as the connection's busy timeout allows
+// (Connection::beginWrite: every run takes its files in one order, so that two saves over the same files never
+// wait for each other). Not committed when it goes out of scope: everything is rolled back. At most ten files can
+// be attached.
 //
 // The attachments stay on the connection after the run, so that the next save of the same files neither attaches
 // them again nor starts with a cold page cache. A run begins with exactly the files it names: an attachment left

@@ -56,6 +56,8 @@ void Statement::release() noexcept {
   stmt_ = nullptr;
 }
 
+int Statement::parameterCount() const { return sqlite3_bind_parameter_count(stmt_); }
+
 void Statement::bindNull(int index) { check(stmt_, sqlite3_bind_null(stmt_, index)); }
 
 void Statement::bind(int index, qint64 value) { check(stmt_, sqlite3_bind_int64(stmt_, index, value)); }
@@ -177,6 +179,16 @@ double Statement::real(int column) const { return sqlite3_column_double(stmt_, c
 QString Statement::text(int column) const {
   const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
   return QString::fromUtf8(p, sqlite3_column_bytes(stmt_, column));
+}
+
+void Statement::readText(int column, QString& into) const {
+  const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+  const int bytes = sqlite3_column_bytes(stmt_, column);
+  // A UTF-8 text of n bytes is at most n UTF-16 units.
+  into.resize(bytes);
+  QStringDecoder toUtf16(QStringDecoder::Utf8);
+  const QChar* end = toUtf16.appendToBuffer(into.data(), QByteArrayView(p, bytes));
+  into.truncate(end - into.constData());
 }
 
 QVariant Statement::value(int column) const {

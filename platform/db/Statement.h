@@ -25,6 +25,8 @@ class Statement {
   void bind(int index, const QString& value);
   void bind(int index, const QVariant& value);
   void clearBindings();
+  // The number of places for values the statement has (the largest "?NNN" where the text numbers them).
+  int parameterCount() const;
 
   // Steps once: true when a row is available, false when the statement is done. Throws db::Error on failure.
   bool step();
@@ -41,6 +43,9 @@ class Statement {
   qint64 int64(int column) const;
   double real(int column) const;
   QString text(int column) const;
+  // The column's text into `into`, which keeps its buffer from one row to the next: a loop over a long listing
+  // reads its texts without a buffer of its own for each. Null reads as the empty text.
+  void readText(int column, QString& into) const;
   QVariant value(int column) const;
 
  private:

@@ -1,6 +1,7 @@
 #include "ganu/finance/banks/IntegratedQuery.h"
 
 #include <QHash>
+#include <deque>
 #include <map>
 #include <memory>
 
@@ -26,50 +27,49 @@ QString placeholders(qsizetype count) {
 
 QString textOf(const db::Statement& st, int col) { return st.isNull(col) ? QString() : st.text(col); }
 
-// The summaries, remarks and documents of the period's rows, each distinct text once and shared by every
-// account's rows; index 0 is the empty text.
-using LedgerTexts = std::vector<QString>;
+// The numbers, summaries, remarks and documents of the period's rows, shared by every account's rows, as the
+// journal keeps its lines' texts: each text as read, one after another in one run of characters, a row holding
+// only its place; a text the same as the row before's (of the same account, whose rows come one after another)
+// shares that one's place. No table of distinct texts: a firm's summaries seldom repeat, and a long listing then
+// costs their characters and a place each.
+struct LedgerTexts {
+  text::TextPlaces numbers, summaries, remarks, documents;
+  void done() {
+    for (text::TextPlaces* t : {&numbers, &summaries, &remarks, &documents}) t->done();
+  }
+};
 
-// An account's entered rows as the query keeps them, each formed into a LedgerEntry when read.
+// An account's entered rows as the query keeps them, each formed into a LedgerEntry when read. The rows are kept
+// in blocks, so that a long ledger grows without copying what it holds.
 class LedgerEntryMaker : public LedgerEntries::Maker {
  public:
-  explicit LedgerEntryMaker(std::shared_ptr<const LedgerTexts> texts) : texts_(std::move(texts)) {}
+  explicit LedgerEntryMaker(std::shared_ptr<LedgerTexts> texts) : texts_(std::move(texts)) {}
 
   size_t count() const override { return rows_.size(); }
   void make(size_t index, LedgerEntry& e) const override {
     const Row& row = rows_[index];
-    e.number.resize(0);
-    e.number.append(numbers_.constData() + row.numberAt, row.numberLength);
+    const LedgerTexts& texts = *texts_;
+    e.number = texts.numbers[row.number];
     e.date = row.date;
     e.deposit = row.deposit;
     e.amount = row.amount;
     e.balance = row.balance;
-    const LedgerTexts& texts = *texts_;
-    e.summary = texts[row.summary];
-    e.remark = texts[row.remark];
-    e.document = texts[row.document];
+    e.summary = texts.summaries[row.summary];
+    e.remark = texts.remarks[row.remark];
+    e.document = texts.documents[row.document];
   }
 
-  // A row as read, in the account's own currency; its texts as indexes into the shared texts.
-  void add(const QString& number, qint32 date, bool deposit, double amount, quint32 summary, quint32 remark,
-           quint32 document) {
-    Row& row = rows_.emplace_back();
-    row.numberAt = quint32(numbers_.size());
-    row.numberLength = quint16(number.size());
-    numbers_ += number;
-    row.date = date;
-    row.deposit = deposit;
-    row.amount = amount;
-    row.summary = summary;
-    row.remark = remark;
-    row.document = document;
+  // A row as read, in the account's own currency.
+  void add(const QString& number, qint32 date, bool deposit, double amount, const QString& summary,
+           const QString& remark, const QString& document) {
+    LedgerTexts& texts = *texts_;
+    rows_.push_back({amount, 0, date, texts.numbers.once(number), texts.summaries.kept(summary),
+                     texts.remarks.kept(remark), texts.documents.kept(document), deposit});
   }
 
   // Once every row is read: the balance after each row runs from `opening` in the account's own currency, then
   // amount and balance are converted at `rate`.
   void finish(double opening, double rate) {
-    rows_.shrink_to_fit();
-    numbers_.squeeze();
     double balance = opening;
     for (Row& row : rows_) {
       balance += row.deposit ? row.amount : -row.amount;
@@ -80,17 +80,14 @@ class LedgerEntryMaker : public LedgerEntries::Maker {
 
  private:
   struct Row {
-    qint32 date = 0;
-    quint32 numberAt = 0;  // the number's first character in numbers_
-    quint32 summary = 0, remark = 0, document = 0;  // indexes into texts_
-    quint16 numberLength = 0;
-    bool deposit = false;
     double amount = 0;
     double balance = 0;
+    qint32 date = 0;
+    quint32 number = 0, summary = 0, remark = 0, document = 0;  // places in the texts
+    bool deposit = false;
   };
-  std::vector<Row> rows_;
-  QString numbers_;
-  std::shared_ptr<const LedgerTexts> texts_;
+  std::deque<Row> rows_;
+  std::shared_ptr<LedgerTexts> texts_;
 };
 
 }  // namespace
@@ -169,19 +166,10 @@ std::vector<AccountLedger> ReadBankLedgers(const QueryFilter& filter) {
     int i = bindNumbers(st);
     st.bind(i++, qint64(filter.from));
     st.bind(i, qint64(filter.to));
-    // The rows come account by account: the owner is looked up once per account. Summaries, remarks and
-    // documents repeat from row to row: each distinct text is kept once, shared by every account's rows.
-    auto texts = std::make_shared<LedgerTexts>(1);
-    QHash<QString, quint32> textIndex;
-    const auto indexOf = [&](const QString& text) -> quint32 {
-      if (text.isEmpty()) return 0;
-      auto it = textIndex.constFind(text);
-      if (it == textIndex.cend()) {
-        it = textIndex.insert(text, quint32(texts->size()));
-        texts->push_back(text);
-      }
-      return *it;
-    };
+    // The rows come account by account: the owner is looked up once per account. Each row's texts are read into
+    // the same four strings, which the texts copy from.
+    auto texts = std::make_shared<LedgerTexts>();
+    QString entryNumber, summary, remark, document;
     QString lastNumber;
     AccountLedger* a = nullptr;
     LedgerEntryMaker* rows = nullptr;
@@ -201,10 +189,14 @@ std::vector<AccountLedger> ReadBankLedgers(const QueryFilter& filter) {
       if (!a) continue;
       const bool deposit = textOf(st, 3) == kDeposit;
       const double amount = st.real(4);
-      rows->add(textOf(st, 1), qint32(st.int64(2)), deposit, amount, indexOf(textOf(st, 5)), indexOf(textOf(st, 6)),
-                indexOf(textOf(st, 7)));
+      st.readText(1, entryNumber);
+      st.readText(5, summary);
+      st.readText(6, remark);
+      st.readText(7, document);
+      rows->add(entryNumber, qint32(st.int64(2)), deposit, amount, summary, remark, document);
       (deposit ? a->deposits : a->withdrawals) += amount;
     }
+    texts->done();
   } else {
     db::Statement st = statements.prepare(
         QStringLiteral("SELECT 帳號, SUM(CASE WHEN 收付 = ? THEN 金額 ELSE 0 END), SUM(CASE WHEN 收付 = ? THEN 0 ELSE 金額 END) "
@@ -257,8 +249,10 @@ ChequeList ReadCheques(const QueryFilter& filter, bool receivable) {
   if (!filter.accountNo.isEmpty()) st.bind(i++, filter.accountNo);
   if (!filter.partner.isEmpty()) st.bind(i++, filter.partner);
   ChequeList list;
-  // Partners, accounts, banks and remarks repeat from cheque to cheque: each distinct text is kept once.
-  text::TextPool pool;
+  // Partners, accounts, banks and remarks repeat from cheque to cheque: each distinct text is kept once, and the
+  // cheques share it.
+  text::TextPlaces texts;
+  const auto pool = [&](const QString& text) { return texts[texts.pooled(text)]; };
   while (st.step()) {
     Cheque c;
     c.number = textOf(st, 0);

@@ -40,8 +40,9 @@ struct LedgerEntry {
 };
 
 // The entered rows of one account's ledger, in date order. A ten-year ledger lists about a million rows: its
-// maker keeps each compact (its number's characters in one shared run, its summary, remark and document as indexes
-// into the query's texts, each distinct text kept once) and forms it as a LedgerEntry when read.
+// maker keeps each compact (its number, summary, remark and document as places in runs of characters shared by
+// the query's accounts, a text the same as the row before's sharing its place) and forms it as a LedgerEntry when
+// read.
 using LedgerEntries = grid::Listing<LedgerEntry>;
 
 struct AccountLedger {

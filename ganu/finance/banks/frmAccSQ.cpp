@@ -539,7 +539,7 @@ void frmAccSQ::fillDueDaySummary(const QueryFilter& f) {
   for (int i = 0; i < 3; ++i) fa4->setTextMatrix(r, DReceivable + i, whole(sums[i]));
   setBack(fa4, r, DDate, DNet, kGrandBack);
   fa4->setRedraw(true);
-  Lab[0]->setText(text::numberText(sums[2]));
+  chequeBalance->setText(text::numberText(sums[2]));
   recalcBalanceFigures();
 }
 
@@ -550,8 +550,8 @@ void frmAccSQ::recalcBalanceFigures() {
   for (int r = 1; r < last; ++r)
     if (fa5->CellChecked(r, STick)) sum += fa5->ValueMatrix(r, SBalance);
   fa5->setTextMatrix(last, SBalance, money(sum));
-  Lab[1]->setText(plain(sum));
-  Lab[2]->setText(plain(text::readNumber(Lab[1]->text()) + text::readNumber(Lab[0]->text())));
+  bankBalance->setText(plain(sum));
+  estimatedBalance->setText(plain(text::readNumber(bankBalance->text()) + text::readNumber(chequeBalance->text())));
 }
 
 // --- Printing ----------------------------------------------------------------------------------------------------
@@ -606,7 +606,9 @@ std::vector<CombinedPrintRow> frmAccSQ::combinedPrintRows() const {
   return rows;
 }
 
-BalanceFigures frmAccSQ::figures() const { return {Lab[0]->text(), Lab[1]->text(), Lab[2]->text()}; }
+BalanceFigures frmAccSQ::figures() const {
+  return {chequeBalance->text(), bankBalance->text(), estimatedBalance->text()};
+}
 
 void frmAccSQ::printReport() {
   records::PrintRequest request;

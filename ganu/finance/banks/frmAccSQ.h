@@ -66,7 +66,11 @@ class frmAccSQ : public QWidget {
   grid::FlexGrid* fa3 = nullptr;
   grid::FlexGrid* fa4 = nullptr;
   grid::FlexGrid* fa5 = nullptr;
-  std::array<QLabel*, 3> Lab{};  // 票據餘額, 銀行存款餘額, 估價差額
+  std::array<QLabel*, 3> Lab{};
+  // Lab's figures by what they show.
+  QLabel*& chequeBalance{Lab[0]};      // 票據餘額: the due days' net
+  QLabel*& bankBalance{Lab[1]};        // 銀行存款餘額: the ticked accounts' balances
+  QLabel*& estimatedBalance{Lab[2]};   // 估價差額: the two together
 
   // The filter as the controls hold it; nothing (after the date message, the box taking the focus) when a period
   // box holds no date.

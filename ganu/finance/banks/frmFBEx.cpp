@@ -95,12 +95,12 @@ void frmFBEx::buildForm() {
   int y = 300;
   label(QStringLiteral("Label_No"), "編號：", left, y);
   QLineEdit* number = box(0, boxLeft, y, 1500);
-  Op[0] = placeChild<QRadioButton>(f, QStringLiteral("Op0"), twips(2900, y, 1500, 330), QStringLiteral("收款(轉入)"));
-  Op[1] = placeChild<QRadioButton>(f, QStringLiteral("Op1"), twips(4500, y, 1500, 330), QStringLiteral("付款(轉出)"));
+  receivesOption = placeChild<QRadioButton>(f, QStringLiteral("Op0"), twips(2900, y, 1500, 330), QStringLiteral("收款(轉入)"));
+  paysOption = placeChild<QRadioButton>(f, QStringLiteral("Op1"), twips(4500, y, 1500, 330), QStringLiteral("付款(轉出)"));
   OpGroup = new QButtonGroup(this);
-  OpGroup->addButton(Op[0], 0);
-  OpGroup->addButton(Op[1], 1);
-  Op[0]->setChecked(true);
+  OpGroup->addButton(receivesOption, 0);
+  OpGroup->addButton(paysOption, 1);
+  receivesOption->setChecked(true);
   Chk2 = placeChild<QCheckBox>(f, QStringLiteral("Chk2"), twips(10500, y, 1200, 330), QStringLiteral("入帳"));
 
   y = 720;
@@ -155,7 +155,7 @@ void frmFBEx::buildForm() {
   Txt9->setTabChangesFocus(true);
 
   // Tab walks the frame as it reads; the two ticks come last.
-  const std::vector<QWidget*> tabs = {Op[0],      Op[1],   number,        MBox_Imp0, Cmd_Date0,  firstAccount, Command4,
+  const std::vector<QWidget*> tabs = {receivesOption, paysOption, number,        MBox_Imp0, Cmd_Date0,  firstAccount, Command4,
                                       firstBank,  Command2, amount,       balance,   secondAccount, Command1,
                                       secondBank, Command3, fee,          summary,   Txt9,       Chk,          Chk2};
   for (size_t i = 0; i + 1 < tabs.size(); ++i) setTabOrder(tabs[i], tabs[i + 1]);
@@ -229,7 +229,7 @@ void frmFBEx::prepareWindow() {
   MBox_Imp0->setInputMask(DateInputMask(session().gDateMask));
 }
 
-bool frmFBEx::firstReceives() const { return Op[0]->isChecked(); }
+bool frmFBEx::firstReceives() const { return receivesOption->isChecked(); }
 
 void frmFBEx::showDirection() {
   const bool receives = firstReceives();
@@ -269,7 +269,7 @@ Transfer frmFBEx::formTransfer() const {
 void frmFBEx::showTransfer(const Transfer& t) {
   const records::FieldMap& f = *fieldMap();
   f.setText(QStringLiteral("編號"), t.number);
-  Op[t.firstReceives() ? 0 : 1]->setChecked(true);
+  (t.firstReceives() ? receivesOption : paysOption)->setChecked(true);
   showDirection();
   f.setText(kFirstAccount, t.first.accountNo);
   f.setText(kFirstBank, t.first.bankName);
@@ -293,7 +293,7 @@ void frmFBEx::prepareNewRecord() {
   Lab->setText(QStringLiteral("0"));
   fieldMap()->setText(QStringLiteral("金額"), QStringLiteral("0"));
   fieldMap()->setText(QStringLiteral("餘額"), QStringLiteral("0"));
-  Op[0]->setChecked(true);
+  receivesOption->setChecked(true);
   showDirection();
 }
 

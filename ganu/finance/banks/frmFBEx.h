@@ -41,7 +41,9 @@ class frmFBEx : public records::RecordWindow {
   QPlainTextEdit* Txt9 = nullptr;
   QLineEdit* MBox_Imp0 = nullptr;  // date
   QPushButton* Cmd_Date0 = nullptr;
-  std::array<QRadioButton*, 2> Op{};  // "收款(轉入)", "付款(轉出)"
+  std::array<QRadioButton*, 2> Op{};
+  QRadioButton*& receivesOption{Op[0]};  // "收款(轉入)": the first account receives
+  QRadioButton*& paysOption{Op[1]};      // "付款(轉出)"
   QButtonGroup* OpGroup = nullptr;
   QCheckBox* Chk2 = nullptr;  // 入帳
   QCheckBox* Chk = nullptr;   // 自動拋轉傳票
@@ -57,7 +59,6 @@ class frmFBEx : public records::RecordWindow {
  protected:
   void buildForm() override;
   void prepareWindow() override;
-  QLineEdit* numberBox() const override { return Txt[0]; }
   QString proposeNumber() override;
   void prepareNewRecord() override;
   void clearForm() override;

@@ -77,12 +77,12 @@ void frmFBkPR::buildForm() {
   MBox_Imp0 = placeChild<QLineEdit>(Frame3, QStringLiteral("MBox_Imp0"), twips(3780, 330, 1500, 330));
   Cmd_Date0 = dots(QStringLiteral("Cmd_Date0"), 5310, 330);
 
-  Op[0] = placeChild<QRadioButton>(Frame3, QStringLiteral("Op0"), twips(1020, 750, 1700, 330), u("收款(存入)"));
-  Op[1] = placeChild<QRadioButton>(Frame3, QStringLiteral("Op1"), twips(2820, 750, 1700, 330), u("付款(提出)"));
+  depositOption = placeChild<QRadioButton>(Frame3, QStringLiteral("Op0"), twips(1020, 750, 1700, 330), u("收款(存入)"));
+  withdrawalOption = placeChild<QRadioButton>(Frame3, QStringLiteral("Op1"), twips(2820, 750, 1700, 330), u("付款(提出)"));
   direction = new QButtonGroup(this);
-  direction->addButton(Op[0], 0);
-  direction->addButton(Op[1], 1);
-  Op[0]->setChecked(true);
+  direction->addButton(depositOption, 0);
+  direction->addButton(withdrawalOption, 1);
+  depositOption->setChecked(true);
 
   label(QStringLiteral("Label2"), 120, 1170, 900, "帳號：");
   QLineEdit* account = box(1, 1020, 1170, 2400);
@@ -138,7 +138,7 @@ void frmFBkPR::buildForm() {
   setFieldMap(fields);
 
   // Typing order: the date, the direction, the account to the remark, the ticks, the currency and its rate.
-  QWidget* order[] = {MBox_Imp0, Op[0], Op[1], account, Command4, bank, amount, balance, Comb1, rate, Command1,
+  QWidget* order[] = {MBox_Imp0, depositOption, withdrawalOption, account, Command4, bank, amount, balance, Comb1, rate, Command1,
                       summary,   Command2, Memo, Chk2, Chk};
   for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
   setTabOrder(Chk, TxtFind);
@@ -176,7 +176,7 @@ void frmFBkPR::showRecord() {
   RecordWindow::showRecord();
   const db::Snapshot& row = records();
   const bool deposit = NzStr(row.value(QStringLiteral("收付"))) == kDeposit;
-  Op[deposit ? 0 : 1]->setChecked(true);
+  (deposit ? depositOption : withdrawalOption)->setChecked(true);
   lookedUpAccount_ = NzStr(row.value(QStringLiteral("帳號")));
   const QString document = NzStr(row.value(QStringLiteral("單據")));
   LabCS->setText(document.isEmpty() ? QString() : QStringLiteral("轉單：") + document);
@@ -198,7 +198,7 @@ BankRow frmFBkPR::shownEntry() const {
   const records::FieldMap& f = *fieldMap();
   BankRow e;
   e.number = f.text(QStringLiteral("編號"));
-  e.direction = Op[0]->isChecked() ? kDeposit : kWithdrawal;
+  e.direction = depositOption->isChecked() ? kDeposit : kWithdrawal;
   e.date = DateStrToLong(MBox_Imp0->text());
   e.accountNo = f.text(QStringLiteral("帳號"));
   e.bankName = f.text(QStringLiteral("銀行名"));
@@ -221,7 +221,7 @@ void frmFBkPR::recomputeBalance() {
   if (!editing() || filling_) return;
   const double amount = numberIn(fieldMap()->text(QStringLiteral("金額")));
   fieldMap()->setText(QStringLiteral("餘額"),
-                      text::numberText(balanceBefore() + signedAmount(Op[0]->isChecked() ? kDeposit : kWithdrawal, amount)));
+                      text::numberText(balanceBefore() + signedAmount(depositOption->isChecked() ? kDeposit : kWithdrawal, amount)));
 }
 
 bool frmFBkPR::enteredNow() const {

@@ -39,7 +39,9 @@ class frmFBkPR : public records::RecordWindow {
   QPlainTextEdit* Memo = nullptr;    // 備註
   QLineEdit* MBox_Imp0 = nullptr;    // 日期
   QPushButton* Cmd_Date0 = nullptr;
-  std::array<QRadioButton*, 2> Op{};  // 收款(存入), 付款(提出)
+  std::array<QRadioButton*, 2> Op{};
+  QRadioButton*& depositOption{Op[0]};     // 收款(存入)
+  QRadioButton*& withdrawalOption{Op[1]};  // 付款(提出)
   QButtonGroup* direction = nullptr;
   QLabel* Lab = nullptr;    // the balance before the entry
   QLabel* LabCS = nullptr;  // "轉單：" + 單據

@@ -63,17 +63,15 @@ class ChequeLocks {
   ChequeLocks() = default;
   ChequeLocks(const ChequeLocks&) = delete;
   ChequeLocks& operator=(const ChequeLocks&) = delete;
-  ~ChequeLocks() {
-    for (const QString& n : held_) ReleaseDocLock(kFunctionItem, n);
-  }
+  ~ChequeLocks() { ReleaseDocLocksShown(held_); }
   bool take(const QString& number) {
     if (!AcquireDocLock(kFunctionItem, number)) return false;
-    held_ << number;
+    held_.emplace_back(kFunctionItem, number);
     return true;
   }
 
  private:
-  QStringList held_;
+  std::vector<std::pair<int, QString>> held_;
 };
 
 // Reads the stored cheque inside the run for a void or a delete: gone meanwhile is the row-changed error, cashed

@@ -35,6 +35,7 @@
 #include "ganu/records/RecordPrint.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/HalfWidth.h"
 #include "platform/text/Literal.h"
 
 namespace ganu::finance::cheques {
@@ -219,7 +220,7 @@ Cheque frmFBill::chequeOnForm() const {
   c.depositAccount = f->text(u("存提帳號"));
   c.amount = f->value(u("金額")).toDouble();
   c.balance = f->value(u("餘額")).toDouble();
-  c.chequeNo = f->text(u("票據號碼")).trimmed();
+  c.chequeNo = text::typedCode(f->text(u("票據號碼")));
   c.chequeAccount = f->text(u("票據帳號"));
   c.payingBank = f->text(u("付款行庫"));
   c.voided = !Pxt->text().isEmpty();
@@ -282,9 +283,10 @@ bool frmFBill::validateSave() {
     numberBox()->setFocus();
     return false;
   }
-  // A cheque number is kept without blanks around it, so that "KB200 " and "KB200" are one number.
-  if (QLineEdit* chequeNo = fieldMap()->box(u("票據號碼")); chequeNo->text() != chequeNo->text().trimmed())
-    chequeNo->setText(chequeNo->text().trimmed());
+  // A cheque number is kept as typed in half-width and without blanks around it, so that "KB200 ", "ＫＢ２００"
+  // and "KB200" are one number.
+  if (QLineEdit* chequeNo = fieldMap()->box(u("票據號碼")); chequeNo->text() != text::typedCode(chequeNo->text()))
+    chequeNo->setText(text::typedCode(chequeNo->text()));
   const Cheque cheque = chequeOnForm();
   // A cashing with no account to book into would mark the cheque cashed while no money moves.
   if (Chk2->isChecked() && !cheque.voided) {

@@ -60,7 +60,6 @@ class frmFBill : public records::RecordWindow {
 
  protected:
   void buildForm() override;
-  QLineEdit* numberBox() const override { return Txt[0]; }
   void prepareWindow() override;
   bool validateSave() override;
   QString proposeNumber() override;

@@ -14,6 +14,7 @@
 #include "ganu/core/WindowParts.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/HalfWidth.h"
 #include "platform/text/Literal.h"
 #include "platform/text/Numbers.h"
 
@@ -93,7 +94,7 @@ frmFBillSet::frmFBillSet(bool pick, QWidget* parent) : QDialog(parent), pick_(pi
 void frmFBillSet::loadList() {
   try {
     const int limit = static_cast<int>(std::min(1e6, std::max(0.0, text::readNumber(Combo1->currentText()))));
-    const std::vector<StockNumber> list = ListStockNumbers(pick_, Txt->text(), limit);
+    const std::vector<StockNumber> list = ListStockNumbers(pick_, text::typedCode(Txt->text()), limit);
     fa->setRedraw(false);
     fa->Clear();
     fa->setFixedRows(1);
@@ -130,7 +131,7 @@ void frmFBillSet::loadList() {
 
 void frmFBillSet::addRange() {
   try {
-    if (AddNumberRange({Txt->text(), Txt1->text(), Txt2->text()})) loadList();
+    if (AddNumberRange({text::typedCode(Txt->text()), text::typedCode(Txt1->text()), text::typedCode(Txt2->text())})) loadList();
   } catch (const std::exception& e) {
     showError(e, u(","), QString());
   }

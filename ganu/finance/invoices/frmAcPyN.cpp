@@ -31,6 +31,7 @@
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
 #include "platform/text/CodeKey.h"
+#include "platform/text/HalfWidth.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::finance::invoices {
@@ -169,7 +170,6 @@ void frmAcPyN::buildForm() {
   Txt11 = placeChild<QPlainTextEdit>(Frame3, QStringLiteral("Txt11"), twips(820, 1260, 4800, 560));
   label3("備註：", 5800, 1260, 700);
   Txt18 = placeChild<QPlainTextEdit>(Frame3, QStringLiteral("Txt18"), twips(6500, 1260, 5200, 560));
-  for (int i : {14, 15, 16, 17}) Txt[size_t(i)]->setAlignment(Qt::AlignRight);
   placeLineGrid(QRect(120, 300, 11580, 3300));
   placeFindBox(8800, 9900, 90, 2000);
 
@@ -183,6 +183,11 @@ void frmAcPyN::buildForm() {
   };
   const auto number = [&](const char16_t* column, int box) {
     fields->add(Field(QString::fromUtf16(column), Txt[size_t(box)], FieldKind::Number));
+  };
+  // An amount, right-aligned as the amounts are.
+  const auto amount = [&](const char16_t* column, int box) {
+    number(column, box);
+    Txt[size_t(box)]->setAlignment(Qt::AlignRight);
   };
   text(u"編號", 0);
   fields->add(Field(QStringLiteral("日期"), MBox_Imp0, FieldKind::Date));
@@ -200,10 +205,10 @@ void frmAcPyN::buildForm() {
   fields->add(Field(QStringLiteral("標頭"), Txt11));
   text(u"單據", 12, FieldAccess::Locked);
   text(u"單號", 13, FieldAccess::Locked);
-  number(u"折讓額", 14);
-  number(u"銷售額", 15);
-  number(u"營業稅", 16);
-  number(u"總計", 17);
+  amount(u"折讓額", 14);
+  amount(u"銷售額", 15);
+  amount(u"營業稅", 16);
+  amount(u"總計", 17);
   fields->add(Field(QStringLiteral("備註"), Txt18));
   fields->add(Field(QStringLiteral("作廢"), Chk0, FieldKind::Flag));
   setFieldMap(fields);
@@ -286,8 +291,8 @@ void frmAcPyN::layoutGrid() {
 // --- The record -------------------------------------------------------------------------------------------------
 
 InvoiceTax frmAcPyN::taxKind() const {
-  if (Op[0]->isChecked()) return InvoiceTax::Taxable;
-  if (Op[1]->isChecked()) return InvoiceTax::ZeroRated;
+  if (taxableOption->isChecked()) return InvoiceTax::Taxable;
+  if (zeroRatedOption->isChecked()) return InvoiceTax::ZeroRated;
   return InvoiceTax::Exempt;
 }
 
@@ -346,7 +351,7 @@ void frmAcPyN::RecalcInvoiceAmounts() {
 
 void frmAcPyN::clearForm() {
   NoteWindow::clearForm();
-  Op[0]->setChecked(true);
+  taxableOption->setChecked(true);
 }
 
 void frmAcPyN::prepareNewRecord() {
@@ -354,7 +359,7 @@ void frmAcPyN::prepareNewRecord() {
     fieldMap()->setText(QString::fromUtf16(column), QStringLiteral("0"));
   fieldMap()->setText(QStringLiteral("製單員"), session().gUserName);
   Chk0->setChecked(false);
-  Op[0]->setChecked(true);
+  taxableOption->setChecked(true);
 }
 
 void frmAcPyN::showRecord() {
@@ -373,6 +378,9 @@ bool frmAcPyN::issuesNumber() const {
 
 bool frmAcPyN::validateSave() {
   fa->commitEditor();
+  // The number is kept as typed in half-width, so that "ＡＢ００００００１２" is AB00000012 to every check.
+  if (QLineEdit* number = numberBox(); number->text() != text::typedCode(number->text()))
+    number->setText(text::typedCode(number->text()));
   if (!checkNumberFilled() || !checkLineTexts(kCode)) return false;
   // A number an invoice has, or had before it was deleted, is never issued again.
   if (issuesNumber() && documents::InvoiceNumberIssued(fieldMap()->text(QStringLiteral("編號")))) {
@@ -416,7 +424,7 @@ bool frmAcPyN::reportOwnFailure(const std::exception& failure) {
 void frmAcPyN::applyModeEditability(RecordMode m) {
   NoteWindow::applyModeEditability(m);
   const bool open = m != RecordMode::Browse;
-  for (QWidget* w : std::initializer_list<QWidget*>{Op[0], Op[1], Op[2], DTPicker1, Cmd_AcPyn, Cmd_FacData, Cmd_Date0})
+  for (QWidget* w : std::initializer_list<QWidget*>{taxableOption, zeroRatedOption, exemptOption, DTPicker1, Cmd_AcPyn, Cmd_FacData, Cmd_Date0})
     w->setEnabled(open);
 }
 

@@ -43,7 +43,10 @@ class frmAcPyN : public documents::NoteWindow {
   QPlainTextEdit* Txt18 = nullptr;
   QTimeEdit* DTPicker1 = nullptr;
   QCheckBox* Chk0 = nullptr;  // 作廢
-  std::array<QRadioButton*, 3> Op{};  // 應稅, 零稅率, 免稅
+  std::array<QRadioButton*, 3> Op{};
+  QRadioButton*& taxableOption{Op[0]};    // 應稅
+  QRadioButton*& zeroRatedOption{Op[1]};  // 零稅率
+  QRadioButton*& exemptOption{Op[2]};     // 免稅
   QButtonGroup* OpGroup = nullptr;
   QPushButton* Cmd_AcPyn = nullptr;    // the number stock
   QPushButton* Cmd_FacData = nullptr;  // the buyer
@@ -74,7 +77,6 @@ class frmAcPyN : public documents::NoteWindow {
 
  protected:
   void buildForm() override;
-  QLineEdit* numberBox() const override { return Txt[0]; }
   void prepareNewRecord() override;
   void clearForm() override;
   void showRecord() override;

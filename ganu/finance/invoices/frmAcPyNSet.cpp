@@ -17,6 +17,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/HalfWidth.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::finance::invoices {
@@ -146,7 +147,7 @@ void frmAcPyNSet::LoadInvoiceNumberList() {
       for (const auto& [c, width] : widths) fa->setColWidth(c, width);
       fa->setColDataType(pickcol::kTick, grid::ColType::Check);
       fa->setEditable(grid::EditMode::KeyboardMouse);
-      const std::vector<StockRow> rows = UnissuedNumbers(Txt->text(), listedCount(Combo1));
+      const std::vector<StockRow> rows = UnissuedNumbers(text::typedCode(Txt->text()), listedCount(Combo1));
       fa->setRows(int(rows.size()) + 1);
       for (size_t i = 0; i < rows.size(); ++i) fa->setTextMatrix(int(i) + 1, pickcol::kNumber, rows[i].number);
     } else {
@@ -165,7 +166,7 @@ void frmAcPyNSet::LoadInvoiceNumberList() {
       fa->setColAlignment(stockcol::kSales, grid::Align::Right);
       fa->setColAlignment(stockcol::kTax, grid::Align::Right);
       fa->setEditable(grid::EditMode::None);
-      const std::vector<StockRow> rows = StockNumbers(Txt->text(), listedCount(Combo1));
+      const std::vector<StockRow> rows = StockNumbers(text::typedCode(Txt->text()), listedCount(Combo1));
       fa->setRows(int(rows.size()) + 1);
       for (size_t i = 0; i < rows.size(); ++i) {
         const StockRow& s = rows[i];
@@ -193,7 +194,7 @@ bool frmAcPyNSet::mayChangeStock() const {
 }
 
 void frmAcPyNSet::AddInvoiceNumberRange() {
-  NumberRange range{Txt->text(), Txt1->text(), Txt2->text()};
+  NumberRange range{text::typedCode(Txt->text()), text::typedCode(Txt1->text()), text::typedCode(Txt2->text())};
   const bool added = invoices::AddInvoiceNumberRange(range);
   Txt->setText(range.letters);
   if (added) LoadInvoiceNumberList();

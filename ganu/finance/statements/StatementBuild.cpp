@@ -171,28 +171,42 @@ class Builder {
     return list;
   }
 
-  // The party's statements of the month, the highest number first.
+  // The party's statements of the month, the highest number first. Renewing, the invoiced lines of each come in
+  // the same query: their invoices are kept for the lines that come back.
   std::vector<QString> existing(const QString& header) {
+    const bool renewing = o_.duplicate == DuplicateRule::Renew;
     const db::Recordset rs = run_.query(
-        QStringLiteral("SELECT 編號, 入帳 FROM %1 WHERE substr(編號, 1, 5) = ? AND substr(編號, 9) = ? ORDER BY 編號 DESC")
-            .arg(header),
+        renewing ? QStringLiteral("SELECT h.編號, h.入帳, d.項次, d.品項, d.發票號碼, d.來源單號, d.來源項次 FROM %1 h LEFT JOIN %2 d "
+                                  "ON d.編號 = h.編號 AND coalesce(d.發票號碼, '') <> '' WHERE substr(h.編號, 1, 5) = ? AND "
+                                  "substr(h.編號, 9) = ? ORDER BY h.編號 DESC, d.項次")
+                       .arg(header, run_.table(&Session::gConnStmt, t_.lines))
+                 : QStringLiteral("SELECT 編號, 入帳 FROM %1 WHERE substr(編號, 1, 5) = ? AND substr(編號, 9) = ? "
+                                  "ORDER BY 編號 DESC")
+                       .arg(header),
         {o_.month, p_.code});
     std::vector<QString> numbers;
+    bool unnamed = false;
     for (int i = 0; i < rs.rowCount(); ++i) {
       const QString number = rs.value(i, 0).toString();
       // Only exact codes: substr compares without the column's case rule.
       if (StatementPartner(number) != p_.code) continue;
-      numbers.push_back(number);
-      if (o_.duplicate == DuplicateRule::Renew && rs.value(i, 1).toInt() != 0)
-        throw Refused{label() + QStringLiteral(" ") + number + QStringLiteral(" 已入帳，不能刪除！")};
+      if (numbers.empty() || numbers.back() != number) {
+        numbers.push_back(number);
+        if (renewing && rs.value(i, 1).toInt() != 0)
+          throw Refused{label() + QStringLiteral(" ") + number + QStringLiteral(" 已入帳，不能刪除！")};
+      }
+      if (!renewing || rs.value(i, 2).isNull()) continue;
+      invoiced_.push_back({number, rs.value(i, 2).toInt(), rs.value(i, 3).toString(), rs.value(i, 4).toString(),
+                           rs.value(i, 5).toString(), rs.value(i, 6).toInt(), false});
+      unnamed = unnamed || invoiced_.back().source.isEmpty();
     }
+    if (unnamed) rememberUnnamedLines(numbers);
     return numbers;
   }
 
   // Renew: the statement goes with its lines and its unreviewed voucher, and its documents are unbilled again. The
   // invoice numbers of its lines are kept for the lines that come back from the same document lines.
   void renew(const QString& number) {
-    rememberInvoicedLines(number);
     const QString source = label() + QLatin1Char(':') + number;
     const QString company = session().gCompanyNo;
     if (SourceVoucherReviewed(run_, source, company))
@@ -204,7 +218,8 @@ class Builder {
     out_.texts << QStringLiteral("刪除") + label() + QStringLiteral(",編號:") + number;
   }
 
-  // An invoiced line of a renewed statement: the document line it came from and its invoice.
+  // An invoiced line of a renewed statement: the document line it came from and its invoice. A line the previous
+  // build wrote names no document line; it is known by its document and its content.
   struct InvoicedLine {
     QString statement;
     int item = 0;
@@ -213,17 +228,62 @@ class Builder {
     bool kept = false;
   };
 
-  void rememberInvoicedLines(const QString& number) {
-    const db::Recordset rs = run_.query(QStringLiteral("SELECT 項次, 品項, 發票號碼, 來源單號, 來源項次 FROM %1 WHERE 編號 = ? "
-                                                       "AND coalesce(發票號碼, '') <> '' ORDER BY 項次")
-                                            .arg(run_.table(&Session::gConnStmt, t_.lines)),
-                                        {number});
-    for (int i = 0; i < rs.rowCount(); ++i)
-      invoiced_.push_back({number, rs.value(i, 0).toInt(), rs.value(i, 1).toString(), rs.value(i, 2).toString(),
-                           rs.value(i, 3).toString(), rs.value(i, 4).toInt(), false});
+  static QString statementsIn(size_t count) {
+    QStringList marks;
+    for (size_t i = 0; i < count; ++i) marks << QStringLiteral("?");
+    return QLatin1Char('(') + marks.join(QLatin1Char(',')) + QLatin1Char(')');
   }
 
-  // A new line from the same document line as an invoiced line of a renewed statement keeps that line's invoice.
+  // A line of a renewed statement that names no document line (written by the previous build, or by hand): its
+  // document by its place, and its content.
+  struct UnnamedLine {
+    QString document;  // empty when its place tells none
+    bool taxLine = false;
+    QString itemText;
+    double quantity = 0, price = 0, subtotal = 0;
+    QString invoiceNo;
+    size_t invoiced = 0;  // its place in invoiced_ when it holds an invoice
+  };
+
+  // Every line naming no document line of the renewed statements with invoiced lines among them, in line order: the
+  // line carrying a 單號 starts its document and the goods lines below it without one are that document's (as the
+  // digest places them); a tax line without a 單號 tells no document. Only statements the previous build made (or
+  // with lines added by hand) have such lines.
+  void rememberUnnamedLines(const std::vector<QString>& numbers) {
+    QHash<QPair<QString, int>, size_t> invoiced;
+    for (size_t k = 0; k < invoiced_.size(); ++k) invoiced.insert({text::codeKey(invoiced_[k].statement), invoiced_[k].item}, k);
+    const db::Params params(numbers.begin(), numbers.end());
+    const db::Recordset rs = run_.query(QStringLiteral("SELECT 編號, 項次, 單號, 品項, 數量, 單價, 小計, 發票號碼 FROM %1 WHERE 編號 IN %2 "
+                                                       "AND coalesce(來源單號, '') = '' ORDER BY 編號, 項次")
+                                            .arg(run_.table(&Session::gConnStmt, t_.lines), statementsIn(numbers.size())),
+                                        params);
+    QString statement, document;
+    for (int i = 0; i < rs.rowCount(); ++i) {
+      UnnamedLine l;
+      const QString number = rs.value(i, 0).toString();
+      const int item = rs.value(i, 1).toInt();
+      if (number != statement) {
+        statement = number;
+        document.clear();
+      }
+      l.taxLine = item > kFirstTaxItem;
+      const QString docNo = rs.value(i, 2).toString();
+      if (!docNo.isEmpty() && !l.taxLine) document = docNo;
+      l.document = docNo.isEmpty() ? (l.taxLine ? QString() : document) : docNo;
+      l.itemText = rs.value(i, 3).toString();
+      l.quantity = rs.value(i, 4).toDouble();
+      l.price = rs.value(i, 5).toDouble();
+      l.subtotal = rs.value(i, 6).toDouble();
+      l.invoiceNo = rs.value(i, 7).toString();
+      if (!l.invoiceNo.isEmpty()) l.invoiced = invoiced.value({text::codeKey(number), item});
+      unnamed_.push_back(std::move(l));
+    }
+  }
+
+  // A new line from the same document line as an invoiced line of a renewed statement keeps that line's invoice. A
+  // renewed line naming no document line is matched in line order with the first new line not matched yet of its
+  // document (any document when its place tells none) with the same content; a matched line without an invoice
+  // takes its new line all the same, so that of lines alike each keeps its own.
   void keepRenewedInvoices() {
     if (invoiced_.empty()) return;
     QHash<QPair<QString, int>, size_t> byOrigin;
@@ -235,6 +295,27 @@ class Builder {
       l.invoiceNo = invoiced_[*at].invoiceNo;
       invoiced_[*at].kept = true;
     }
+    if (unnamed_.empty()) return;
+    std::vector<bool> matched(lines_.size());
+    for (size_t n = 0; n < lines_.size(); ++n) matched[n] = !lines_[n].invoiceNo.isEmpty();
+    for (const UnnamedLine& u : unnamed_) {
+      for (size_t n = 0; n < lines_.size(); ++n) {
+        if (matched[n] || !sameContent(u, lines_[n])) continue;
+        if (!u.document.isEmpty() && !text::codesEqual(u.document, lines_[n].source)) continue;
+        matched[n] = true;
+        if (!u.invoiceNo.isEmpty()) {
+          lines_[n].invoiceNo = u.invoiceNo;
+          invoiced_[u.invoiced].kept = true;
+        }
+        break;
+      }
+    }
+  }
+
+  static bool sameContent(const UnnamedLine& u, const Line& l) {
+    const auto same = [](double a, double b) { return std::abs(a - b) < 1e-6; };
+    return u.taxLine == (l.item > kFirstTaxItem) && u.itemText == l.itemText && same(u.quantity, l.quantity.toDouble()) &&
+           same(u.price, l.price.toDouble()) && same(u.subtotal, l.subtotal);
   }
 
   // A kept invoice issued from a renewed statement of another number now belongs to the statement made.
@@ -461,11 +542,15 @@ class Builder {
       s.source = l.source;
       all.push_back(s);
     }
-    std::stable_sort(all.begin(), all.end(), [](const StatementLine& a, const StatementLine& b) { return a.item < b.item; });
+    const auto byItem = [](const StatementLine& a, const StatementLine& b) { return a.item < b.item; };
+    std::stable_sort(all.begin(), all.end(), byItem);
     const StatementDigest d = DigestLines(o_.kind, o_.taxSum, all, o_.taxRate);
-    for (Line& l : lines_)
-      for (const StatementLine& s : all)
-        if (s.item == l.item) l.tax = s.tax;
+    for (Line& l : lines_) {
+      StatementLine key;
+      key.item = l.item;
+      const auto at = std::lower_bound(all.begin(), all.end(), key, byItem);
+      if (at != all.end() && at->item == l.item) l.tax = at->tax;
+    }
     Totals t;
     t.increase = round0(d.increase);
     t.decrease = round0(d.decrease);
@@ -562,6 +647,7 @@ class Builder {
   std::vector<Stamp> stamps_;
   std::vector<qint64> requisitionLines_;
   std::vector<InvoicedLine> invoiced_;
+  std::vector<UnnamedLine> unnamed_;
 };
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Statement.h"
 
 namespace ganu::finance::statements {
 
@@ -16,42 +15,52 @@ QString headerTable(SaveRun& run, StatementKind kind) {
 
 }  // namespace
 
-QStringList LaterStatements(SaveRun& run, StatementKind kind, const QString& number) {
-  const db::Recordset r =
-      run.query(QStringLiteral("SELECT 編號 FROM ") + headerTable(run, kind) +
-                    QStringLiteral(" WHERE substr(編號, 9) = ? AND 編號 > ? ORDER BY 編號"),
-                {StatementPartner(number), number});
+// The chain is found through the partner column's index: the partner code every statement stores beside its
+// number, read in number order from the statement on.
+BalanceCarrier::BalanceCarrier(SaveRun& run, StatementKind kind)
+    : later_(run.prepare(QStringLiteral("SELECT 編號 FROM ") + headerTable(run, kind) + QStringLiteral(" WHERE ") +
+                         db::quoteId(tablesOf(kind).partnerCode) + QStringLiteral(" = ? AND 編號 > ? ORDER BY 編號"))),
+      read_(run.prepare(QStringLiteral("SELECT 上期款, ") + db::quoteId(tablesOf(kind).total) + QStringLiteral(", ") +
+                        db::quoteId(tablesOf(kind).open) + QStringLiteral(" FROM ") + headerTable(run, kind) +
+                        QStringLiteral(" WHERE 編號 = ?"))),
+      write_(run.prepare(QStringLiteral("UPDATE ") + headerTable(run, kind) + QStringLiteral(" SET 上期款 = ?, ") +
+                         db::quoteId(tablesOf(kind).total) + QStringLiteral(" = ?, ") + db::quoteId(tablesOf(kind).open) +
+                         QStringLiteral(" = ? WHERE 編號 = ?"))) {}
+
+QStringList BalanceCarrier::later(const QString& number) {
+  const QString partner = StatementPartner(number);
   QStringList numbers;
-  for (int i = 0; i < r.rowCount(); ++i) numbers << r.value(i, 0).toString();
+  later_.reset();
+  later_.bind(1, partner);
+  later_.bind(2, number);
+  while (later_.step()) {
+    QString n = later_.text(0);
+    // The column compares without case: only the exact code ends the partner's numbers.
+    if (StatementPartner(n) == partner) numbers << std::move(n);
+  }
+  later_.reset();
   return numbers;
 }
 
-double CarryForwardBalance(SaveRun& run, StatementKind kind, const QString& number, double outstanding) {
-  const StatementTables& t = tablesOf(kind);
-  const QString table = headerTable(run, kind);
-  const QString total = db::quoteId(t.total);
-  const QString open = db::quoteId(t.open);
-  // Prepared once for the chain: a write-off carries thousands of statements in one run.
-  db::Statement read = run.prepare(QStringLiteral("SELECT 上期款, ") + total + QStringLiteral(", ") + open +
-                                   QStringLiteral(" FROM ") + table + QStringLiteral(" WHERE 編號 = ?"));
-  db::Statement write = run.prepare(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET 上期款 = ?, ") + total +
-                                    QStringLiteral(" = ?, ") + open + QStringLiteral(" = ? WHERE 編號 = ?"));
+double BalanceCarrier::carry(const QString& number, double outstanding) { return carry(later(number), outstanding); }
+
+double BalanceCarrier::carry(const QStringList& chain, double outstanding) {
   double carried = outstanding;
-  for (const QString& later : LaterStatements(run, kind, number)) {
-    read.reset();
-    read.bind(1, later);
-    const bool found = read.step();
-    const auto stored = [&](int column) { return found ? NzNum(read.value(column)) : 0.0; };
+  for (const QString& later : chain) {
+    read_.reset();
+    read_.bind(1, later);
+    const bool found = read_.step();
+    const auto stored = [&](int column) { return found ? NzNum(read_.value(column)) : 0.0; };
     const double difference = stored(0) - carried;
     const double newOpen = stored(2) - difference;
     const double newTotal = stored(1) - difference;
-    read.reset();
-    write.reset();
-    write.bind(1, carried);
-    write.bind(2, newTotal);
-    write.bind(3, newOpen);
-    write.bind(4, later);
-    write.run();
+    read_.reset();
+    write_.reset();
+    write_.bind(1, carried);
+    write_.bind(2, newTotal);
+    write_.bind(3, newOpen);
+    write_.bind(4, later);
+    write_.run();
     carried = newOpen;
   }
   return carried;

@@ -5,8 +5,10 @@
 // period amounts stay what they were. The registers ask first; the write-off carries without asking. One routine
 // serves both kinds.
 #include <QString>
+#include <QStringList>
 
 #include "ganu/finance/statements/StatementKinds.h"
+#include "platform/db/Statement.h"
 
 namespace ganu {
 class SaveRun;
@@ -14,14 +16,27 @@ class SaveRun;
 
 namespace ganu::finance::statements {
 
-// The numbers of the partner's statements after `number` (compared as text), in number order. Statements of a
-// partner whose code merely ends with the same characters are not the partner's.
-QStringList LaterStatements(SaveRun& run, StatementKind kind, const QString& number);
+// The carry-forward inside the caller's run (the statement file one of its files), its statements prepared once
+// for the run: a write-off carries thousands of chains in one run.
+class BalanceCarrier {
+ public:
+  BalanceCarrier(SaveRun& run, StatementKind kind);
 
-// Inside the caller's run (the statement file one of its files): for each later statement in order,
-// difference = 上期款 − carried; 上期款 := carried; total and outstanding move down by the difference; carried :=
-// the new outstanding amount. Returns the outstanding amount of the last statement changed, or `outstanding`
-// when there is none. Booked and settled statements are carried like any other.
-double CarryForwardBalance(SaveRun& run, StatementKind kind, const QString& number, double outstanding);
+  // The numbers of the partner's statements after `number` (compared as text), in number order: those of the
+  // statement's partner code, whose numbers end with exactly that code (a partner whose code merely ends with the
+  // same characters, or differs in case, is another).
+  QStringList later(const QString& number);
+
+  // For each later statement in order, difference = 上期款 − carried; 上期款 := carried; total and outstanding
+  // move down by the difference; carried := the new outstanding amount. Returns the outstanding amount of the last
+  // statement changed, or `outstanding` when there is none. Booked and settled statements are carried like any
+  // other.
+  double carry(const QString& number, double outstanding);
+  // The same along `chain`, the later statements as found before (and locked for the run).
+  double carry(const QStringList& chain, double outstanding);
+
+ private:
+  db::Statement later_, read_, write_;
+};
 
 }  // namespace ganu::finance::statements

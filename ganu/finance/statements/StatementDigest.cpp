@@ -1,6 +1,5 @@
 #include "ganu/finance/statements/StatementDigest.h"
 
-#include <QHash>
 #include <optional>
 
 #include "platform/text/CodeKey.h"
@@ -29,21 +28,25 @@ std::vector<Group> groupsOf(StatementKind kind, const std::vector<StatementLine>
   std::vector<Group> groups;
   std::vector<size_t> leading;  // goods lines naming no document above every goods line with a 單號
   std::optional<size_t> open;   // the group the next line naming no document joins
-  QHash<QString, size_t> bySource;
+  // The documents by the source their lines name. A document's lines mostly follow each other: a line naming the
+  // document of the line before joins it without a look-up.
+  text::CodeMap<size_t> bySource;
   for (size_t i = 0; i < lines.size(); ++i) {
     const StatementLine& l = lines[i];
     if (!l.source.isEmpty()) {
       // The line's own document, wherever its number places it; its head is the line carrying the 單號.
-      const QString key = text::codeKey(l.source);
-      auto at = bySource.constFind(key);
-      if (at == bySource.constEnd()) {
-        groups.push_back({i, {}, IsReturnMark(kind, l.source), l.source});
-        at = bySource.insert(key, groups.size() - 1);
+      size_t at = 0;
+      if (open && text::codesEqual(groups[*open].source, l.source)) {
+        at = *open;
+      } else {
+        const auto [found, added] = bySource.try_emplace(l.source, groups.size());
+        if (added) groups.push_back({i, {}, IsReturnMark(kind, l.source), l.source});
+        at = found->second;
       }
-      Group& g = groups[*at];
+      Group& g = groups[at];
       g.members.push_back(i);
       if (lines[g.head].docNo.isEmpty() && !l.docNo.isEmpty()) g.head = i;
-      open = *at;
+      open = at;
     } else if (!l.docNo.isEmpty()) {
       groups.push_back({i, {i}, IsReturnMark(kind, l.docNo), {}});
       open = groups.size() - 1;

@@ -144,8 +144,12 @@ QString ReinvoiceQuestion(const std::vector<LineInvoice>& lines) {
   return QStringLiteral("下列明細已開立發票：\r\n") + namedLines(lines) + QStringLiteral("請問是否再次開立發票？");
 }
 
+SupplierInvoiceNotIssued::SupplierInvoiceNotIssued()
+    : RuntimeError(3023, QStringLiteral("應付對帳單的發票號碼為廠商開立，請於明細的發票號碼欄輸入，不列入本公司開立的發票！")) {}
+
 void IssueStatementInvoice(StatementKind kind, const documents::InvoiceRecord& invoice,
                            const std::vector<StatementInvoiceLine>& invoiced, bool overwrite) {
+  if (kind != StatementKind::Receivable) throw SupplierInvoiceNotIssued();
   inSaveRun(&Session::gConnStmt, {}, [&](SaveRun& run) {
     const QString lines = run.table(&Session::gConnStmt, tablesOf(kind).lines);
     // The lines as stored now: one invoiced since the invoicing showed it is not invoiced again unasked.

@@ -61,6 +61,13 @@ class StatementLinesInvoiced : public RuntimeError {
   std::vector<LineInvoice> lines_;
 };
 
+// A payable statement's invoice is the supplier's: it stays on the statement's lines and is never issued among the
+// company's invoices.
+class SupplierInvoiceNotIssued : public RuntimeError {
+ public:
+  SupplierInvoiceNotIssued();
+};
+
 // The question before lines that carry an invoice are invoiced again, naming each line's invoice (our wording:
 // "下列明細已開立發票：" + a row "項次 n 發票號碼 X" for each + "請問是否再次開立發票？").
 QString ReinvoiceQuestion(const std::vector<LineInvoice>& lines);
@@ -71,7 +78,8 @@ QString ReinvoiceQuestion(const std::vector<LineInvoice>& lines);
 // number stored already is replaced, with its lines, only when `overwrite` (the user said yes) and only when this
 // statement issued it (documents::InvoiceOfAnotherSource otherwise, naming its source); the statement's other
 // lines then no longer name it. Without `overwrite`, or when the number was issued once and its invoice deleted,
-// documents::InvoiceNumberTaken. Nothing is written on any refusal.
+// documents::InvoiceNumberTaken. A payable statement is refused (SupplierInvoiceNotIssued). Nothing is written on any
+// refusal.
 void IssueStatementInvoice(StatementKind kind, const documents::InvoiceRecord& invoice,
                            const std::vector<StatementInvoiceLine>& invoiced, bool overwrite);
 

@@ -12,13 +12,16 @@
 #include "platform/report/PreviewWindow.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/CodeKey.h"
+#include "platform/text/Literal.h"
 #include "platform/text/Numbers.h"
+#include "platform/report/PageLine.h"
 
 namespace ganu::finance::statements {
 
+using text::u;
+
 namespace {
 
-QString t(const char* text) { return QString::fromUtf8(text); }
 
 // --- Designs ---------------------------------------------------------------------------------------------------
 
@@ -47,10 +50,10 @@ void addControls(report::Section& section, const std::vector<Placement>& placeme
     const report::Align align = s.align == 'c' ? report::Align::Center : s.align == 'r' ? report::Align::Right : report::Align::Left;
     switch (s.kind) {
       case 'L':
-        section.addLabel(name, t(s.text), s.x, s.y, s.w, s.h, fontOf(s.face, s.size, s.bold), align);
+        section.addLabel(name, u(s.text), s.x, s.y, s.w, s.h, fontOf(s.face, s.size, s.bold), align);
         break;
       case 'T':
-        section.addTextBox(name, t(s.text), s.x, s.y, s.w, s.h, fontOf(s.face, s.size, s.bold), align).CanGrow = s.grow;
+        section.addTextBox(name, u(s.text), s.x, s.y, s.w, s.h, fontOf(s.face, s.size, s.bold), align).CanGrow = s.grow;
         break;
       case '-':
         section.addLine(name, s.x, s.y, s.w, 0);
@@ -64,13 +67,11 @@ void addControls(report::Section& section, const std::vector<Placement>& placeme
 
 constexpr int kStatementWidth = 10995;
 
-// The page header of the statements: the company name and "頁次：" page "/" pages.
-std::vector<Placement> pageHeaderControls(int nameX, int nameW, int y) {
-  return {{"Label1", 'L', "Label1", nameX, 45, nameW, 360, 'K', 18, true, 'c'},
-          {"Label30", 'L', "頁次：", 9555, y, 825, 240},
-          {"Label14", 'L', "%p", 10335, y, 135, 240, 'M'},
-          {"Label31", 'L', "/", 10470, y, 165, 240, 'M', 11.25, false, 'c'},
-          {"Label15", 'L', "%P", 10650, y, 300, 240, 'M'}};
+// The page header of the statements: the company name and the page line "頁次：" page / pages.
+void addPageHeader(report::Report& r, int nameX, int nameW, int y) {
+  addControls(r.pageHeader(), {{"Label1", 'L', "Label1", nameX, 45, nameW, 360, 'K', 18, true, 'c'}});
+  report::placePageLine(r, r.pageHeader(), {.left = 9555, .top = y, .height = 240, .captionFont = fontOf('K', 11.25, false),
+                                          .numbersFont = fontOf('M', 11.25, false)});
 }
 
 // The statement's heading rows (title, period, number, print date, partner), `dy` twips down, without the line
@@ -358,7 +359,7 @@ report::Table StatementPrintRecords(StatementKind kind, const QStringList& numbe
                             orNone(lines.value(3), grid::formatNumber(lines.value(3).toDouble(), quantityPattern)),
                             textOf(lines.value(4)), orNone(lines.value(5), amount(lines.value(5))),
                             grid::formatNumber(lines.value(6).toDouble(), subtotalPattern),
-                            lines.value(7).toLongLong() == 0 ? QStringLiteral(" ") : t("ˇ"),
+                            lines.value(7).toLongLong() == 0 ? QStringLiteral(" ") : u("ˇ"),
                             grid::formatNumber(lines.value(8).toDouble(), QStringLiteral("#,##0")), textOf(lines.value(9)),
                             textOf(lines.value(10))});
     }
@@ -390,7 +391,7 @@ report::Report RptFCKPac() {
   report::Report r = statementPaper(QStringLiteral("RptFCKPac"), kStatementWidth, 260);
   r.pageHeader().Name = QStringLiteral("Section1");
   r.pageHeader().Height = 450;
-  addControls(r.pageHeader(), pageHeaderControls(1425, 8130, 165));
+  addPageHeader(r, 1425, 8130, 165);
   r.addGroup(QStringLiteral("StockGroup_Header"), 2130, QStringLiteral("StockGroup_Footer"), 2595);
   report::Section& heading = r.groupHeader();
   addControls(heading, headingControls(0, "Label6"));
@@ -451,7 +452,7 @@ report::Report RptFCKPacPrt() {
   report::Section& footer = r.groupFooter();
   footer.control(QStringLiteral("Label58")).Name = QStringLiteral("Label6");  // "備註："
   footer.control(QStringLiteral("Text42")).Name = QStringLiteral("Text11");
-  heading.find(QStringLiteral("Label12"))->Caption = t("連 絡 人：");
+  heading.find(QStringLiteral("Label12"))->Caption = u("連 絡 人：");
   report::Section& line = r.detail();
   line.controls().clear();
   line.Height = 360;
@@ -461,8 +462,8 @@ report::Report RptFCKPacPrt() {
     const report::Align align = i == 4 || i == 6 || i == 7 || i == 8 ? report::Align::Right
                                 : i == 5 || i == 9                   ? report::Align::Center
                                                                      : report::Align::Left;
-    heading.addLabel(QStringLiteral("Lab") + n, t(columns[i].first), x, 1845, 900, 240, fontOf('K', 11.25, false), align);
-    line.addTextBox(QStringLiteral("Text") + n, t(columns[i].second), x, 60, 900, 240,
+    heading.addLabel(QStringLiteral("Lab") + n, u(columns[i].first), x, 1845, 900, 240, fontOf('K', 11.25, false), align);
+    line.addTextBox(QStringLiteral("Text") + n, u(columns[i].second), x, 60, 900, 240,
                     fontOf(i == 3 ? 'M' : 'A', 11.25, false), align);
     x += 900;
   }
@@ -477,7 +478,7 @@ report::Report RptFCKPac2() {
   report::Report r = statementPaper(QStringLiteral("RptFCKPac2"), 10785, 600);
   r.pageHeader().Name = QStringLiteral("Section2");
   r.pageHeader().Height = 405;
-  addControls(r.pageHeader(), pageHeaderControls(1425, 6960, 150));
+  addPageHeader(r, 1425, 6960, 150);
   report::Section& body = r.detail();
   body.Name = QStringLiteral("Section1");
   body.Height = 4710;
@@ -570,21 +571,21 @@ void SetStatementReportCaptions(report::Report& r, StatementKind kind) {
     forControl(r, name, [&](report::Control& c) { c.DataField = column; });
   };
   caption("Label1", session().gCompanyName);
-  caption("Label2", receivable ? t("應收帳款對帳單") : t("應付帳款對帳單"));
+  caption("Label2", receivable ? u("應收帳款對帳單") : u("應付帳款對帳單"));
   caption("Label4", print::reports::printedToday());
   if (receivable) {
-    caption("Label7", t("客戶名稱："));
-    caption("Label16", t("業 務 員："));
-    field("Text7", t("業務員"));
-    caption("Label27", t("前期未收："));
-    field("Text28", t("本期應收"));
-    field("Text31", t("本期收款"));
-    field("Text33", t("本期未收"));
-    caption("Label42", t("本期應收："));
-    caption("Label49", t("本期未收："));
+    caption("Label7", u("客戶名稱："));
+    caption("Label16", u("業 務 員："));
+    field("Text7", u("業務員"));
+    caption("Label27", u("前期未收："));
+    field("Text28", u("本期應收"));
+    field("Text31", u("本期收款"));
+    field("Text33", u("本期未收"));
+    caption("Label42", u("本期應收："));
+    caption("Label49", u("本期未收："));
   } else {
     // What is paid this period, beside the payment field.
-    caption("Label45", t("本期付款："));
+    caption("Label45", u("本期付款："));
     forControl(r, "Label61", [](report::Control& c) { c.Visible = false; });
     forControl(r, "Line10", [](report::Control& c) { c.Visible = false; });
   }
@@ -595,7 +596,7 @@ report::Report StatementReport(StatementKind kind, const QStringList& numbers, S
   if (layout == StatementLayout::CoverPages || layout == StatementLayout::Labels) {
     report::Report r = layout == StatementLayout::CoverPages ? RptFCKMailPage() : RptFCKMailPage2();
     report::Section& s = r.section(QStringLiteral("Section1"));
-    const QStringList fields{t("名稱"), t("公司郵號"), t("公司地址"), t("電話")};
+    const QStringList fields{u("名稱"), u("公司郵號"), u("公司地址"), u("電話")};
     for (int i = 0; i < 4; ++i) s.control(QStringLiteral("Text%1").arg(i + 1)).DataField = fields[i];
     if (!options.coverTelephone) s.control(QStringLiteral("Text4")).Visible = s.control(QStringLiteral("Label6")).Visible = false;
     r.setDataSource(StatementPartnerRecords(kind));
@@ -618,7 +619,7 @@ void OutputStatementPrint(StatementKind kind, const QStringList& numbers, const 
   }
   report::Report statements = StatementReport(kind, numbers, layout, options);
   records::outputReport(statements,
-                        kind == StatementKind::Receivable ? t("應收帳款 列印") : t("應付帳款 列印"), parent, false);
+                        kind == StatementKind::Receivable ? u("應收帳款 列印") : u("應付帳款 列印"), parent, false);
   if (options.coverPages)
     report::showPreview(StatementReport(kind, numbers, StatementLayout::CoverPages, options), false, parent);
 }

@@ -62,15 +62,21 @@ records::RecordParameters registerParameters(StatementKind kind) {
   return p;
 }
 
-// The header columns of the boxes Txt(0) .. Txt(14).
-QString boxColumn(StatementKind kind, int box) {
+// The header columns of the boxes Txt(0) .. Txt(14), in the boxes' order, which is the order Enter goes through
+// them.
+QStringList boxColumns(StatementKind kind) {
   const StatementTables& t = tablesOf(kind);
-  static const char* const fixed[15] = {"編號", "備註", "上期款", "本期增加", "增加張數", "本期減少", "減少張數", "稅額",
-                                        "本期新增", "", "", "", "折讓款", "現金", "票據"};
-  if (box == 9) return t.total;
-  if (box == 10) return t.open;
-  if (box == 11) return t.paid;
-  return u(fixed[box]);
+  return {u("編號"), u("備註"), u("上期款"), u("本期增加"), u("增加張數"), u("本期減少"), u("減少張數"), u("稅額"), u("本期新增"),
+          t.total,   t.open,    t.paid,      u("折讓款"),   u("現金"),     u("票據")};
+}
+
+// The boxes whose typing moves the amount received and the outstanding amount: the receipt boxes, and on the
+// payable register also the note and the period's figures.
+bool receiptsFollow(StatementKind kind, const QString& column) {
+  static const QStringList receipts{u("折讓款"), u("現金"), u("票據")};
+  static const QStringList payable{u("備註"), u("上期款"), u("本期增加"), u("增加張數"), u("本期減少"), u("減少張數"), u("稅額")};
+  if (receipts.contains(column)) return true;
+  return !receivable(kind) && (payable.contains(column) || column == tablesOf(kind).paid);
 }
 
 }  // namespace
@@ -165,9 +171,10 @@ void frmFCkRac::buildForm() {
   using records::Field;
   using records::FieldAccess;
   using records::FieldKind;
-  fields->add(Field(u("編號"), Txt[0], FieldKind::Text, {}, FieldAccess::Locked));
-  fields->add(Field(u("備註"), Txt[1]));
-  for (int i = 2; i <= 14; ++i) fields->add(Field(boxColumn(kind_, i), Txt[size_t(i)], FieldKind::Number));
+  const QStringList columns = boxColumns(kind_);
+  fields->add(Field(columns[0], Txt[0], FieldKind::Text, {}, FieldAccess::Locked));
+  fields->add(Field(columns[1], Txt[1]));
+  for (int i = 2; i <= 14; ++i) fields->add(Field(columns[i], Txt[size_t(i)], FieldKind::Number));
   fields->add(Field(u("傳票"), Chk, FieldKind::Flag));
   fields->add(Field(u("入帳"), Chk2, FieldKind::Flag));
   fields->add(Field(u("稅金計算"), Comb0, FieldKind::Choice, {}, FieldAccess::Edit, true));
@@ -229,15 +236,18 @@ void frmFCkRac::buildForm() {
     fa->setTextMatrix(fa->Row(), ColInvoice, QString());
     return true;
   };
+  // The receivable register issues the company's invoices from its invoice column; on the payable register the
+  // column holds the supplier's invoice number, typed, which is never one the company issued.
   fa->onCellButtonClick = [this](int, int col) {
-    if (col == ColInvoice) invoiceLines();
+    if (col == ColInvoice && receivable(kind_)) invoiceLines();
   };
   connect(Comb0, &QComboBox::activated, this, [this] {
     if (mode() != RecordMode::Browse) recalcTotals();
   });
-  for (int i = 0; i < 15; ++i) {
-    Txt[size_t(i)]->installEventFilter(this);
-    connect(Txt[size_t(i)], &QLineEdit::textChanged, this, [this, i] { receiptsChanged(i); });
+  for (const QString& column : boxColumns(kind_)) {
+    QLineEdit* box = fieldMap()->box(column);
+    box->installEventFilter(this);
+    connect(box, &QLineEdit::textChanged, this, [this, column] { receiptsChanged(column); });
   }
   TxtFind->installEventFilter(this);
 }
@@ -296,7 +306,7 @@ void frmFCkRac::setUpLineGrid() {
   fa->setColAlignment(ColUnit, grid::Align::Center);
   fa->setColDataType(ColSettled, grid::ColType::Check);
   fa->setColComboList(ColUnit, session().gUnitList);
-  fa->setColComboList(ColInvoice, u("..."));
+  if (receivable(kind_)) fa->setColComboList(ColInvoice, u("..."));
   if (records::LineMap* lines = lineMap()) {
     lines->setKind(ColSubtotal, records::LineKind::Number,
                    wholeAmounts_ ? u("#,##0") : withSeparators(records::formats::Price));
@@ -426,10 +436,8 @@ void frmFCkRac::recalcSettled() {
   fieldMap()->setText(u("票據"), text::numberText(cheque));
 }
 
-void frmFCkRac::receiptsChanged(int box) {
-  if (recomputing_ || mode() == RecordMode::Browse) return;
-  const bool follows = receivable(kind_) ? box >= 12 : (box >= 1 && box <= 7) || box >= 11;
-  if (!follows) return;
+void frmFCkRac::receiptsChanged(const QString& column) {
+  if (recomputing_ || mode() == RecordMode::Browse || !receiptsFollow(kind_, column)) return;
   recomputing_ = true;
   fieldMap()->setText(tables_.paid, amountText(amount(u("現金")) + amount(u("票據"))));
   fieldMap()->setText(tables_.open, amountText(amount(tables_.total) - amount(u("折讓款")) - amount(tables_.paid)));
@@ -510,7 +518,7 @@ std::optional<records::RecordPostings> frmFCkRac::planSave() {
   const double open = amount(tables_.open);
   if (open != openAtEdit_) {
     const qsizetype later = inSaveRun(&Session::gConnStmt, {}, [&](SaveRun& run) {
-      return LaterStatements(run, kind_, number).size();
+      return BalanceCarrier(run, kind_).later(number).size();
     });
     carry_ = later > 0 &&
              platform::prompter().message(u("系統檢查本客戶在本帳單後，尚有") + QString::number(later) + u("筆對帳單，") +
@@ -536,7 +544,7 @@ void frmFCkRac::writeRecord(db::Snapshot& records, SaveRun& run) {
 void frmFCkRac::writeDetails(SaveRun& run) {
   RecordWindow::writeDetails(run);
   carried_ = carry_;
-  if (carry_) CarryForwardBalance(run, kind_, fieldMap()->text(u("編號")), amount(tables_.open));
+  if (carry_) BalanceCarrier(run, kind_).carry(fieldMap()->text(u("編號")), amount(tables_.open));
 }
 
 records::RecordPostings frmFCkRac::planDelete(const QString&) {
@@ -648,9 +656,11 @@ bool frmFCkRac::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     auto* box = qobject_cast<QLineEdit*>(watched);
-    const auto at = std::find(Txt.begin(), Txt.end(), box);
-    if (box && at != Txt.end() && key->modifiers() == Qt::NoModifier) {
-      const int index = int(at - Txt.begin());
+    const QStringList chain = boxColumns(kind_);
+    const auto field = std::find_if(fieldMap()->fields().begin(), fieldMap()->fields().end(),
+                                    [&](const records::Field& f) { return box && f.control == box; });
+    const qsizetype at = field == fieldMap()->fields().end() ? -1 : chain.indexOf(field->column);
+    if (at >= 0 && key->modifiers() == Qt::NoModifier) {
       if (key->key() == Qt::Key_F4) {
         fa->setFocus();
         if (fa->Rows() > 1) fa->select(1, ColDate);
@@ -665,9 +675,9 @@ bool frmFCkRac::eventFilter(QObject* watched, QEvent* event) {
         return true;
       }
       if (enter) {
-        // The payable register's number box keeps the focus.
-        const bool stays = index == 14 || (index == 0 && !receivable(kind_));
-        if (mode() != RecordMode::Browse && !stays) Txt[size_t(index + 1)]->setFocus();
+        // Enter stays in the last box, and in the payable register's number box.
+        const bool stays = at == chain.size() - 1 || (chain[at] == u("編號") && !receivable(kind_));
+        if (mode() != RecordMode::Browse && !stays) fieldMap()->box(chain[at + 1])->setFocus();
         return true;
       }
     }

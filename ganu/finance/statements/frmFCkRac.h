@@ -62,7 +62,6 @@ class frmFCkRac : public records::RecordWindow {
 
  protected:
   void buildForm() override;
-  QLineEdit* numberBox() const override { return Txt[0]; }
   void prepareWindow() override;
   void windowClosing() override;
   void clearForm() override;
@@ -93,7 +92,7 @@ class frmFCkRac : public records::RecordWindow {
   void fitDatesAndDocuments();
   void afterEdit(int row, int col);
   // The receipt rule: 本期收款 and the outstanding amount follow the typed receipt boxes.
-  void receiptsChanged(int box);
+  void receiptsChanged(const QString& column);
   // The number a box of the field map shows, by its column.
   double amount(const QString& column) const;
   // Editing a statement whose money is booked: whether a receipt box no longer shows the booked amount.

@@ -22,13 +22,15 @@
 #include "platform/services/Twips.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/CodeKey.h"
+#include "platform/text/Literal.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::finance::statements {
 
+using text::u;
+
 namespace {
 
-QString t(const char* text) { return QString::fromUtf8(text); }
 
 const QColor kInvoicedGrey(192, 192, 192);
 
@@ -37,32 +39,32 @@ const QColor kInvoicedGrey(192, 192, 192);
 frmFCkRacDNu::frmFCkRacDNu(StatementKind kind, const QString& statementNumber, QWidget* parent)
     : QDialog(parent), kind_(kind), statementNumber_(statementNumber) {
   setObjectName(QStringLiteral("frmFCkRacDNu"));
-  setWindowTitle(kind == StatementKind::Receivable ? t("應收對帳發票作業") : t("應付對帳發票作業"));
+  setWindowTitle(kind == StatementKind::Receivable ? u("應收對帳發票作業") : u("應付對帳發票作業"));
   const int dpi = logicalDpiX();
   const auto at = [dpi](int l, int top, int w, int h) { return platform::twipsToPixels(QRect(l, top, w, h), dpi); };
   resize(platform::twipsToPixels(11900, dpi), platform::twipsToPixels(7800, dpi));
 
-  placeChild<QLabel>(this, QStringLiteral("Label2"), at(120, 150, 2300, 300), t("請輸入欲開發票號碼："));
+  placeChild<QLabel>(this, QStringLiteral("Label2"), at(120, 150, 2300, 300), u("請輸入欲開發票號碼："));
   Text1 = placeChild<QLineEdit>(this, QStringLiteral("Text1"), at(2400, 120, 1800, 330));
   Command5 = placeChild<QPushButton>(this, QStringLiteral("Command5"), at(4230, 120, 360, 330), QStringLiteral("..."));
-  placeChild<QLabel>(this, QStringLiteral("Label3"), at(4800, 150, 700, 300), t("日期："));
+  placeChild<QLabel>(this, QStringLiteral("Label3"), at(4800, 150, 700, 300), u("日期："));
   MBox_Imp0 = placeChild<QLineEdit>(this, QStringLiteral("MBox_Imp0"), at(5460, 120, 1500, 330));
   Cmd_Date0 = placeChild<QPushButton>(this, QStringLiteral("Cmd_Date0"), at(6990, 120, 360, 330), QStringLiteral("..."));
   Label1 = placeChild<QLabel>(this, QStringLiteral("Label1"), at(7500, 30, 4300, 1200));
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), at(120, 1290, 11640, 4760));
-  Command2_0 = placeChild<QPushButton>(this, QStringLiteral("Command2_0"), at(120, 6150, 1200, 400), t("全  選"));
-  Command3_0 = placeChild<QPushButton>(this, QStringLiteral("Command3_0"), at(1400, 6150, 1200, 400), t("全 不 選"));
+  Command2_0 = placeChild<QPushButton>(this, QStringLiteral("Command2_0"), at(120, 6150, 1200, 400), u("全  選"));
+  Command3_0 = placeChild<QPushButton>(this, QStringLiteral("Command3_0"), at(1400, 6150, 1200, 400), u("全 不 選"));
   const char* captions[] = {"發票金額：", "稅        額：", "合計金額："};
   for (int i = 0; i < 3; ++i) {
-    placeChild<QLabel>(this, QStringLiteral("LabCap%1").arg(i), at(2900 + i * 2900, 6200, 1300, 300), t(captions[i]));
+    placeChild<QLabel>(this, QStringLiteral("LabCap%1").arg(i), at(2900 + i * 2900, 6200, 1300, 300), u(captions[i]));
     Lab[size_t(i)] = placeChild<QLabel>(this, QStringLiteral("Lab%1").arg(i), at(4200 + i * 2900, 6180, 1500, 330),
                                         QStringLiteral("0"));
     Lab[size_t(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Lab[size_t(i)]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   }
-  Cmd_Ok = placeChild<QPushButton>(this, QStringLiteral("Cmd_Ok"), at(8400, 6900, 1500, 450), t("確  定(&O)"));
-  Cmd_Cancel = placeChild<QPushButton>(this, QStringLiteral("Cmd_Cancel"), at(10050, 6900, 1500, 450), t("取  消(&C)"));
+  Cmd_Ok = placeChild<QPushButton>(this, QStringLiteral("Cmd_Ok"), at(8400, 6900, 1500, 450), u("確  定(&O)"));
+  Cmd_Cancel = placeChild<QPushButton>(this, QStringLiteral("Cmd_Cancel"), at(10050, 6900, 1500, 450), u("取  消(&C)"));
   for (QPushButton* b : {Command5, Cmd_Date0, Command2_0, Command3_0, Cmd_Ok, Cmd_Cancel}) b->setAutoDefault(false);
   setTabOrder(Text1, MBox_Imp0);
   setTabOrder(MBox_Imp0, fa);
@@ -94,8 +96,8 @@ frmFCkRacDNu::frmFCkRacDNu(StatementKind kind, const QString& statementNumber, Q
   const QString partner = StatementPartner(statementNumber_);
   const PartnerInfo info =
       LoadPartnerInfo(partner, kind == StatementKind::Receivable ? QStringLiteral("客戶") : QStringLiteral("廠商"));
-  Label1->setText(t("買  受  人：") + partner + QLatin1Char(' ') + info.name + QLatin1Char('\n') + t("統一編號：") +
-                  info.taxId + QLatin1Char('\n') + t("發票地址：") + info.invoiceAddress + QLatin1Char('\n'));
+  Label1->setText(u("買  受  人：") + partner + QLatin1Char(' ') + info.name + QLatin1Char('\n') + u("統一編號：") +
+                  info.taxId + QLatin1Char('\n') + u("發票地址：") + info.invoiceAddress + QLatin1Char('\n'));
 
   // The grid: tick, then the statement line's columns, widths from Trade/FRckDNuLWs.
   fa->setCols(ColCount);
@@ -113,7 +115,7 @@ frmFCkRacDNu::frmFCkRacDNu(StatementKind kind, const QString& statementNumber, Q
                                                   QStringLiteral("800,1200,2800,800,500,900,1000,900,500,1600,1500,"))
                                  .split(QLatin1Char(','));
   for (const auto& [c, heading] : headings) {
-    fa->setTextMatrix(0, c, t(heading));
+    fa->setTextMatrix(0, c, u(heading));
     const int saved = c - ColDate;
     const int width = c == ColTick ? 280 : (saved < widths.size() ? int(text::readNumber(widths[saved])) : 0);
     if (width > 0) fa->setColWidth(c, width);
@@ -216,15 +218,19 @@ void frmFCkRacDNu::recomputeTotals() {
 }
 
 bool frmFCkRacDNu::issue() {
+  if (kind_ != StatementKind::Receivable) {
+    platform::inform(errorText(SupplierInvoiceNotIssued()).description, u("應付對帳發票作業"));
+    return false;
+  }
   QString number = Text1->text().trimmed();
   if (!IsValidInvoiceNo(number)) {
-    platform::inform(t("發票編號輸入錯誤!"), t("編號錯誤"));
+    platform::inform(u("發票編號輸入錯誤!"), u("編號錯誤"));
     Text1->setFocus();
     return false;
   }
   const std::vector<int> rows = tickedRows();
   if (rows.empty()) {
-    platform::inform(t("未選取欲開發票之品項！"), t("選取錯誤"));
+    platform::inform(u("未選取欲開發票之品項！"), u("選取錯誤"));
     return false;
   }
   try {
@@ -235,17 +241,17 @@ bool frmFCkRacDNu::issue() {
     for (int row : rows)
       if (const QString carried = carriedInvoice(lines_[size_t(row)]); !carried.isEmpty())
         carrying.push_back({lines_[size_t(row)].item, carried});
-    if (!carrying.empty() && platform::prompter().message(ReinvoiceQuestion(carrying), t("已開立"), platform::Icon::Question,
+    if (!carrying.empty() && platform::prompter().message(ReinvoiceQuestion(carrying), u("已開立"), platform::Icon::Question,
                                                           platform::Buttons::YesNo) != platform::Answer::Yes)
       return false;
     // Only an invoice this statement issued may be replaced under its number.
     const std::optional<documents::InvoiceSource> stored = documents::StoredInvoiceSource(number);
     const documents::InvoiceSource own{tablesOf(kind_).header, statementNumber_, {}};
     if (stored && !stored->sameAs(own)) {
-      platform::inform(errorText(documents::InvoiceOfAnotherSource(number, stored->text())).description, t("已開立"));
+      platform::inform(errorText(documents::InvoiceOfAnotherSource(number, stored->text())).description, u("已開立"));
       return false;
     }
-    if (stored && platform::prompter().message(t("此發票編號已開立，請問是否覆蓋！"), t("已開立"), platform::Icon::Question,
+    if (stored && platform::prompter().message(u("此發票編號已開立，請問是否覆蓋！"), u("已開立"), platform::Icon::Question,
                                                 platform::Buttons::YesNo) != platform::Answer::Yes)
       return false;
     // Each chosen line goes to the run with the invoice it was asked about, to be checked against the store.
@@ -262,12 +268,12 @@ bool frmFCkRacDNu::issue() {
     IssueStatementInvoice(kind_, invoice, chosen, stored.has_value());
   } catch (const StatementLinesInvoiced& meanwhile) {
     // Invoiced by another workstation since the question: shown with their invoices, nothing written.
-    platform::inform(errorText(meanwhile).description, t("已開立"));
+    platform::inform(errorText(meanwhile).description, u("已開立"));
     takeStoredInvoices();
     for (int r = 1; r < fa->Rows(); ++r) showInvoice(r);
     return false;
   } catch (const documents::InvoiceOfAnotherSource& other) {
-    platform::inform(errorText(other).description, t("已開立"));
+    platform::inform(errorText(other).description, u("已開立"));
     return false;
   } catch (const std::exception& e) {
     showError(e);

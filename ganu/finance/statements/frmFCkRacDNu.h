@@ -21,9 +21,9 @@ class FlexGrid;
 
 namespace ganu::finance::statements {
 
-// The statement invoicing "應收對帳發票作業": one uniform invoice for the ticked lines of one statement. It works on
-// the statement it is opened with, of the kind it is opened with (a payable statement's lines and supplier, never
-// the receivable register's statement). The lines show the invoice numbers stored when it opens and at OK, but for
+// The statement invoicing "應收對帳發票作業": one uniform invoice for the ticked lines of one receivable statement,
+// the one it is opened with. A payable statement's invoice is its supplier's, typed on its lines: OK refuses to
+// issue one (SupplierInvoiceNotIssued) and writes nothing. The lines show the invoice numbers stored when it opens and at OK, but for
 // the lines whose number the register changed in its edit, which show the register's; a ticked line that carries a
 // stored invoice is invoiced again only after a question naming it. OK writes the invoice header, its
 // lines and the invoice number on the statement's invoiced lines in one run, which checks the lines' numbers

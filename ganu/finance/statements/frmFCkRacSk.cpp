@@ -14,6 +14,18 @@
 
 namespace ganu::finance::statements {
 
+namespace {
+
+// The statement columns the boxes show, in the boxes' order: the kind's own date (收款日 or 付款日) and the due
+// date, then the cheque's texts.
+QStringList shownColumns(bool payable) {
+  return {payable ? QStringLiteral("付款日") : QStringLiteral("收款日"), QStringLiteral("到期日"), QStringLiteral("支票號碼"),
+          QStringLiteral("帳號"), QStringLiteral("付款行庫"), QStringLiteral("票據備註")};
+}
+constexpr int kDates = 2;
+
+}  // namespace
+
 frmFCkRacSk::frmFCkRacSk(int skKg, const QString& skNum, QWidget* parent) : QDialog(parent), SkKg(skKg), SkNum(skNum) {
   setObjectName(QStringLiteral("frmFCkRacSk"));
   setWindowTitle(QStringLiteral("簡易票據收付狀況"));
@@ -43,14 +55,16 @@ void frmFCkRacSk::ShowStatementCheque() {
   LabPRT[0]->setText(payable ? QStringLiteral("付款日：") : QStringLiteral("收款日："));
   for (QLineEdit* box : Txt) box->clear();
   const StatementTables& t = tablesOf(payable ? StatementKind::Payable : StatementKind::Receivable);
-  const db::Recordset row =
-      openConnection(&Session::gConnStmt)
-          .query(QStringLiteral("SELECT %1, 到期日, 支票號碼, 帳號, 付款行庫, 票據備註 FROM %2 WHERE 編號 = ?")
-                     .arg(payable ? QStringLiteral("付款日") : QStringLiteral("收款日"), db::quoteId(t.header)),
-                 {SkNum});
+  const QStringList columns = shownColumns(payable);
+  const db::Recordset row = openConnection(&Session::gConnStmt)
+                                .query(QStringLiteral("SELECT %1 FROM %2 WHERE 編號 = ?")
+                                           .arg(columns.join(QStringLiteral(", ")), db::quoteId(t.header)),
+                                       {SkNum});
   if (row.rowCount() == 0) return;
-  for (int c = 0; c < 2; ++c) Txt[size_t(c)]->setText(LongToDateStr(qint32(NzNum(row.value(0, c)))));
-  for (int c = 2; c < 6; ++c) Txt[size_t(c)]->setText(NzStr(row.value(0, c)));
+  for (size_t i = 0; i < Txt.size(); ++i) {
+    const QVariant& value = row.value(0, columns[qsizetype(i)]);
+    Txt[i]->setText(int(i) < kDates ? LongToDateStr(qint32(NzNum(value))) : NzStr(value));
+  }
 }
 
 void ShowStatementCheque(StatementKind kind, const QString& number, QWidget* parent) {

@@ -186,8 +186,9 @@ WriteOffResult RunWriteOff(StatementKind kind, std::vector<WriteOffLine>& lines,
   // registers for the run, and a row whose statements are being edited is left alone.
   if (carryForward) {
     inSaveRun(&Session::gConnStmt, {}, [&](SaveRun& run) {
+      statements::BalanceCarrier chains(run, kind);
       for (Step& s : steps)
-        if (s.amounts) s.later = statements::LaterStatements(run, kind, lines[s.line].number);
+        if (s.amounts) s.later = chains.later(lines[s.line].number);
     });
   }
   QStringList wanted;
@@ -231,22 +232,31 @@ WriteOffResult RunWriteOff(StatementKind kind, std::vector<WriteOffLine>& lines,
       gone.clear();
       const QString table = run.table(&Session::gConnStmt, header);
       RunNumbers bankNumbers(QStringLiteral("銀行收支")), chequeNumbers(cheques::kTable);
+      // Prepared once for the run, which writes thousands of statements.
+      std::optional<statements::BalanceCarrier> carrier;
+      if (carryForward) carrier.emplace(run, kind);
+      db::Statement stored =
+          run.prepare(QStringLiteral("SELECT 入帳, %1 FROM %2 WHERE 編號 = ?").arg(db::quoteId(total), table));
+      db::Statement amounts = run.prepare(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?, 折讓款 = ?, 現金 = ?, 票據 = ? WHERE 編號 = ?")
+                                              .arg(table, db::quoteId(open), db::quoteId(paid)));
+      db::Statement bookedMark = run.prepare(QStringLiteral("UPDATE %1 SET 入帳 = 1 WHERE 編號 = ?").arg(table));
       for (Step& s : steps) {
         s.bookedNow = s.foundBooked = false;
         if (s.skipped) continue;
         const WriteOffLine& l = lines[s.line];
-        const db::Recordset stored = run.query(
-            QStringLiteral("SELECT 入帳, %1 FROM %2 WHERE 編號 = ?").arg(db::quoteId(total), table), {l.number});
-        if (stored.isEmpty()) {
+        stored.reset();
+        stored.bind(1, l.number);
+        if (!stored.step()) {
           gone << QStringLiteral("編號：") + l.number + QStringLiteral(" 已刪除");
           continue;
         }
-        if (!l.posted && NzNum(stored.value(0, 0)) != 0) {  // booked meanwhile elsewhere: never again
+        if (!l.posted && NzNum(stored.value(0)) != 0) {  // booked meanwhile elsewhere: never again
           s.foundBooked = true;
           gone << QStringLiteral("編號：") + l.number + QStringLiteral(" 已入帳");
           continue;
         }
-        s.newTotal = NzNum(stored.value(0, 1));
+        s.newTotal = NzNum(stored.value(1));
+        stored.reset();
         if (s.details) {
           const ChequeDetails& d = l.details;
           updateRow(run, table,
@@ -261,11 +271,16 @@ WriteOffResult RunWriteOff(StatementKind kind, std::vector<WriteOffLine>& lines,
         if (s.amounts) {
           // The total as stored: a carry-forward earlier in this run may have moved it.
           s.newOpen = s.newTotal - l.paid;
-          updateRow(run, table,
-                    {{open, s.newOpen}, {paid, l.paid}, {QStringLiteral("折讓款"), l.discount},
-                     {QStringLiteral("現金"), l.cash}, {QStringLiteral("票據"), l.cheque}},
-                    QStringLiteral("編號"), l.number);
-          if (carryForward) statements::CarryForwardBalance(run, kind, l.number, s.newOpen);
+          amounts.reset();
+          amounts.bind(1, s.newOpen);
+          amounts.bind(2, l.paid);
+          amounts.bind(3, l.discount);
+          amounts.bind(4, l.cash);
+          amounts.bind(5, l.cheque);
+          amounts.bind(6, l.number);
+          amounts.run();
+          // The chain as found and locked before the run: the run writes no statement it did not lock.
+          if (carrier) carrier->carry(s.later, s.newOpen);
           ++written;
         }
         if (s.book) {
@@ -276,7 +291,9 @@ WriteOffResult RunWriteOff(StatementKind kind, std::vector<WriteOffLine>& lines,
           if (b.cash) bankNumbers.written(b.cash->number);
           if (b.cheque) chequeNumbers.written(b.cheque->number);
           if (wrote) {
-            updateRow(run, table, {{QStringLiteral("入帳"), 1}}, QStringLiteral("編號"), l.number);
+            bookedMark.reset();
+            bookedMark.bind(1, l.number);
+            bookedMark.run();
             s.bookedNow = true;
             ++booked;
           }

@@ -308,7 +308,7 @@ void frmFCkMb::openRegister(int item, const QString& name, const QString& window
 void frmFCkMb::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   const int width = this->width(), height = this->height();
-  const auto px = [](int twips) { return twips / 15; };
+  const auto px = [this](int twips) { return platform::twipsToPx(this, twips); };
   if (width - px(200) > 0) SSTab1->resize(width - px(200), SSTab1->height());
   if (height - px(1500) > 0) SSTab1->resize(SSTab1->width(), height - px(1500));
   for (grid::FlexGrid* g : {fa, fa2}) g->resize(std::max(SSTab1->width() - px(200), 1), std::max(SSTab1->height() - px(600), 1));

@@ -38,8 +38,8 @@ frmFPRSQ::frmFPRSQ(QWidget* parent) : QWidget(parent) {
   setWindowTitle(u("應收付款統計作業"));
   resize(platform::twipsRect(this, 0, 0, 12600, 8400).size());
 
-  Op[0] = placeChild<QRadioButton>(this, QStringLiteral("Op0"), platform::twipsRect(this, 120, 120, 1200, 300), u("簡表式"));
-  Op[1] = placeChild<QRadioButton>(this, QStringLiteral("Op1"), platform::twipsRect(this, 1400, 120, 1200, 300), u("詳表式"));
+  summaryOption = placeChild<QRadioButton>(this, QStringLiteral("Op0"), platform::twipsRect(this, 120, 120, 1200, 300), u("簡表式"));
+  detailOption = placeChild<QRadioButton>(this, QStringLiteral("Op1"), platform::twipsRect(this, 1400, 120, 1200, 300), u("詳表式"));
   Label4[2] = placeChild<QLabel>(this, QStringLiteral("Label42"), platform::twipsRect(this, 2800, 150, 1000, 300), u("對帳月份："));
   Combo1 = placeChild<QComboBox>(this, QStringLiteral("Combo1"), platform::twipsRect(this, 3800, 120, 900, 330));
   Label4[0] = placeChild<QLabel>(this, QStringLiteral("Label40"), platform::twipsRect(this, 4720, 150, 250, 300), u("年"));
@@ -99,7 +99,7 @@ frmFPRSQ::frmFPRSQ(QWidget* parent) : QWidget(parent) {
   closeOnEscape(this);
 
   // Opening: the summary, this year and last month on both ends, one month, all partners.
-  Op[0]->setChecked(true);
+  summaryOption->setChecked(true);
   const QDate today = platform::clock().today();
   const int year = today.year() - 1911;
   for (QComboBox* c : {Combo1, Combo3})
@@ -181,7 +181,7 @@ void frmFPRSQ::fill(int tab, const StatisticsSide& side) {
 }
 
 void frmFPRSQ::restView() {
-  const bool detail = Op[1]->isChecked();
+  const bool detail = detailOption->isChecked();
   const StatisticsOptions o = options();
   setUpGrids(detail);
   try {

@@ -30,6 +30,8 @@ class frmFPRSQ : public QWidget {
   explicit frmFPRSQ(QWidget* parent = nullptr);
 
   std::array<QRadioButton*, 2> Op{};
+  QRadioButton*& summaryOption{Op[0]};  // 簡表式
+  QRadioButton*& detailOption{Op[1]};   // 詳表式
   QComboBox* Combo1;
   QComboBox* Combo2;
   QCheckBox* Chk;

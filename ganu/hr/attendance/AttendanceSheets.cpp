@@ -186,7 +186,7 @@ QStringList createSheetsForAll(int rocYear, int month) {
   const qint32 firstDay = first->year() * 10000 + first->month() * 100 + 1;
   const qint32 lastDay = firstDay + daysOf(*first) - 1;
   QStringList written;
-  QStringList locked;
+  std::vector<std::pair<int, QString>> locked;  // the locks this run took, given back at its end
   try {
     const db::Recordset staff = openConnection(&Session::gConnMaster)
                                     .query(QStringLiteral("SELECT 編號, 姓名 FROM 員工 WHERE (IFNULL(離職日, 0) = 0 OR 離職日 >= ?) "
@@ -199,7 +199,7 @@ QStringList createSheetsForAll(int rocYear, int month) {
       if (hasDays(payroll, number)) continue;
       if (!HoldsDocLock(kAttendanceItem, number)) {
         if (!AcquireDocLock(kAttendanceItem, number)) continue;
-        locked << number;
+        locked.emplace_back(kAttendanceItem, number);
       }
       toWrite.emplace_back(number, NzStr(staff.value(r, 1)));
     }
@@ -211,7 +211,7 @@ QStringList createSheetsForAll(int rocYear, int month) {
     showError(e);
     written.clear();
   }
-  for (const QString& number : locked) ReleaseDocLock(kAttendanceItem, number);
+  ReleaseDocLocksShown(locked);
   return written;
 }
 

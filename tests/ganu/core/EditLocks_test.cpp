@@ -167,6 +167,26 @@ TEST_F(EditLocksTest, ExitReleasesOnlyThisComputersLocks) {
   }
 }
 
+// A run that gives back several locks while the file refuses every delete (a lasting fault) shows the error once;
+// the locks are no longer the program's, and its exit removes the rows once the file takes deletes again.
+TEST_F(EditLocksTest, SeveralLocksGivenBackUnderALastingFaultShowOneErrorBox) {
+  const std::vector<std::pair<int, QString>> locks = {
+      {76, QStringLiteral("A1")}, {76, QStringLiteral("A2")}, {34, QStringLiteral("B1")}};
+  for (const auto& [function, record] : locks) ASSERT_TRUE(AcquireDocLock(function, record));
+  session.gConnOther->executeScript(
+      QStringLiteral("CREATE TRIGGER 不放 BEFORE DELETE ON LgFun BEGIN SELECT RAISE(ABORT, '磁碟故障'); END;"));
+  prompter->clear();
+  ReleaseDocLocksShown(locks);
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().title, QStringLiteral("錯誤"));
+  EXPECT_TRUE(prompter->last().text.contains(QStringLiteral("磁碟故障")));
+  EXPECT_TRUE(session.heldDocLocks.empty());
+  EXPECT_EQ(lockRows().size(), 3);
+  session.gConnOther->executeScript(QStringLiteral("DROP TRIGGER 不放"));
+  ReleaseAllDocLocks();
+  EXPECT_TRUE(lockRows().isEmpty());
+}
+
 TEST_F(EditLocksTest, TheOtherComputersSignedInAreNamedUntilTheyLeave) {
   EXPECT_TRUE(OtherComputersSignedIn().isEmpty());
   MarkSignedIn();

@@ -1,7 +1,10 @@
 #include <sqlite3.h>
 
+#include <functional>
+
 #include <QDate>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -99,6 +102,58 @@ TEST_F(DbConnection, BusyAndDuplicateKeyCarryTheInUseNumberOtherErrorsSqlitesCod
   EXPECT_EQ(busy.kind(), db::ErrorKind::Busy);
   EXPECT_TRUE(busy.description().contains(p));
   sqlite3_close(plain);
+}
+
+// A statement is given exactly as many values as it has places: one value too few or too many is refused before
+// anything runs, naming the statement, for every way of running one. Numbered places count by their largest number.
+TEST_F(DbConnection, AStatementGivenMoreOrFewerValuesThanItsPlacesIsRefusedNamingIt) {
+  const QString p = database(QStringLiteral("a.db"), QStringLiteral("CREATE TABLE 品號(代號 TEXT, 數量 REAL)"));
+  auto c = Connection::open(p);
+  const QString insert = QStringLiteral("INSERT INTO 品號 VALUES (?, ?)");
+  const QString select = QStringLiteral("SELECT count(*) FROM 品號 WHERE 代號 = ?");
+  const struct {
+    const char* what;
+    std::function<void()> run;
+  } cases[] = {
+      {"execute, one too few", [&] { c->execute(insert, {QStringLiteral("A")}); }},
+      {"execute, one too many", [&] { c->execute(insert, {QStringLiteral("A"), 1, 2}); }},
+      {"execute, none", [&] { c->execute(insert); }},
+      {"query, one too many", [&] { c->query(select, {QStringLiteral("A"), QStringLiteral("B")}); }},
+      {"scalar, none", [&] { c->scalar(select); }},
+      {"no places, a value", [&] { c->scalar(QStringLiteral("SELECT 1"), {1}); }},
+      {"numbered places", [&] { c->scalar(QStringLiteral("SELECT ?2 + ?1"), {1}); }},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    const Error e = errorOf(k.run);
+    EXPECT_EQ(e.number(), SQLITE_RANGE);
+    EXPECT_TRUE(e.description().contains(QStringLiteral("FROM 品號")) || e.description().contains(QStringLiteral("INTO 品號")) ||
+                e.description().contains(QStringLiteral("SELECT ")))
+        << e.description().toStdString();
+  }
+  EXPECT_EQ(c->scalar(QStringLiteral("SELECT count(*) FROM 品號")).toInt(), 0);  // nothing ran
+  // The right count runs; a numbered place used twice counts once.
+  EXPECT_EQ(c->execute(insert, {QStringLiteral("A"), 2}), 1);
+  EXPECT_EQ(c->scalar(QStringLiteral("SELECT count(*) FROM 品號 WHERE 代號 = ?1 OR 代號 = lower(?1)"), {QStringLiteral("A")}).toInt(), 1);
+}
+
+// A connection waiting for a file looks in every millisecond at first, so that it finds the moment between two
+// commits of a busy workstation, and less often as the wait goes on (each look wakes the process), but never
+// more than a few milliseconds apart; it gives up at its limit.
+TEST(DbBusyWait, LooksInEveryMillisecondAtFirstThenLessOftenAndGivesUpAtItsLimit) {
+  db::BusyWait wait{.limitMs = 400};
+  QElapsedTimer timer;
+  timer.start();
+  int looks = 0;
+  qint64 firstLooksMs = 0;
+  while (db::BusyWait::tryAgain(&wait, looks)) {
+    if (++looks == db::BusyWait::kLooksPerStep) firstLooksMs = timer.elapsed();
+  }
+  const qint64 elapsed = timer.elapsed();
+  EXPECT_GE(elapsed, 400);
+  EXPECT_LT(firstLooksMs, 3 * db::BusyWait::kLooksPerStep);  // about a millisecond apart
+  EXPECT_LT(looks, elapsed / 2);                             // fewer than one look in two milliseconds overall
+  EXPECT_GT(looks, elapsed / 8);                             // yet never far apart
 }
 
 // Callers choose their message by the kind, never by SQLite's English text.

@@ -217,6 +217,92 @@ TEST_F(DbSaveTransaction, ASaveWaitingForAWorkstationThatWaitsForItGivesWayAndGo
   EXPECT_EQ(state(), std::make_pair(2, 6.0));
 }
 
+// Three workstations, each saving over the same three files from its own file (so that each names them in
+// another order) between the one-file writes of its edit locks: every save and every lock write gets its turn
+// within the busy timeout; none fails as busy.
+TEST_F(DbSaveTransaction, ThreeWorkstationsSavingOverThreeFilesAndTakingLocksAllGetTheirTurn) {
+  const QStringList names = {QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("丙")};
+  QStringList files;
+  for (const QString& n : names)
+    files << database(n + QStringLiteral(".db"), QStringLiteral("CREATE TABLE 列(站 INTEGER, n INTEGER); "
+                                                                "CREATE TABLE 鎖(站 INTEGER, n INTEGER);"));
+  constexpr int kRounds = 40;
+  int failures[2];
+  ASSERT_EQ(pipe(failures), 0);
+  std::vector<pid_t> stations;
+  for (int w = 0; w < 3; ++w) {
+    stations.push_back(startChild([&, w] {
+      close(failures[0]);
+      std::mt19937 random(unsigned(w) * 7919u + unsigned(getpid()));
+      std::uniform_int_distribution<int> pauseUs(0, 4000);
+      auto own = Connection::open(files[w], {.busyTimeoutMs = 1500});
+      auto locks = Connection::open(files[(w + 1) % 3], {.busyTimeoutMs = 1500});
+      std::vector<SaveTransaction::Attachment> others;
+      for (int f = 0; f < 3; ++f)
+        if (f != w) others.push_back({names[f], files[f]});
+      unsigned char failed = 0;
+      const auto counting = [&](const std::function<void()>& write) {
+        try {
+          write();
+        } catch (const Error& e) {
+          if (e.kind() != db::ErrorKind::Busy) throw;
+          ++failed;
+        }
+      };
+      for (int n = 0; n < kRounds; ++n) {
+        counting([&] { locks->execute(QStringLiteral("INSERT INTO 鎖 VALUES (?, ?)"), {w, n}); });
+        counting([&] {
+          SaveTransaction save(*own, others);
+          save.execute(QStringLiteral("INSERT INTO main.列 VALUES (?, ?)"), {w, n});
+          for (const auto& a : others) save.execute(QStringLiteral("INSERT INTO %1.列 VALUES (?, ?)").arg(a.alias), {w, n});
+          std::this_thread::sleep_for(std::chrono::milliseconds(2));
+          save.commit();
+        });
+        counting([&] { locks->execute(QStringLiteral("DELETE FROM 鎖 WHERE 站 = ? AND n = ?"), {w, n}); });
+        std::this_thread::sleep_for(std::chrono::microseconds(pauseUs(random)));
+      }
+      if (write(failures[1], &failed, 1) != 1) throw 1;
+    }));
+  }
+  close(failures[1]);
+  int failed = 0;
+  for (unsigned char f = 0; read(failures[0], &f, 1) == 1;) failed += f;
+  close(failures[0]);
+  for (const pid_t station : stations) {
+    int status = 0;
+    ASSERT_EQ(waitpid(station, &status, 0), station);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  EXPECT_EQ(failed, 0);
+  for (const QString& file : files)
+    EXPECT_EQ(Connection::open(file)->scalar(QStringLiteral("SELECT count(*) FROM 列")).toInt(), 3 * kRounds);
+}
+
+// A save takes the write lock of every file it names, also of one it writes nothing to this time: that file is
+// left as it was (another workstation's reading of it stays valid).
+TEST_F(DbSaveTransaction, ASaveHoldsEveryFileItNamesAndLeavesOneItDoesNotWriteUnchanged) {
+  auto c = Connection::open(docs_);
+  auto reader = Connection::open(stock_, {.busyTimeoutMs = 50});
+  const Connection::ChangeStamp before = reader->changeStamp();
+  {
+    SaveTransaction save(*c, {{QStringLiteral("stock"), stock_}});
+    const Error held = [&] {
+      try {
+        SaveTransaction(*reader).commit();
+      } catch (const Error& e) {
+        return e;
+      }
+      return Error(0, {});
+    }();
+    EXPECT_EQ(held.kind(), db::ErrorKind::Busy);
+    save.execute(QStringLiteral("INSERT INTO 出貨單 VALUES ('S1', 3)"));
+    save.commit();
+  }
+  EXPECT_EQ(reader->changeStamp(), before);
+  EXPECT_EQ(state(), std::make_pair(1, 10.0));
+  EXPECT_FALSE(QFileInfo::exists(stock_ + QStringLiteral("-journal")));
+}
+
 // A service that opens its own transaction inside a caller's save: it joins the save, and its failure fails the
 // whole save, so that the caller's later writes are never committed alone.
 TEST_F(DbSaveTransaction, AServiceFailingInsideASaveLeavesTheSaveFailedWithNothingStored) {

@@ -76,6 +76,23 @@ TEST_F(DbStatement, BoundTextsAreStoredAsTheirUtf8Bytes) {
   }
 }
 
+// A text read into a string kept from row to row reads as the column's text, shorter or longer than the one
+// before, a null as the empty text.
+TEST_F(DbStatement, ATextReadIntoAKeptStringIsTheColumnsText) {
+  const QVariant cases[] = {QStringLiteral("螺絲 M3×10"), QStringLiteral("a"), QVariant(), QString(300, QChar(u'鋼')),
+                            QStringLiteral("😀b"), QStringLiteral("")};
+  db::Statement read = c_->prepare(QStringLiteral("SELECT ?"));
+  QString kept;
+  for (const QVariant& value : cases) {
+    read.bind(1, value);
+    ASSERT_TRUE(read.step());
+    read.readText(0, kept);
+    EXPECT_EQ(kept, value.toString());
+    EXPECT_EQ(kept, read.isNull(0) ? QString() : read.text(0));
+    read.reset();
+  }
+}
+
 TEST_F(DbStatement, PreparingBadOrEmptyTextFails) {
   EXPECT_THROW(c_->prepare(QStringLiteral("SELEC 1")), Error);
   EXPECT_THROW(c_->prepare(QStringLiteral("  -- nothing\n")), Error);

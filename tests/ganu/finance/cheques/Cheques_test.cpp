@@ -295,6 +295,19 @@ TEST_F(ChequesTest, AMultiCashingRunCashesAllOrNone) {
   EXPECT_EQ(balanceOf("B1"), 600);
 }
 
+// The cheques are cashed; their locks then meet a lasting fault of the locks' file: one error box for the press.
+TEST_F(ChequesTest, AMultiCashingWhoseLocksCannotBeGivenBackSaysSoOnce) {
+  account("B1", "111", true, 0);
+  const QStringList numbers = {store(received("111", 100)), store(received("111", 200)), store(received("111", 300))};
+  session.gConnOther->executeScript(
+      QStringLiteral("CREATE TRIGGER 不放 BEFORE DELETE ON LgFun BEGIN SELECT RAISE(ABORT, '磁碟故障'); END;"));
+  prompter->clear();
+  EXPECT_EQ(CashCheques(numbers, QStringLiteral("NT$"), kToday).cashed, numbers);
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().title, QStringLiteral("錯誤"));
+  EXPECT_EQ(balanceOf("B1"), 600);
+}
+
 // An issued cheque's number is refused inside the save's run when another issued cheque carries it, also when
 // that cheque was stored by another workstation's process after this one checked; received cheques and the
 // cheque's own row are not.

@@ -133,8 +133,19 @@ TEST_F(SlipTest, TheNumberStockIsFilledPickedAndThinnedByKeyboard) {
   prompter->queue(platform::Answer::Ok);
   Keyboard::press(Qt::Key_Delete);
   EXPECT_EQ(manage->fa->Rows(), 3);
+
+  // A book's letters and serials typed in full-width are its numbers in half-width.
+  manage->Txt->setText(QStringLiteral("ＣＤ"));
+  manage->Txt1->setText(QStringLiteral("０７"));
+  manage->Txt2->setText(QStringLiteral("０８"));
+  prompter->queue(platform::Answer::Ok);
+  manage->addRange();
+  EXPECT_EQ(prompter->last().text, QStringLiteral("新增支票完成!"));
+  EXPECT_EQ(manage->fa->Rows(), 3);  // the list of the letters: CD08, CD07
+  EXPECT_EQ(manage->fa->TextMatrix(1, 1), QStringLiteral("CD08"));
   manage->close();
   delete manage;
+  session.gConnStmt->execute(QStringLiteral("DELETE FROM 票號 WHERE 支票號碼 LIKE 'CD%'"));
 
   auto* pick = open<frmFBillSet>(true);
   ASSERT_EQ(pick->fa->Rows(), 2);  // AB01 only: AB02 is used

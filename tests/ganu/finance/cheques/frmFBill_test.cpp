@@ -376,22 +376,28 @@ TEST_F(ChequeWindowTest, ASaveOnABusyFileSaysSoAndGoesThroughLater) {
 }
 
 // An issued cheque number typed with blanks around it is stored without them, and is then the same number.
-TEST_F(ChequeWindowTest, AnIssuedChequeNumberIsStoredWithoutBlanksAroundIt) {
+// A cheque number typed in full-width or with blanks around it is the number in half-width: stored so, and the
+// same number as KB200 to the check of issued cheques.
+TEST_F(ChequeWindowTest, AnIssuedChequeNumberIsStoredInHalfWidthWithoutBlanksAroundIt) {
   frmFBill* w = open();
   w->issuedOption->setChecked(true);
   w->RunToolbarKey(keys::New);
-  w->Txt[6]->setText(QStringLiteral("KB200 "));
+  w->Txt[6]->setText(QStringLiteral("ＫＢ２００ "));
   w->Txt[4]->setText(QStringLiteral("700"));
   w->RunToolbarKey(keys::Save);
   ASSERT_EQ(w->mode(), RecordMode::Browse);
   EXPECT_EQ(session.gConnStmt->scalar(QStringLiteral("SELECT 票據號碼 FROM 票據登錄")).toString(), QStringLiteral("KB200"));
-  w->RunToolbarKey(keys::New);
-  w->Txt[6]->setText(QStringLiteral("KB200"));
-  w->Txt[4]->setText(QStringLiteral("800"));
-  w->RunToolbarKey(keys::Save);
-  EXPECT_EQ(w->mode(), RecordMode::Adding);
-  EXPECT_EQ(prompter->last().title, QStringLiteral("票據號碼重複"));
-  EXPECT_EQ(cheques().size(), 1);
+  for (const char* again : {"KB200", "ｋｂ２００"}) {
+    SCOPED_TRACE(again);
+    w->RunToolbarKey(keys::New);
+    w->Txt[6]->setText(QString::fromUtf8(again));
+    w->Txt[4]->setText(QStringLiteral("800"));
+    w->RunToolbarKey(keys::Save);
+    EXPECT_EQ(w->mode(), RecordMode::Adding);
+    EXPECT_EQ(prompter->last().title, QStringLiteral("票據號碼重複"));
+    EXPECT_EQ(cheques().size(), 1);
+    w->RunToolbarKey(keys::Cancel);
+  }
   delete w;
 }
 

@@ -170,6 +170,13 @@ TEST_F(InvoiceStockTest, ThePickModeListsFreeNumbersAndDeletesInBulkOnlyWithTheS
   prompter->clear();
   setup.DeleteCurrentNumber();
   EXPECT_EQ(prompter->last().text, "本發票已開出無法刪除");
+  // A range typed in full-width is the range in half-width.
+  setup.Txt->setText(QStringLiteral("ｃｄ"));
+  setup.Txt1->setText(QStringLiteral("００００００１１"));
+  setup.Txt2->setText(QStringLiteral("００００００１２"));
+  prompter->queue(platform::Answer::Ok);
+  setup.AddInvoiceNumberRange();
+  EXPECT_EQ(stock(), (QStringList{"AB00000001", "AB00000002", "CD00000011", "CD00000012"}));
   setup.reject();
   EXPECT_TRUE(setup.YnGet.isEmpty());
 }

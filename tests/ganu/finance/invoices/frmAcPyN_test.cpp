@@ -96,13 +96,18 @@ TEST_F(InvoiceWindowTest, ANumberIsIssuedOnceAlsoAfterItsInvoiceIsDeletedAndDele
   saveNew(w, "AB00000001", {line("A", 1, 100)});
   saveNew(w, "AB00000002", {line("A", 1, 200)});
 
-  w->RunToolbarKey(keys::New);
-  set(w, "編號", "ab00000001");
-  w->RunToolbarKey(keys::Save);
-  EXPECT_EQ(w->mode(), RecordMode::Adding);
-  EXPECT_EQ(prompter->last().text, "編號重複，請重新輸入！");
-  EXPECT_EQ(prompter->last().title, "編號重複");
-  w->RunToolbarKey(keys::Cancel);
+  // Typed in small letters or in full-width, it is the same number.
+  for (const char* again : {"ab00000001", "ＡＢ０００００００１", "ａｂ０００００００１ "}) {
+    SCOPED_TRACE(again);
+    w->RunToolbarKey(keys::New);
+    set(w, "編號", again);
+    w->RunToolbarKey(keys::Save);
+    EXPECT_EQ(w->mode(), RecordMode::Adding);
+    EXPECT_EQ(prompter->last().text, "編號重複，請重新輸入！");
+    EXPECT_EQ(prompter->last().title, "編號重複");
+    w->RunToolbarKey(keys::Cancel);
+  }
+  EXPECT_EQ(rows("SELECT COUNT(*) FROM 發票單"), QStringList{"2"});
 
   // Another computer edits the invoice on display: the delete is refused with the lock's message.
   ASSERT_EQ(box(w, "編號"), "AB00000002");
@@ -136,6 +141,10 @@ TEST_F(InvoiceWindowTest, ANumberIsIssuedOnceAlsoAfterItsInvoiceIsDeletedAndDele
   ASSERT_EQ(w->mode(), RecordMode::Browse);
   EXPECT_EQ(rows("SELECT DISTINCT 編號 FROM 發票單明細"), QStringList{"AB00000003"});
   EXPECT_EQ(rows("SELECT 發票號碼 FROM 已開發票號 ORDER BY 1"), (QStringList{"AB00000001", "AB00000002"}));
+
+  // A new number typed in full-width is stored in half-width.
+  saveNew(w, "ＡＢ００００００１０", {line("A", 1, 300)});
+  EXPECT_EQ(rows("SELECT 編號 FROM 發票單 WHERE 銷售額 = 300"), QStringList{"AB00000010"});
   delete w;
 }
 

@@ -388,5 +388,45 @@ TEST_F(PreviousLayoutStatementTest, AnOldFoldersStatementsAreRenewedWithTheirInv
   EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 項次, 來源單號, 來源項次, 發票號碼 FROM 應收對帳單明細"), "1 銷D1 1 AB00000002");
 }
 
+// The previous build wrote no source on its lines: a line comes back by its document, found by its place (the line
+// carrying the 單號 and the lines below it), and by its content, in line order. Only the invoiced lines that truly
+// did not come back are named; the one that came back keeps its invoice on both kinds.
+TEST_F(PreviousLayoutStatementTest, OldLinesComeBackByTheirDocumentAndContent) {
+  const struct {
+    StatementKind kind;
+    const char *header, *lines, *document, *mark;
+  } kinds[] = {{StatementKind::Receivable, "應收對帳單", "應收對帳單明細", "出貨單", "銷"},
+               {StatementKind::Payable, "應付對帳單", "應付對帳單明細", "進貨單", "進"}};
+  for (const auto& k : kinds) {
+    SCOPED_TRACE(k.header);
+    const QString header = QString::fromUtf8(k.header), lines = QString::fromUtf8(k.lines);
+    const QString mark = QString::fromUtf8(k.mark);
+    session.gConnStmt->execute(QStringLiteral("INSERT INTO %1 (編號) VALUES ('1130301-C1')").arg(header));
+    // D1: two lines alike and a third, the second and the third invoiced; D9 does not come back.
+    session.gConnStmt->execute(
+        QStringLiteral("INSERT INTO %1 (編號, 項次, 單號, 品項, 數量, 單價, 小計, 發票號碼) VALUES "
+                       "('1130301-C1', 1, ?, 'P001　螺絲', 1, 100, 100, NULL), "
+                       "('1130301-C1', 2, NULL, 'P001　螺絲', 1, 100, 100, 'AB00000002'), "
+                       "('1130301-C1', 3, NULL, 'P002　螺絲', 2, 50, 100, 'AB00000002'), "
+                       "('1130301-C1', 4, ?, 'P001　螺絲', 1, 100, 100, 'AB00000003')")
+            .arg(lines),
+        {QVariant(mark + QStringLiteral("D1")), QVariant(mark + QStringLiteral("D9"))});
+    session.gConnTrade->execute(QStringLiteral("INSERT INTO %1 (編號, 廠商編號, 日期, 合計, 稅金, 總計, 折扣款, 折讓額, 對帳單號) "
+                                               "VALUES ('D1', 'C1', 20240301, 300, 0, 300, 0, 0, '1130301-C1')")
+                                    .arg(QString::fromUtf8(k.document)));
+    line(k.document, "D1", 1, "P001", 1, 100, 100);
+    line(k.document, "D1", 2, "P001", 1, 100, 100);
+    line(k.document, "D1", 3, "P002", 2, 50, 100);
+    BuildOptions o = receivable();
+    o.kind = k.kind;
+    const BuildOutcome out = build(o);
+    EXPECT_EQ(out.texts.last().toStdString(),
+              QStringLiteral("產生%1,編號:1130301-C1；已開發票明細未再產生：項次 4 P001　螺絲 發票 AB00000003").arg(header).toStdString());
+    EXPECT_EQ(rows(&Session::gConnStmt, QStringLiteral("SELECT 項次, 來源單號, 來源項次, coalesce(發票號碼, '-') FROM %1 ORDER BY 項次")
+                                            .arg(lines).toUtf8().constData()),
+              (QStringLiteral("1 %1D1 1 -|2 %1D1 2 AB00000002|3 %1D1 3 AB00000002").arg(mark)).toStdString());
+  }
+}
+
 }  // namespace
 }  // namespace ganu::finance::statements::test

@@ -12,9 +12,10 @@ class StatementCarryTest : public ganu::test::DocumentTest {
  protected:
   void statement(StatementKind kind, const char* number, double forward, double total, double open) {
     const StatementTables& t = tablesOf(kind);
-    session.gConnStmt->execute(QStringLiteral("INSERT INTO %1 (編號, 上期款, %2, %3) VALUES (?, ?, ?, ?)")
-                                   .arg(t.header, t.total, t.open),
-                               {QString::fromUtf8(number), forward, total, open});
+    const QString n = QString::fromUtf8(number);
+    session.gConnStmt->execute(QStringLiteral("INSERT INTO %1 (編號, %2, 上期款, %3, %4) VALUES (?, ?, ?, ?, ?)")
+                                   .arg(t.header, t.partnerCode, t.total, t.open),
+                               {n, StatementPartner(n), forward, total, open});
   }
   std::string chain(StatementKind kind) const {
     const StatementTables& t = tablesOf(kind);
@@ -25,7 +26,7 @@ class StatementCarryTest : public ganu::test::DocumentTest {
   }
   double carry(StatementKind kind, const char* number, double outstanding) {
     return inSaveRun(&Session::gConnStmt, {}, [&](SaveRun& run) {
-      return CarryForwardBalance(run, kind, QString::fromUtf8(number), outstanding);
+      return BalanceCarrier(run, kind).carry(QString::fromUtf8(number), outstanding);
     });
   }
 };

@@ -207,34 +207,17 @@ TEST_F(StatementInvoicingTest, AFailureAtEveryWriteLeavesNoPartialInvoice) {
             "AB00000001 3|AB00000005 3");
 }
 
-TEST_F(StatementInvoicingTest, APayableStatementIsInvoicedFromItsOwnLinesToItsSupplierByKeyboardAlone) {
-  using ganu::test::Keyboard;
+// A payable statement's invoice is the supplier's: opened on one, OK refuses to issue an invoice of the company and
+// writes nothing.
+TEST_F(StatementInvoicingTest, APayableStatementIsNeverInvoicedAmongTheCompanysInvoices) {
   frmFCkRacDNu* w = open(StatementKind::Payable);
-  EXPECT_EQ(w->windowTitle(), inv8("應付對帳發票作業"));
-  EXPECT_TRUE(w->Label1->text().contains(inv8("順發行")));
-  ASSERT_EQ(w->fa->Rows(), 4);
-  EXPECT_EQ(w->fa->TextMatrix(1, 3), inv8("P-1　鋼板"));
-  // The line invoiced already is grey, and can be ticked.
-  EXPECT_EQ(w->fa->CellBackColor(2, 3), QColor(192, 192, 192));
-  w->Text1->setFocus();
-  Keyboard::type(QStringLiteral("cd00000001"));
-  Keyboard::press(Qt::Key_Tab);
-  Keyboard::press(Qt::Key_Tab);
-  ASSERT_EQ(ganu::test::focused(), w->fa);
-  w->fa->select(1, 0);
-  Keyboard::press(Qt::Key_Space);
-  Keyboard::press(Qt::Key_Down);
-  Keyboard::press(Qt::Key_Down);
-  Keyboard::press(Qt::Key_Space);
-  EXPECT_EQ(w->Lab[2]->text(), QStringLiteral("179.00"));  // 100.4 + 70 = 170.4 -> 170, tax 8.5 -> 9
-  prompter->clear();
-  for (int i = 0; i < 3; ++i) Keyboard::press(Qt::Key_Tab);  // out of the list, past the two tick buttons
-  ASSERT_EQ(ganu::test::focused(), w->Cmd_Ok);
-  Keyboard::press(Qt::Key_Space);
-  EXPECT_TRUE(prompter->shown.empty()) << (prompter->shown.empty() ? "" : prompter->last().text.toStdString());
-  EXPECT_EQ(w->result(), QDialog::Accepted);
-  EXPECT_EQ(invoices(), "CD00000001 C1 順發行 87654321 應稅 170 9 179 應付對帳單 1130201-C1 1:P-1/鋼板/100.4,2:/墊圈/70.0");
-  EXPECT_EQ(w->invoicedRows(), (std::vector<int>{0, 2}));
+  w->Text1->setText(QStringLiteral("CD00000001"));
+  w->tickAll(true);
+  EXPECT_FALSE(w->issue());
+  EXPECT_EQ(prompter->last().text.toStdString(),
+            inv8("應付對帳單的發票號碼為廠商開立，請於明細的發票號碼欄輸入，不列入本公司開立的發票！").toStdString());
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT count(*) FROM 發票單"), "0");
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT count(*) FROM 應付對帳單明細 WHERE 發票號碼 = 'CD00000001'"), "0");
   delete w;
 }
 

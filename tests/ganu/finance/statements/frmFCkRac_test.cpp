@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "ganu/core/EditLocks.h"
 #include "ganu/core/SaveRun.h"
@@ -62,10 +63,10 @@ class StatementRegisterTest : public ganu::test::DocumentTest {
     const StatementTables& t = tablesOf(kind);
     const QString n = QString::fromUtf8(number);
     session.gConnStmt->execute(
-        QStringLiteral("INSERT INTO %1 (編號, 上期款, 本期增加, 增加張數, 本期新增, %2, %3, 稅金計算, 入帳, 開始日, 結束日) "
-                       "VALUES (?, ?, ?, 1, ?, ?, ?, 0, ?, 20231226, 20240125)")
-            .arg(t.header, t.total, t.open),
-        {n, forward, added, added, forward + added, forward + added, booked ? 1 : 0});
+        QStringLiteral("INSERT INTO %1 (編號, %4, 上期款, 本期增加, 增加張數, 本期新增, %2, %3, 稅金計算, 入帳, 開始日, 結束日) "
+                       "VALUES (?, ?, ?, ?, 1, ?, ?, ?, 0, ?, 20231226, 20240125)")
+            .arg(t.header, t.total, t.open, t.partnerCode),
+        {n, StatementPartner(n), forward, added, added, forward + added, forward + added, booked ? 1 : 0});
     session.gConnStmt->execute(QStringLiteral("INSERT INTO %1 (編號, 項次, 日期, 單號, 品項, 數量, 單價, 小計) "
                                               "VALUES (?, 1, 20240110, ?, 'P1　螺絲', 10, ?, ?)")
                                    .arg(t.lines),
@@ -355,7 +356,7 @@ TEST_F(StatementRegisterTest, TwoComputersBookingOneStatementBookItOnce) {
 }
 
 // The 票據 key shows the cheque view of the statement on show; the invoice cell button, while editing, the invoicing
-// of the register's own statement and kind.
+// of the receivable register's own statement.
 TEST_F(StatementRegisterTest, TheChequeViewAndTheInvoicingOpenOnTheShownStatement) {
   statement(StatementKind::Payable, "1130101-F1", 0, 1000, "進G1");
   frmFCkRac* w = open(StatementKind::Payable);
@@ -367,18 +368,64 @@ TEST_F(StatementRegisterTest, TheChequeViewAndTheInvoicingOpenOnTheShownStatemen
   });
   w->RunToolbarKey(keys::Settings);
   EXPECT_TRUE(viewed);
+  delete w;
 
+  statement(StatementKind::Receivable, "1130101-C1", 0, 1000, "銷D1");
+  w = open(StatementKind::Receivable);
   w->RunToolbarKey(keys::Edit);
   ASSERT_EQ(w->mode(), RecordMode::Editing);
   bool invoicing = false;
   banks::test::onModal<frmFCkRacDNu>([&](frmFCkRacDNu* d) {
-    invoicing = d->lines().size() == 1 && d->lines().front().docNo == QStringLiteral("進G1");
+    invoicing = d->lines().size() == 1 && d->lines().front().docNo == QStringLiteral("銷D1");
     d->close();
   });
   w->fa->onCellButtonClick(1, frmFCkRac::ColInvoice);
   EXPECT_TRUE(invoicing);
   w->RunToolbarKey(keys::Cancel);
   delete w;
+}
+
+// A payable statement's invoice number is the supplier's: typed on the line and stored with it, whatever its
+// number (one of the company's own stock included), and never among the invoices the company issued. The cell
+// offers no invoicing, and the invoicing itself refuses a payable statement.
+TEST_F(StatementRegisterTest, APayableLineKeepsTheSuppliersInvoiceOnItsOwnLine) {
+  session.gConnStmt->execute(QStringLiteral("INSERT INTO 發票號 (發票號碼) VALUES ('AB00000001')"));
+  statement(StatementKind::Payable, "1130101-F1", 0, 1000, "進G1");
+  session.gConnStmt->execute(QStringLiteral("INSERT INTO 應付對帳單明細 (編號, 項次, 品項, 小計) VALUES ('1130101-F1', 2, '運費', 0)"));
+  frmFCkRac* w = open(StatementKind::Payable);
+  w->RunToolbarKey(keys::Edit);
+  ASSERT_EQ(w->mode(), RecordMode::Editing);
+  bool invoicing = false;
+  QTimer::singleShot(50, [&] {  // a window the button opened is closed again
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      invoicing = true;
+      modal->close();
+    }
+  });
+  w->fa->onCellButtonClick(1, frmFCkRac::ColInvoice);
+  QTest::qWait(100);
+  EXPECT_FALSE(invoicing);
+  w->fa->setFocus();
+  w->fa->select(1, frmFCkRac::ColInvoice);
+  Keyboard::type(QStringLiteral("ZZ00000001"));
+  Keyboard::enter();
+  w->fa->select(2, frmFCkRac::ColInvoice);
+  Keyboard::type(QStringLiteral("AB00000001"));
+  Keyboard::enter();
+  ganu::test::pressKey(ganu::test::focused(), Qt::Key_I, Qt::AltModifier);
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 項次, 發票號碼 FROM 應付對帳單明細 ORDER BY 項次"), "1 ZZ00000001|2 AB00000001");
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT count(*) FROM 發票單"), "0");
+  delete w;
+
+  const std::vector<StatementInvoiceLine> lines = ReadStatementInvoiceLines(StatementKind::Payable, QStringLiteral("1130101-F1"));
+  EXPECT_ANY_THROW(IssueStatementInvoice(
+      StatementKind::Payable,
+      StatementInvoice(StatementKind::Payable, QStringLiteral("1130101-F1"), QStringLiteral("ZZ00000002"), 20240110,
+                       QStringLiteral("10:00"), lines, 0.05, 0),
+      lines, false));
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT count(*) FROM 發票單"), "0");
+  EXPECT_EQ(rows(&Session::gConnStmt, "SELECT 項次, 發票號碼 FROM 應付對帳單明細 ORDER BY 項次"), "1 ZZ00000001|2 AB00000001");
 }
 
 TEST_F(StatementRegisterTest, F5InALineNoteAddsAPickedPhraseToTheNoteBeingTyped) {
@@ -414,6 +461,34 @@ TEST_F(StatementRegisterTest, TheLineGridTakesTheWindowsHeightDownToAFloor) {
   w->resize(w->width(), px(5000));  // below the floor: the grid keeps its height
   EXPECT_EQ(w->fa->height(), tall);
   delete w;
+}
+
+// Enter goes through the boxes in their order and stays in the last one (票據), and in the payable register's number
+// box. The amount received follows the receipt boxes, and on the payable register the period's boxes too.
+TEST_F(StatementRegisterTest, EnterGoesThroughTheBoxesAndTheReceiptsFollowTheirBoxes) {
+  for (StatementKind kind : {StatementKind::Receivable, StatementKind::Payable}) {
+    const bool payable = kind == StatementKind::Payable;
+    SCOPED_TRACE(payable ? "payable" : "receivable");
+    statement(kind, payable ? "1130101-F1" : "1130101-C1", 0, 1000, payable ? "進G1" : "銷D1");
+    session.gConnStmt->execute(QStringLiteral("UPDATE %1 SET 現金 = 100").arg(tablesOf(kind).header));
+    frmFCkRac* w = open(kind);
+    w->RunToolbarKey(keys::Edit);
+    ASSERT_EQ(w->mode(), RecordMode::Editing);
+    const struct {
+      int from, to;
+    } steps[] = {{0, payable ? 0 : 1}, {1, 2}, {2, 3}, {13, 14}, {14, 14}};
+    for (const auto& step : steps) {
+      w->Txt[size_t(step.from)]->setFocus();
+      Keyboard::enter();
+      EXPECT_EQ(ganu::test::focused(), w->Txt[size_t(step.to)]) << step.from;
+    }
+    w->Txt[2]->setText(QStringLiteral("50"));  // 上期款
+    EXPECT_EQ(w->Txt[11]->text(), payable ? QStringLiteral("100") : QStringLiteral("0"));
+    w->Txt[13]->setText(QStringLiteral("200"));  // 現金
+    EXPECT_EQ(w->Txt[11]->text(), QStringLiteral("200"));
+    w->RunToolbarKey(keys::Cancel);
+    delete w;
+  }
 }
 
 TEST_F(StatementRegisterTest, AStatementIsReceivedByKeyboardAlone) {

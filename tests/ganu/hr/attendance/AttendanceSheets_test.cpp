@@ -118,6 +118,18 @@ TEST_F(SheetsTest, EveryEmployeeOfTheMonthGetsASheetAndTypedSheetsAreKept) {
   EXPECT_EQ(latestSheetOf(QStringLiteral("S00009")), QString());
 }
 
+// The sheets are written; the locks taken for them then meet a lasting fault of the locks' file: one error box.
+TEST_F(SheetsTest, SheetsForAllWhoseLocksCannotBeGivenBackSayItOnce) {
+  addEmployee("S00001", "王小明", 20200101, 0);
+  addEmployee("S00002", "李大華", 20200101, 0);
+  addEmployee("S00003", "陳美玉", 20200101, 0);
+  session.gConnOther->executeScript(
+      QStringLiteral("CREATE TRIGGER 不放 BEFORE DELETE ON LgFun BEGIN SELECT RAISE(ABORT, '磁碟故障'); END;"));
+  EXPECT_EQ(createSheetsForAll(113, 5).size(), 3);
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().title, QStringLiteral("錯誤"));
+}
+
 TEST_F(SheetsTest, DayRowsAreWrittenByColumnAndReadBackAlike) {
   SheetDay first;
   first.day = 1;
