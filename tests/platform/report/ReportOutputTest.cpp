@@ -141,16 +141,19 @@ TEST(ReportOutput, APdfKeepsCharactersOutsideTheBasicPlaneInItsText) {
 
 // Texts are drawn without a cut only where they surely lie within their boxes: a text running past its box's side
 // or below its bottom is still cut at the box's edges, one that fits prints whole.
+// A text item of a page, in its box.
+Item text(const QString& s, QRect box, const FontSpec& font, bool wrap, Align align = Align::Left) {
+  Item it;
+  it.kind = Item::Kind::Text;
+  it.rect = box;
+  it.text = s;
+  it.font = font;
+  it.wordWrap = wrap;
+  it.align = align;
+  return it;
+}
+
 TEST(ReportOutput, ATextIsCutAtItsBoxOnlyWhereItRunsPastIt) {
-  const auto text = [](const QString& s, QRect box, const FontSpec& font, bool wrap) {
-    Item it;
-    it.kind = Item::Kind::Text;
-    it.rect = box;
-    it.text = s;
-    it.font = font;
-    it.wordWrap = wrap;
-    return it;
-  };
   const FontSpec ming{QStringLiteral("新細明體"), 12};
   const FontSpec arial{QStringLiteral("Arial"), 12};
   Page page;
@@ -190,16 +193,6 @@ QStringList pdfWords(const QString& path) {
 // several, from the left, the right or the middle, drawn once or again.
 TEST(ReportOutput, ATextDrawnFromItsShapedGlyphsLiesWhereThePainterDrawsIt) {
   ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty());
-  const auto text = [](const QString& s, QRect box, const FontSpec& font, bool wrap, Align align) {
-    Item it;
-    it.kind = Item::Kind::Text;
-    it.rect = box;
-    it.text = s;
-    it.font = font;
-    it.wordWrap = wrap;
-    it.align = align;
-    return it;
-  };
   const FontSpec ming{QStringLiteral("新細明體"), 9.75};
   const FontSpec arial{QStringLiteral("Arial"), 9.75};
   Page page;
