@@ -10,6 +10,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSet>
 #include <QTextLayout>
 #include <cmath>
 #include <map>
@@ -110,12 +111,18 @@ class PagePainter {
   // A text that lies within its box shaped once: its glyphs as the painter's layout places them from the box's
   // top-left corner, and how far its last line advances. A report prints the same texts row after row (dates,
   // accounts and their names, amounts); on a PDF or a print each is laid out once per face, box width and
-  // alignment, and drawn from its glyphs after that (a screen's painter keeps glyphs of its own).
+  // alignment the second time it prints, and drawn from its glyphs from then on (a screen's painter keeps glyphs of
+  // its own). A text printed once (a voucher's own summary) is drawn by the painter: shaping it apart costs more.
   struct ShapedText {
     QList<QGlyphRun> runs;
     double advance = 0;
   };
-  const ShapedText& shapedText(Face& face, const QPaintDevice* device, const Item& it, const QString& drawn);
+  struct Shapes {
+    QHash<QString, ShapedText> shaped;
+    QSet<QString> seen;  // printed once
+  };
+  // The text shaped, or none the first time it prints.
+  const ShapedText* shapedText(Face& face, const QPaintDevice* device, const Item& it, const QString& drawn);
   static void drawShaped(QPainter& painter, const ShapedText& text, const Item& it);
   // Whether a text is drawn from its shaped glyphs: one without blanks at its ends (which the painter's alignment
   // treats apart) or decorations, of one line, or of several lines from the left.
@@ -126,7 +133,7 @@ class PagePainter {
   static constexpr qsizetype kShapedKept = 2000;  // per face, width and alignment: memory stays flat in the pages
 
   std::map<std::tuple<QString, double, bool, bool, bool>, std::unique_ptr<Face>> faces_;
-  std::map<std::tuple<const Face*, int, Align>, QHash<QString, ShapedText>> shaped_;
+  std::map<std::tuple<const Face*, int, Align>, Shapes> shapes_;
   const Face* lastFace_ = nullptr;  // the font and the text pen the painter holds, on the page being painted
   std::optional<QRgb> textPen_;
 };
@@ -175,12 +182,17 @@ void drawSideways(QPainter& painter, const Item& it) {
 
 // Lays the text out as the painter's text drawing does: lines the box's width, each put a leading below the last
 // and on a whole unit.
-const PagePainter::ShapedText& PagePainter::shapedText(Face& face, const QPaintDevice* device, const Item& it,
+const PagePainter::ShapedText* PagePainter::shapedText(Face& face, const QPaintDevice* device, const Item& it,
                                                      const QString& drawn) {
-  QHash<QString, ShapedText>& known = shaped_[std::make_tuple(&face, it.rect.width(), it.align)];
-  const auto found = known.constFind(drawn);
-  if (found != known.constEnd()) return *found;
-  if (known.size() >= kShapedKept) known.clear();
+  Shapes& known = shapes_[std::make_tuple(&face, it.rect.width(), it.align)];
+  const auto found = known.shaped.constFind(drawn);
+  if (found != known.shaped.constEnd()) return &*found;
+  if (!known.seen.contains(drawn)) {
+    if (known.seen.size() >= kShapedKept) known.seen.clear();
+    known.seen.insert(drawn);
+    return nullptr;
+  }
+  if (known.shaped.size() >= kShapedKept) known.shaped.clear();
   QTextLayout layout(drawn, face.font, device);
   if (!face.leading) face.leading = QFontMetricsF(face.font, device).leading();
   const double leading = *face.leading;
@@ -196,7 +208,7 @@ const PagePainter::ShapedText& PagePainter::shapedText(Face& face, const QPaintD
   }
   layout.endLayout();
   shaped.runs = layout.glyphRuns();
-  return *known.insert(drawn, std::move(shaped));
+  return &*known.shaped.insert(drawn, std::move(shaped));
 }
 
 // Draws a shaped text where the painter's own text drawing places it in the box: at its top, to the side of its
@@ -235,8 +247,8 @@ void PagePainter::paint(QPainter& painter, const Page& page, double unitsPerTwip
           drawSideways(painter, it);
           break;
         }
-        if (shaped) {
-          drawShaped(painter, shapedText(face, painter.device(), it, drawn), it);
+        if (const ShapedText* glyphs = shaped ? shapedText(face, painter.device(), it, drawn) : nullptr) {
+          drawShaped(painter, *glyphs, it);
           break;
         }
         int flags = alignFlags(it.align) | Qt::AlignTop | (it.wordWrap ? Qt::TextWordWrap : 0);
