@@ -27,6 +27,8 @@ ExportConversionDialog::ExportConversionDialog(const QString& name, const docume
   Cmd_Cancel = placeChild<QPushButton>(this, QStringLiteral("Cmd_Cancel"), at(9600, 5700, 1600, 400), QStringLiteral("取消"));
   connect(Cmd_Ok, &QPushButton::clicked, this, [this] { convert(); });
   connect(Cmd_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+  // Where a conversion lets the lines be corrected, a typed quantity, price or amount is read as in the document.
+  fa->onValidateEdit = [](int, int col, QString& text) { return acceptLineCell(col, text); };
 
   const Session& s = session();
   const QList<int> remembered = documents::readColumnWidths(widths_, QStringLiteral("1000,1000,"));

@@ -16,7 +16,6 @@
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
-#include "platform/widgets/NumberBox.h"
 
 namespace ganu::exporting::common {
 
@@ -35,8 +34,6 @@ ExportPhrasePicker& phrasePicker() {
 }
 
 bool isEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
-bool isNumberColumn(int col) { return col == kQuantity || col == kPrice || col == kAmount; }
 
 }  // namespace
 
@@ -67,7 +64,7 @@ ExportLineGrid::ExportLineGrid(grid::FlexGrid& g, Context context, QWidget* wind
     return gridKey(k->key());
   };
   g.onKeyDownEdit = [this](int row, int col, QKeyEvent* k) { return editorKey(row, col, k); };
-  g.onValidateEdit = [this](int, int col, QString& text) { return acceptEdit(col, text); };
+  g.onValidateEdit = [](int, int col, QString& text) { return acceptLineCell(col, text); };
   g.onAfterEdit = [this](int row, int col) { afterEdit(row, col); };
   g.onDblClick = [this] {
     if (context_.editing() && (grid_.Col() == kCode || grid_.Col() == kName) && context_.pickerKeys()) openPicker();
@@ -134,10 +131,6 @@ void ExportLineGrid::recompute(int row) {
                       grid::formatNumber(text::readNumber(grid_.TextMatrix(row, kPrice)) *
                                              text::readNumber(grid_.TextMatrix(row, kQuantity)),
                                          s.gPriceFmt));
-}
-
-bool ExportLineGrid::acceptEdit(int col, QString& text) const {
-  return !isNumberColumn(col) || platform::acceptTypedNumberCell(text);
 }
 
 std::pair<int, int> ExportLineGrid::unreadableNumber() const {

@@ -7,6 +7,7 @@
 #include "platform/grid/NumberFormat.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/NumberBox.h"
 
 namespace ganu::exporting::common {
 
@@ -91,6 +92,11 @@ QString TranslateUnitWord(const QString& unit) {
   for (qsizetype i = 0; i < native.size(); ++i)
     if (native[i] == unit) result = i < second.size() ? second[i] : QString();
   return result;
+}
+
+bool acceptLineCell(int col, QString& text) {
+  const bool number = col == kQuantity || col == kPrice || col == kAmount;
+  return !number || platform::acceptTypedNumberCell(text);
 }
 
 double sumLineTotals(const grid::FlexGrid& g) {

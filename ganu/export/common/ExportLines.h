@@ -38,6 +38,11 @@ enum LineColumn : int {
 // The drop-down of the type column: H continuation, A priced item, B to F outline levels, S text line.
 inline const QString kLineTypeList = QStringLiteral("H|A|B|C|D|E|F|S");
 
+// A typed cell of an export line grid: a number cell (數量, 單價, 小計) reads its text as every number cell reads it
+// (platform::acceptTypedNumberCell), a text that is no finite number answered and refused; any other cell takes
+// its text as typed.
+bool acceptLineCell(int col, QString& text);
+
 // One line as the outputs read it: the cell texts, and the numbers of the price and amount cells.
 struct OutlineLine {
   QString item, type, code, name, name2, quantity, unit, note;

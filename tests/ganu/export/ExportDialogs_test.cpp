@@ -7,6 +7,7 @@
 #include "ganu/export/quotations/frmDExQuImp.h"
 #include "ganu/export/quotations/frmDExQu_SET.h"
 #include "tests/ganu/export/ExportFixture.h"
+#include "tests/support/TypedNumberCells.h"
 
 namespace ganu::exporting::test {
 namespace {
@@ -148,6 +149,41 @@ TEST_F(ExportQuoteTest, TheConversionDialogListsTheStoredLinesAndReportsTheNewOr
   EXPECT_EQ(d.ALShake, 0);
   EXPECT_EQ(prompter->last().text, "拋轉訂單完成，單號：1130115001。");
   EXPECT_EQ(rows(&Session::gConnExport, "SELECT 合計 FROM 出訂單"), "30");
+}
+
+// The conversion's review grid and the history import's line list read a typed quantity, price and amount as every
+// number cell reads them: a refused text is answered in the cell, and the order or the target grid gets what the
+// cell held before.
+TEST_F(ExportQuoteTest, TheConversionAndTheHistoryImportReadTypedNumbersAsEveryNumberCellReadsThem) {
+  storeQuote(QStringLiteral("Q1"), outline());
+  {
+    frmDExQuCOd d(QStringLiteral("Q1"), QString());
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    for (int col : {kQuantity, kPrice, kAmount}) {
+      SCOPED_TRACE(col);
+      ganu::test::typeNumberForms(d.fa, 2, col, *prompter);
+    }
+    d.convert();
+    EXPECT_EQ(d.ALShake, 0);
+  }
+  // The order's amount is its quantity times its price.
+  EXPECT_EQ(rows(&Session::gConnExport, "SELECT 數量, 單價, 小計 FROM 出訂單明細 WHERE 項次 = 2"), "12 12 144");
+
+  frmDExQu* w = newQuote({});
+  frmDExQuImp d(*w->fa);
+  d.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+  d.Txt->setText(QStringLiteral("螺絲"));
+  d.search();
+  ASSERT_EQ(d.fa2->Rows(), 6);
+  for (int col : {kQuantity, kPrice, kAmount}) {
+    SCOPED_TRACE(col);
+    ganu::test::typeNumberForms(d.fa2, 2, col, *prompter);
+  }
+  d.fa2->setCellChecked(2, kLineNo, true);
+  EXPECT_TRUE(d.importTicked());
+  for (int col : {kQuantity, kPrice, kAmount}) EXPECT_EQ(w->fa->TextMatrix(1, col), "12");
 }
 
 }  // namespace
