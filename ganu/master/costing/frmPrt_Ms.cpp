@@ -31,6 +31,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Literal.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/NumberBox.h"
 
 namespace ganu::costing {
 
@@ -99,6 +100,7 @@ frmPrt_Ms::frmPrt_Ms(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   fa->setEditable(grid::EditMode::KeyboardMouse);
   fa->onBeforeEdit = [this](int row, int col) { return col >= ColClass && lineOfRow(row) >= 0; };
+  fa->onValidateEdit = [this](int, int col, QString& text) { return acceptEdit(col, text); };
   fa->onAfterEdit = [this](int row, int col) { afterEdit(row, col); };
   fa->onDblClick = [this] { swapRowProduct(); };
   fa->onEnterCell = [this](int row, int) {
@@ -326,7 +328,7 @@ void frmPrt_Ms::ShowCostTotals() {
   fa->setTextMatrix(last, ColItem, u("合計成本"));
   // Each total is the sum of what the rows above it show: the unit prices, the step prices and the subtotals
   // in the process-cost display, the subtotals in the material display. A cell is read as a typed number; one
-  // that is none ("-", a word typed over a step price) counts 0.
+  // that is none ("-" where a row has no such step) counts 0.
   const int from = costShown() ? int(ColPrice) : subtotalColumn();
   for (int c = from; c <= subtotalColumn(); ++c) {
     double sum = 0;
@@ -336,6 +338,13 @@ void frmPrt_Ms::ShowCostTotals() {
 }
 
 // --- Grid edits ----------------------------------------------------------------------------------------------
+
+bool frmPrt_Ms::acceptEdit(int col, QString& text) const {
+  if (col == ColQty || col == ColPrice) return platform::acceptTypedNumberCell(text);
+  // A step cell holds the step's price, or "-" as the fill shows a step the row does not have.
+  const bool step = costShown() && col >= ColFirstStep && col < subtotalColumn();
+  return !step || text.trimmed() == u("-") || platform::acceptTypedNumberCell(text);
+}
 
 void frmPrt_Ms::afterEdit(int row, int col) {
   const int line = lineOfRow(row);

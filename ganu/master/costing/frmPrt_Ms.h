@@ -82,6 +82,9 @@ class frmPrt_Ms : public QWidget {
   bool costShown() const;
   // Column 0 to 5 texts of line i, at grid row r, coloured by level.
   void fillCommonCells(int r, int i);
+  // 組量, 單價 and a step's price read a typed text as every number cell reads it: one that is no finite number is
+  // answered and the cell keeps what it held.
+  bool acceptEdit(int col, QString& text) const;
   void afterEdit(int row, int col);
   int subtotalColumn() const;
   int lineOfRow(int row) const;

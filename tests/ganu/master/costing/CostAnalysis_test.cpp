@@ -26,6 +26,7 @@
 #include "tests/support/KeyInput.h"
 #include "tests/support/PrintToPdf.h"
 #include "tests/support/RecordFixture.h"
+#include "tests/support/TypedNumberCells.h"
 
 namespace ganu::costing {
 namespace {
@@ -235,6 +236,32 @@ TEST_F(CostAnalysisTest, TheTotalsRowSumsWhatTheRowsAboveItShow) {
   EXPECT_DOUBLE_EQ(w->CostTotal(), 108);
   w->Opt[1]->setChecked(true);
   expectTotals(u("138.00"));
+}
+
+// A quantity, a price and a step's price typed are read as every number cell reads them: a refused text is
+// answered in the cell and the subtotal and totals go on from what the cell held. A step cell takes "-" back, as
+// the fill shows a step the row does not have.
+TEST_F(CostAnalysisTest, ATypedQuantityPriceAndStepPriceAreReadAsEveryNumberCellReadsThem) {
+  frmPrt_Ms* w = analyse(u("TOP"));
+  ASSERT_NE(w, nullptr);
+  for (int col : {int(costcol::ColQty), int(costcol::ColPrice), int(costcol::ColFirstStep)}) {
+    SCOPED_TRACE(col);
+    ganu::test::typeNumberForms(w->fa, 2, col, *prompter);
+  }
+  const int totals = w->fa->Rows() - 1, subtotal = w->fa->Cols() - 1;
+  EXPECT_EQ(w->fa->TextMatrix(2, subtotal), u("144.00"));
+  EXPECT_EQ(w->fa->TextMatrix(totals, costcol::ColFirstStep), u("12.00"));
+  w->fa->select(2, costcol::ColFirstStep);
+  test::typeCell(w->fa, u("-"));
+  EXPECT_TRUE(prompter->shown.empty());
+  EXPECT_EQ(w->fa->TextMatrix(2, costcol::ColFirstStep), u("-"));
+
+  w->Opt[1]->setChecked(true);
+  for (int col : {int(costcol::ColQty), int(costcol::ColPrice)}) {
+    SCOPED_TRACE(col);
+    ganu::test::typeNumberForms(w->fa, 2, col, *prompter);
+  }
+  EXPECT_EQ(w->fa->TextMatrix(2, costcol::ColMaterialSubtotal), u("144.00"));
 }
 
 TEST_F(CostAnalysisTest, TheAnalysisReadsItsOwnProductWhateverAnotherExplosionLeft) {
