@@ -35,6 +35,7 @@
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/NumberBox.h"
 
 namespace ganu::vouchers {
 
@@ -184,7 +185,7 @@ void frmAccCkKey::buildForm() {
   });
   fa->onBeforeEdit = [this](int row, int col) { return beforeLineEdit(row, col); };
   // An amount is one finite number, checked as every number box checks it; a refused text keeps the old amount.
-  fa->onValidateEdit = [](int, int col, QString& text) { return col != kAmount || records::acceptTypedNumber(text); };
+  fa->onValidateEdit = [](int, int col, QString& text) { return col != kAmount || platform::acceptTypedNumberCell(text); };
   fa->onAfterEdit = [this](int row, int col) { afterLineEdit(row, col); };
   fa->onKeyDownEdit = [this](int, int col, QKeyEvent* key) {
     navigationExit_ = key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown || key->key() == Qt::Key_End ||

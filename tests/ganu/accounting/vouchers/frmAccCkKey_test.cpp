@@ -26,6 +26,7 @@
 #include "tests/ganu/accounting/vouchers/VoucherFixture.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/ModalDialogs.h"
+#include "tests/support/TypedNumberCells.h"
 
 namespace ganu::vouchers::test {
 namespace {
@@ -193,7 +194,7 @@ TEST_F(VoucherTest, ANumberStoredElsewhereGivesWayAndTheTotalsStayTheLinesSums) 
   EXPECT_EQ(lines().value(1), "11301150002 2 4101 銷貨收入  貸 1234.4");
 }
 
-TEST_F(VoucherTest, AnAmountBeyondANumberIsRefusedAsEveryNumberBoxRefusesIt) {
+TEST_F(VoucherTest, AnAmountIsReadAsEveryNumberCellReadsIt) {
   frmAccCkKey* w = open();
   pressKey(w, Qt::Key_A, Qt::AltModifier);
   w->fa->setRows(3);
@@ -212,6 +213,9 @@ TEST_F(VoucherTest, AnAmountBeyondANumberIsRefusedAsEveryNumberBoxRefusesIt) {
   typeCell(w->fa, QStringLiteral("1,200"));
   EXPECT_EQ(w->fa->TextMatrix(1, frmAccCkKey::kAmount), "1,200");
   EXPECT_EQ(box(w, "借方合計")->text(), "1,200");
+  // The amount reads every typed form as every number cell reads it, blanks within it too.
+  ganu::test::typeNumberForms(w->fa, 1, frmAccCkKey::kAmount, *prompter);
+  EXPECT_EQ(box(w, "借方合計")->text(), "12");
 }
 
 
