@@ -20,6 +20,7 @@
 #include "platform/services/Services.h"
 #include "platform/text/Literal.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/NumberBox.h"
 
 namespace ganu::payroll {
 
@@ -132,8 +133,8 @@ void frmSalary::buildForm() {
 
   for (grid::FlexGrid* g : {fa, fa2}) {
     g->onAfterEdit = [this, g](int row, int col) { amountEdited(g, row, col); };
-    // An amount is a number the payslip can hold: "1e400" or "12abc" is refused as typed, never stored as 0.
-    g->onValidateEdit = [](int, int col, QString& typed) { return col != kAmount || records::acceptTypedNumber(typed); };
+    // An amount is read as every number cell reads it: "1e400" or "12abc" is refused as typed, never stored as 0.
+    g->onValidateEdit = [](int, int col, QString& typed) { return col != kAmount || platform::acceptTypedNumberCell(typed); };
     g->setTabLeavesGrid(true);
   }
   QWidget* order[] = {name, MBox_Imp0, Cmd_Date0, years, days, leave, remark, fa, fa2};

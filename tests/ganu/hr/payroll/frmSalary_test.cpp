@@ -18,6 +18,7 @@
 #include "tests/support/KeyInput.h"
 #include "tests/support/PrintToPdf.h"
 #include "tests/support/LaidOut.h"
+#include "tests/support/TypedNumberCells.h"
 
 namespace ganu::payroll {
 namespace {
@@ -226,6 +227,22 @@ TEST_F(PayslipWindowTest, AnAmountBeyondAnyNumberIsRefusedAndTheStoredAmountStay
   ASSERT_EQ(w->mode(), RecordMode::Browse);
   EXPECT_EQ(payslip(QStringLiteral("1130101-S00003")),
             QStringLiteral("員工3|薪資|4|22|32000|600|31400|1|1:本薪 30000/勞保費 600|2:職務加給 2000/ 0"));
+  delete w;
+}
+
+// An earned and a deducted amount read every typed form as every number cell reads them, and the totals follow.
+TEST_F(PayslipWindowTest, TheAmountsAreReadAsEveryNumberCellReadsThem) {
+  frmSalary* w = open();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  w->RunToolbarKey(keys::Edit);
+  ASSERT_EQ(w->mode(), RecordMode::Editing);
+  ganu::test::typeNumberForms(w->fa, 1, 2, *prompter);
+  ganu::test::typeNumberForms(w->fa2, 1, 2, *prompter);
+  w->RunToolbarKey(keys::Save);
+  ASSERT_EQ(w->mode(), RecordMode::Browse);
+  EXPECT_EQ(payslip(QStringLiteral("1130101-S00003")),
+            QStringLiteral("員工3|薪資|4|22|2012|12|2000|1|1:本薪 12/勞保費 12|2:職務加給 2000/ 0"));
   delete w;
 }
 
