@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <cmath>
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/Session.h"
@@ -14,13 +13,13 @@
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/core/WorkParameters.h"
-#include "ganu/records/FieldMap.h"
 #include "ganu/records/RecordPrint.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
 #include "platform/text/Literal.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/NumberBox.h"
 
 namespace ganu::payroll {
 
@@ -47,12 +46,6 @@ const std::vector<Rate>& ratesOf(BracketKind kind) {
 }
 
 QString shown(double value) { return grid::formatNumber(value, kShown); }
-
-// A cell may hold a text that is no number (stored as 0), but never one that reads as a number beyond any
-// ("1e400"): that is refused with the number boxes' message.
-bool acceptFigure(const QString& typed) {
-  return std::isfinite(text::readNumber(typed)) || records::acceptTypedNumber(typed);
-}
 
 }  // namespace
 
@@ -114,7 +107,7 @@ BracketWindow::BracketWindow(BracketKind kind, QWidget* parent)
   fa->setEditable(grid::EditMode::KeyboardMouse);
   fa->setTabLeavesGrid(true);
   fa->onAfterEdit = [this](int row, int col) { cellEdited(row, col); };
-  fa->onValidateEdit = [this](int, int col, QString& typed) { return !storedAsNumber(col) || acceptFigure(typed); };
+  fa->onValidateEdit = [this](int, int col, QString& typed) { return !storedAsNumber(col) || platform::acceptTypedNumberCell(typed); };
   // Delete removes a bracket typed by mistake (not the entry row); the next save stores the table without it.
   fa->onKeyDown = [this](QKeyEvent* key) {
     if (key->key() != Qt::Key_Delete || key->modifiers() != Qt::NoModifier) return false;
@@ -201,10 +194,10 @@ bool BracketWindow::storedAsNumber(int col) const { return col >= 2 || (col == 1
 bool BracketWindow::save() {
   fa->commitEditor();
   if (pMode == 1 || !allowed(QStringLiteral("mButton2"))) return false;
-  // A figure beyond any number, however it came into the grid, is named before anything is replaced.
+  // A figure that is no number, however it came into the grid, is named before anything is replaced.
   for (int r = 1; r <= dataRows(); ++r)
     for (int c = 1; c < fa->Cols(); ++c)
-      if (storedAsNumber(c) && !acceptFigure(fa->TextMatrix(r, c))) {
+      if (storedAsNumber(c) && !platform::acceptTypedNumber(fa->TextMatrix(r, c))) {
         fa->select(r, c);
         return false;
       }

@@ -12,6 +12,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "tests/ganu/hr/payroll/PayrollFixture.h"
 #include "tests/support/KeyInput.h"
+#include "tests/support/TypedNumberCells.h"
 
 namespace ganu::payroll {
 namespace {
@@ -178,13 +179,18 @@ TEST_F(SetupWindowTest, LeaveBandsAreSavedInGridOrderAndAFailureKeepsTheTable) {
 namespace ganu::payroll {
 namespace {
 
-// A figure beyond any number ("1e400") is refused where it is typed and by the save, which then replaces
-// nothing; a text that is no number stays as typed and stores 0. Delete removes a data row, never the entry row.
-TEST_F(SetupWindowTest, ABracketFigureBeyondAnyNumberIsRefusedAndARowCanBeDeleted) {
+// A figure is read as every number cell reads it; one that is no number ("1e400") is refused where it is typed and
+// by the save, which then replaces nothing. Delete removes a data row, never the entry row.
+TEST_F(SetupWindowTest, ABracketFigureIsReadAsEveryNumberCellReadsItAndARowCanBeDeleted) {
   addBracket(QStringLiteral("勞保對照表"), 25200, 1);
   addBracket(QStringLiteral("勞保對照表"), 26400, 2);
   auto* w = open<frmSaFWist>();
   ASSERT_EQ(w->fa->Rows(), 4);
+  // A figure typed is read as every number cell reads it: a text that is no number is answered, never stored as 0.
+  for (int col : {2, 3}) {
+    SCOPED_TRACE(col);
+    ganu::test::typeNumberForms(w->fa, 2, col, *prompter);
+  }
   w->fa->select(1, 2);
   typeCell(QStringLiteral("1e400"));
   EXPECT_EQ(prompter->last().text, QStringLiteral("字元輸入錯誤，請輸入數字!"));
@@ -209,7 +215,7 @@ TEST_F(SetupWindowTest, ABracketFigureBeyondAnyNumberIsRefusedAndARowCanBeDelete
   QTest::keyClick(w->fa, Qt::Key_Delete);
   ASSERT_EQ(w->fa->Rows(), 3);
   EXPECT_TRUE(w->save());
-  EXPECT_EQ(table("SELECT 等級, 月投保金額 FROM 勞保對照表 ORDER BY 月投保金額"), QStringLiteral("1 26400"));
+  EXPECT_EQ(table("SELECT 等級, 月投保金額, 本人負擔 FROM 勞保對照表 ORDER BY 月投保金額"), QStringLiteral("1 12 0"));
   delete w;
 }
 
