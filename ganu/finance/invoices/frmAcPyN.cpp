@@ -33,6 +33,7 @@
 #include "platform/text/CodeKey.h"
 #include "platform/text/HalfWidth.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/NumberBox.h"
 
 namespace ganu::finance::invoices {
 
@@ -259,6 +260,9 @@ void frmAcPyN::buildForm() {
   connect(box(u"折讓額"), &QLineEdit::textEdited, this, [this] {
     if (mode() != RecordMode::Browse) RecalcInvoiceAmounts();
   });
+  fa->onValidateEdit = [](int, int col, QString& text) {
+    return (col != kQuantity && col != kPrice && col != kAmount) || platform::acceptTypedNumberCell(text);
+  };
   fa->onAfterEdit = [this](int row, int col) { afterLineEdit(row, col); };
   fa->onKeyDownEdit = [this](int row, int col, QKeyEvent* key) { return lineKey(row, col, key); };
   fa->onKeyDown = [this](QKeyEvent* key) { return gridKey(key); };

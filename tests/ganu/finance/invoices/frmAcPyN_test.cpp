@@ -21,6 +21,7 @@
 #include "tests/support/KeyInput.h"
 #include "tests/support/RecordFixture.h"
 #include "tests/support/RowTexts.h"
+#include "tests/support/TypedNumberCells.h"
 
 namespace ganu::finance::invoices::test {
 namespace {
@@ -88,6 +89,20 @@ TEST_F(InvoiceWindowTest, AmountsFollowTheLinesTheAllowanceAndTheTaxKindAndAreSt
             QStringList{"AB00000001|20240115|09:05|應稅|2000|-950|-48|-998|0|" + session.gUserName});
   EXPECT_EQ(rows("SELECT 項次, 品號, 品名, 數量, 單位, 單價, 金額 FROM 發票單明細 ORDER BY 項次"),
             (QStringList{"1|A|A名|2|個|500|1000", "2|B|B名|1|個|50|50"}));
+  delete w;
+}
+
+// A line's quantity, price and amount are read as every number cell reads them: a refused text is answered in the
+// cell and the amounts go on from what the cell held.
+TEST_F(InvoiceWindowTest, ATypedQuantityPriceAndAmountAreReadAsEveryNumberCellReadsThem) {
+  frmAcPyN* w = open();
+  w->RunToolbarKey(keys::New);
+  w->insertLines({line("A", 2, 500)});
+  for (int col : {frmAcPyN::kQuantity, frmAcPyN::kPrice, frmAcPyN::kAmount}) {
+    SCOPED_TRACE(col);
+    ganu::test::typeNumberForms(w->fa, 1, col, *prompter);
+  }
+  EXPECT_EQ(box(w, "銷售額"), "12");
   delete w;
 }
 
