@@ -21,6 +21,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/NumberBox.h"
 
 namespace ganu::finance::cashbook {
 
@@ -170,6 +171,10 @@ void frmAcDay::buildForm() {
     }
   };
   fa->setSortOnHeaderClick(true);
+  fa->onValidateEdit = [](int, int col, QString& text) {
+    const bool figure = col == kQuantity || col == kPrice || col == kTax || col == kTotal;
+    return !figure || platform::acceptTypedNumberCell(text);
+  };
   fa->onAfterEdit = [this](int row, int col) { afterLineEdit(row, col); };
   fa->onKeyDown = [this](QKeyEvent* key) { return gridKey(key); };
   fa->onKeyDownEdit = [this](int row, int col, QKeyEvent* key) { return editingKey(row, col, key); };

@@ -8,6 +8,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/RecordFixture.h"
+#include "tests/support/TypedNumberCells.h"
 
 namespace ganu::finance::cashbook::test {
 namespace {
@@ -77,12 +78,13 @@ TEST_F(JournalLinesTest, EditsOfTheGridFollowTheLineRulesWithThePartsTexts) {
     const char* tax;
     const char* total;
     const char* message;
+    const char* shown = nullptr;  // the cell's text, when it is not as typed
   };
   const Step steps[] = {
       {1, Col::kDay, "5", "", "", ""},
       {1, Col::kQuantity, "3", "0", "0", ""},
       {1, Col::kPrice, "10", "2", "32", ""},
-      {1, Col::kPrice, "1,200", "180", "3780", ""},  // digit groups read whole
+      {1, Col::kPrice, "1,200", "180", "3780", "", "1200"},  // digit groups read whole
       {1, Col::kTax, "7", "7", "3607", ""},           // a typed tax: rounded subtotal + the tax
       {1, Col::kTotal, "4000", "7", "4000", ""},     // a typed total stays ...
       {1, Col::kQuantity, "1", "60", "1260", ""},    // ... until the quantity changes, which taxes anew
@@ -93,7 +95,7 @@ TEST_F(JournalLinesTest, EditsOfTheGridFollowTheLineRulesWithThePartsTexts) {
   for (const Step& s : steps) {
     prompter->clear();
     typeInto(w, s.row, s.col, QString::fromUtf8(s.typed));
-    EXPECT_EQ(g->TextMatrix(s.row, s.col), QString::fromUtf8(s.typed));
+    EXPECT_EQ(g->TextMatrix(s.row, s.col), QString::fromUtf8(s.shown ? s.shown : s.typed));
     if (*s.tax) {
       EXPECT_EQ(g->TextMatrix(s.row, Col::kTax), QString::fromUtf8(s.tax)) << s.typed;
     }
@@ -135,6 +137,21 @@ TEST_F(JournalLinesTest, EditsOfTheGridFollowTheLineRulesWithThePartsTexts) {
   EXPECT_EQ(g->TextMatrix(2, Col::kDay), QStringLiteral("31"));
   EXPECT_EQ(g->TextMatrix(2, Col::kLineNo), QStringLiteral("2"));
   EXPECT_TRUE(g->TextMatrix(3, Col::kDay).isEmpty());
+  w->RunToolbarKey(keys::Cancel);
+  delete w;
+}
+
+// A quantity, price, tax and total typed are read as every number cell reads them: a refused text is answered in the
+// cell, and the line and the page's totals go on from what the cell held.
+TEST_F(JournalLinesTest, TheFiguresAreReadAsEveryNumberCellReadsThem) {
+  session.gTaxRateOut = 0.05;
+  frmAcDay* w = open();
+  typeInto(w, 1, Col::kDay, QStringLiteral("5"));
+  for (int col : {Col::kQuantity, Col::kPrice, Col::kTax, Col::kTotal}) {
+    SCOPED_TRACE(col);
+    ganu::test::typeNumberForms(w->fa, 1, col, *prompter);
+  }
+  EXPECT_EQ(w->Txt[4]->text(), QStringLiteral("12"));
   w->RunToolbarKey(keys::Cancel);
   delete w;
 }
