@@ -27,6 +27,7 @@
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/NumberBox.h"
 
 namespace ganu::assets {
 
@@ -256,6 +257,15 @@ void frmAccFAss::buildForm() {
     if (picked) MBox_Imp1->setText(LongToDateStr(*picked));
   });
   fa->onBeforeEdit = [this](int, int col) { return mode() != records::RecordMode::Browse && col != kItem; };
+  // An amount is read as every number cell reads it; one cleared stays empty, as a line without its amount is none.
+  fa->onValidateEdit = [](int, int col, QString& text) {
+    if (col != kAmount && col != kAccumulated) return true;
+    if (text.trimmed().isEmpty()) {
+      text.clear();
+      return true;
+    }
+    return platform::acceptTypedNumberCell(text);
+  };
   fa->onAfterEdit = [this](int row, int col) { afterLineEdit(row, col); };
   fa->onKeyDown = [this](QKeyEvent* key) { return gridKey(key); };
   fa->onCellButtonClick = [this](int row, int col) {

@@ -18,6 +18,7 @@
 #include "tests/ganu/accounting/assets/AssetsFixture.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/PrintToPdf.h"
+#include "tests/support/TypedNumberCells.h"
 
 namespace ganu::assets::test {
 namespace {
@@ -197,6 +198,23 @@ TEST_F(RegisterTest, TheSaveRefusesWhatItCannotStore) {
   prompter->queue(Answer::Cancel);
   EXPECT_FALSE(w->close());
   EXPECT_EQ(prompter->last().text, "本功能目前為 [新增] 狀態，確定離開嗎？");
+}
+
+// A depreciation line's amount and accumulated amount are read as every number cell reads them: a refused text is
+// answered in the cell, which keeps what it held; an amount cleared leaves no line.
+TEST_F(RegisterTest, ALinesAmountsAreReadAsEveryNumberCellReadsThem) {
+  frmAccFAss* w = open();
+  w->RunToolbarKey(keys::New);
+  for (int col : {frmAccFAss::kAmount, frmAccFAss::kAccumulated}) {
+    SCOPED_TRACE(col);
+    ganu::test::typeNumberForms(w->fa, 1, col, *prompter);
+  }
+  w->fa->select(1, frmAccFAss::kAmount);
+  ganu::test::typeCell(w->fa, QStringLiteral(" "));
+  EXPECT_TRUE(prompter->shown.empty());
+  EXPECT_TRUE(w->fa->TextMatrix(1, frmAccFAss::kAmount).isEmpty());
+  w->RunToolbarKey(keys::Cancel);
+  delete w;
 }
 
 TEST_F(RegisterTest, AFailingWriteOfTheSaveLeavesTheAssetAsItWas) {
