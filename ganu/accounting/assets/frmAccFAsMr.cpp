@@ -18,6 +18,7 @@
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/NumberBox.h"
 
 namespace ganu::assets {
 
@@ -51,6 +52,7 @@ frmAccFAsMr::frmAccFAsMr(QWidget* parent) : QWidget(parent) {
   fa->onBeforeEdit = [this](int row, int col) {
     return isAssetRow(row) && (col == kTick || col == kAmount || col == kNote);
   };
+  fa->onValidateEdit = [](int, int col, QString& text) { return col != kAmount || platform::acceptTypedNumberCell(text); };
   fa->onAfterEdit = [this](int row, int col) {
     if (col == kAmount)
       fa->setTextMatrix(row, col, grid::formatNumber(RoundAmount(::text::readNumber(fa->TextMatrix(row, col))), AmountPattern()));

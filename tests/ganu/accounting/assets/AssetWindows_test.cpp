@@ -18,6 +18,7 @@
 #include "tests/ganu/accounting/assets/AssetsFixture.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/PrintToPdf.h"
+#include "tests/support/TypedNumberCells.h"
 
 namespace ganu::assets::test {
 namespace {
@@ -99,6 +100,17 @@ TEST_F(AssetsTest, TheRunWindowIsDrivenByKeyboardAndBooksAMonthOnce) {
   // Escape closes the window.
   keys.press(Qt::Key_Escape);
   EXPECT_FALSE(w->isVisible());
+}
+
+// The amount of the month is read as every number cell reads it: a refused text is answered in the cell, and the
+// run books what the cell held.
+TEST_F(AssetsTest, TheRunsAmountIsReadAsEveryNumberCellReadsIt) {
+  asset("A001", 100000, 10000, 3);
+  auto* w = shown(new frmAccFAsMr);
+  ganu::test::typeNumberForms(w->fa, 2, frmAccFAsMr::kAmount, *prompter);
+  w->fa->setCellChecked(2, frmAccFAsMr::kTick, true);
+  w->Command4->click();
+  EXPECT_EQ(lines().join(QLatin1Char('|')).toStdString(), "A001 1 12 12 113 1 20240131 ");
 }
 
 // The run window books assets whose expense account the chart lacks: told once, before the run's own message.
