@@ -24,6 +24,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Literal.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/NumberBox.h"
 
 #include "ganu/finance/writeoffs/Helpers.h"
 
@@ -83,6 +84,7 @@ frmFCkMb::frmFCkMb(QWidget* parent) : QWidget(parent), rights_(kWriteOffFunction
       return !lines_[size_t(tab)][size_t(row - 1)].posted;
     };
     g->onValidateEdit = [](int, int col, QString& text) {
+      if (col >= ColDiscount && col <= ColCheque) return platform::acceptTypedNumberCell(text);
       return (col != ColDate && col != ColDue) || CheckTypedDateCell(text);
     };
     g->onAfterEdit = [this, tab](int row, int col) { afterEdit(tab, row, col); };

@@ -16,6 +16,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "tests/support/KeyInput.h"
 #include "tests/ganu/finance/writeoffs/WriteOffFixture.h"
+#include "tests/support/TypedNumberCells.h"
 
 namespace ganu::finance::writeoffs::test {
 namespace {
@@ -215,6 +216,19 @@ TEST_F(WriteOffWindowTest, AFailureAtEveryWriteLeavesTheStateBeforeAndTheRetryBo
 }
 
 // Amounts keep what is stored or typed: a fraction shown rounded is neither a change nor written back rounded.
+// A discount, cash or cheque amount typed is read as every number cell reads it: a refused text is answered in the
+// cell, and the open amount goes on from what the cell held.
+TEST_F(WriteOffWindowTest, TheAmountsTypedAreReadAsEveryNumberCellReadsThem) {
+  statement(StatementKind::Receivable, QStringLiteral("1130101-C01"), 0, 5000, 5000);
+  frmFCkMb* w = open();
+  for (int col : {frmFCkMb::ColDiscount, frmFCkMb::ColCash, frmFCkMb::ColCheque}) {
+    SCOPED_TRACE(col);
+    ganu::test::typeNumberForms(w->fa, 1, col, *prompter);
+  }
+  EXPECT_EQ(w->fa->TextMatrix(1, frmFCkMb::ColOpen), QStringLiteral("4,964"));
+  delete w;
+}
+
 TEST_F(WriteOffWindowTest, AmountsAreWrittenBackAsStoredNeverRoundedToTheGrid) {
   statement(StatementKind::Receivable, QStringLiteral("1130101-C01"), 0, 5000.4, 5000.4);
   statement(StatementKind::Receivable, QStringLiteral("1130101-C02"), 0, 900.6, 900.6);
