@@ -20,6 +20,7 @@
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/NumberBox.h"
 
 namespace ganu::accounts {
 
@@ -94,6 +95,9 @@ frmAccFgClassSet::frmAccFgClassSet(QWidget* parent) : QDialog(parent) {
   fa->onBeforeEdit = [this](int, int) { return mayEdit_; };
   fa1->onBeforeEdit = [this](int, int) { return mayEdit_; };
   fa->onAfterEdit = [this](int row, int) { afterGroupEdit(row); };
+  fa1->onValidateEdit = [](int, int col, QString& text) {
+    return (col != kOpening && col != kCurrent) || platform::acceptTypedNumberCell(text);
+  };
   fa1->onAfterEdit = [this](int row, int) { afterAccountEdit(row); };
   fa->onKeyDown = [this](QKeyEvent* key) {
     if (key->key() != Qt::Key_Delete) return false;

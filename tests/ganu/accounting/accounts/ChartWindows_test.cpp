@@ -15,6 +15,7 @@
 #include "tests/ganu/accounting/accounts/ChartPickerScript.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/LaidOut.h"
+#include "tests/support/TypedNumberCells.h"
 
 namespace ganu::accounts::test {
 namespace {
@@ -94,6 +95,22 @@ TEST_F(ChartWindowsTest, AGroupChosenAndAnAccountKeyedInAreSaved) {
   EXPECT_EQ(w->fa->Rows(), 2);
   EXPECT_EQ(w->fa1->Rows(), 2);
   EXPECT_EQ(w->currentGroup(), "");
+}
+
+// An account's opening and current balance typed are read as every number cell reads them: a refused text is
+// answered in the cell, and the save stores what the cell held.
+TEST_F(ChartWindowsTest, TheBalancesAreReadAsEveryNumberCellReadsThem) {
+  auto* w = open<frmAccFgClassSet>();
+  for (int col : {frmAccFgClassSet::kOpening, frmAccFgClassSet::kCurrent}) {
+    SCOPED_TRACE(col);
+    ganu::test::typeNumberForms(w->fa1, 1, col, *prompter);
+  }
+  EXPECT_TRUE(w->save());
+  EXPECT_EQ(ganu::test::rowTexts(*session.gConnAcct,
+                                 QStringLiteral("SELECT 期初結餘, 目前結餘 FROM 科目清單 WHERE 科目編號 = '1101'"), {},
+                                 QLatin1Char(' ')),
+            QStringList{QStringLiteral("12 12")});
+  delete w;
 }
 
 TEST_F(ChartWindowsTest, AMalformedGroupNumberWarnsAndADeletedRowRenumbersTheRest) {
