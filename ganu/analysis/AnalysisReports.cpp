@@ -9,6 +9,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Statement.h"
 #include "platform/services/Services.h"
+#include "platform/report/PageLine.h"
 
 namespace ganu::analysis {
 
@@ -28,15 +29,6 @@ void setPaper(report::Report& r, int width) {
 }
 
 QString today() { return FormatDispDateB(platform::clock().today()); }
-
-// "頁次：" with the page number and count at x, x + dx1, x + dx2.
-void pageNumbers(report::Section& h, const char* label, int labelLeft, int top, const char* p, int left1, const char* slash,
-                 int left2, const char* count, int left3, const FontSpec& font) {
-  h.addLabel(u(label), u("頁次："), labelLeft, top, 765, 255, font);
-  h.addLabel(u(p), QStringLiteral("%p"), left1, top, 180, 255, font, Align::Center);
-  h.addLabel(u(slash), QStringLiteral("/"), left2, top, 165, 255, font, Align::Center);
-  h.addLabel(u(count), QStringLiteral("%P"), left3, top, 300, 255, font, Align::Center);
-}
 
 }  // namespace
 
@@ -64,7 +56,7 @@ report::Report tradeHistoryReport(const report::Table& feed, const HistoryHeadin
   h.addLabel(u("Label2"), u("歷史交易資料查詢"), 4575, 60, 2820, 330, title);
   h.addLabel(u("Label3"), u("列印日期："), 7455, 90, 1365, 270, label);
   h.addLabel(u("Label4"), today(), 8625, 90, 1020, 270, label);
-  pageNumbers(h, "Label30", 9690, 75, "Label14", 10395, "Label31", 10530, "Label15", 10710, label);
+  report::placePageLine(r, h, {.left = 9690, .top = 75, .height = 255, .captionFont = label, .numbersFont = label});
   h.addLabel(u("Label5"), u("查詢品項："), 30, 420, 1185, 270, label);
   h.addLabel(u("Label16"), heading.product, 1215, 420, 6150, 270, label);
   h.addLabel(u("Label12"), u("查詢期間："), 7455, 375, 1185, 270, label);
@@ -107,10 +99,7 @@ report::Report grossProfitReport(const report::Table& feed, bool byCustomer, con
   h.addLabel(u("Label2"), byCustomer ? u("客戶銷售毛利統計報表") : u("業務銷售毛利統計報表"), 0, 375, 5550, 315, title);
   h.addLabel(u("Label3"), u("列印日期："), 5760, 45, 1365, 270, label);
   h.addLabel(u("Label4"), today(), 6975, 45, 1440, 270, serif);
-  h.addLabel(u("Label30"), u("頁次："), 9360, 45, 795, 270, label);
-  h.addLabel(u("Label14"), QStringLiteral("%p"), 10050, 45, 210, 270, label, Align::Center);
-  h.addLabel(u("Label31"), QStringLiteral("/"), 10260, 45, 165, 270, label, Align::Center);
-  h.addLabel(u("Label15"), QStringLiteral("%P"), 10440, 45, 300, 270, label, Align::Center);
+  report::placePageLine(r, h, {.left = 9360, .top = 45, .captionFont = label, .numbersFont = label});
   h.addLabel(u("Label12"), u("日期區間："), 5760, 375, 1305, 270, label);
   h.addLabel(u("Lab2"), period, 6975, 375, 2760, 270, label);
   h.addLabel(u("Lab31"), captions.value(0), 0, 930, 2820, 270, bold);
@@ -180,10 +169,7 @@ report::Report tradeDetailReport(const report::Table& groups, int party, const Q
   h.addLabel(u("Lab2"), period, 4950, 30, 2190, 255, label);
   h.addLabel(u("Label1"), u("列印日期："), 7185, 30, 1365, 255, label);
   h.addLabel(u("Label8"), today(), 8355, 30, 1020, 255, label);
-  h.addLabel(u("Label30"), u("頁次："), 9420, 15, 765, 255, label);
-  h.addLabel(u("Label14"), QStringLiteral("%p"), 10125, 15, 135, 255, label);
-  h.addLabel(u("Label31"), QStringLiteral("/"), 10260, 0, 165, 270, label, Align::Center);
-  h.addLabel(u("Label9"), QStringLiteral("%P"), 10440, 15, 300, 255, label);
+  report::placePageLine(r, h, {.left = 9420, .top = 15, .height = 255, .captionFont = label, .numbersFont = label});
 
   r.addGroup(QStringLiteral("StockGroup_Header"), 600, QStringLiteral("StockGroup_Footer"), 255);
   report::Section& g = r.groupHeader();
@@ -243,10 +229,7 @@ report::Report movementReport(const report::Table& feed, const QString& period, 
   h.addLabel(u("Label2"), u("產品物料異動查詢"), 1860, 345, 3495, 300, title, Align::Center);
   h.addLabel(u("Label3"), u("列印日期："), 7140, 30, 1365, 255, label);
   h.addLabel(u("Label4"), today(), 8310, 30, 1020, 255, label);
-  h.addLabel(u("Label30"), u("頁次："), 9375, 15, 765, 255, label);
-  h.addLabel(u("Label14"), QStringLiteral("%p"), 10080, 15, 135, 255, label);
-  h.addLabel(u("Label31"), QStringLiteral("/"), 10215, 0, 165, 270, label, Align::Center);
-  h.addLabel(u("Label15"), QStringLiteral("%P"), 10395, 15, 300, 255, label);
+  report::placePageLine(r, h, {.left = 9375, .top = 15, .height = 255, .captionFont = label, .numbersFont = label});
   h.addLabel(u("Label12"), u("查詢期間："), 7140, 315, 1260, 255, label);
   h.addLabel(u("Lab2"), period, 8310, 315, 2385, 255, label);
   // Seven figure columns of the print's width and font: the name column gives up the room of the other movement

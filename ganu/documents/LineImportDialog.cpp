@@ -2,11 +2,13 @@
 
 #include <QCloseEvent>
 #include <QResizeEvent>
+#include <algorithm>
 
 #include "platform/services/Twips.h"
 #include "ganu/documents/PickGrid.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
+#include "platform/widgets/NumberBox.h"
 
 namespace ganu::documents {
 
@@ -50,6 +52,12 @@ void LineImportDialog::storeOnce() {
 void LineImportDialog::done(int result) {
   storeOnce();
   QDialog::done(result);
+}
+
+void LineImportDialog::readTypedNumbersIn(std::vector<int> columns) {
+  fa->onValidateEdit = [columns = std::move(columns)](int, int col, QString& text) {
+    return std::find(columns.begin(), columns.end(), col) == columns.end() || platform::acceptTypedNumberCell(text);
+  };
 }
 
 void LineImportDialog::followWindowSize(SizeRule rule, std::vector<std::pair<QWidget*, int>> foot) {

@@ -1,6 +1,7 @@
 #include "ganu/shell/RptPassWord.h"
 
 #include "platform/report/Fonts.h"
+#include "platform/report/PageLine.h"
 
 namespace ganu::shell {
 
@@ -59,10 +60,7 @@ report::Report RptPassWord::build(const UserPrintout& user) {
   ph.addLabel(QStringLiteral("Label1"), QStringLiteral("密碼管理報表"), 5235, 45, 1900, 375, kTitle);
   ph.addLabel(QStringLiteral("Label2"), QStringLiteral("列印日期："), 7230, 90, 1170, kLineHeight, kText);
   ph.addLabel(QStringLiteral("LabDate"), user.printDate, 8400, 90, 1065, kLineHeight, kText);
-  ph.addLabel(QStringLiteral("Label3"), QStringLiteral("頁次："), 9465, 90, 700, kLineHeight, kSmall);
-  ph.addLabel(QStringLiteral("LabPage"), QStringLiteral("%p"), 10170, 90, 135, kLineHeight, kSmall);
-  ph.addLabel(QStringLiteral("Label4"), QStringLiteral("/"), 10305, 90, 180, kLineHeight, kSmall);
-  ph.addLabel(QStringLiteral("LabPages"), QStringLiteral("%P"), 10485, 90, 330, kLineHeight, kSmall);
+  report::placePageLine(r, ph, {.captionName = QStringLiteral("Label3"), .numbersName = QStringLiteral("LabPage"), .left = 9465, .top = 90, .height = kLineHeight, .captionFont = kSmall, .numbersFont = kSmall});
 
   ph.addLabel(QStringLiteral("Label5"), QStringLiteral("編    號："), 180, 435, 960, kLineHeight, kText);
   ph.addLabel(QStringLiteral("LabNo"), user.recordNo, 1140, 435, 2200, kLineHeight, kText);

@@ -7,6 +7,7 @@
 #include "ganu/print/reports/ReportParts.h"
 #include "platform/services/Services.h"
 #include "platform/text/Literal.h"
+#include "platform/report/PageLine.h"
 
 namespace ganu::stock {
 
@@ -40,12 +41,6 @@ report::Report start(const char* name, int width) {
 
 QString printDate() { return print::reports::printedToday(); }
 
-// The page number "%p / %P" at x, x + w1, x + w1 + w2.
-void pageNumbers(report::Section& head, int x, int y, const report::FontSpec& f, int slash = 135, int count = 285) {
-  head.addLabel(QStringLiteral("Label14"), QStringLiteral("%p"), x, y, slash, 270, f);
-  head.addLabel(QStringLiteral("Label31"), QStringLiteral("/"), x + slash, y, 150, 270, f, report::Align::Center);
-  head.addLabel(QStringLiteral("Label15"), QStringLiteral("%P"), x + slash + count / 2, y, 300, 270, f);
-}
 
 // The two count notes share their page: they differ in the title's place, the heads' places and the 入帳 box.
 report::Report countNote(const char* name, const CountPrintHeader& h, const std::vector<PrintRow>& rows, bool defective) {
@@ -64,16 +59,14 @@ report::Report countNote(const char* name, const CountPrintHeader& h, const std:
     head.addLabel(QStringLiteral("Label2"), u("不堪品調整/廢棄報表"), 4560, 60, 2685, 300, font("標楷體", 12, true), report::Align::Center);
     head.addLabel(QStringLiteral("Label3"), u("列印日期："), 7395, 90, 1275, 270, font("標楷體", 12, true));
     head.addLabel(QStringLiteral("lab5"), printDate(), 8670, 90, 1110, 270, m12);
-    head.addLabel(QStringLiteral("Label30"), u("頁次："), 9825, 60, 765, 270, font("標楷體", 12, true));
-    pageNumbers(head, 10590, 60, m12);
+    report::placePageLine(r, head, {.left = 9825, .top = 60, .captionFont = font("標楷體", 12, true), .numbersFont = m12});
   } else {
     head.Height = 1575;
     head.addLabel(QStringLiteral("Label1"), s.gCompanyName, 1320, 0, 4920, 450, font("標楷體", 20.25));
     head.addLabel(QStringLiteral("Label2"), u("庫存盤點及異動單"), 6795, 0, 3465, 450, font("標楷體", 20.25), report::Align::Center);
     head.addLabel(QStringLiteral("Label3"), u("列印日期："), 6000, 465, 1575, 300, font("標楷體", 14.25, true));
     head.addLabel(QStringLiteral("lab5"), printDate(), 7575, 465, 1350, 270, font("Times New Roman", 11.25));
-    head.addLabel(QStringLiteral("Label30"), u("頁次："), 9525, 465, 765, 270, font("標楷體", 12, true));
-    pageNumbers(head, 10290, 465, m12);
+    report::placePageLine(r, head, {.left = 9525, .top = 465, .captionFont = font("標楷體", 12, true), .numbersFont = m12});
   }
   head.addLine(QStringLiteral("Line1"), 0, top, 11205, 0);
   head.addLine(QStringLiteral("Line2"), 0, top, 0, 780);

@@ -19,6 +19,7 @@
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/NumberBox.h"
 
 namespace ganu::stock {
 
@@ -74,6 +75,7 @@ frmPRTNoQsp::frmPRTNoQsp(QWidget* parent) : QDialog(parent) {
   connect(Cmd_Print, &QPushButton::clicked, this, [this] { printList(); });
   connect(Cmd_Quit, &QPushButton::clicked, this, [this] { close(); });
   fa->onBeforeEdit = [](int, int col) { return col == ColTick || col == ColToQty; };
+  fa->onValidateEdit = [](int, int col, QString& text) { return col != ColToQty || platform::acceptTypedNumberCell(text); };
   vendorPrompt = [](QWidget* parent) {
     production::workorders::frmDEwkEFc prompt(parent);
     prompt.setWindowTitle(QStringLiteral("請輸入採購廠商名稱"));

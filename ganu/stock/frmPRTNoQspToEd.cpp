@@ -19,6 +19,7 @@
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/NumberBox.h"
 
 namespace ganu::stock {
 
@@ -112,6 +113,9 @@ void frmPRTNoQspToEd::layoutGrid() {
   fa->setColDataType(ColTick, grid::ColType::Check);
   // A row already converted stays as it was written; a vendor typed by its code shows the supplier's name.
   fa->onBeforeEdit = [this](int row, int) { return convertedTo(row).isEmpty(); };
+  fa->onValidateEdit = [](int, int col, QString& text) {
+    return (col != ColQty && col != ColPrice) || platform::acceptTypedNumberCell(text);
+  };
   fa->onAfterEdit = [this](int row, int col) {
     if (col == ColVendor) lookUpVendor(row);
   };

@@ -17,6 +17,7 @@
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/NumberBox.h"
 
 namespace ganu::stock {
 
@@ -64,6 +65,10 @@ frmPRT_Us::frmPRT_Us(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(Cmd_RestView, &QPushButton::clicked, this, [this] { refresh(); });
   connect(Cmd_Print, &QPushButton::clicked, this, [this] { printReport(); });
   connect(Cmd_Quit, &QPushButton::clicked, this, [this] { close(); });
+  fa->onValidateEdit = [](int, int col, QString& text) {
+    const bool number = col == statscol::kStock || col == statscol::kSeparated || col == statscol::kCost;
+    return !number || platform::acceptTypedNumberCell(text);
+  };
   fa->onAfterEdit = [this](int row, int col) {
     GridCells cells(*fa);
     RecalcAfterEdit(cells, rules(), row, col);

@@ -3,6 +3,7 @@
 #include "ganu/core/Dates.h"
 #include "ganu/core/Session.h"
 #include "platform/services/Services.h"
+#include "platform/report/PageLine.h"
 
 namespace ganu::accounts {
 
@@ -28,10 +29,7 @@ report::Report RptAccFgClass(const std::vector<ChartPrintRow>& rows) {
   h.addLabel(QStringLiteral("Label2"), QStringLiteral("會計科目列表"), 4800, 30, 2205, 300, title, Align::Center);
   h.addLabel(QStringLiteral("Label3"), QStringLiteral("製表日期："), 7110, 60, 1335, 255, label);
   h.addLabel(QStringLiteral("Label4"), FormatDispDateB(platform::clock().today()), 8235, 60, 1065, 255, label);
-  h.addLabel(QStringLiteral("Label30"), QStringLiteral("頁次："), 9345, 45, 720, 255, label);
-  h.addLabel(QStringLiteral("Label14"), QStringLiteral("%p"), 10005, 45, 135, 255, label);
-  h.addLabel(QStringLiteral("Label31"), QStringLiteral("/"), 10140, 30, 165, 270, label, Align::Center);
-  h.addLabel(QStringLiteral("Label15"), QStringLiteral("%P"), 10320, 45, 300, 255, label);
+  report::placePageLine(r, h, {.left = 9345, .top = 45, .height = 255, .captionFont = label, .numbersFont = label});
   const struct {
     const char* code;
     const char* name;

@@ -2,6 +2,7 @@
 
 #include "ganu/core/Session.h"
 #include "ganu/print/reports/ReportParts.h"
+#include "platform/report/PageLine.h"
 
 namespace ganu::assets {
 
@@ -26,10 +27,6 @@ report::Report AssetReport(const AssetPrintHeader& h, const std::vector<AssetPri
                    {"Label2", QStringLiteral("固   定   資   產"), big, 4695, 60, 2355, 345, Align::Center},
                    {"Label13", QStringLiteral("列印日期："), f12, 7380, 135, 1275, 270},
                    {"lab5", print::reports::printedToday(), f12, 8580, 135, 1140, 270},
-                   {"Label30", QStringLiteral("頁次："), f12, 9705, 135, 825, 270},
-                   {"Label14", QStringLiteral("%p"), f12, 10470, 135, 135, 270},
-                   {"Label31", QStringLiteral("/"), f12, 10605, 135, 165, 270, Align::Center},
-                   {"Label15", QStringLiteral("%P"), f12, 10755, 135, 300, 270},
                    {"Label3", QStringLiteral("編號："), f11, 105, 570, 735, 270},
                    {"Lab1", h.number, f11, 780, 570, 1845, 270},
                    {"Label5", QStringLiteral("名稱："), f11, 2835, 570, 1320, 255},
@@ -57,6 +54,7 @@ report::Report AssetReport(const AssetPrintHeader& h, const std::vector<AssetPri
                    {"Label11", QStringLiteral("折舊月"), b12, 5000, 1965, 900, 255},
                    {"Label12", QStringLiteral("折舊日期"), b12, 6000, 1965, 1500, 255},
                    {"Label22", QStringLiteral("附註"), b12, 7700, 1965, 750, 285}});
+  report::placePageLine(r, head, {.left = 9705, .top = 135, .captionFont = f12, .numbersFont = f12});
   head.addLine(QStringLiteral("Shape3"), 0, 2265, 11010, 0);
   report::Section& detail = r.detail();
   detail.Height = 330;

@@ -9,6 +9,7 @@
 #include "platform/db/ReadTransaction.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/text/Numbers.h"
+#include "platform/report/PageLine.h"
 
 namespace ganu::assets {
 
@@ -95,10 +96,11 @@ report::Report CatalogueReport(const std::vector<CatalogueRow>& rows, const QStr
                    {"Label2", QStringLiteral("財   產   目   錄"), big, 5400, 60, 4000, 345, Align::Center},
                    {"Label3", QStringLiteral("列印日期："), f10, 11400, 135, 1000, 240},
                    {"lab5", print::reports::printedToday(), f10, 12400, 135, 1300, 240},
-                   {"Label4", QStringLiteral("頁次："), f10, 13900, 135, 600, 240},
-                   {"Label5", QStringLiteral("%p"), f10, 14500, 135, 300, 240},
                    {"Label6", QStringLiteral("財產類型："), f10, 60, 500, 1000, 240},
                    {"Lab1", type.isEmpty() ? QStringLiteral("全部") : type, f10, 1060, 500, 4000, 240}});
+  report::placePageLine(r, head, {.captionName = QStringLiteral("Label4"), .numbersName = QStringLiteral("Label5"),
+                                .left = 13900, .top = 135, .height = 240, .captionFont = f10, .numbersFont = f10,
+                                .numbers = QStringLiteral("%p")});
   // Columns 1 .. 15 of the grid: captions and widths in twips.
   struct Column {
     const char* caption;

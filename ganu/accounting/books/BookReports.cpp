@@ -5,6 +5,7 @@
 #include "ganu/core/Dates.h"
 #include "ganu/core/Session.h"
 #include "platform/report/Fonts.h"
+#include "platform/report/PageLine.h"
 #include "platform/services/Services.h"
 
 namespace ganu::books {
@@ -73,17 +74,15 @@ void signatureFooter(report::Report& r, int height, const QString& lineName, int
   f.addLabel(QStringLiteral("Label19"), QStringLiteral("製表："), 8265, top, 1440, 255, font(kMing, 11.25));
 }
 
-// The page line's "頁次：" and the page numbers after it, "%p / %P" in one box from the label's text to the report's
-// right edge within the paper: the page and the page count print side by side and whole at any length that room
-// holds (a box per number held one digit, and the count ran past the edge).
+// The page line: "頁次：" and the page numbers after it within the paper.
 void pageLine(report::Report& r, report::Section& h, int left, int top, const FontSpec& labelFont,
               const FontSpec& numberFont) {
-  const QString caption = QStringLiteral("頁次：");
-  const int labelWidth = report::textWidth(caption, labelFont);
-  h.addLabel(QStringLiteral("Label30"), caption, left, top, labelWidth, 270, labelFont);
-  const int right = std::min(r.ReportWidth, r.pageSize().width() - r.LeftMargin - r.RightMargin);
-  h.addLabel(QStringLiteral("Label14"), QStringLiteral("%p / %P"), left + labelWidth, top, right - left - labelWidth,
-             270, numberFont);
+  report::PageLine line;
+  line.left = left;
+  line.top = top;
+  line.captionFont = labelFont;
+  line.numbersFont = numberFont;
+  report::placePageLine(r, h, line);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/print/reports/ReportParts.h"
 #include "ganu/records/RecordPrint.h"
+#include "platform/report/PageLine.h"
 
 namespace ganu::admin::settings {
 
@@ -61,10 +62,7 @@ report::Report RptDateNote(const std::vector<QStringList>& rows, const QString& 
   head.addLabel(QStringLiteral("Label1"), QStringLiteral("行事曆"), 4815, 0, 2115, 300, kai14, report::Align::Center);
   head.addLabel(QStringLiteral("Label3"), QStringLiteral("列印日期："), 7155, 30, 1380, 270, ming12);
   head.addLabel(QStringLiteral("Label4"), print::reports::printedToday(), 8385, 15, 1230, 270, ming12);
-  head.addLabel(QStringLiteral("Label30"), QStringLiteral("頁次："), 9675, 15, 825, 255, ming12);
-  head.addLabel(QStringLiteral("Label14"), QStringLiteral("%p"), 10440, 15, 135, 255, ming12);
-  head.addLabel(QStringLiteral("Label31"), QStringLiteral("/"), 10575, 15, 165, 270, ming12, report::Align::Center);
-  head.addLabel(QStringLiteral("Label15"), QStringLiteral("%P"), 10755, 15, 300, 255, ming12);
+  report::placePageLine(r, head, {.left = 9675, .top = 15, .height = 255, .captionFont = ming12, .numbersFont = ming12});
   head.addLabel(QStringLiteral("Label7"), headings, 225, 420, 10530, 300, kai14, report::Align::Center);
   head.addLabel(QStringLiteral("Label6"), QStringLiteral("日期"), 0, 870, 1530, 285, ming12b);
   const int noteLeft = timeFormat ? 2325 : 1590;

@@ -16,6 +16,7 @@
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/NumberBox.h"
 
 namespace ganu::exporting::common {
 
@@ -135,10 +136,8 @@ void ExportLineGrid::recompute(int row) {
                                          s.gPriceFmt));
 }
 
-bool ExportLineGrid::acceptEdit(int col, const QString& text) const {
-  if (!isNumberColumn(col) || std::isfinite(text::readNumber(text))) return true;
-  platform::inform(QStringLiteral("字元輸入錯誤，請輸入數字!"), QStringLiteral("字元錯誤"));
-  return false;
+bool ExportLineGrid::acceptEdit(int col, QString& text) const {
+  return !isNumberColumn(col) || platform::acceptTypedNumberCell(text);
 }
 
 std::pair<int, int> ExportLineGrid::unreadableNumber() const {

@@ -71,9 +71,9 @@ class ExportLineGrid : public QObject {
   void openPicker();    // ShowProductPicker
   // The after-edit rule of cell (row, col).
   void afterEdit(int row, int col);
-  // A number cell takes only a finite number: a text read as infinite ("1e400") is refused with the house's number
-  // message and the cell keeps what it held.
-  bool acceptEdit(int col, const QString& text) const;
+  // A number cell reads its text as every number cell reads it (platform::acceptTypedNumberCell): a text that is no
+  // finite number ("abc", "1e400") is refused with the house's number message and the cell keeps what it held.
+  bool acceptEdit(int col, QString& text) const;
   // The first line whose quantity, price or amount reads as no finite number, as (row, column); {0, 0} for none.
   std::pair<int, int> unreadableNumber() const;
   // The product's specification lines (產品詳規) inserted as H lines under `row`; their number.

@@ -2,6 +2,7 @@
 
 #include "ganu/core/Session.h"
 #include "ganu/print/reports/ReportParts.h"
+#include "platform/report/PageLine.h"
 
 namespace ganu::finance::banks {
 
@@ -37,11 +38,7 @@ report::Report RptAccSQ(const std::vector<LedgerPrintRow>& rows) {
   head.addLabel(QStringLiteral("Label2"), QStringLiteral("銀行存款明細報表"), 4080, 0, 2835, 360, designFont("標楷體", 15.75, true));
   head.addLabel(QStringLiteral("Label3"), QStringLiteral("列印日期："), 7005, 30, 1680, 300, designFont("標楷體", 12.75, true));
   head.addLabel(QStringLiteral("Label4"), print::reports::printedToday(), 8430, 45, 1200, 255, designFont("Times New Roman", 12));
-  head.addLabel(QStringLiteral("Label35"), QStringLiteral("頁次："), 9735, 60, 825, 255, designFont("標楷體", 12, true));
-  head.addLabel(QStringLiteral("Label36"), QStringLiteral("/"), 10635, 60, 165, 255, designFont("Times New Roman", 12),
-                report::Align::Center);
-  head.addLabel(QStringLiteral("Label37"), QStringLiteral("%p"), 10500, 75, 135, 240, designFont("Times New Roman", 9));
-  head.addLabel(QStringLiteral("Label38"), QStringLiteral("%P"), 10785, 75, 300, 240, designFont("Times New Roman", 9));
+  report::placePageLine(r, head, {.captionName = QStringLiteral("Label35"), .numbersName = QStringLiteral("Label37"), .left = 9735, .top = 60, .height = 255, .captionFont = designFont("標楷體", 12, true), .numbersFont = designFont("Times New Roman", 9)});
   const PrintBox labels[] = {{"Label5", "編號", 0, 495, 510, 1155, 255},
                         {"Label6", "日期", 0, 2370, 510, 1215, 255},
                         {"Label7", "存入金額", 0, 4410, 510, 1140, 255, report::Align::Right},
@@ -104,11 +101,7 @@ report::Report RptAccSQ2(const std::vector<CombinedPrintRow>& rows, const Balanc
                         {"Label21", "兌", 0, 4890, 495, 360, 240}};
   for (const PrintBox& b : labels)
     head.addLabel(QString::fromUtf8(b.name), QString::fromUtf8(b.text), b.x, b.y, b.w, b.h, heading, b.align);
-  head.addLabel(QStringLiteral("Label30"), QStringLiteral("頁次："), 9540, 105, 825, 255, kai12);
-  head.addLabel(QStringLiteral("Label31"), QStringLiteral("/"), 10440, 90, 165, 270, designFont("Times New Roman", 12),
-                report::Align::Center);
-  head.addLabel(QStringLiteral("Label14"), QStringLiteral("%p"), 10305, 105, 135, 255, designFont("Times New Roman", 9));
-  head.addLabel(QStringLiteral("Label15"), QStringLiteral("%P"), 10620, 105, 300, 255, designFont("Times New Roman", 9));
+  report::placePageLine(r, head, {.left = 9540, .top = 105, .height = 255, .captionFont = kai12, .numbersFont = designFont("Times New Roman", 9)});
   head.addShape(QStringLiteral("Shape2"), 0, 795, 11145, 15);
 
   report::Section& detail = r.detail();

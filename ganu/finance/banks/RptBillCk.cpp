@@ -4,6 +4,7 @@
 #include "ganu/print/reports/ReportParts.h"
 #include "ganu/records/RecordPrint.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/report/PageLine.h"
 
 namespace ganu::finance::banks {
 
@@ -56,10 +57,7 @@ report::Report RptBillCk(const QString& title, const std::vector<BillCkRow>& row
   head.addLabel(QStringLiteral("Label2"), title, 4365, 45, 2700, 300, kai14);
   head.addLabel(QStringLiteral("Label3"), QStringLiteral("列印日期："), 7140, 105, 1335, 255, kai12);
   head.addLabel(QStringLiteral("Label4"), print::reports::printedToday(), 8355, 120, 1095, 240, designFont("新細明體", 12));
-  head.addLabel(QStringLiteral("Label30"), QStringLiteral("頁次："), 9540, 105, 825, 255, kai12);
-  head.addLabel(QStringLiteral("Label14"), QStringLiteral("%p"), 10305, 105, 135, 255, times9);
-  head.addLabel(QStringLiteral("Label31"), QStringLiteral("/"), 10440, 90, 165, 270, times12, report::Align::Center);
-  head.addLabel(QStringLiteral("Label15"), QStringLiteral("%P"), 10620, 105, 300, 255, times9);
+  report::placePageLine(r, head, {.left = 9540, .top = 105, .height = 255, .captionFont = kai12, .numbersFont = times9});
   struct Heading {
     const char* name;
     const char* caption;

@@ -31,6 +31,7 @@
 #include "platform/db/Snapshot.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/Literal.h"
 
 namespace ganu::finance::banks {
 
@@ -54,15 +55,13 @@ records::RecordParameters bankWindow() {
   return p;
 }
 
-QString bankText(const char* text) { return QString::fromUtf8(text); }
-
 const QString kKind = QStringLiteral("種類");
 const QString kCurrency = QStringLiteral("幣別");
 
 }  // namespace
 
 const QStringList& BankAccountKinds() {
-  static const QStringList kinds{bankText("活儲"), bankText("甲存"), bankText("活存"), bankText("定存"), bankText("薪資"), bankText("外幣"), bankText("貸款")};
+  static const QStringList kinds{text::u("活儲"), text::u("甲存"), text::u("活存"), text::u("定存"), text::u("薪資"), text::u("外幣"), text::u("貸款")};
   return kinds;
 }
 
@@ -73,11 +72,11 @@ frmBankTr::frmBankTr(QWidget* parent) : RecordWindow(bankWindow(), parent) {
 }
 
 void frmBankTr::buildForm() {
-  Frame3 = placeChild<QGroupBox>(this, QStringLiteral("Frame3"), twips(120, 720, 11820, 5280), bankText("往來銀行編輯"));
+  Frame3 = placeChild<QGroupBox>(this, QStringLiteral("Frame3"), twips(120, 720, 11820, 5280), text::u("往來銀行編輯"));
   const auto rowY = [](int row) { return 330 + row * 420; };
   const auto label = [&](int row, int column, const char* caption) {
     placeChild<QLabel>(Frame3, QStringLiteral("Label%1_%2").arg(row).arg(column),
-                       twips(column == 0 ? 120 : 5880, rowY(row) + 30, 1400, 300), bankText(caption));
+                       twips(column == 0 ? 120 : 5880, rowY(row) + 30, 1400, 300), text::u(caption));
   };
   const auto boxAt = [&](int row, int column, const QString& name, int width = 3000) {
     return placeChild<QLineEdit>(Frame3, name, twips(column == 0 ? 1560 : 7320, rowY(row), width, 330));
@@ -118,12 +117,12 @@ void frmBankTr::buildForm() {
   pair(7, 1, "科目名稱：", 13, ledgerNameEdit);
   CmdAC[1] = dots(QStringLiteral("CmdAC1"), 10350, 7);
   pair(8, 1, "傳票名稱：", 15, voucherNameEdit);
-  ownCheck = placeChild<QCheckBox>(Frame3, QStringLiteral("Chk1"), twips(1560, rowY(8), 1600, 330), bankText("公司內部用"));
-  disabledCheck = placeChild<QCheckBox>(Frame3, QStringLiteral("Chk2"), twips(3300, rowY(8), 1200, 330), bankText("停用"));
+  ownCheck = placeChild<QCheckBox>(Frame3, QStringLiteral("Chk1"), twips(1560, rowY(8), 1600, 330), text::u("公司內部用"));
+  disabledCheck = placeChild<QCheckBox>(Frame3, QStringLiteral("Chk2"), twips(3300, rowY(8), 1200, 330), text::u("停用"));
   label(9, 0, "備  註：");
   noteEdit = placeChild<QPlainTextEdit>(Frame3, QStringLiteral("Txt11"), twips(1560, rowY(9), 10000, 1000));
 
-  placeChild<QLabel>(this, QStringLiteral("LabelFind"), twips(120, 6120, 1100, 300), bankText("快速查詢："));
+  placeChild<QLabel>(this, QStringLiteral("LabelFind"), twips(120, 6120, 1100, 300), text::u("快速查詢："));
   TxtFind = placeChild<QLineEdit>(this, QStringLiteral("TxtFind"), twips(1260, 6090, 2400, 330));
   setFindBox(TxtFind);
   TxtFind->installEventFilter(this);
@@ -208,7 +207,7 @@ void frmBankTr::showCurrencyForKind() { Comb[1]->setVisible(Comb[0]->currentText
 void frmBankTr::prepareNewRecord() {
   // Whatever was shown before: an own 活儲 account in use, nothing on it.
   records::FieldMap& f = *fieldMap();
-  for (const char* amount : {"餘額", "票貼額度", "貸款額度", "已貸金額"}) f.setText(bankText(amount), QStringLiteral("0"));
+  for (const char* amount : {"餘額", "票貼額度", "貸款額度", "已貸金額"}) f.setText(text::u(amount), QStringLiteral("0"));
   Comb[0]->setCurrentIndex(0);
   Comb[1]->setCurrentIndex(-1);
   ownCheck->setChecked(true);
@@ -260,7 +259,7 @@ bool frmBankTr::validateSave() {
   if (mode() == RecordMode::Editing && balanceOpen_ &&
       records::typedNumberValue(balanceEdit->text()) != NzNum(records().value(QStringLiteral("餘額"))) &&
       AccountHasBankRows(accountBefore_)) {
-    platform::inform(bankText("此帳戶已有銀行收支，餘額由銀行收支異動，不可修改!"), bankText("餘額"));
+    platform::inform(text::u("此帳戶已有銀行收支，餘額由銀行收支異動，不可修改!"), text::u("餘額"));
     balanceOpen_ = false;
     fieldMap()->setText(QStringLiteral("餘額"), records::formats::show(records().value(QStringLiteral("餘額")), {}));
     applyModeEditability(mode());

@@ -2,6 +2,7 @@
 
 #include "ganu/core/Session.h"
 #include "ganu/print/reports/DesignFonts.h"
+#include "platform/report/PageLine.h"
 
 namespace ganu::finance::cashbook {
 
@@ -35,15 +36,12 @@ void margins(report::Report& r) {
 }
 
 // The company, the title, the print date and the page numbers across the top of both printouts.
-void pageTop(report::Section& head, const QString& company, const QString& title, const QString& date) {
+void pageTop(report::Report& r, report::Section& head, const QString& company, const QString& title, const QString& date) {
   head.addLabel(QStringLiteral("Label1"), company, 0, 0, 4080, 360, kai(14.25, true));
   head.addLabel(QStringLiteral("Label2"), title, 4080, 45, 3030, 315, kai(14.25, true));
   head.addLabel(QStringLiteral("Label3"), QStringLiteral("列印日期："), 7215, 75, 1365, 270, ming(12));
   head.addLabel(QStringLiteral("Label4"), date, 8460, 75, 1095, 270, ming(12));
-  head.addLabel(QStringLiteral("Label30"), QStringLiteral("頁次："), 9705, 75, 825, 270, ming(12));
-  head.addLabel(QStringLiteral("Label14"), QStringLiteral("%p"), 10470, 75, 135, 270, ming(12));
-  head.addLabel(QStringLiteral("Label31"), QStringLiteral("/"), 10605, 75, 165, 270, ming(12), Align::Center);
-  head.addLabel(QStringLiteral("Label15"), QStringLiteral("%P"), 10785, 75, 300, 270, ming(12));
+  report::placePageLine(r, head, {.left = 9705, .top = 75, .captionFont = ming(12), .numbersFont = ming(12)});
 }
 
 }  // namespace
@@ -56,7 +54,7 @@ report::Report JournalReport(const JournalPrintout& page) {
   margins(r);
   report::Section& head = r.pageHeader();
   head.Height = 1095;
-  pageTop(head, page.company, page.title, page.printDate);
+  pageTop(r, head, page.company, page.title, page.printDate);
   head.addLabel(QStringLiteral("Label16"), QStringLiteral("月份："), 105, 465, 810, 270, ming(12));
   head.addLabel(QStringLiteral("Label17"), page.number.left(5), 855, 480, 900, 270, ming(12));
   head.addLabel(QStringLiteral("Label18"), QStringLiteral("編號："), 1845, 480, 810, 270, ming(12));
@@ -109,7 +107,7 @@ report::Report StatisticsReport(const StatisticsPrintout& statistics) {
   margins(r);
   report::Section& head = r.pageHeader();
   head.Height = 1140;
-  pageTop(head, statistics.company, QStringLiteral("日常帳收付統計"), statistics.printDate);
+  pageTop(r, head, statistics.company, QStringLiteral("日常帳收付統計"), statistics.printDate);
   const report::FontSpec bold = ming(11.25, true);
   head.addLabel(QStringLiteral("Label17"), QStringLiteral("收      款"), 975, 540, 1305, 240, bold);
   head.addLabel(QStringLiteral("Label18"), QStringLiteral("付      款"), 5640, 555, 1185, 240, bold);

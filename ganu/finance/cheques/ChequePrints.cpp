@@ -9,6 +9,7 @@
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
+#include "platform/report/PageLine.h"
 
 namespace ganu::finance::cheques {
 
@@ -160,11 +161,7 @@ report::Report RptMainNRck(const std::vector<FeedRow>& rows, bool converted) {
   head.addLabel(QStringLiteral("Label2"), QStringLiteral("未收付票據提示報表"), 4365, 45, 2700, 300, font("標楷體", 14.25, true));
   head.addLabel(QStringLiteral("Label3"), QStringLiteral("列印日期："), 7140, 105, 1335, 255, font("標楷體", 12, true));
   head.addLabel(QStringLiteral("Label4"), today(), 8355, 120, 1095, 240, font("新細明體", 12));
-  head.addLabel(QStringLiteral("Label30"), QStringLiteral("頁次："), 9540, 105, 825, 255, font("標楷體", 12, true));
-  head.addLabel(QStringLiteral("Label14"), QStringLiteral("%p"), 10305, 105, 135, 255, font("Times New Roman", 9));
-  head.addLabel(QStringLiteral("Label31"), QStringLiteral("/"), 10440, 90, 165, 270, font("Times New Roman", 12),
-                report::Align::Center);
-  head.addLabel(QStringLiteral("Label15"), QStringLiteral("%P"), 10620, 105, 300, 255, font("Times New Roman", 9));
+  report::placePageLine(r, head, {.left = 9540, .top = 105, .height = 255, .captionFont = font("標楷體", 12, true), .numbersFont = font("Times New Roman", 9)});
   const report::FontSpec bold = font("新細明體", 9.75, true);
   head.addLabel(QStringLiteral("Label16"), QStringLiteral("票    據    資    料："), 60, 480, 2250, 225, bold);
   head.addLabel(QStringLiteral("Label17"), QStringLiteral("銀行餘額資料："), 8040, 480, 1680, 225, bold);

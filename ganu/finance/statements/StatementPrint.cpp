@@ -14,6 +14,7 @@
 #include "platform/text/CodeKey.h"
 #include "platform/text/Literal.h"
 #include "platform/text/Numbers.h"
+#include "platform/report/PageLine.h"
 
 namespace ganu::finance::statements {
 
@@ -66,13 +67,11 @@ void addControls(report::Section& section, const std::vector<Placement>& placeme
 
 constexpr int kStatementWidth = 10995;
 
-// The page header of the statements: the company name and "頁次：" page "/" pages.
-std::vector<Placement> pageHeaderControls(int nameX, int nameW, int y) {
-  return {{"Label1", 'L', "Label1", nameX, 45, nameW, 360, 'K', 18, true, 'c'},
-          {"Label30", 'L', "頁次：", 9555, y, 825, 240},
-          {"Label14", 'L', "%p", 10335, y, 135, 240, 'M'},
-          {"Label31", 'L', "/", 10470, y, 165, 240, 'M', 11.25, false, 'c'},
-          {"Label15", 'L', "%P", 10650, y, 300, 240, 'M'}};
+// The page header of the statements: the company name and the page line "頁次：" page / pages.
+void addPageHeader(report::Report& r, int nameX, int nameW, int y) {
+  addControls(r.pageHeader(), {{"Label1", 'L', "Label1", nameX, 45, nameW, 360, 'K', 18, true, 'c'}});
+  report::placePageLine(r, r.pageHeader(), {.left = 9555, .top = y, .height = 240, .captionFont = fontOf('K', 11.25, false),
+                                          .numbersFont = fontOf('M', 11.25, false)});
 }
 
 // The statement's heading rows (title, period, number, print date, partner), `dy` twips down, without the line
@@ -392,7 +391,7 @@ report::Report RptFCKPac() {
   report::Report r = statementPaper(QStringLiteral("RptFCKPac"), kStatementWidth, 260);
   r.pageHeader().Name = QStringLiteral("Section1");
   r.pageHeader().Height = 450;
-  addControls(r.pageHeader(), pageHeaderControls(1425, 8130, 165));
+  addPageHeader(r, 1425, 8130, 165);
   r.addGroup(QStringLiteral("StockGroup_Header"), 2130, QStringLiteral("StockGroup_Footer"), 2595);
   report::Section& heading = r.groupHeader();
   addControls(heading, headingControls(0, "Label6"));
@@ -479,7 +478,7 @@ report::Report RptFCKPac2() {
   report::Report r = statementPaper(QStringLiteral("RptFCKPac2"), 10785, 600);
   r.pageHeader().Name = QStringLiteral("Section2");
   r.pageHeader().Height = 405;
-  addControls(r.pageHeader(), pageHeaderControls(1425, 6960, 150));
+  addPageHeader(r, 1425, 6960, 150);
   report::Section& body = r.detail();
   body.Name = QStringLiteral("Section1");
   body.Height = 4710;

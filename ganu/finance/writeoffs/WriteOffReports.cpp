@@ -13,6 +13,7 @@
 #include "platform/text/Numbers.h"
 
 #include "ganu/finance/writeoffs/Helpers.h"
+#include "platform/report/PageLine.h"
 
 namespace ganu::finance::writeoffs {
 
@@ -24,12 +25,9 @@ using print::reports::designFont;
 using report::Align;
 
 
-void pageNumbers(report::Section& head, int x30, int x14, int x31, int x15, int y, int yP = -1) {
+void pageNumbers(report::Report& r, report::Section& head, int left, int top) {
   const report::FontSpec f = designFont("新細明體", 11.25);
-  head.addLabel(QStringLiteral("Label30"), QStringLiteral("頁次："), x30, y, 765, 255, f);
-  head.addLabel(QStringLiteral("Label14"), QStringLiteral("%p"), x14, y, 300, 255, f);
-  head.addLabel(QStringLiteral("Label31"), QStringLiteral("/"), x31, y == 15 ? 0 : y, 165, 255, f, Align::Center);
-  head.addLabel(QStringLiteral("Label15"), QStringLiteral("%P"), x15, yP < 0 ? y : yP, 300, 255, f);
+  report::placePageLine(r, head, {.left = left, .top = top, .height = 255, .captionFont = f, .numbersFont = f});
 }
 
 void signatures(report::Section& foot, bool two) {
@@ -84,7 +82,7 @@ report::Report RptFCkMb(StatementKind kind, bool two, const std::vector<QStringL
   head.addLabel(QStringLiteral("Label2"), title, two ? 0 : 30, 360, two ? 6825 : 6585, 300, kai14, Align::Center);
   head.addLabel(QStringLiteral("Label3"), QStringLiteral("列印日期："), 6975, 90, 1365, 255, small);
   head.addLabel(QStringLiteral("Label4"), print::reports::printedToday(), 8145, 90, 1020, 255, small);
-  pageNumbers(head, 9210, 9915, 10050, 10245, 90);
+  pageNumbers(r, head, 9210, 90);
   head.addLabel(QStringLiteral("Label12"), QStringLiteral("對帳月份："), 6975, 390, 1260, 255, small);
   head.addLabel(QStringLiteral("Lab2"), month, 8100, 390, 1515, 255, small);
   head.addLabel(QStringLiteral("La21"), QStringLiteral("對帳單號"), 135, 915, 1020, 240, bold);
@@ -197,7 +195,7 @@ report::Report RptFPRSQ(StatementKind kind, bool detail, report::Table feed, con
     head.addLabel(QStringLiteral("Label2"), title, 0, 375, 3000, 300, kai14);
     head.addLabel(QStringLiteral("Label3"), QStringLiteral("列印日期："), 7365, 30, 1365, 255, small);
     head.addLabel(QStringLiteral("Label4"), print::reports::printedToday(), 8535, 30, 1020, 255, small);
-    pageNumbers(head, 9600, 10305, 10440, 10620, 15);
+    pageNumbers(r, head, 9600, 15);
     head.addLabel(QStringLiteral("Label12"), QStringLiteral("對帳月份："), 7365, 315, 1260, 255, small);
     head.addLabel(QStringLiteral("Lab2"), startMonth, 8625, 330, 2220, 240, small);
     head.addLabel(QStringLiteral("Label11"), QStringLiteral(" 統 計 至 ："), 7350, 585, 1260, 240, small);
@@ -227,7 +225,7 @@ report::Report RptFPRSQ(StatementKind kind, bool detail, report::Table feed, con
     head.addLabel(QStringLiteral("Label2"), title, 960, 405, 2595, 300, kai14);
     head.addLabel(QStringLiteral("Label3"), QStringLiteral("列印日期："), 6975, 180, 1365, 255, small);
     head.addLabel(QStringLiteral("Label4"), print::reports::printedToday(), 8145, 180, 1020, 255, small);
-    pageNumbers(head, 9210, 9915, 10050, 10245, 165, 180);
+    pageNumbers(r, head, 9210, 165);
     head.addLabel(QStringLiteral("Label12"), QStringLiteral("對帳月份："), 5280, 525, 1260, 255, small);
     head.addLabel(QStringLiteral("Lab2"), startMonth, 6405, 525, 1515, 240, small);
     head.addLabel(QStringLiteral("Label11"), QStringLiteral(" 統 計 至 ："), 7920, 510, 1185, 240, small);

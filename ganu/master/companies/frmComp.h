@@ -33,7 +33,7 @@ class frmComp : public records::RecordWindow {
  public:
   explicit frmComp(QWidget* parent = nullptr);
 
-  // Controls, named as the window names them. CusTxt(20), the several-line 備註二, is Memo; CusTxt[20] is null.
+  // Controls, named as the window names them. CusTxt(20), the several-line 備註二, is Memo; its place in CusTxt is null.
   std::array<QLineEdit*, 23> CusTxt{};
   QPlainTextEdit* Memo;
   std::array<QComboBox*, 2> Cmb_Cus{};  // 行業別, 職稱

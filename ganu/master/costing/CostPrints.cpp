@@ -4,6 +4,7 @@
 #include "ganu/master/costing/CostAnalysis.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Literal.h"
+#include "platform/report/PageLine.h"
 
 namespace ganu::costing {
 
@@ -15,13 +16,10 @@ constexpr int kFields = 15;
 
 QString fieldName(int m) { return QStringLiteral("P%1").arg(m, 3, 10, QLatin1Char('0')); }
 
-// The page number block "頁次：" %p / %P at x positions.
-void addPageNumbers(report::Section& header, const int x[4], int y) {
+// The page line "頁次：" %p / %P from x.
+void addPageNumbers(report::Report& r, report::Section& header, int x, int y) {
   const report::FontSpec font{u("新細明體"), 12};
-  header.addLabel(u("Label30"), u("頁次："), x[0], y, 795, 270, font);
-  header.addLabel(u("Label18"), u("%p"), x[1], y, 165, 270, font);
-  header.addLabel(u("Label31"), u("/"), x[2], y, 165, 270, font, report::Align::Center);
-  header.addLabel(u("Label19"), u("%P"), x[3], y, 300, 270, font);
+  report::placePageLine(r, header, {.numbersName = u("Label18"), .left = x, .top = y, .captionFont = font, .numbersFont = font});
 }
 
 }  // namespace
@@ -60,8 +58,7 @@ report::Report buildCostReport(const grid::FlexGrid& g, const report::Table& row
   header.Height = 675;
   header.addLabel(u("Lab1"), u("加工流程成本分析：") + code + u(" / ") + name, 30, 45, 10815, 315,
                   {u("標楷體"), 12, true});
-  const int pages[4] = {10995, 11700, 11865, 12045};
-  addPageNumbers(header, pages, 60);
+  addPageNumbers(r, header, 10995, 60);
   report::Section& detail = r.detail();
   detail.Height = 345;
 
@@ -136,9 +133,7 @@ report::Report buildMaterialReport(const grid::FlexGrid& g, const report::Table&
   header.addLine(u("Line2"), 0, 855, lineWidth, 0);
   report::Control& rule = detail.addLine(u("Line1"), 0, 330, withSuppliers ? 15510 : 10740, 0);
   rule.ForeColor = QColor(0x80, 0x80, 0x80);
-  const int pages[4] = {withSuppliers ? 14040 : 9375, withSuppliers ? 14745 : 10080, withSuppliers ? 14910 : 10245,
-                        withSuppliers ? 15090 : 10425};
-  addPageNumbers(header, pages, withSuppliers ? 135 : 120);
+  addPageNumbers(r, header, withSuppliers ? 14040 : 9375, withSuppliers ? 135 : 120);
   r.setDataSource(rows);
   return r;
 }

@@ -9,6 +9,7 @@
 #include "platform/db/Connection.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
+#include "platform/report/PageLine.h"
 
 namespace ganu::product {
 
@@ -213,11 +214,7 @@ report::Report buildProductCard(const report::Table& row, int printMode, const C
     header.addLabel(u("Label3"), u("列印日期："), simple ? 6855 : 6870, simple ? 150 : 180, 1425, 255, dateFont);
     header.addLabel(u("Label4"), FormatDispDateB(platform::clock().today()), simple ? 8025 : 8040,
                     simple ? 150 : 165, 1200, 255, dateFont);
-    header.addLabel(u("Label35"), u("頁次："), simple ? 9330 : 9345, simple ? 150 : 180, 825, 255, dateFont);
-    header.addLabel(u("Label37"), u("%p"), simple ? 10020 : 10110, simple ? 165 : 195, 135, 240, dateFont);
-    header.addLabel(u("Label36"), u("/"), simple ? 10155 : 10245, simple ? 150 : 180, 165, 255, dateFont,
-                    report::Align::Center);
-    header.addLabel(u("Label38"), u("%P"), simple ? 10305 : 10395, simple ? 165 : 195, 300, 240, dateFont);
+    report::placePageLine(r, header, {.captionName = QStringLiteral("Label35"), .numbersName = QStringLiteral("Label37"), .left = simple ? 9330 : 9345, .top = simple ? 150 : 180, .height = 255, .captionFont = dateFont, .numbersFont = dateFont});
     header.addLine(u("Line3"), simple ? 15 : 30, simple ? 480 : 450, 10680, 0);
     header.addLine(u("Line1"), simple ? 15 : 30, simple ? 525 : 510, 10680, 0);
   } else {

@@ -17,6 +17,7 @@
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/NumberBox.h"
 
 namespace ganu::product {
 
@@ -51,6 +52,9 @@ frmPRT_Add::frmPRT_Add(Kind kind, QWidget* parent) : QDialog(parent), kind_(kind
 
   fill(components ? readComponentList() : readMissingProducts());
   fa->onBeforeEdit = [this](int, int col) { return kind_ != Kind::Components || col == ColTick || col >= ColUnit; };
+  fa->onValidateEdit = [](int, int col, QString& text) {
+    return (col != ColStock && col != ColPrice) || platform::acceptTypedNumberCell(text);
+  };
   fa->onAfterEdit = [this](int row, int col) { cellEdited(row, col); };
   fa->setEditable(grid::EditMode::KeyboardMouse);
   fitCaptions(this);

@@ -35,7 +35,7 @@ class frmStuf : public records::RecordWindow {
  public:
   explicit frmStuf(QWidget* parent = nullptr);
 
-  // Controls, named as the window names them. CusTxt[14] and CusTxt[15] are the multi-line 學歷 and 經歷 (Memo).
+  // Controls, named as the window names them. CusTxt(14) and CusTxt(15) are the multi-line 學歷 and 經歷 (Memo).
   QTabWidget* SSTab1;
   std::array<QLineEdit*, 18> CusTxt{};
   std::array<QPlainTextEdit*, 2> Memo{};  // CusTxt(14) 學歷, CusTxt(15) 經歷

@@ -6,6 +6,7 @@
 #include "platform/errors/NumberedError.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
+#include "platform/report/PageLine.h"
 
 namespace ganu::queries {
 
@@ -49,7 +50,7 @@ struct TotalSlots {
 };
 
 // The print date whole on one line: a date wider than its label (the four-digit years) widens it and moves the
-// page number to its right by as much.
+// page line to its right by as much, its numbers still ending at the paper's edge.
 void showPrintDate(report::Section& header, const QString& date) {
   report::Control& label = header.control(QStringLiteral("Label4"));
   label.Caption = date;
@@ -57,7 +58,10 @@ void showPrintDate(report::Section& header, const QString& date) {
   const int overflow = report::textWidth(date, label.Font) + 30 - label.Width;
   if (overflow <= 0) return;
   label.Width += overflow;
-  for (const char* name : {"Label6", "Label7", "Label8", "Label9"}) header.control(QLatin1String(name)).Left += overflow;
+  header.control(QStringLiteral("Label6")).Left += overflow;
+  report::Control& pages = header.control(QStringLiteral("Label7"));
+  pages.Left += overflow;
+  pages.Width -= overflow;
 }
 
 }  // namespace
@@ -84,10 +88,7 @@ report::Report createRptFind1() {
   ph.addLabel(QStringLiteral("Label2"), QStringLiteral("Label2"), 4305, 0, 2820, 315, font("標楷體", 14.25, true));
   ph.addLabel(QStringLiteral("Label3"), QStringLiteral("列印日期："), 7305, 30, 1365, 270, font("新細明體", 12));
   ph.addLabel(QStringLiteral("Label4"), QStringLiteral("Label4"), 8505, 45, 960, 255, font("新細明體", 12));
-  ph.addLabel(QStringLiteral("Label6"), QStringLiteral("頁次："), 9525, 45, 825, 255, font("新細明體", 12));
-  ph.addLabel(QStringLiteral("Label7"), QStringLiteral("%p"), 10290, 45, 135, 255, font("新細明體", 12));
-  ph.addLabel(QStringLiteral("Label8"), QStringLiteral("/"), 10425, 45, 165, 255, font("新細明體", 12), Align::Center);
-  ph.addLabel(QStringLiteral("Label9"), QStringLiteral("%P"), 10605, 45, 300, 255, font("新細明體", 12));
+  report::placePageLine(r, ph, {.captionName = QStringLiteral("Label6"), .numbersName = QStringLiteral("Label7"), .left = 9525, .top = 45, .height = 255, .captionFont = font("新細明體", 12), .numbersFont = font("新細明體", 12)});
   ph.addLabel(QStringLiteral("Label5"), QStringLiteral("列印日期："), 0, 375, 10920, 240, font("新細明體", 9.75));
   report::Section& detail = r.detail();
   detail.Height = 285;
@@ -146,6 +147,9 @@ report::Report buildFindReport(const FindGrid& grid, const FindPrint& print) {
   r.LeftMargin = r.RightMargin = ((print.landscape ? kA4Height : kA4Width) - r.ReportWidth) / 2;
   r.TopMargin = r.LeftMargin;
   report::Section& ph = r.pageHeader();
+  // The page numbers reach the paper's edge less the margins just set.
+  report::Control& pages = ph.control(QStringLiteral("Label7"));
+  pages.Width = report::printableRight(r) - pages.Left;
   report::Section& detail = r.detail();
 
   const int gap = print.variant == Variant::Product ? 0 : 30;
@@ -206,7 +210,7 @@ report::Report buildFindReport(const FindGrid& grid, const FindPrint& print) {
   r.setDataSource(report::Table(printColumns(), std::move(rows)));
 
   if (print.noTitles && print.variant != Variant::Product) {
-    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9"})
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7"})
       ph.control(QLatin1String(name)).Visible = false;
     // The headings and their rule move up into the short header.
     ph.Height = kShortHeaderHeight;

@@ -12,6 +12,7 @@
 #include "ganu/records/RecordPrint.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
+#include "platform/report/PageLine.h"
 
 namespace ganu::print::reports {
 
@@ -22,7 +23,7 @@ using report::Section;
 
 constexpr int kQuoteColumns = 8;
 
-void addQuoteHeader(Section& ph) {
+void addQuoteHeader(report::Report& r, Section& ph) {
   const report::FontSpec k11 = kai(11.25);
   const report::FontSpec headingFont = kai(12, true);
   ph.addImage(QStringLiteral("Image1"), 60, 765, 1110, 870);
@@ -50,10 +51,8 @@ void addQuoteHeader(Section& ph) {
   ph.addLine(QStringLiteral("Line1"), 1755, 3930, 0, 450);
   ph.addLine(QStringLiteral("Line2"), 3765, 3930, 0, 450);
   ph.addLine(QStringLiteral("Line3"), 5595, 3930, 0, 450);
-  ph.addLabel(QStringLiteral("L202"), QStringLiteral("頁次："), 9240, 2385, 765, 255, k11);
-  ph.addLabel(QStringLiteral("Label31"), QStringLiteral("/"), 10155, 2385, 165, 255, k11, Align::Center);
-  ph.addLabel(QStringLiteral("Label32"), QStringLiteral("%p"), 9915, 2385, 225, 255, k11, Align::Center);
-  ph.addLabel(QStringLiteral("Label33"), QStringLiteral("%P"), 10305, 2385, 240, 255, k11, Align::Center);
+  report::placePageLine(r, ph, {.captionName = QStringLiteral("L202"), .numbersName = QStringLiteral("Label32"), .left = 9240,
+                               .top = 2385, .height = 255, .captionFont = k11, .numbersFont = k11});
   ph.addLabel(QStringLiteral("Lab1"), {}, 1200, 2745, 4515, 285, kai(12));
   ph.addLabel(QStringLiteral("Lab2"), {}, 1200, 3315, 6675, 270, k11);
   ph.addLabel(QStringLiteral("Lab3"), {}, 1200, 3585, 6690, 270, k11);
@@ -236,7 +235,7 @@ report::Report quoteDesign() {
   r.pageHeader().Height = 4395;
   r.detail().Height = 520;
   r.pageFooter().Height = 2745;
-  addQuoteHeader(r.pageHeader());
+  addQuoteHeader(r, r.pageHeader());
   addQuoteDetail(r.detail());
   addQuoteFooter(r.pageFooter());
   return r;

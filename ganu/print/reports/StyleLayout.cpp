@@ -6,6 +6,7 @@
 #include "ganu/print/reports/LayoutValues.h"
 #include "ganu/print/reports/TradeDocDesigns.h"
 #include "platform/text/Numbers.h"
+#include "platform/report/PageLine.h"
 
 namespace ganu::print::reports {
 
@@ -102,10 +103,10 @@ class Layout {
       ph_.control(name("Lab12")).Left = at(-3600);
     }
     ph_.control(name("Label4")).Left = at(-4440);
-    ph_.control(name("LP202")).Left = at(-1410);
-    ph_.control(name("LP203")).Left = at(-735);
-    ph_.control(name("LP204")).Left = at(-495);
-    ph_.control(name("LP205")).Left = at(-345);
+    const report::Control& pages = ph_.control(name("LP202"));
+    report::placePageLine(r_, ph_, {.captionName = pages.Name, .numbersName = name("LP203"), .left = at(-1410),
+                                    .top = pages.Top, .height = pages.Height, .captionFont = pages.Font,
+                                    .numbersFont = ph_.control(name("LP203")).Font});
     for (const char* c : {"L209", "L201", "L210", "L211"}) ph_.control(name(c)).Left = at(-2670);
     for (const char* c : {"Lab7", "Lab10", "Lab8", "Lab9"}) ph_.control(name(c)).Left = at(-1530);
     ph_.control(name("Shape2")).Width = at(-30);

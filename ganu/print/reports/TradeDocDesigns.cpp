@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "ganu/print/reports/DesignFonts.h"
+#include "platform/report/PageLine.h"
 
 namespace ganu::print::reports {
 
@@ -94,9 +95,6 @@ const std::vector<FrameBoxes>& frameBoxes() {
       {"Lab12", {{{7335, 255, 3495, 225}, same, same, same}}},
       {"L201", {{{8205, 1230, 1260, 225}, {8235, 1230, 1260, 225}, {8220, 1230, 1260, 225}, {8220, 1230, 1260, 225}}}},
       {"LP202", {{{9510, 555, 780, 240}, {9525, 510, 780, 240}, same, same}}},
-      {"LP204", {{{10425, 555, 180, 240}, {10440, 510, 180, 240}, same, same}}},
-      {"LP203", {{{10185, 555, 240, 240}, {10200, 510, 240, 240}, same, same}}},
-      {"LP205", {{{10575, 555, 255, 240}, {10590, 510, 255, 240}, same, same}}},
       {"Lab1", {{{1215, 975, 4290, 225}, {1200, 975, 4305, 225}, same, same}}},
       {"Lab2", {{{1200, 1470, 6900, 210}, {1185, 1470, 6900, 210}, same, same}}},
       {"Lab3", {{{1200, 1710, 6915, 210}, {1185, 1710, 6915, 210}, same, same}}},
@@ -135,7 +133,7 @@ const std::vector<FrameBoxes>& frameBoxes() {
   return all;
 }
 
-void addPageHeader(Section& ph) {
+void addPageHeader(report::Report& r, Section& ph) {
   const FontSpec k11 = kai(11.25);
   ph.addImage(QStringLiteral("Image1"), 60, 30, 1125, 840);
   ph.addLabel(QStringLiteral("Label1"), {}, 1260, 0, 5190, 405, kai(20.25));
@@ -155,10 +153,8 @@ void addPageHeader(Section& ph) {
   ph.addShape(QStringLiteral("Shape2"), 0, 2000, 10890, 15);
   ph.addShape(QStringLiteral("Shape3"), 0, 2000, 15, 400);
   ph.addShape(QStringLiteral("Shape4"), 10875, 2000, 15, 400);
-  ph.addLabel(QStringLiteral("LP202"), QStringLiteral("頁次："), 9510, 630, 765, 240, k11);
-  ph.addLabel(QStringLiteral("LP204"), QStringLiteral("/"), 10425, 630, 165, 240, k11, C);
-  ph.addLabel(QStringLiteral("LP203"), QStringLiteral("%p"), 10185, 630, 225, 240, k11, C);
-  ph.addLabel(QStringLiteral("LP205"), QStringLiteral("%P"), 10575, 630, 240, 240, k11, C);
+  report::placePageLine(r, ph, {.captionName = QStringLiteral("LP202"), .numbersName = QStringLiteral("LP203"), .left = 9510,
+                                 .top = 630, .height = 240, .captionFont = k11, .numbersFont = k11});
   ph.addLabel(QStringLiteral("Lab1"), {}, 1260, 990, 4290, 240, kai(12));
   ph.addLabel(QStringLiteral("Lab2"), {}, 1260, 1470, 6720, 240, k11);
   ph.addLabel(QStringLiteral("Lab3"), {}, 1260, 1710, 6720, 240, k11);
@@ -249,7 +245,10 @@ void applySharedFrame(int style, report::Report& r) {
   ph.control(QStringLiteral("Label1")).Alignment = C;
   ph.control(QStringLiteral("Label2")).Font = kai(20.25);
   ph.control(QStringLiteral("Lab12")).Font = thinMing(9.75);
-  for (const char* name : {"LP204", "LP203", "LP205"}) ph.control(QLatin1String(name)).Font = thinMing(11.25);
+  const report::Control& pages = ph.control(QStringLiteral("LP202"));
+  report::placePageLine(r, ph, {.captionName = pages.Name, .numbersName = QStringLiteral("LP203"), .left = pages.Left,
+                                .top = pages.Top, .height = pages.Height, .captionFont = pages.Font,
+                                .numbersFont = thinMing(11.25)});
   if (style == 5) ph.control(QStringLiteral("Shape20")).Visible = false;
   Section& pf = r.pageFooter();
   for (const char* name : {"L34", "L35", "L36"}) {
@@ -288,7 +287,7 @@ report::Report styleDesign(int style) {
   r.pageHeader().Height = 2430;
   r.detail().Height = 400;
   r.pageFooter().Height = 1620;
-  addPageHeader(r.pageHeader());
+  addPageHeader(r, r.pageHeader());
   addDetailFrame(r.detail());
   addPageFooter(r.pageFooter());
   addColumnBand(style, r.pageHeader(), r.detail());

@@ -8,6 +8,7 @@
 #include "platform/grid/NumberFormat.h"
 #include "platform/text/Numbers.h"
 #include "platform/services/Services.h"
+#include "platform/report/PageLine.h"
 
 namespace ganu::production::manufacturing {
 
@@ -46,10 +47,6 @@ report::Report mfgOrderReport(const MfgOrder& h, const std::vector<MfgOrderLine>
                    {"Label2", QStringLiteral("製   令   單"), big, 4695, 60, 2355, 345, Align::Center},
                    {"Label13", QStringLiteral("列印日期："), f12, 7380, 135, 1275, 270},
                    {"lab5", printedToday(), f12, 8580, 135, 1140, 270},
-                   {"Label30", QStringLiteral("頁次："), f12, 9705, 135, 825, 270},
-                   {"Label14", QStringLiteral("%p"), f12, 10470, 135, 135, 270},
-                   {"Label31", QStringLiteral("/"), f12, 10605, 135, 165, 270, Align::Center},
-                   {"Label15", QStringLiteral("%P"), f12, 10755, 135, 300, 270},
                    {"Label3", QStringLiteral("編號："), f11, 105, 570, 735, 270},
                    {"Lab1", h.number, f11, 780, 570, 1845, 270},
                    {"Label5", QStringLiteral("產品編號："), f11, 2835, 570, 1320, 255},
@@ -76,6 +73,7 @@ report::Report mfgOrderReport(const MfgOrder& h, const std::vector<MfgOrderLine>
                    {"Label9", QStringLiteral("數量"), b12, 7830, 1950, 1110, 300, Align::Right},
                    {"Label12", QStringLiteral("確認"), b12, 9015, 1950, 600, 300},
                    {"Label22", QStringLiteral("附註"), b12, 9630, 1950, 750, 285}});
+  report::placePageLine(r, head, {.left = 9705, .top = 135, .captionFont = f12, .numbersFont = f12});
   head.addLine(QStringLiteral("Shape3"), 0, 2265, 11010, 0);
   report::Section& detail = r.detail();
   detail.Height = 690;
@@ -103,10 +101,6 @@ report::Report assemblyNoteReport(const AssemblyNote& h, const std::vector<Assem
                    {"Label2", QStringLiteral("組   拆   單"), big, 4695, 0, 2355, 345, Align::Center},
                    {"Label13", QStringLiteral("列印日期："), f12, 7380, 75, 1260, 270},
                    {"lab5", printedToday(), f12, 8565, 75, 1155, 270},
-                   {"Label30", QStringLiteral("頁次："), f12, 9690, 75, 825, 270},
-                   {"Label14", QStringLiteral("%p"), f12, 10455, 75, 135, 270},
-                   {"Label31", QStringLiteral("/"), f12, 10590, 75, 165, 270, Align::Center},
-                   {"Label15", QStringLiteral("%P"), f12, 10740, 75, 300, 270},
                    {"Label3", QStringLiteral("編號："), f11, 105, 510, 735, 270},
                    {"Lab1", h.number, f11, 780, 510, 1575, 270},
                    {"Label5", QStringLiteral("產品編號："), f11, 2535, 510, 1200, 240},
@@ -134,6 +128,7 @@ report::Report assemblyNoteReport(const AssemblyNote& h, const std::vector<Assem
                    {"Label9", QStringLiteral("數量"), b11, 8385, 1905, 660, 255, Align::Right},
                    {"Label12", QStringLiteral("單位"), b11, 9045, 1905, 540, 255},
                    {"Label22", QStringLiteral("附註"), b11, 9600, 1890, 735, 255}});
+  report::placePageLine(r, head, {.left = 9690, .top = 75, .captionFont = f12, .numbersFont = f12});
   head.control(QStringLiteral("Label8")).Visible = false;
   head.control(QStringLiteral("Lab3")).Visible = false;
   head.addLine(QStringLiteral("Shape3"), 0, 2190, 11040, 0);

@@ -5,6 +5,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/records/FieldMap.h"
 #include "platform/services/Services.h"
+#include "platform/report/PageLine.h"
 
 namespace ganu::production::notes {
 
@@ -39,10 +40,6 @@ report::Report stockNoteReport(const StockNoteKind& kind, const StockNote& n) {
                    {"Label2", kind.reportTitle, big, 3375, 360, 2700, 330, Align::Center},
                    {"Label13", QStringLiteral("列印日期："), f12, 8340, 60, 1380, 270},
                    {"LabD1", printedToday(), f12, 9570, 60, 990, 270},
-                   {"Label30", QStringLiteral("頁次："), f12, 8820, 375, 825, 270},
-                   {"Label14", QStringLiteral("%p"), f12, 9585, 375, 135, 270, Align::Center},
-                   {"Label31", QStringLiteral("/"), f12, 9720, 375, 165, 270, Align::Center},
-                   {"Label15", QStringLiteral("%P"), f12, 9870, 375, 300, 270, Align::Center},
                    {"Lab8", n.posted ? kind.stampDone : kind.stampNotDone, b12, 9555, 930, 1005, 315},
                    {"Label3", QStringLiteral("編號："), f12, 75, 960, 795, 270},
                    {"Lab1", n.number, f12, 810, 960, 1605, 270},
@@ -60,6 +57,7 @@ report::Report stockNoteReport(const StockNoteKind& kind, const StockNote& n) {
                    {"Lab22", s.gPrtNaLabel, b12, 2430, 1725, 2250, 255},
                    {"Lab24", QStringLiteral("數量"), b12, 8625, 1725, 990, 300, Align::Right},
                    {"Lab25", QStringLiteral("單位"), b12, 9705, 1725, 870, 255, Align::Center}});
+  report::placePageLine(r, head, {.left = 8820, .top = 375, .captionFont = f12, .numbersFont = f12});
   head.control(QStringLiteral("Lab6")).CanGrow = true;
   head.addShape(QStringLiteral("Shape1"), 2715, 675, 4005, 15);
   head.addShape(QStringLiteral("Shape2"), 9480, 870, 960, 360);
@@ -97,10 +95,6 @@ report::Report inspectionReport(const InspectionNote& n) {
                    {"Label13", QStringLiteral("列印日期："), f12, 7965, 30, 1380, 270},
                    {"LabD1", printedToday(), f12, 9195, 30, 990, 270},
                    {"Label2", QStringLiteral("驗   貨   單"), big, 3330, 315, 2700, 330, Align::Center},
-                   {"Label30", QStringLiteral("頁次："), f12, 8445, 345, 825, 270},
-                   {"Label14", QStringLiteral("%p"), f12, 9210, 345, 135, 270, Align::Center},
-                   {"Label31", QStringLiteral("/"), f12, 9345, 345, 165, 270, Align::Center},
-                   {"Label15", QStringLiteral("%P"), f12, 9495, 345, 300, 270, Align::Center},
                    {"Label3", QStringLiteral("編號："), f12, 30, 915, 795, 270},
                    {"Lab1", n.number, f12, 765, 915, 1605, 270},
                    {"Label4", QStringLiteral("日期："), f12, 2535, 915, 795, 270},
@@ -127,6 +121,7 @@ report::Report inspectionReport(const InspectionNote& n) {
                    {"Label19", QStringLiteral("不良小計"), b11, 6803, 2280, 1134, 240, Align::Right},
                    {"Label20", QStringLiteral("比例%"), b11, 8085, 2280, 986, 240, Align::Right},
                    {"Label10", QStringLiteral("狀況"), b11, 9210, 2280, 720, 240}});
+  report::placePageLine(r, head, {.left = 8445, .top = 345, .captionFont = f12, .numbersFont = f12});
   head.control(QStringLiteral("Lab8")).CanGrow = true;
   for (const char* name : {"Label12", "Label17", "Label19", "Label20", "Label10"})
     head.control(QString::fromUtf8(name)).ForeColor = kDarkBlue;

@@ -10,6 +10,7 @@
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
+#include "platform/report/PageLine.h"
 
 namespace ganu::production::schedule {
 
@@ -49,11 +50,8 @@ struct Place {
   bool grows = false;
 };
 
-void addPageNumbers(report::Section& head, int left, const FontSpec& f) {
-  head.addLabel(QStringLiteral("Label30"), QStringLiteral("頁次："), left, 60, 765, 270, f);
-  head.addLabel(QStringLiteral("Label14"), QStringLiteral("%p"), left + 705, 60, 300, 270, f);
-  head.addLabel(QStringLiteral("Label31"), QStringLiteral("/"), left + 840, 60, 165, 270, f, Align::Center);
-  head.addLabel(QStringLiteral("Label15"), QStringLiteral("%P"), left + 1005, 60, 300, 270, f);
+void addPageNumbers(report::Report& r, report::Section& head, int left, const FontSpec& f) {
+  report::placePageLine(r, head, {.left = left, .top = 60, .captionFont = f, .numbersFont = f});
 }
 
 }  // namespace
@@ -130,7 +128,7 @@ report::Report scheduleReport(const report::Table& record, bool shopFloor) {
                 shopFloor ? 7050 : 7110, 360, title, Align::Center);
   head.addLabel(QStringLiteral("Label3"), QStringLiteral("列印日期："), 11835 + shift, 60, 1365, 270, small);
   head.addLabel(QStringLiteral("Label4"), FormatDispDateB(platform::clock().today()), 13020 + shift, 60, 1155, 270, small);
-  addPageNumbers(head, 14250 + shift, small);
+  addPageNumbers(r, head, 14250 + shift, small);
   const int captionTop = shopFloor ? 480 : 495, ruleTop = head.Height - 30;
   std::vector<Place> captions, boxes;
   if (shopFloor) {
@@ -245,10 +243,7 @@ report::Report statsReport(const report::Table& record, const QString& period, i
   head.addLabel(QStringLiteral("Lab2"), period, 720, 375, 2385, 255, f12);
   head.addLabel(QStringLiteral("Label3"), QStringLiteral("列印日期："), 3810, 390, 1365, 255, f12);
   head.addLabel(QStringLiteral("Label4"), FormatDispDateB(platform::clock().today()), 4980, 390, 1020, 255, f12);
-  head.addLabel(QStringLiteral("Label30"), QStringLiteral("頁次："), 6075, 375, 765, 255, f12);
-  head.addLabel(QStringLiteral("Label14"), QStringLiteral("%p"), 6780, 375, 135, 255, f12);
-  head.addLabel(QStringLiteral("Label31"), QStringLiteral("/"), 6915, 360, 165, 270, f12, Align::Center);
-  head.addLabel(QStringLiteral("Label15"), QStringLiteral("%P"), 7095, 375, 300, 255, f12);
+  report::placePageLine(r, head, {.left = 6075, .top = 375, .height = 255, .captionFont = f12, .numbersFont = f12});
   head.addLabel(QStringLiteral("Label5"), QStringLiteral("日期"), 75, 765, 1350, 225, caption);
   head.addLabel(QStringLiteral("Label6"), QStringLiteral("已交(完工)量"), 2115, 765, 2520, 225, caption, Align::Right);
   head.addLabel(QStringLiteral("Label7"), QStringLiteral("單位(桶)"), 5310, 765, 2085, 225, caption, Align::Right);

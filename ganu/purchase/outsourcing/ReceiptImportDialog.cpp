@@ -69,6 +69,7 @@ ReceiptImportDialog::ReceiptImportDialog(const QString& name, const QString& tit
 
   fa->onClick = [this] { toggleLine(fa->Row()); };
   fa->onBeforeEdit = [](int, int col) { return col == kReceive || col == kUnit; };
+  readTypedNumbersIn({kReceive});
   processorCode()->installEventFilter(new EnterFilter(this, [this] { processorEntered(); }));
   connect(Cmd_FacData, &QToolButton::clicked, this, [this] { pickProcessor(); });
   connect(Cmd_Ok, &QPushButton::clicked, this, [this] { confirm(); });

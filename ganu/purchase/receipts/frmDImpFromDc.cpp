@@ -56,6 +56,7 @@ frmDImpFromDc::frmDImpFromDc(QWidget* parent) : LineImportDialog(widthSetting(),
 
   fa->onClick = [this] { toggleRow(fa->Row()); };
   fa->onBeforeEdit = [](int, int col) { return col == kReceive || col == kUnit; };
+  readTypedNumbersIn({kReceive});
   connect(Cmd_Ok, &QPushButton::clicked, this, [this] { confirm(); });
   connect(Cmd_Cancel, &QPushButton::clicked, this, [this] {
     sOpenEntimp = 0;

@@ -8,6 +8,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/text/Literal.h"
+#include "platform/report/PageLine.h"
 
 namespace ganu::purchase::requisitions {
 
@@ -140,11 +141,9 @@ void buildPageHeader(report::Report& r, const RequisitionPrint& print) {
   head.addLabel(u("Lab7"), captionOf(print, "Lab7"), 9270, 210, 1440, kLabelHeight, k);
   head.addLabel(u("L202"), u("日期："), 8610, 450, 765, kLabelHeight, k);
   head.addLabel(u("Lab10"), captionOf(print, "Lab10"), 9270, 450, 1440, kLabelHeight, k);
-  head.addLabel(u("L203"), u("頁次："), 8610, 690, 780, kLabelHeight, k);
   const report::FontSpec pageFont = print.printout == Printout::Requisition ? k : thinMing(11.25);
-  head.addLabel(u("LP203"), u("%p"), 9285, 690, 240, kLabelHeight, pageFont, report::Align::Center);
-  head.addLabel(u("LP204"), u("/"), 9525, 690, 150, kLabelHeight, pageFont, report::Align::Center);
-  head.addLabel(u("LP205"), u("%P"), 9675, 690, 240, kLabelHeight, pageFont, report::Align::Center);
+  report::placePageLine(r, head, {.captionName = u("L203"), .numbersName = u("LP203"), .left = 8610, .top = 690,
+                                .height = kLabelHeight, .captionFont = k, .numbersFont = pageFont});
   const int barTop = print.printout == Printout::Requisition ? 915 : print.printout == Printout::Purchase ? 900 : 855;
   head.addLine(u("Shape20"), 3480, barTop, 2700, 0).Visible = false;
   // The column-heading box: the two rules across the page and its left and right edges.

@@ -76,6 +76,7 @@ frmDIRtnIm::frmDIRtnIm(QWidget* parent) : LineImportDialog(receiptListWidths(), 
 
   fa->onClick = [this] { toggleLine(fa->Row()); };
   fa->onBeforeEdit = [](int, int col) { return editableColumn(col); };
+  readTypedNumbersIn({kQuantity, kPrice});
   fa->onAfterEdit = [this](int row, int) { lineEdited(row); };
   connect(Cmd_RestView, &QPushButton::clicked, this, [this] {
     // A bound that is no date is refused as every date box refuses it, before the list is laid out again: the

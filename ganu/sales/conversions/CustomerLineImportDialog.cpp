@@ -55,6 +55,7 @@ CustomerLineImportDialog::CustomerLineImportDialog(const QString& countCaption, 
   ChkA->setChecked(tickedSetting(keys_.process, "0"));
   fa->onClick = [this] { toggleRow(fa->Row()); };
   fa->onBeforeEdit = [](int, int col) { return col == kPickShip || col == kPickUnit; };
+  readTypedNumbersIn({kPickShip});
   // The typed number is looked up as it stands after the key, and the list follows it.
   connect(customerBox, &QLineEdit::textEdited, this, [this](const QString& code) {
     const PartnerInfo partner = LoadPartnerInfo(code, QStringLiteral("客戶"));

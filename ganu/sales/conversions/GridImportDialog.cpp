@@ -31,6 +31,7 @@ void GridImportDialog::toggleRow(int row) {
 void GridImportDialog::wireList(int editFrom, int editTo, int quantityCol, int priceCol, int amountCol) {
   fa->onClick = [this] { toggleRow(fa->Row()); };
   fa->onBeforeEdit = [editFrom, editTo](int, int col) { return col >= editFrom && col <= editTo; };
+  readTypedNumbersIn({quantityCol, priceCol});
   fa->onAfterEdit = [this, quantityCol, priceCol, amountCol](int row, int) {
     documents::rewriteQuantityAndAmount(*fa, row, quantityCol, priceCol, amountCol);
   };

@@ -41,8 +41,9 @@ class GridImportDialog : public documents::LineImportDialog {
   void showCount(int count);
   grid::FlexGrid* target() const { return target_; }
 
-  // The list's clicks and edits: a click toggles a row's mark; columns `editFrom` to `editTo` may be typed in, and
-  // after an edit the quantity is rewritten with its amount (price × quantity).
+  // The list's clicks and edits: a click toggles a row's mark; columns `editFrom` to `editTo` may be typed in, the
+  // quantity and the price read as every number cell reads them, and after an edit the quantity is rewritten with
+  // its amount (price × quantity).
   void wireList(int editFrom, int editTo, int quantityCol, int priceCol, int amountCol);
   // After the columns are laid out: the document number and date merge, the stock column hides when no stock is
   // shown, and the list takes typing.

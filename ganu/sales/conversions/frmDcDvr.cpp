@@ -17,7 +17,6 @@
 #include "ganu/sales/delivery/DeliveryWriting.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
-#include "platform/widgets/NumberBox.h"
 
 namespace ganu::sales::conversions {
 
@@ -34,7 +33,7 @@ frmDcDvr::frmDcDvr(QWidget* parent)
   layoutGrid(session().gTNewStock == 1);
   fa->setEditable(grid::EditMode::KeyboardMouse);
   fa->onBeforeEdit = [](int, int col) { return col == kQuantity; };
-  fa->onValidateEdit = [](int, int, QString& text) { return platform::acceptTypedNumberCell(text); };
+  readTypedNumbersIn({kQuantity});
   fa->onAfterEdit = [this](int row, int) { quantityEdited(row); };
   connect(Cmd_Ok, &QPushButton::clicked, this, [this] { convert(); });
 }

@@ -4,6 +4,7 @@
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/Session.h"
+#include "platform/report/PageLine.h"
 
 namespace ganu::sales::delivery {
 
@@ -53,10 +54,7 @@ report::Report RptDDvrNoQ(const QString& title, const std::vector<ShortagePrintR
   head.addLabel(QStringLiteral("Label2"), title, 4080, 15, 3030, 360, kai);
   head.addLabel(QStringLiteral("Label3"), QStringLiteral("列印日期："), 7185, 30, 1305, 270, ming12);
   head.addLabel(QStringLiteral("Label4"), FormatDispDateB(QDate::currentDate()), 8370, 30, 1095, 270, font("Times New Roman", 12));
-  head.addLabel(QStringLiteral("Label30"), QStringLiteral("頁次："), 9675, 30, 795, 270, ming12);
-  head.addLabel(QStringLiteral("Label14"), QStringLiteral("%p"), 10380, 30, 135, 270, ming12);
-  head.addLabel(QStringLiteral("Label31"), QStringLiteral("/"), 10515, 30, 165, 270, ming12, report::Align::Center);
-  head.addLabel(QStringLiteral("Label15"), QStringLiteral("%P"), 10695, 30, 300, 270, ming12);
+  report::placePageLine(r, head, {.left = 9675, .top = 30, .captionFont = ming12, .numbersFont = ming12});
   head.addLabel(QStringLiteral("Label5"), s.gPrtNoLabel + QStringLiteral(" / ") + s.gPrtNaLabel, 30, 495, 2805, 225, caption);
   head.addLabel(QStringLiteral("Label6"), QStringLiteral("組量"), 5460, 495, 915, 225, caption, report::Align::Right);
   head.addLabel(QStringLiteral("Label7"), QStringLiteral("類別"), 6525, 495, 840, 225, caption);

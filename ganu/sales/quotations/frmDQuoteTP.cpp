@@ -16,6 +16,7 @@
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/NumberBox.h"
 
 namespace ganu::sales::quotations {
 
@@ -70,6 +71,9 @@ frmDQuoteTP::frmDQuoteTP(QWidget* parent) : QDialog(parent) {
   connect(Cmd_Cancel, &QPushButton::clicked, this, [this] { reject(); });
   fa->onAfterEdit = [this](int row, int col) { cellEdited(row, col); };
   fa->onBeforeEdit = [this](int row, int col) { return row < totalsRow() && col != kStepName; };
+  fa->onValidateEdit = [](int, int col, QString& text) {
+    return (col != kStepQuantity && col != kStepPrice) || platform::acceptTypedNumberCell(text);
+  };
   fa->onDblClick = [this] {
     if (fa->Col() == kStepSupplier) pickSupplier();
   };

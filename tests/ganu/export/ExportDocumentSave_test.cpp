@@ -6,6 +6,7 @@
 #include "ganu/export/orders/frmDExOrder.h"
 #include "tests/ganu/export/ExportFixture.h"
 #include "tests/support/KeyInput.h"
+#include "tests/support/TypedNumberCells.h"
 
 namespace ganu::exporting::test {
 namespace {
@@ -45,6 +46,20 @@ TYPED_TEST(ExportSaveTest, ACustomerAddedByTheSaveQuestionIsStoredOnlyWithTheDoc
   EXPECT_EQ(w->mode(), records::RecordMode::Browse) << this->prompter->last().text.toStdString();
   EXPECT_EQ(stored(), "1 1");
   EXPECT_EQ(this->rows(&Session::gConnMaster, "SELECT 名稱, 結帳日, 折扣率 FROM 客戶 WHERE 編號 = 'C9'"), "丙公司 25 100");
+}
+
+// A line's quantity and price read as every number cell reads them: a refused text is answered in the cell and the
+// totals go on from what the cell held before.
+TYPED_TEST(ExportSaveTest, ATypedQuantityAndPriceAreReadAsEveryNumberCellReadsThem) {
+  auto* w = this->newQuote({{{}, QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("螺絲"), {}, QStringLiteral("10"),
+                             QStringLiteral("個"), QStringLiteral("2.50")}});
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  for (int col : {kQuantity, kPrice}) {
+    SCOPED_TRACE(col);
+    ganu::test::typeNumberForms(w->fa, 1, col, *this->prompter);
+  }
+  EXPECT_EQ(box(w, "合計")->text(), "144.00");
 }
 
 TYPED_TEST(ExportSaveTest, ANumberBeyondTheRangeOfNumbersIsRefusedTypedOrStored) {

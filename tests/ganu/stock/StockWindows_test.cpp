@@ -22,6 +22,7 @@
 #include "tests/support/KeyInput.h"
 #include "tests/support/layout/LayoutCheck.h"
 #include "tests/support/PrintToPdf.h"
+#include "tests/support/TypedNumberCells.h"
 
 namespace ganu::stock::test {
 namespace {
@@ -122,6 +123,32 @@ TEST_F(StockWindowsTest, TheShortageListIsTickedAndChangedByKeyboardAndBecomesAP
   EXPECT_TRUE(pdf.contains(QStringLiteral("A名"))) << pdf.toStdString();
   w->close();
   EXPECT_EQ(platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("PRTNoQspLWs")).count(QLatin1Char(',')), 10);
+}
+
+// The quantity to order and the outsourced step's quantity and price read as every number cell reads them: a refused
+// text is answered in the cell and the order or delivery takes what the cell held before.
+TEST_F(StockWindowsTest, TheShortageListsTypedNumbersAreReadAsEveryNumberCellReadsThem) {
+  auto* w = shown(new frmPRTNoQsp);
+  w->fa->setCellChecked(2, frmPRTNoQsp::ColTick, true);  // B
+  ganu::test::typeNumberForms(w->fa, 2, frmPRTNoQsp::ColToQty, *prompter);
+  w->vendorPrompt = [](QWidget*) { return std::make_pair(QStringLiteral("F1"), QStringLiteral("加工廠")); };
+  prompter->queue(Answer::No);
+  w->Command4->click();
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 品號, 數量, 小計 FROM 採購單明細"), "B 12 9");
+  w->close();
+
+  step("A", 1, "電鍍", 10, "加工廠");
+  frmPRTNoQspToEd dialog({{QStringLiteral("A"), QStringLiteral("甲"), 3, QStringLiteral("MK1")}});
+  shown(&dialog);
+  for (int col : {frmPRTNoQspToEd::ColQty, frmPRTNoQspToEd::ColPrice}) {
+    SCOPED_TRACE(col);
+    ganu::test::typeNumberForms(dialog.fa, 1, col, *prompter);
+  }
+  dialog.fa->setCellChecked(1, frmPRTNoQspToEd::ColTick, true);
+  press(dialog.Cmd_Ok);
+  EXPECT_EQ(prompter->last().title, "轉委外單");
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 品號, 數量, 單價 FROM 委出單明細"), "A 12 12");
+  press(dialog.Cmd_Cancel);
 }
 
 TEST_F(StockWindowsTest, TheConversionsNeedTheAddRightOfTheirTargets) {
@@ -344,6 +371,12 @@ TEST_F(StockWindowsTest, TheStatisticsAreEditedByKeyboardAndPrinted) {
     QTest::keyClick(editor, Qt::Key_Return);
   }
   EXPECT_EQ(w->fa->TextMatrix(1, statscol::kSeparated), "20");
+  // The figures typed read as every number cell reads them; the subtotal goes on from what the cell held.
+  for (int col : {statscol::kStock, statscol::kCost}) {
+    SCOPED_TRACE(col);
+    ganu::test::typeNumberForms(w->fa, 1, col, *prompter);
+  }
+  EXPECT_EQ(w->fa->ValueMatrix(1, statscol::kSubtotal), 72);
   const QString pdf = print(QStringLiteral("stats"), 3, [&] { w->Cmd_Print->click(); });
   EXPECT_TRUE(pdf.contains(QStringLiteral("原物料庫存統計"))) << pdf.toStdString();
   EXPECT_TRUE(pdf.contains(QStringLiteral("//合計//"))) << pdf.toStdString();

@@ -9,6 +9,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
 #include "tests/ganu/master/product/ProductFixture.h"
+#include "tests/support/TypedNumberCells.h"
 
 namespace ganu::product {
 namespace {
@@ -68,6 +69,24 @@ TEST_F(AddProductsTest, TheMissingProductsShowInTheFormatsAndAreStoredByThePrice
     EXPECT_EQ(product(QStringLiteral("N1")), QString::fromUtf8(c.stored)) << c.priceColumn;
     EXPECT_EQ(product(QStringLiteral("N2")), QStringLiteral("<none>"));
   }
+}
+
+// The stock and the price typed read as every number cell reads them: a refused text is answered in the cell and
+// the product is stored with what the cell held before.
+TEST_F(AddProductsTest, ATypedStockAndPriceAreReadAsEveryNumberCellReadsThem) {
+  setToday(QDate(2024, 3, 9));
+  session.gAddPriceCol = QStringLiteral("售價");
+  CollectMissingProduct(QStringLiteral("N1"), QStringLiteral("墊片"), 1, QStringLiteral("個"), 5);
+  frmPRT_Add w;
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  for (int col : {frmPRT_Add::ColStock, frmPRT_Add::ColPrice}) {
+    SCOPED_TRACE(col);
+    ganu::test::typeNumberForms(w.fa, 1, col, *prompter);
+  }
+  w.fa->setCellChecked(1, frmPRT_Add::ColTick, true);
+  w.Command3->click();
+  EXPECT_EQ(product(QStringLiteral("N1")).section(QLatin1Char('|'), 0, 5), QStringLiteral("墊片|12|個|0|0|12"));
 }
 
 TEST_F(AddProductsTest, AFailureAtTheThirdProductLeavesNoneAndTheRetryAddsEachOnce) {

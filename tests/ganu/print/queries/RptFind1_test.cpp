@@ -116,8 +116,7 @@ TEST_F(FindReportTest, TheTitleBlockOrTheShortHeaderWithoutIt) {
   EXPECT_EQ(p.texts(u("Label2")), QStringList{u("客戶查詢報表")});
   EXPECT_EQ(p.texts(u("Label4")), QStringList{u("113/01/15")});
   EXPECT_EQ(p.texts(u("Label5")), QStringList{u("查詢條件：名稱 內含 'A'  或  類別 = 'B'")});
-  EXPECT_EQ(p.texts(u("Label7")), QStringList{u("1")});
-  EXPECT_EQ(p.texts(u("Label9")), QStringList{u("1")});
+  EXPECT_EQ(p.texts(u("Label7")), QStringList{u("1 / 1")});
   // A date with a four-digit year stays whole on its line, the page number moving right to make room.
   FindPrint western = samplePrint(Variant::Master, u("11"));
   western.printDate = u("2024/01/15");
@@ -126,11 +125,12 @@ TEST_F(FindReportTest, TheTitleBlockOrTheShortHeaderWithoutIt) {
   EXPECT_GE(date->rect.width(), report::textWidth(u("2024/01/15"), date->font));
   EXPECT_FALSE(date->wordWrap);
   EXPECT_GE(w.find(u("Label6")).front()->rect.left(), date->rect.right());
+  EXPECT_EQ(w.find(u("Label7")).front()->rect.right(), p.find(u("Label7")).front()->rect.right());  // still at the edge
 
   FindPrint bare = samplePrint(Variant::Document, u("11"));
   bare.noTitles = true;
   const report::Page short_ = firstPage(buildFindReport(sampleGrid(), bare));
-  for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9"})
+  for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7"})
     EXPECT_TRUE(short_.find(QLatin1String(name)).empty()) << name;
   // The headings and their rule stay above the rows, inside the 350-twip header.
   const int headerTop = short_.find(u("La01")).front()->rect.top();

@@ -85,7 +85,7 @@ TEST_F(StyleLayoutTest, ColumnsSeparatorsRightEdgeAndFooterFollowTheSettings) {
         {"L41", 1260}, {"Shape9", 1200}, {"Text21", 45}}},
       {"style 1, right border 10600", 1, {{u("PrRightLine"), u("10600")}},
        {{"Label2", 6160}, {"Shape20", 6160}, {"Label4", 6160}, {"L201", 7930}, {"L211", 7930}, {"Lab7", 9070},
-        {"Lab10", 9070}, {"LP202", 9190}, {"LP203", 9865}, {"LP204", 10105}, {"LP205", 10255}, {"Shape4", 10555},
+        {"Lab10", 9070}, {"LP202", 9190}, {"LP203", 9865}, {"Shape4", 10555},
         {"Shape6", 10555}, {"Shape8", 10555}, {"Lab21", 8800}, {"L34", 8065}, {"Line34", 7990}, {"Line35", 8755},
         {"Line36", 8005}, {"Line37", 8005}, {"L38", 6565}},
        {}},
@@ -189,8 +189,8 @@ TEST_F(StyleLayoutTest, PreprintedFormsHideWhatTheFormCarries) {
   lay(4);
   for (const char* c : {"Label1", "Label2", "Lab11", "L201", "L203", "L211", "L212", "L219", "LP202"})
     EXPECT_FALSE(left(QLatin1String(c))) << c;
-  for (const char* c : {"LP203", "LP204", "LP205", "Lab7", "Line1"}) EXPECT_TRUE(left(QLatin1String(c))) << c;
-  EXPECT_EQ(item(u("LP203"))->text, u("1"));
+  for (const char* c : {"LP203", "Lab7", "Line1"}) EXPECT_TRUE(left(QLatin1String(c))) << c;
+  EXPECT_EQ(item(u("LP203"))->text, u("1 / 1"));
 }
 
 TEST_F(StyleLayoutTest, AShortStoredListOrAnOversizedNumberStopsTheLayout) {

@@ -15,6 +15,7 @@
 #include "platform/settings/Settings.h"
 #include "tests/ganu/production/workorders/WorkOrderFixture.h"
 #include "tests/support/SaveElsewhere.h"
+#include "tests/support/TypedNumberCells.h"
 
 namespace ganu::production::workorders::test {
 namespace {
@@ -63,6 +64,27 @@ TEST_F(ReceiptCommandTest, TheDialogOffersTheProductLinesWithTheirOpenQuantityAn
   EXPECT_EQ(c.lines[0].lineNo, 1);
   EXPECT_EQ(c.lines[0].quantity, 5);
   EXPECT_EQ(c.lines[1].quantity, 5);
+}
+
+// The quantity to receive reads as every number cell reads it: a refused text is answered in the cell and the
+// receipt takes what the cell held before.
+TEST_F(ReceiptCommandTest, ATypedQuantityIsReadAsEveryNumberCellReadsIt) {
+  frmDEwk* w = open();
+  QTimer::singleShot(0, [this] {
+    auto* d = qobject_cast<frmDEwkToEI*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    QApplication::setActiveWindow(d);  // over the work order's window, which keeps the focus otherwise
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    d->vendorNoBox->setText(QStringLiteral("F1"));
+    d->vendorNameBox->setText(QStringLiteral("加工廠"));
+    d->toggleRow(1);
+    ganu::test::typeNumberForms(d->fa, 1, 6, *prompter);
+    d->Cmd_Ok->click();
+  });
+  prompter->queue(Answer::No);  // do not open the receipt window
+  w->Command2->click();
+  EXPECT_EQ(prompter->last().text, "拋轉委入單，單號：1130115001\r\n完成！\r\n請問是否自動開啟委入單？");
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 品號, 數量 FROM 委入單明細 ORDER BY 項次"), "A 12");
 }
 
 TEST_F(ReceiptCommandTest, TheDialogListsTheWorkOrderAsStoredAfterAnotherComputerSavedIt) {

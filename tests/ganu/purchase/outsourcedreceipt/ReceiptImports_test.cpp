@@ -14,6 +14,7 @@
 #include "platform/settings/Settings.h"
 #include "tests/ganu/purchase/HeaderBoxes.h"
 #include "tests/ganu/purchase/outsourcedreceipt/OutsourcedReceiptFixture.h"
+#include "tests/support/TypedNumberCells.h"
 
 namespace ganu::purchase::outsourcing::test {
 namespace {
@@ -123,6 +124,20 @@ TEST_F(WorkOrderImportTest, MarkedLinesAreWrittenFromTheCurrentRowAndMarkedBySav
             "W1 2 委入分RA,委入分RB,委入分1130115001|W1 3 委入RC|W2 1 委入1130115001|W3 1 委入1130115001|W4 1 ");
 }
 
+// What comes in reads as every number cell reads it: a refused text is answered in the cell and the receipt takes
+// what the cell held before, as its 已交量.
+TEST_F(WorkOrderImportTest, ATypedQuantityIsReadAsEveryNumberCellReadsIt) {
+  frmDEntImp* w = newReceipt({});
+  runImport<frmDEntIFromWk>(w, w->Command1, [this](frmDEntIFromWk* d) {
+    d->toggleLine(1);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    ganu::test::typeNumberForms(d->fa, 1, ReceiptImportDialog::kReceive, *prompter);
+    d->Cmd_Ok->click();
+    EXPECT_EQ(d->sOpenEntimp, 1);
+  });
+  EXPECT_EQ(row(w->fa, 1, {linecol::kCode, linecol::kQuantity, linecol::kDelivered}).join('|'), "A|100|12");
+}
+
 // Delivery D1 of F1: line 1 of 100 with 30 back, line 2 received in full, line 3 at a price of 2.5; D2 of another
 // processor.
 class DeliveryImportTest : public ReceiptImportTest {
@@ -178,6 +193,21 @@ TEST_F(DeliveryImportTest, TheOpenQuantityIsReceivedAndTheSaveMarksByWhatCameIn)
     session.gConnSubTrade->execute(QStringLiteral("DELETE FROM 委入單明細"));
     closeWindows();
   }
+}
+
+// What comes in reads as every number cell reads it: a refused text is answered in the cell and the receipt takes
+// what the cell held before, with its amount.
+TEST_F(DeliveryImportTest, ATypedQuantityIsReadAsEveryNumberCellReadsIt) {
+  frmDEntImp* w = newReceipt({});
+  runImport<frmDEntIFromED>(w, w->Command4, [this](frmDEntIFromED* d) {
+    d->toggleLine(1);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    ganu::test::typeNumberForms(d->fa, 1, ReceiptImportDialog::kReceive, *prompter);
+    d->Cmd_Ok->click();
+    EXPECT_EQ(d->sOpenEntimp, 1);
+  });
+  EXPECT_EQ(w->fa->ValueMatrix(1, linecol::kQuantity), 12);
+  EXPECT_EQ(w->fa->ValueMatrix(1, linecol::kAmount), 120);
 }
 
 // Another processor picked in the dialog: the list stays that of F1, OK hands the new one to the receipt; the

@@ -21,6 +21,7 @@
 #include "platform/settings/Settings.h"
 #include "tests/ganu/purchase/HeaderBoxes.h"
 #include "tests/ganu/purchase/outsourcedreceipt/OutsourcedReceiptFixture.h"
+#include "tests/support/TypedNumberCells.h"
 
 namespace ganu::purchase::outsourcing::test {
 namespace {
@@ -447,6 +448,19 @@ TEST_F(ReceiptToNotesDialogTest, TheLinesTheirMarksAndTheCaption) {
   EXPECT_EQ(c.lines[0].quantity, 2.5);
   EXPECT_EQ(c.lines[1].quantity, 0);
   EXPECT_FALSE(c.whole);
+}
+
+// The quantity to convert reads as every number cell reads it: a refused text is answered in the cell and the
+// note ships what the cell held before.
+TEST_F(ReceiptToNotesDialogTest, ATypedQuantityIsReadAsEveryNumberCellReadsIt) {
+  auto dialog = dialogOn("R1", 2);
+  dialog->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+  ganu::test::typeNumberForms(dialog->fa, 1, frmDEntImpToDvr::kQuantityColumn, *prompter);
+  dialog->accept();
+  ASSERT_EQ(dialog->ALShake, 1);
+  EXPECT_EQ(convert("R1", dialog->choice()).join(QLatin1Char(',')).toStdString(), "1130115001");
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 品號, 數量 FROM 出貨單明細 ORDER BY 項次"), "A 12|B 5");
 }
 
 TEST_F(ReceiptToNotesDialogTest, TabGoesFromTheCustomerThroughTheLinesToOkAndCancel) {

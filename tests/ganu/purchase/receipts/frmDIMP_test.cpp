@@ -13,6 +13,7 @@
 #include "tests/ganu/purchase/receipts/ReceiptFixture.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/KeyedDocument.h"
+#include "tests/support/TypedNumberCells.h"
 
 namespace ganu::purchase::receipts::testing {
 namespace {
@@ -28,6 +29,20 @@ class ReceiptWindowTest : public ReceiptTest {
   }
   static QString stored(const char* section, const char* key) {
     return platform::GetSetting(QString::fromUtf8(section), QString::fromUtf8(key), QStringLiteral("-"));
+  }
+  // 驗收進貨 from `w`, `act` working the dialog once while it is shown.
+  static void importRequisitionLines(frmDIMP* w, const std::function<void(frmDImpFromDc*)>& act) {
+    int runs = 0;
+    registerWindow(QStringLiteral("frmDImpFromDc"), [&] {
+      auto* d = new frmDImpFromDc;
+      QTimer::singleShot(0, d, [d, &act, &runs] {
+        ++runs;
+        act(d);
+      });
+      return d;
+    });
+    w->Command4->click();
+    EXPECT_EQ(runs, 1);
   }
 };
 
@@ -134,26 +149,18 @@ TEST_F(ReceiptWindowTest, TheSettingsDialogShowsItsDefaultsAndSavesEveryKey) {
 // supplier chosen in the dialog becomes the receipt's; the save then marks the requisition lines once.
 TEST_F(ReceiptWindowTest, AcceptedRequisitionLinesAreImportedAndMarkedBySave) {
   frmDIMP* w = newReceipt({});
-  int runs = 0;
-  registerWindow(QStringLiteral("frmDImpFromDc"), [&] {
-    auto* d = new frmDImpFromDc;
-    QTimer::singleShot(0, d, [this, d, &runs] {
-      ++runs;
-      EXPECT_EQ(d->supplierName()->text(), "甲");
-      ASSERT_EQ(d->fa->Rows(), 4);  // Q1's three open lines of 甲
-      EXPECT_EQ(d->windowTitle(), "拋轉請採購單 (共3個)");
-      EXPECT_EQ(d->fa->TextMatrix(3, frmDImpFromDc::kReceive), "6");
-      d->Cmd_Ok->click();  // nothing ticked
-      EXPECT_EQ(prompter->last().text, "未選取要拋轉之項目！");
-      d->toggleRow(1);
-      d->toggleRow(3);
-      d->fa->setTextMatrix(1, frmDImpFromDc::kReceive, QStringLiteral("40"));
-      d->Cmd_Ok->click();
-    });
-    return d;
+  importRequisitionLines(w, [this](frmDImpFromDc* d) {
+    EXPECT_EQ(d->supplierName()->text(), "甲");
+    ASSERT_EQ(d->fa->Rows(), 4);  // Q1's three open lines of 甲
+    EXPECT_EQ(d->windowTitle(), "拋轉請採購單 (共3個)");
+    EXPECT_EQ(d->fa->TextMatrix(3, frmDImpFromDc::kReceive), "6");
+    d->Cmd_Ok->click();  // nothing ticked
+    EXPECT_EQ(prompter->last().text, "未選取要拋轉之項目！");
+    d->toggleRow(1);
+    d->toggleRow(3);
+    d->fa->setTextMatrix(1, frmDImpFromDc::kReceive, QStringLiteral("40"));
+    d->Cmd_Ok->click();
   });
-  w->Command4->click();
-  EXPECT_EQ(runs, 1);
   ASSERT_EQ(w->fa->Rows(), 4);
   EXPECT_EQ(w->fa->TextMatrix(1, frmDIMP::kCode), "A");
   EXPECT_EQ(w->fa->TextMatrix(1, frmDIMP::kQuantity), "40");
@@ -191,6 +198,21 @@ TEST_F(ReceiptWindowTest, AcceptedRequisitionLinesAreImportedAndMarkedBySave) {
   EXPECT_EQ(other->Lab_Imp->text().toStdString(), "林二 03-5678 新竹市");
   EXPECT_EQ(other->fa->TextMatrix(1, frmDIMP::kCode), "D");
   unregisterWindow(QStringLiteral("frmDImpFromDc"));
+}
+
+// What comes in reads as every number cell reads it: a refused text is answered in the cell and the receipt takes
+// what the cell held before.
+TEST_F(ReceiptWindowTest, ARequisitionQuantityTypedIsReadAsEveryNumberCellReadsIt) {
+  frmDIMP* w = newReceipt({});
+  importRequisitionLines(w, [this](frmDImpFromDc* d) {
+    d->toggleRow(1);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    ganu::test::typeNumberForms(d->fa, 1, frmDImpFromDc::kReceive, *prompter);
+    d->Cmd_Ok->click();
+  });
+  unregisterWindow(QStringLiteral("frmDImpFromDc"));
+  EXPECT_EQ(w->fa->TextMatrix(1, frmDIMP::kCode), "A");
+  EXPECT_EQ(w->fa->ValueMatrix(1, frmDIMP::kQuantity), 12);
 }
 
 // Requisition lines that cannot be read (a file without its line table) show the error, list nothing and leave the

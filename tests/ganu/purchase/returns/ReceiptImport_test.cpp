@@ -12,6 +12,7 @@
 #include "tests/ganu/purchase/returns/ReturnFixture.h"
 #include "tests/support/GridTexts.h"
 #include "tests/support/KeyInput.h"
+#include "tests/support/TypedNumberCells.h"
 
 namespace ganu::purchase::returns::returntest {
 namespace {
@@ -189,6 +190,25 @@ TEST_F(ReceiptImportTest, EditsRecomputeTheAmountAndClicksToggleTheMark) {
   fa->onClick();
   EXPECT_FALSE(d->marked(2));
   EXPECT_EQ(d->windowTitle(), "進貨單轉入 (共1項)");
+}
+
+// The quantity and the price typed read as every number cell reads them: a refused text is answered in the cell
+// and the return takes what the cell held before.
+TEST_F(ReceiptImportTest, ATypedQuantityAndPriceAreReadAsEveryNumberCellReadsThem) {
+  frmDIRtn* w = newReturn({});
+  import(w, [this](Im& d) {
+    d.toggleLine(2);  // A, 10 received at 25
+    for (int col : {Im::kQuantity, Im::kPrice}) {
+      SCOPED_TRACE(col);
+      ganu::test::typeNumberForms(d.fa, 2, col, *prompter);
+    }
+    d.Cmd_Ok->click();
+    EXPECT_EQ(d.ALShakeDod, 1);
+  });
+  EXPECT_EQ(w->fa->TextMatrix(1, frmDIRtn::kCode), "A");
+  EXPECT_EQ(w->fa->ValueMatrix(1, frmDIRtn::kQuantity), 12);
+  EXPECT_EQ(w->fa->ValueMatrix(1, frmDIRtn::kPrice), 12);
+  EXPECT_EQ(w->fa->ValueMatrix(1, frmDIRtn::kAmount), 144);
 }
 
 // From the return's current row on the marked lines replace what stands there (notes stay); writing the last row

@@ -7,6 +7,7 @@
 
 #include "ganu/core/Dates.h"
 #include "tests/ganu/sales/conversions/ConversionFixture.h"
+#include "tests/support/TypedNumberCells.h"
 
 namespace ganu::sales::conversions::test {
 namespace {
@@ -108,6 +109,25 @@ TEST_F(DeliveryImportTest, MarkedLinesAreWrittenWithTheirDeliveryAndTheStockAfte
   for (int c = 0; c < 11; ++c) cells << note.TextMatrix(1, c);
   EXPECT_EQ(cells.join(QLatin1Char('|')), "1|A|A名|100|2|個|12|24|102|D3|備");
   EXPECT_EQ(note.Rows(), 3);
+}
+
+// The quantity and the price typed read as every number cell reads them: a refused text is answered in the cell and
+// the return takes what the cell held before.
+TEST_F(DeliveryImportTest, ATypedQuantityAndPriceAreReadAsEveryNumberCellReadsThem) {
+  session.gConnTrade->execute(QStringLiteral("UPDATE 出貨單明細 SET 數量 = 2000 WHERE 編號 = 'D3'"));
+  auto d = dialog();
+  d->toggleRow(3);  // D3, A
+  d->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+  for (int col : {7, 9}) {
+    SCOPED_TRACE(col);
+    ganu::test::typeNumberForms(d->fa, 3, col, *prompter);
+  }
+  d->Cmd_Ok->click();
+  EXPECT_EQ(d->ALShakeDod, 1);
+  QStringList cells;
+  for (int c = 1; c < 10; ++c) cells << note.TextMatrix(1, c);
+  EXPECT_EQ(cells.join(QLatin1Char('|')), "A|A名|100|12|個|12|144|112|D3");
 }
 
 TEST_F(DeliveryImportTest, TakingBackMoreThanADeliveryDeliveredIsRefused) {

@@ -16,6 +16,7 @@
 #include "platform/text/Numbers.h"
 #include "tests/ganu/sales/conversions/ConversionFixture.h"
 #include "tests/support/KeyInput.h"
+#include "tests/support/TypedNumberCells.h"
 #include "tests/ganu/sales/HeaderBoxes.h"
 
 namespace ganu::sales::conversions::test {
@@ -148,6 +149,21 @@ TEST_F(ReceiptImportTest, MarkedLinesAreWrittenFromTheCurrentRowWithTheTypedQuan
   EXPECT_EQ(note.TextMatrix(4, 12), "R3");
   EXPECT_EQ(note.TextMatrix(5, 4), "10");
   EXPECT_TRUE(note.TextMatrix(7, 1).isEmpty());
+}
+
+// The quantity to ship reads as every number cell reads it: a refused text is answered in the cell and the note
+// takes what the cell held before.
+TEST_F(ReceiptImportTest, ATypedQuantityIsReadAsEveryNumberCellReadsIt) {
+  auto d = dialog();
+  ASSERT_EQ(listed(*d), "甲公司/R1/A");
+  d->toggleRow(1);
+  d->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+  ganu::test::typeNumberForms(d->fa, 1, 9, *prompter);
+  d->Cmd_Ok->click();
+  EXPECT_EQ(d->sOpenEntimp, 1);
+  EXPECT_EQ(note.TextMatrix(1, 4), "12");
+  EXPECT_EQ(note.TextMatrix(1, 7), "24");
 }
 
 // The stock a row shows is that of what its line takes: the variant of a specification line while specification

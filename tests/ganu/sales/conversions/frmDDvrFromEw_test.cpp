@@ -15,6 +15,7 @@
 #include "platform/settings/Settings.h"
 #include "tests/ganu/sales/conversions/ConversionFixture.h"
 #include "tests/ganu/sales/HeaderBoxes.h"
+#include "tests/support/TypedNumberCells.h"
 
 namespace ganu::sales::conversions::test {
 namespace {
@@ -121,6 +122,21 @@ TEST_F(WorkOrderImportTest, TheShippedQuantityIsWhatTheNamedNotesCarryOfTheItem)
                {"出貨N404", 0}};
   for (const Case& c : cases)
     EXPECT_EQ(delivery::SumShippedQty(QString::fromUtf8(c.marks), QStringLiteral("D名《S")), c.shipped) << c.marks;
+}
+
+// The quantity to ship reads as every number cell reads it: a refused text is answered in the cell and the note
+// takes what the cell held before.
+TEST_F(WorkOrderImportTest, ATypedQuantityIsReadAsEveryNumberCellReadsIt) {
+  auto d = dialog();
+  const int a = rowOf(*d, "A");
+  d->toggleRow(a);
+  d->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+  ganu::test::typeNumberForms(d->fa, a, 9, *prompter);
+  d->Cmd_Ok->click();
+  EXPECT_EQ(d->sOpenEntimp, 1);
+  EXPECT_EQ(note.ValueMatrix(1, 4), 12);
+  EXPECT_EQ(note.ValueMatrix(1, 7), 24);
 }
 
 TEST_F(WorkOrderImportTest, MarkedLinesAreWrittenWithTheirLinkRecordsAndTheQuantityTypedNeverBelowZero) {

@@ -12,6 +12,7 @@
 #include "ganu/sales/delivery/frmDDvr.h"
 #include "tests/ganu/sales/conversions/ConversionFixture.h"
 #include "tests/ganu/sales/HeaderBoxes.h"
+#include "tests/support/TypedNumberCells.h"
 
 namespace ganu::sales::conversions::test {
 namespace {
@@ -138,6 +139,23 @@ TEST_F(OpenOrderImportTest, AQuantityBeyondWhatTheOrderLineHasOpenNowIsRefused) 
       EXPECT_EQ(prompter->last().title, "超過未交量");
     }
   }
+}
+
+// The quantity to take reads as every number cell reads it: a refused text is answered in the cell and the note
+// takes what the cell held before.
+TEST_F(OpenOrderImportTest, ATypedQuantityIsReadAsEveryNumberCellReadsIt) {
+  storeOrder(QStringLiteral("O3"), {{QStringLiteral("C"), 2000}});
+  auto d = dialog();
+  const int c = rowOf(*d, "O3");
+  d->toggleRow(c);
+  d->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+  ganu::test::typeNumberForms(d->fa, c, 8, *prompter);
+  d->Cmd_Ok->click();
+  EXPECT_EQ(d->ALShakeDod, 1);
+  EXPECT_EQ(note.TextMatrix(1, 1), "C");
+  EXPECT_EQ(note.ValueMatrix(1, 4), 12);
+  EXPECT_EQ(note.ValueMatrix(1, 7), 120);
 }
 
 TEST_F(OpenOrderImportTest, SavingTheNoteMarksTheOrderLinesAndAddsWhatItDelivers) {

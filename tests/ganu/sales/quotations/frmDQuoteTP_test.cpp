@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "tests/ganu/sales/quotations/QuoteFixture.h"
+#include "tests/support/TypedNumberCells.h"
 
 namespace ganu::sales::quotations::quotetest {
 namespace {
@@ -50,6 +51,22 @@ class CalculatorTest : public QuoteTest {
                                         code + "' ORDER BY 項次").c_str());
   }
 };
+
+// A step's quantity and price read as every number cell reads them: a refused text is answered in the cell and the
+// costs and the price go on from what the cell held before.
+TEST_F(CalculatorTest, AStepsTypedQuantityAndPriceAreReadAsEveryNumberCellReadsThem) {
+  auto w = calculator("A", "A名", 1);
+  w->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  ASSERT_EQ(w->fa->TextMatrix(2, 1), "車床");
+  for (int col : {2, 3}) {
+    SCOPED_TRACE(col);
+    ganu::test::typeNumberForms(w->fa, 2, col, *prompter);
+  }
+  // 12 x 12 for the lathe and 1 x 40 for the paint: 184, and 195.04 at the rate of 6 %.
+  EXPECT_EQ(w->newProcessingCostBox->text(), "184");
+  EXPECT_EQ(w->newPriceBox->text(), "195.04");
+}
 
 TEST_F(CalculatorTest, AKnownProductShowsItsRouteTheCostsAndThePriceWithTheProfitRate) {
   auto w = calculator("A", "A名", 3);

@@ -1,0 +1,127 @@
+// The page numbers of every printout of both programs that prints them: the page and the page count print whole, side by side,
+// within the paper less its margins, right of "頁次：", for counts of tens of thousands of pages.
+#include <functional>
+
+#include "ganu/accounting/accounts/RptAccFgClass.h"
+#include "ganu/accounting/assets/AssetPrint.h"
+#include "ganu/accounting/assets/Catalogue.h"
+#include "ganu/admin/settings/RptDateNote.h"
+#include "ganu/analysis/AnalysisReports.h"
+#include "ganu/finance/banks/AccSQReports.h"
+#include "ganu/finance/banks/RptBillCk.h"
+#include "ganu/finance/cashbook/CashBookPrint.h"
+#include "ganu/finance/cheques/ChequePrints.h"
+#include "ganu/finance/statements/StatementPrint.h"
+#include "ganu/finance/writeoffs/WriteOffReports.h"
+#include "ganu/master/costing/CostPrints.h"
+#include "ganu/master/product/ProductCard.h"
+#include "ganu/print/queries/FindReport.h"
+#include "ganu/print/reports/QuoteReport.h"
+#include "ganu/print/reports/StyleLayout.h"
+#include "ganu/production/manufacturing/ProductionPrints.h"
+#include "ganu/production/notes/NotePrints.h"
+#include "ganu/production/schedule/SchedulePrints.h"
+#include "ganu/purchase/requisitions/RequisitionPrint.h"
+#include "ganu/sales/delivery/RptDDvrNoQ.h"
+#include "ganu/shell/RptPassWord.h"
+#include "ganu/stock/StockReports.h"
+#include "polt/reports/ReportLayouts.h"
+#include "platform/db/Recordset.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/report/Fonts.h"
+#include "platform/report/Report.h"
+#include "tests/support/LaidOut.h"
+#include "tests/support/RecordFixture.h"
+
+namespace ganu::test {
+namespace {
+
+using PageLinesTest = DocumentTest;
+
+struct Printout {
+  const char* name;
+  std::function<report::Report()> build;
+  const char* caption = "Label30";
+  const char* numbers = "Label14";
+  bool count = true;  // the page count follows the page
+  const char* longest = "9999 / 9999";  // what its room on the designed width holds at least
+};
+
+std::vector<Printout> printouts() {
+  using finance::statements::StatementKind;
+  return {
+      {"會計科目列表", [] { return accounts::RptAccFgClass({}); }},
+      {"固定資產", [] { return assets::AssetReport({}, {}); }},
+      {"財產目錄", [] { return assets::CatalogueReport({}, QString()); }, "Label4", "Label5", false, "72000"},
+      {"行事曆", [] { return admin::settings::RptDateNote({}, QString(), false); }},
+      {"交易歷史", [] { return analysis::tradeHistoryReport({}, {}); }},
+      {"銷售毛利", [] { return analysis::grossProfitReport({}, true, QString(), {}); }},
+      {"交易明細", [] { return analysis::tradeDetailReport({}, 0, QString(), false); }},
+      {"進出明細", [] { return analysis::movementReport({}, QString(), {}); }},
+      {"銀行帳", [] { return finance::banks::RptAccSQ({}); }, "Label35", "Label37"},
+      {"銀行帳合併", [] { return finance::banks::RptAccSQ2({}, {}); }},
+      {"票據查核", [] { return finance::banks::RptBillCk(QString(), {}); }},
+      {"日常帳", [] { return finance::cashbook::JournalReport({}); }},
+      {"日常帳收付統計", [] { return finance::cashbook::StatisticsReport({}); }},
+      {"票據明細", [] { return finance::cheques::RptMainNRck({}, false); }},
+      {"對帳單", [] { return finance::statements::RptFCKPac(); }},
+      {"對帳單明細", [] { return finance::statements::RptFCKPac2(); }},
+      {"沖帳", [] { return finance::writeoffs::RptFCkMb(StatementKind::Receivable, false, {}, QString()); }},
+      {"沖帳支票", [] { return finance::writeoffs::RptFCkMb(StatementKind::Payable, true, {}, QString()); }},
+      {"應收付統計", [] { return finance::writeoffs::RptFPRSQ(StatementKind::Receivable, false, {}, QString(), QString()); }},
+      {"應收付明細", [] { return finance::writeoffs::RptFPRSQ(StatementKind::Receivable, true, {}, QString(), QString()); }},
+      {"加工流程成本", [] { grid::FlexGrid g; return costing::buildCostReport(g, {}, QString(), QString()); }, "Label30", "Label18"},
+      {"材料成本", [] { grid::FlexGrid g; return costing::buildMaterialReport(g, {}, false, false, QString(), QString()); }, "Label30", "Label18", true, "999 / 999"},
+      {"材料成本廠商", [] { grid::FlexGrid g; return costing::buildMaterialReport(g, {}, true, false, QString(), QString()); }, "Label30", "Label18"},
+      {"查詢報表", [] { return queries::buildFindReport({}, {}); }, "Label6", "Label7", true, "99 / 99"},
+      {"交易單樣式一", [] { return print::reports::createStyleReport(1); }, "LP202", "LP203"},
+      {"交易單樣式二", [] { return print::reports::createStyleReport(2); }, "LP202", "LP203"},
+      {"交易單樣式五", [] { return print::reports::createStyleReport(5); }, "LP202", "LP203"},
+      {"報價單", [] { return print::reports::quoteDesign(); }, "L202", "Label32"},
+      {"製令單", [] { return production::manufacturing::mfgOrderReport({}, {}); }},
+      {"組拆單", [] { return production::manufacturing::assemblyNoteReport({}, {}); }},
+      {"領料單", [] { return production::notes::stockNoteReport({}, {}); }},
+      {"驗貨單", [] { return production::notes::inspectionReport({}); }},
+      {"生產排程", [] { return production::schedule::scheduleReport({}, false); }},
+      {"已交量統計", [] { return production::schedule::statsReport({}, QString(), 1); }},
+      {"請購單", [] { return purchase::requisitions::RequisitionReport({}, {}); }, "L203", "LP203"},
+      {"缺貨", [] { return sales::delivery::RptDDvrNoQ(QString(), {}); }},
+      {"使用者權限", [] { return shell::RptPassWord::build({}); }, "Label3", "LabPage"},
+      {"盤點單", [] { return stock::RptStkv({}, {}); }},
+      {"不堪品", [] { return stock::RptDBad({}, {}); }},
+      {"現場工作日報表", [] { const QDate day(2024, 1, 15); return polt::reports::RptWorkDateR(db::Recordset(), day, day, day); },
+       "Label10", "Label11"},
+  };
+}
+
+// Each printout laid out with no left margin and with the print options' default of 600 twips: its page numbers
+// "1 / 1" in one box right of the caption's text that takes the room up to the paper's edge less the margins and
+// never passes it, wide enough for "9999 / 9999" on the designed width (the numbers of thousands of pages, where a
+// box per number held one digit).
+TEST_F(PageLinesTest, EveryPrintoutsPageNumbersPrintWholeWithinThePaper) {
+  for (const int margin : {0, 600}) {
+    session.gLeftMargin = margin;
+    for (const Printout& p : printouts()) {
+      SCOPED_TRACE(std::string(p.name) + " " + std::to_string(margin));
+      const report::Report r = p.build();
+      const report::Document doc = report::laidOut(r);
+      ASSERT_FALSE(doc.pages.empty());
+      const std::vector<const report::Item*> caption = doc.pages.at(0).find(QString::fromUtf8(p.caption));
+      const std::vector<const report::Item*> numbers = doc.pages.at(0).find(QString::fromUtf8(p.numbers));
+      ASSERT_EQ(caption.size(), 1u);
+      ASSERT_EQ(numbers.size(), 1u);
+      const report::Item& c = *caption.front();
+      const report::Item& n = *numbers.front();
+      EXPECT_EQ(c.text, QStringLiteral("頁次："));
+      EXPECT_EQ(n.text, p.count ? QStringLiteral("1 / 1") : QStringLiteral("1"));
+      EXPECT_GE(n.rect.x(), c.rect.x() + report::textWidth(c.text, c.font));
+      EXPECT_EQ(n.rect.x() + n.rect.width(), doc.pageSize.width() - r.RightMargin);
+      if (margin == 0) {
+        EXPECT_LE(report::textWidth(QString::fromUtf8(p.longest), n.font), n.rect.width());
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ganu::test
