@@ -210,8 +210,9 @@ namespace ganu::payroll {
 namespace {
 
 // An amount beyond any number is refused where it is typed, with the number boxes' message: the payslip keeps
-// the amount it had, and stores it.
-TEST_F(PayslipWindowTest, AnAmountBeyondAnyNumberIsRefusedAndTheStoredAmountStays) {
+// the amount it had. An earned and a deducted amount read every typed form as every number cell reads them, and
+// the totals and the stored payslip follow.
+TEST_F(PayslipWindowTest, AnAmountIsReadAsEveryNumberCellReadsItAndTheTotalsFollow) {
   frmSalary* w = open();
   w->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(w));
@@ -223,22 +224,9 @@ TEST_F(PayslipWindowTest, AnAmountBeyondAnyNumberIsRefusedAndTheStoredAmountStay
   EXPECT_EQ(prompter->last().text, QStringLiteral("字元輸入錯誤，請輸入數字!"));
   EXPECT_EQ(w->fa->TextMatrix(1, 2), QStringLiteral("30000"));
   EXPECT_EQ(w->Txt[5]->text(), QStringLiteral("32000"));
-  w->RunToolbarKey(keys::Save);
-  ASSERT_EQ(w->mode(), RecordMode::Browse);
-  EXPECT_EQ(payslip(QStringLiteral("1130101-S00003")),
-            QStringLiteral("員工3|薪資|4|22|32000|600|31400|1|1:本薪 30000/勞保費 600|2:職務加給 2000/ 0"));
-  delete w;
-}
-
-// An earned and a deducted amount read every typed form as every number cell reads them, and the totals follow.
-TEST_F(PayslipWindowTest, TheAmountsAreReadAsEveryNumberCellReadsThem) {
-  frmSalary* w = open();
-  w->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-  w->RunToolbarKey(keys::Edit);
-  ASSERT_EQ(w->mode(), RecordMode::Editing);
   ganu::test::typeNumberForms(w->fa, 1, 2, *prompter);
   ganu::test::typeNumberForms(w->fa2, 1, 2, *prompter);
+  EXPECT_EQ(w->Txt[5]->text(), QStringLiteral("2012"));
   w->RunToolbarKey(keys::Save);
   ASSERT_EQ(w->mode(), RecordMode::Browse);
   EXPECT_EQ(payslip(QStringLiteral("1130101-S00003")),
