@@ -15,6 +15,7 @@
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Literal.h"
+#include "platform/widgets/NumberBox.h"
 
 namespace ganu::admin::settings {
 
@@ -37,6 +38,7 @@ frmExchangeRate::frmExchangeRate(QWidget* parent) : QWidget(parent) {
   Command2->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
   fa->setTabLeavesGrid(true);
   fa->onBeforeEdit = [](int, int col) { return col == 2; };
+  fa->onValidateEdit = [](int, int col, QString& text) { return col != 2 || platform::acceptTypedNumberCell(text); };
   setTabOrder(MBox_Imp0, fa);
   setTabOrder(fa, Command1);
   setTabOrder(Command1, Command2);

@@ -29,6 +29,7 @@
 #include "tests/support/PrintToPdf.h"
 #include "tests/support/RecordFixture.h"
 #include "tests/support/RowTexts.h"
+#include "tests/support/TypedNumberCells.h"
 #include "platform/text/Literal.h"
 
 namespace ganu::admin::settings::test {
@@ -76,6 +77,17 @@ class SettingsWindowsTest : public ganu::test::RecordTest {
     return ganu::test::rowTexts(*session.gConnOther, u(sql)).join(QLatin1Char(';')).toStdString();
   }
 };
+
+// A rate typed is read as every number cell reads it: a refused text is answered in the cell, and the save stores
+// what the cell held.
+TEST_F(SettingsWindowsTest, ARateTypedIsReadAsEveryNumberCellReadsIt) {
+  saveDayRates(QDate(2024, 1, 15), {{u("NT$"), 1}, {u("US$"), 30.5}});
+  auto* w = opened<frmExchangeRate>();
+  ganu::test::typeNumberForms(w->fa, 2, 2, *prompter);
+  EXPECT_TRUE(w->saveRates());
+  EXPECT_EQ(rows("SELECT 幣別, 匯率 FROM 匯率表 WHERE 日期 LIKE '2024-01-15%' ORDER BY 幣別"), "NT$|1;US$|12");
+  delete w;
+}
 
 TEST_F(SettingsWindowsTest, RatesAreKeyedForATypedDayAndNeverTakeThePreviousDays) {
   saveDayRates(QDate(2024, 1, 15), {{u("NT$"), 1}, {u("US$"), 30.5}});
