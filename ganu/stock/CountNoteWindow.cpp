@@ -24,6 +24,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/NumberBox.h"
 
 namespace ganu::stock {
 
@@ -133,14 +134,7 @@ void CountNoteWindow::buildForm() {
 }
 
 bool CountNoteWindow::acceptTypedQuantity(int col, QString& typed) {
-  if (col != kCounted && col != kDifference) return true;
-  const std::optional<double> value = ::text::readTypedNumber(typed);
-  if (!value) {
-    platform::inform(QStringLiteral("字元輸入錯誤，請輸入數字!"), QStringLiteral("字元錯誤"));
-    return false;
-  }
-  typed = ::text::numberText(*value);
-  return true;
+  return (col != kCounted && col != kDifference) || platform::acceptTypedNumberCell(typed);
 }
 
 bool CountNoteWindow::keepsCountOnHand(int row, int col, const QString& typed) const {

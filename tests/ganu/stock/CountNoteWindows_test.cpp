@@ -14,6 +14,7 @@
 #include "tests/ganu/stock/StockFixture.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/PrintToPdf.h"
+#include "tests/support/TypedNumberCells.h"
 
 namespace ganu::stock::test {
 namespace {
@@ -220,6 +221,17 @@ TEST_F(CountNoteWindowsTest, ATypedQuantityIsOneNumberOrIsRefusedWithAWord) {
     EXPECT_EQ(w->fa->TextMatrix(2, CountNoteWindow::kCounted).toStdString(), c.counted);
     EXPECT_EQ(w->fa->TextMatrix(2, CountNoteWindow::kDifference).toStdString(), c.difference);
   }
+}
+
+// The count and the adjustment are read as every number cell reads them: a refused text is answered in the cell
+// and the other cell goes on from what the cell held.
+TEST_F(CountNoteWindowsTest, ACountAndAnAdjustmentTypedAreReadAsEveryNumberCellReadsThem) {
+  auto* w = open<frmDBad>();
+  pressKey(w, Qt::Key_A, Qt::AltModifier);
+  ganu::test::typeNumberForms(w->fa, 2, CountNoteWindow::kCounted, *prompter);
+  EXPECT_EQ(w->fa->TextMatrix(2, CountNoteWindow::kDifference), "7");  // B1 stands at 5
+  ganu::test::typeNumberForms(w->fa, 2, CountNoteWindow::kDifference, *prompter);
+  EXPECT_EQ(w->fa->TextMatrix(2, CountNoteWindow::kCounted), "17");
 }
 
 // Goods on hand are never below 0: in both notes a typed count below 0, or an adjustment taking the count below 0,
