@@ -26,6 +26,7 @@
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/NumberBox.h"
 
 namespace ganu::production::schedule {
 
@@ -156,10 +157,11 @@ void frmDEwkSc::attachGridRules() {
   g->onValidateEdit = [](int, int col, QString& typed) {
     if (col == kDue) return CheckTypedDateCell(typed);
     if (col != kReportQuantity && col != kReportAmount) return true;
-    const std::optional<double> value = typedValue(typed);
-    if (!value) return refuseTypedNumber();
-    typed = typed.trimmed().isEmpty() ? QString() : text::numberText(*value);
-    return true;
+    if (typed.trimmed().isEmpty()) {
+      typed.clear();
+      return true;
+    }
+    return platform::acceptTypedNumberCell(typed);
   };
   g->onAfterEdit = [this](int, int col) {
     if (hasTotals_ && (col == kReportQuantity || col == kReportAmount)) writeColumnSum(col);

@@ -21,6 +21,7 @@
 #include "tests/ganu/production/schedule/ScheduleFixture.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/PrintToPdf.h"
+#include "tests/support/TypedNumberCells.h"
 
 namespace ganu::production::schedule::test {
 namespace {
@@ -394,6 +395,17 @@ TEST_F(BookingTest, AReportCellTakesOneNumberAsTyped) {
   EXPECT_EQ(w->fa->Row(), 2);
   EXPECT_EQ(w->fa->Col(), kReportAmount);
   EXPECT_EQ(stored(), "W1/1 10 2 - 0|W1/2 0 0 - 0|W1/3 0 0 - 0\n20240115 10 2");
+}
+
+// The report quantity and amount are read as every number cell reads them, and the booking takes what they held.
+TEST_F(BookingTest, AReportQuantityAndAmountAreReadAsEveryNumberCellReadsThem) {
+  frmDEwkSc* w = open();
+  for (int col : {kReportQuantity, kReportAmount}) {
+    SCOPED_TRACE(col);
+    ganu::test::typeNumberForms(w->fa, 1, col, *prompter);
+  }
+  EXPECT_TRUE(report(w, {}));
+  EXPECT_EQ(stored(), "W1/1 12 12 - 0|W1/2 0 0 - 0|W1/3 0 0 - 0\n20240115 12 12");
 }
 
 TEST_F(BookingTest, AReportIsKeyedInByKeyboardAlone) {
