@@ -1,5 +1,7 @@
 #include "ganu/documents/DocumentLines.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
@@ -368,6 +370,7 @@ void DocumentLines::walkOn(int row, int col) {
 
 bool DocumentLines::isNumberColumn(int col) const {
   if (col == c_.stock || col == c_.quantity || col == c_.price) return true;
+  if (std::find(c_.figures.begin(), c_.figures.end(), col) != c_.figures.end()) return true;
   for (const records::LineColumn& column : lines_.columns())
     if (column.gridColumn == col) return column.kind == records::LineKind::Number;
   return false;

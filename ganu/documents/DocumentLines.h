@@ -41,6 +41,7 @@ struct LineColumns {
   bool notePhrases = true;  // F5 and F6 act in the note column as well as in the other column
   std::vector<int> copied;  // further columns F7 copies from the line above (a specification, a use)
   std::vector<int> zeroed;  // further quantity columns F7 sets to 0 (an inspection's sampled and defective)
+  std::vector<int> figures;  // further columns typed as a figure though never stored (an inspection's ratio)
 };
 
 // The options of the lines, as the window's settings load reads them.

@@ -11,6 +11,7 @@
 #include "platform/settings/Settings.h"
 #include "tests/ganu/production/notes/NoteFixture.h"
 #include "tests/support/KeyInput.h"
+#include "tests/support/TypedNumberCells.h"
 
 namespace ganu::production::notes::test {
 namespace {
@@ -80,6 +81,25 @@ TEST_F(InspectionTest, AnInspectionIsKeyedInByKeyboardAloneWithItsDefectValueAnd
                  "SELECT 項次, 品號, 單價, 驗貨量, 單位, 抽驗量, 不良量, 不良小計, 狀況 FROM 驗貨單明細 ORDER BY 項次"),
             "1 A 10 100 個 50 2 20 合格|2 B 0 10  2 1 0 合格");
   EXPECT_EQ(stockOfAB(), "A=100 B=100");
+}
+
+// Every figure of a line, the ratio typed over included, is read as every number cell reads it: a refused text is
+// answered in the cell, which keeps what it held, and the save stores what the cells held.
+TEST_F(InspectionTest, ALinesFiguresAreReadAsEveryNumberCellReadsThem) {
+  frmDFmPrt* w = open<frmDFmPrt>();
+  ganu::test::Keyboard keys(w->fa);
+  keys.press(Qt::Key_A, Qt::AltModifier);
+  w->fa->setFocus();
+  w->fa->select(1, kCode);
+  keys.type(QStringLiteral("A"));
+  keys.enter();
+  for (int col : {kPrice, kInspected, kSampled, kDefective, kDefectValue, kRatio}) {
+    SCOPED_TRACE(col);
+    ganu::test::typeNumberForms(w->fa, 1, col, *prompter);
+  }
+  keys.press(Qt::Key_I, Qt::AltModifier);
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
+  EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 單價, 驗貨量, 抽驗量, 不良量, 不良小計 FROM 驗貨單明細"), "12 12 12 12 12");
 }
 
 // A supplier code typed is looked up when its box is left by Tab as by Enter, and when the note is saved from it:
