@@ -23,6 +23,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Literal.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/NumberBox.h"
 
 namespace ganu::staff {
 
@@ -88,6 +89,7 @@ frmTargets::frmTargets(const TargetTwin& twin, QWidget* parent) : QDialog(parent
   });
   connect(Command3, &QPushButton::clicked, this, &QWidget::close);
   connect(Command4, &QPushButton::clicked, this, &frmTargets::loadTargets);
+  fa->onValidateEdit = [](int, int col, QString& text) { return col == FigMonth || platform::acceptTypedNumberCell(text); };
   fa->onAfterEdit = [this](int, int) { afterEdit(); };
   fa2->onClick = [this] { loadTargets(); };
 }

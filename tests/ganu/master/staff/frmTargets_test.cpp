@@ -8,6 +8,7 @@
 
 #include "platform/grid/FlexGrid.h"
 #include "tests/ganu/master/staff/StaffFixture.h"
+#include "tests/support/TypedNumberCells.h"
 
 namespace ganu::staff {
 namespace {
@@ -57,6 +58,21 @@ TEST_F(TargetsTest, AYearTypedWithoutEnterIsNotWhereTheFiguresGo) {
   EXPECT_EQ(w->loadedCode(), QStringLiteral("S00001"));
   w->Text2->setText(QStringLiteral("s00002"));
   EXPECT_EQ(w->loadedCode(), QStringLiteral("S00002"));
+}
+
+// A month's figures typed are read as every number cell reads them: a refused text is answered in the cell, which
+// keeps what it held, and the save stores what the cells held.
+TEST_F(TargetsTest, AMonthsFiguresTypedAreReadAsEveryNumberCellReadsThem) {
+  frmStufGm* w = open();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  for (int col = frmTargets::FigTarget; col < frmTargets::FigCols; ++col) {
+    SCOPED_TRACE(col);
+    ganu::test::typeNumberForms(w->fa, 1, col, *prompter);
+  }
+  EXPECT_TRUE(w->save());
+  EXPECT_EQ(stored(QStringLiteral("S00001"), 113).first(), QStringLiteral("1:12"));
+  delete w;
 }
 
 TEST_F(TargetsTest, AFailureAtAnyRowLeavesTheStoredRowsAndTheFiguresOnScreen) {
