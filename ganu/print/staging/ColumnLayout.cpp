@@ -15,6 +15,7 @@
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/NumberBox.h"
 
 namespace ganu::print::staging {
 
@@ -113,7 +114,10 @@ ColumnLayoutPanel::ColumnLayoutPanel(QWidget* parent, std::vector<LayoutColumn> 
   grid->onBeforeEdit = [](int, int col) { return col != kField; };
   grid->onValidateEdit = [](int, int col, QString& text) {
     if (col == kCaption) text.replace(u',', QStringLiteral("，"));
-    if (col == kWidth) text = text::numberText(std::max(0.0, text::readNumber(text)));
+    if (col != kWidth) return true;
+    // A width is read as every number cell reads it; one below 0 is none.
+    if (!platform::acceptTypedNumberCell(text)) return false;
+    text = text::numberText(std::max(0.0, text::readNumber(text)));
     return true;
   };
   grid->onAfterEdit = [this](int, int col) {

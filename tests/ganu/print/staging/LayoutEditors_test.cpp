@@ -16,6 +16,7 @@
 #include "ganu/print/staging/frmFPrSetPrt3.h"
 #include "platform/grid/FlexGrid.h"
 #include "tests/support/SessionFixture.h"
+#include "tests/support/TypedNumberCells.h"
 
 namespace ganu::print::staging::test {
 namespace {
@@ -41,8 +42,7 @@ class LayoutEditorTest : public ganu::test::SessionTest {
   }
   static void setWidth(ColumnLayoutPanel* panel, int row, const QString& typed) {
     QString text = typed;
-    panel->grid->onValidateEdit(row, 3, text);
-    panel->grid->setTextMatrix(row, 3, text);
+    if (panel->grid->onValidateEdit(row, 3, text)) panel->grid->setTextMatrix(row, 3, text);
     panel->updateTotal();
   }
   static void tick(ColumnLayoutPanel* panel, int row, bool on) {
@@ -94,7 +94,7 @@ TEST_F(LayoutEditorTest, StatementLayoutChecksItsTotalWithTheWindowsMessages) {
   EXPECT_EQ(stored("PrSetPrt3"), QStringLiteral("1000,1425,1260,2270,890,555,855,975,740,330,500,"));
 
   for (int r = 1; r <= 11; ++r) tick(editor.layout, r, r == 3);
-  setWidth(editor.layout, 3, QStringLiteral("abc"));
+  setWidth(editor.layout, 3, QStringLiteral("0"));
   editor.buttons.apply->click();
   EXPECT_EQ(prompter->last().text, QStringLiteral("未選擇要列印了欄位！"));
   EXPECT_EQ(prompter->shown.size(), 2u);
@@ -109,6 +109,19 @@ TEST_F(LayoutEditorTest, StatementLayoutChecksItsTotalWithTheWindowsMessages) {
   editor.layout->grid->onValidateEdit(1, 3, negative);
   EXPECT_EQ(negative, QStringLiteral("0"));
   EXPECT_FALSE(editor.layout->grid->onBeforeEdit(1, 1));
+}
+
+// A width typed is read as every number cell reads it: a refused text is answered in the cell, which keeps what it
+// held, and the layout stores what the cells held.
+TEST_F(LayoutEditorTest, AWidthTypedIsReadAsEveryNumberCellReadsIt) {
+  frmFPrSetPrt editor;
+  editor.show();
+  editor.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+  ganu::test::typeNumberForms(editor.layout->grid, 1, 3, *prompter);
+  EXPECT_EQ(editor.layout->total(), 10470 - 1000 + 12);
+  editor.buttons.ok->click();
+  EXPECT_EQ(stored("PrSetPrt3"), QStringLiteral("12,1425,1260,2270,890,555,855,975,740,330,500,"));
 }
 
 TEST_F(LayoutEditorTest, QuotationLayoutDefaultsAndTheLinesSpinnerAgainstTheFooterCheck) {
