@@ -445,6 +445,7 @@ class Builder {
       double ownNet = 0;  // a requisition: the supplier's own lines
       double written = 0;  // the document's goods lines as written, before a return's sign
       const size_t firstLine = lines_.size();
+      const QString source = s.mark + head.number;  // one text that every line of the document shares
       for (; i < rows.size() && rows[i].number == head.number; ++i) {
         const SourceRow& r = rows[i];
         if (!r.hasLine) continue;
@@ -459,11 +460,11 @@ class Builder {
         const double subtotal = o_.wholeNumbers ? round0(r.subtotal) : r.subtotal;
         line.subtotal = s.decreasing ? -subtotal : subtotal;
         if (o_.copyNotes && !workOrderNote) line.note = r.note;
-        line.source = s.mark + head.number;
+        line.source = source;
         line.sourceItem = r.lineItem;
         if (first) {
           line.date = head.date;
-          line.docNo = s.mark + head.number;
+          line.docNo = source;
           if (!s.requisition && head.tax != 0) line.tax = head.tax;
           if (s.requisition || !taxLine) ++sums.count;
           first = false;
