@@ -24,6 +24,37 @@ inline void bindUtf8(sqlite3_stmt* stmt, int index, const QByteArray& utf8) {
   check(stmt, sqlite3_bind_text(stmt, index, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT));
 }
 
+// The UTF-8 text `in` as UTF-16 into `out`, which has room for in.size() units, where it is all one- to three-byte
+// sequences, each well formed: gives the end of what was written. A long listing's texts are nearly always such, and
+// read so without the general decoder's state. nullptr for any other text (a four-byte sequence, a malformed one,
+// a leading byte-order mark), which the caller decodes the general way.
+QChar* decodeCommonUtf8(QByteArrayView in, QChar* out) {
+  const auto* p = reinterpret_cast<const uchar*>(in.data());
+  const uchar* const end = p + in.size();
+  char16_t* o = reinterpret_cast<char16_t*>(out);
+  char16_t* const start = o;
+  while (p < end) {
+    const uchar b = *p;
+    if (b < 0x80) {
+      *o++ = b;
+      ++p;
+    } else if (b >= 0xC2 && b < 0xE0) {
+      if (end - p < 2 || (p[1] & 0xC0) != 0x80) return nullptr;
+      *o++ = char16_t(((b & 0x1F) << 6) | (p[1] & 0x3F));
+      p += 2;
+    } else if (b >= 0xE0 && b < 0xF0) {
+      if (end - p < 3 || (p[1] & 0xC0) != 0x80 || (p[2] & 0xC0) != 0x80) return nullptr;
+      const char16_t c = char16_t(((b & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F));
+      if (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF) || (c == 0xFEFF && o == start)) return nullptr;
+      *o++ = c;
+      p += 3;
+    } else {
+      return nullptr;
+    }
+  }
+  return reinterpret_cast<QChar*>(o);
+}
+
 }  // namespace
 
 Statement::Statement(Connection* connection, sqlite3_stmt* stmt, QString reuseAs)
@@ -186,8 +217,12 @@ void Statement::readText(int column, QString& into) const {
   const int bytes = sqlite3_column_bytes(stmt_, column);
   // A UTF-8 text of n bytes is at most n UTF-16 units.
   into.resize(bytes);
-  QStringDecoder toUtf16(QStringDecoder::Utf8);
-  const QChar* end = toUtf16.appendToBuffer(into.data(), QByteArrayView(p, bytes));
+  const QByteArrayView utf8(p, bytes);
+  const QChar* end = decodeCommonUtf8(utf8, into.data());
+  if (!end) {
+    QStringDecoder toUtf16(QStringDecoder::Utf8);
+    end = toUtf16.appendToBuffer(into.data(), utf8);
+  }
   into.truncate(end - into.constData());
 }
 

@@ -69,6 +69,8 @@ class Listing {
     read(i, row);
     return row;
   }
+  // The same, for a reader that reads a listing as it would a vector.
+  const Row at(size_t i) const { return (*this)[i]; }
   // Forms row `i` into `row`, reusing what `row` holds.
   void read(size_t i, Row& row) const {
     if (i < made()) {

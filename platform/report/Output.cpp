@@ -3,10 +3,16 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSet>
+#include <QTextLayout>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
@@ -83,6 +89,7 @@ class PagePainter {
     explicit Face(const QFont& f) : font(f), lines(f) {}
     QFont font;
     detail::LineCounter lines;
+    std::optional<double> leading;  // on the device painted, read once
   };
   Face& faceOf(const FontSpec& spec) {
     const auto key = std::make_tuple(spec.Name, spec.Size, spec.Bold, spec.Italic, spec.Underline);
@@ -90,17 +97,43 @@ class PagePainter {
     if (found == faces_.end()) found = faces_.emplace(key, std::make_unique<Face>(printFont(spec))).first;
     return *found->second;
   }
-  // Whether the text's lines lie within its box, as the painter lays them out.
-  static bool within(Face& face, const Item& it, const QString& drawn) {
+  // The lines of the text when they lie within its box, as the painter lays them out; none when they may not.
+  static std::optional<int> linesWithin(Face& face, const Item& it, const QString& drawn) {
     std::optional<int> lines;
     if (face.lines.surelyOneLine(drawn, it.rect.width()))
       lines = 1;
     else if (it.wordWrap)
       lines = face.lines.lines(drawn, it.rect.width());
-    return lines && face.lines.height(*lines) <= it.rect.height();
+    if (lines && face.lines.height(*lines) <= it.rect.height()) return lines;
+    return std::nullopt;
   }
 
+  // A text that lies within its box shaped once: its glyphs as the painter's layout places them from the box's
+  // top-left corner, and how far its last line advances. A report prints the same texts row after row (dates,
+  // accounts and their names, amounts); on a PDF or a print each is laid out once per face, box width and
+  // alignment the second time it prints, and drawn from its glyphs from then on (a screen's painter keeps glyphs of
+  // its own). A text printed once (a voucher's own summary) is drawn by the painter: shaping it apart costs more.
+  struct ShapedText {
+    QList<QGlyphRun> runs;
+    double advance = 0;
+  };
+  struct Shapes {
+    QHash<QString, ShapedText> shaped;
+    QSet<QString> seen;  // printed once
+  };
+  // The text shaped, or none the first time it prints.
+  const ShapedText* shapedText(Face& face, const QPaintDevice* device, const Item& it, const QString& drawn);
+  static void drawShaped(QPainter& painter, const ShapedText& text, const Item& it);
+  // Whether a text is drawn from its shaped glyphs: one without blanks at its ends (which the painter's alignment
+  // treats apart) or decorations, of one line, or of several lines from the left.
+  static bool drawnFromGlyphs(const Item& it, const QString& drawn, int lines) {
+    return !it.font.Underline && !drawn.front().isSpace() && !drawn.back().isSpace() &&
+           (lines == 1 || it.align == Align::Left);
+  }
+  static constexpr qsizetype kShapedKept = 2000;  // per face, width and alignment: memory stays flat in the pages
+
   std::map<std::tuple<QString, double, bool, bool, bool>, std::unique_ptr<Face>> faces_;
+  std::map<std::tuple<const Face*, int, Align>, Shapes> shapes_;
   const Face* lastFace_ = nullptr;  // the font and the text pen the painter holds, on the page being painted
   std::optional<QRgb> textPen_;
 };
@@ -147,11 +180,53 @@ void drawSideways(QPainter& painter, const Item& it) {
   painter.restore();
 }
 
+// Lays the text out as the painter's text drawing does: lines the box's width, each put a leading below the last
+// and on a whole unit.
+const PagePainter::ShapedText* PagePainter::shapedText(Face& face, const QPaintDevice* device, const Item& it,
+                                                     const QString& drawn) {
+  Shapes& known = shapes_[std::make_tuple(&face, it.rect.width(), it.align)];
+  const auto found = known.shaped.constFind(drawn);
+  if (found != known.shaped.constEnd()) return &*found;
+  if (!known.seen.contains(drawn)) {
+    if (known.seen.size() >= kShapedKept) known.seen.clear();
+    known.seen.insert(drawn);
+    return nullptr;
+  }
+  if (known.shaped.size() >= kShapedKept) known.shaped.clear();
+  QTextLayout layout(drawn, face.font, device);
+  if (!face.leading) face.leading = QFontMetricsF(face.font, device).leading();
+  const double leading = *face.leading;
+  double height = -leading;
+  ShapedText shaped;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(it.rect.width());
+    height = std::ceil(height + leading);
+    line.setPosition(QPointF(0, height));
+    height += line.height();
+    shaped.advance = line.horizontalAdvance();
+  }
+  layout.endLayout();
+  shaped.runs = layout.glyphRuns();
+  return &*known.shaped.insert(drawn, std::move(shaped));
+}
+
+// Draws a shaped text where the painter's own text drawing places it in the box: at its top, to the side of its
+// alignment.
+void PagePainter::drawShaped(QPainter& painter, const ShapedText& text, const Item& it) {
+  const QRectF box(it.rect);
+  double x = box.x();
+  if (it.align == Align::Right) x += box.width() - text.advance;
+  if (it.align == Align::Center) x += (box.width() - text.advance) / 2;
+  for (const QGlyphRun& run : text.runs) painter.drawGlyphRun(QPointF(x, box.y()), run);
+}
+
 void PagePainter::paint(QPainter& painter, const Page& page, double unitsPerTwip) {
   painter.save();
   lastFace_ = nullptr;
   textPen_.reset();
   painter.scale(unitsPerTwip, unitsPerTwip);
+  const bool toPaper = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf;
   // One item spelled out at a time: painting a page leaves its compact items as they are.
   for (size_t k = 0; k < page.items.size(); ++k) {
     const Item it = page.items.item(k);
@@ -159,18 +234,25 @@ void PagePainter::paint(QPainter& painter, const Page& page, double unitsPerTwip
       case Item::Kind::Text: {
         if (!drawsText(it)) break;
         Face& face = faceOf(it.font);
+        const bool sideways = isSidewaysFace(it.font.Name);
+        const QString drawn = sideways ? QString() : drawable(it.text);
+        const std::optional<int> lines = sideways ? std::nullopt : linesWithin(face, it, drawn);
+        const bool shaped = toPaper && lines && drawnFromGlyphs(it, drawn, *lines);
         // The painter's font and pen change only when the item's differ from the last text's.
         if (&face != lastFace_) painter.setFont(face.font);
         if (!textPen_ || *textPen_ != it.color) painter.setPen(QColor::fromRgba(it.color));
         lastFace_ = &face;
         textPen_ = it.color;
-        if (isSidewaysFace(it.font.Name)) {
+        if (sideways) {
           drawSideways(painter, it);
           break;
         }
-        const QString drawn = drawable(it.text);
+        if (const ShapedText* glyphs = shaped ? shapedText(face, painter.device(), it, drawn) : nullptr) {
+          drawShaped(painter, *glyphs, it);
+          break;
+        }
         int flags = alignFlags(it.align) | Qt::AlignTop | (it.wordWrap ? Qt::TextWordWrap : 0);
-        if (within(face, it, drawn)) flags |= Qt::TextDontClip;
+        if (lines) flags |= Qt::TextDontClip;
         painter.drawText(it.rect, flags, drawn);  // cut at the box's edges where it may run past them
         break;
       }

@@ -946,7 +946,8 @@ class Layouter {
       Measure& m = measure(f);
       if (!c.WordWrap || (room == 1 && !drawn.contains(QLatin1Char('\n')))) {
         const QString first = drawn.section(QLatin1Char('\n'), 0, 0);
-        return m.lines.width(first).value_or(fm.horizontalAdvance(first)) <= c.Width + 0.5;
+        const std::optional<double> counted = m.lines.width(first);  // measured by the face only when not counted
+        return (counted ? *counted : fm.horizontalAdvance(first)) <= c.Width + 0.5;
       }
       if (const std::optional<int> lines = m.lines.lines(drawn, c.Width))
         return int(std::lround(m.lines.height(*lines) / line)) <= room;

@@ -90,6 +90,57 @@ class LedgerEntryMaker : public LedgerEntries::Maker {
   std::shared_ptr<LedgerTexts> texts_;
 };
 
+// A list's cheques as the query keeps them, each formed into a Cheque when read: its number and cheque number, met
+// once, in the texts' run; the texts that repeat from cheque to cheque (partner, accounts, banks, remark) each kept
+// once, the cheques sharing it.
+class ChequeMaker : public ChequeRows::Maker {
+ public:
+  size_t count() const override { return rows_.size(); }
+  void make(size_t index, Cheque& c) const override {
+    const Row& row = rows_[index];
+    c.number = texts_[row.number];
+    c.cashed = row.cashed;
+    c.due = row.due;
+    c.partner = texts_[row.partner];
+    c.chequeNo = texts_[row.chequeNo];
+    c.chequeAccount = texts_[row.chequeAccount];
+    c.amount = row.amount;
+    c.payingBank = texts_[row.payingBank];
+    c.bank = texts_[row.bank];
+    c.account = texts_[row.account];
+    c.remark = texts_[row.remark];
+  }
+
+  // A cheque as kept.
+  struct Row {
+    double amount = 0;
+    qint32 due = 0;
+    quint32 number = 0, partner = 0, chequeNo = 0, chequeAccount = 0, payingBank = 0, bank = 0, account = 0,
+            remark = 0;  // places in the texts
+    bool cashed = false;
+  };
+  // The strings a statement's row is read into, kept from row to row.
+  struct Buffer {
+    QString number, partner, chequeNo, chequeAccount, payingBank, bank, account, remark;
+  };
+
+  // The statement's current row (the columns of ReadCheques), read through `b`.
+  const Row& add(const db::Statement& st, Buffer& b) {
+    for (const auto& [col, text] : {std::pair{0, &b.number}, {3, &b.partner}, {4, &b.chequeNo}, {5, &b.chequeAccount},
+                                    {7, &b.payingBank}, {8, &b.bank}, {9, &b.account}, {10, &b.remark}})
+      st.readText(col, *text);
+    return rows_.emplace_back(Row{st.real(6), qint32(st.int64(2)), texts_.once(b.number), texts_.pooled(b.partner),
+                                  texts_.once(b.chequeNo), texts_.pooled(b.chequeAccount), texts_.pooled(b.payingBank),
+                                  texts_.pooled(b.bank), texts_.pooled(b.account), texts_.pooled(b.remark),
+                                  st.int64(1) != 0});
+  }
+  void done() { texts_.done(); }
+
+ private:
+  std::deque<Row> rows_;
+  text::TextPlaces texts_;
+};
+
 }  // namespace
 
 double wholeUnits(double amount) { return text::roundHalfAway(amount, 0); }
@@ -136,8 +187,8 @@ std::vector<AccountLedger> ReadBankLedgers(const QueryFilter& filter) {
     for (const QString& n : numbers) st.bind(i++, n);
     return i;
   };
-  const auto ownerOf = [&](const db::Statement& st) -> AccountLedger* {
-    const auto it = owner.constFind(text::codeKey(textOf(st, 0)));
+  const auto ownerOf = [&](const QString& number) -> AccountLedger* {
+    const auto it = owner.constFind(text::codeKey(number));
     return it == owner.cend() ? nullptr : &accounts[size_t(it.value())];
   };
 
@@ -153,7 +204,7 @@ std::vector<AccountLedger> ReadBankLedgers(const QueryFilter& filter) {
     for (const QString& n : numbers) st.bind(i++, n);
     st.bind(i, qint64(filter.to));
     while (st.step())
-      if (AccountLedger* a = ownerOf(st)) later[a] += st.real(1);
+      if (AccountLedger* a = ownerOf(textOf(st, 0))) later[a] += st.real(1);
   }
 
   // The entered rows of the period, summed in the account's own currency until the rate applies below.
@@ -167,19 +218,18 @@ std::vector<AccountLedger> ReadBankLedgers(const QueryFilter& filter) {
     st.bind(i++, qint64(filter.from));
     st.bind(i, qint64(filter.to));
     // The rows come account by account: the owner is looked up once per account. Each row's texts are read into
-    // the same four strings, which the texts copy from.
+    // the same strings, which the texts copy from.
     auto texts = std::make_shared<LedgerTexts>();
-    QString entryNumber, summary, remark, document;
-    QString lastNumber;
+    QString number, lastNumber, direction, entryNumber, summary, remark, document;
     AccountLedger* a = nullptr;
     LedgerEntryMaker* rows = nullptr;
     bool first = true;
     while (st.step()) {
-      const QString number = textOf(st, 0);
+      st.readText(0, number);
       if (first || number != lastNumber) {
         first = false;
         lastNumber = number;
-        a = ownerOf(st);
+        a = ownerOf(number);
         if (a) {
           std::shared_ptr<LedgerEntryMaker>& maker = makers[size_t(a - accounts.data())];
           if (!maker) maker = std::make_shared<LedgerEntryMaker>(texts);
@@ -187,7 +237,8 @@ std::vector<AccountLedger> ReadBankLedgers(const QueryFilter& filter) {
         }
       }
       if (!a) continue;
-      const bool deposit = textOf(st, 3) == kDeposit;
+      st.readText(3, direction);
+      const bool deposit = direction == kDeposit;
       const double amount = st.real(4);
       st.readText(1, entryNumber);
       st.readText(5, summary);
@@ -209,7 +260,7 @@ std::vector<AccountLedger> ReadBankLedgers(const QueryFilter& filter) {
     st.bind(i++, qint64(filter.from));
     st.bind(i, qint64(filter.to));
     while (st.step()) {
-      if (AccountLedger* a = ownerOf(st)) {
+      if (AccountLedger* a = ownerOf(textOf(st, 0))) {
         a->deposits += st.real(1);
         a->withdrawals += st.real(2);
       }
@@ -249,26 +300,16 @@ ChequeList ReadCheques(const QueryFilter& filter, bool receivable) {
   if (!filter.accountNo.isEmpty()) st.bind(i++, filter.accountNo);
   if (!filter.partner.isEmpty()) st.bind(i++, filter.partner);
   ChequeList list;
-  // Partners, accounts, banks and remarks repeat from cheque to cheque: each distinct text is kept once, and the
-  // cheques share it.
-  text::TextPlaces texts;
-  const auto pool = [&](const QString& text) { return texts[texts.pooled(text)]; };
+  auto cheques = std::make_shared<ChequeMaker>();
+  ChequeMaker::Buffer buffer;
   while (st.step()) {
-    Cheque c;
-    c.number = textOf(st, 0);
-    c.cashed = st.int64(1) != 0;
-    c.due = qint32(st.int64(2));
-    c.partner = pool(textOf(st, 3));
-    c.chequeNo = textOf(st, 4);
-    c.chequeAccount = pool(textOf(st, 5));
-    c.amount = st.real(6);
-    c.payingBank = pool(textOf(st, 7));
-    c.bank = pool(textOf(st, 8));
-    c.account = pool(textOf(st, 9));
-    c.remark = pool(textOf(st, 10));
+    const ChequeMaker::Row& c = cheques->add(st, buffer);
     (c.cashed ? list.cashed : list.uncashed) += c.amount;
-    list.cheques.push_back(std::move(c));
+    if (list.dueDays.empty() || list.dueDays.back().first != c.due) list.dueDays.emplace_back(c.due, 0);
+    list.dueDays.back().second += wholeUnits(c.amount);
   }
+  cheques->done();
+  list.cheques.setMaker(std::move(cheques));
   list.all = list.cashed + list.uncashed;
   return list;
 }
@@ -276,11 +317,11 @@ ChequeList ReadCheques(const QueryFilter& filter, bool receivable) {
 std::vector<DueDay> DueDaySummary(const ChequeList& receivable, const ChequeList& payable, const QueryFilter& filter) {
   std::map<qint32, DueDay> days;
   const auto add = [&](const ChequeList& list, bool isReceivable) {
-    for (const Cheque& c : list.cheques) {
-      if (c.due <= 0 || c.due < filter.from || c.due > filter.to) continue;
-      DueDay& d = days[c.due];
-      d.date = c.due;
-      (isReceivable ? d.receivable : d.payable) += wholeUnits(c.amount);
+    for (const auto& [due, amount] : list.dueDays) {
+      if (due <= 0 || due < filter.from || due > filter.to) continue;
+      DueDay& d = days[due];
+      d.date = due;
+      (isReceivable ? d.receivable : d.payable) += amount;
     }
   };
   add(receivable, true);

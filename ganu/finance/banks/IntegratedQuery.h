@@ -11,6 +11,7 @@
 // balances the rows stored when they were written.
 #include <QString>
 #include <QtGlobal>
+#include <utility>
 #include <vector>
 
 #include "platform/grid/Listing.h"
@@ -70,9 +71,16 @@ struct Cheque {
   QString remark;
 };
 
+// The cheques of a list, by due day. Its maker keeps each compact (its number and cheque number as places in a run of
+// characters, its partner, accounts, banks and remark, which repeat from cheque to cheque, as places in a table of
+// the distinct texts) and forms it as a Cheque when read.
+using ChequeRows = grid::Listing<Cheque>;
+
 struct ChequeList {
-  std::vector<Cheque> cheques;  // by due day
+  ChequeRows cheques;
   double all = 0, cashed = 0, uncashed = 0;
+  // The cheques' amounts in whole units summed by due day, in date order, as the cheques were read.
+  std::vector<std::pair<qint32, double>> dueDays;
 };
 
 // The receivable ("收") or payable ("付") cheques that fall due in the period and are not voided.

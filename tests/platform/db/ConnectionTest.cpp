@@ -1,6 +1,8 @@
 #include <sqlite3.h>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 #include <QDate>
 #include <QDateTime>
@@ -141,19 +143,21 @@ TEST_F(DbConnection, AStatementGivenMoreOrFewerValuesThanItsPlacesIsRefusedNamin
 // commits of a busy workstation, and less often as the wait goes on (each look wakes the process), but never
 // more than a few milliseconds apart; it gives up at its limit.
 TEST(DbBusyWait, LooksInEveryMillisecondAtFirstThenLessOftenAndGivesUpAtItsLimit) {
-  db::BusyWait wait{.limitMs = 400};
+  // The schedule itself: a millisecond apart for the first looks, a millisecond longer after each step of looks,
+  // never more than four apart.
+  const int step = db::BusyWait::kLooksPerStep;
+  const std::initializer_list<std::pair<int, int>> schedule{{0, 1000},        {step - 1, 1000}, {step, 2000},
+                                                            {2 * step, 3000}, {3 * step, 4000}, {100 * step, 4000}};
+  for (const auto& [look, pauseUs] : schedule)
+    EXPECT_EQ(db::BusyWait::pauseUs(look), pauseUs) << "look " << look;
+  // The wait gives up once its limit has passed, and not before.
+  db::BusyWait wait{.limitMs = 200};
   QElapsedTimer timer;
   timer.start();
   int looks = 0;
-  qint64 firstLooksMs = 0;
-  while (db::BusyWait::tryAgain(&wait, looks)) {
-    if (++looks == db::BusyWait::kLooksPerStep) firstLooksMs = timer.elapsed();
-  }
-  const qint64 elapsed = timer.elapsed();
-  EXPECT_GE(elapsed, 400);
-  EXPECT_LT(firstLooksMs, 3 * db::BusyWait::kLooksPerStep);  // about a millisecond apart
-  EXPECT_LT(looks, elapsed / 2);                             // fewer than one look in two milliseconds overall
-  EXPECT_GT(looks, elapsed / 8);                             // yet never far apart
+  while (db::BusyWait::tryAgain(&wait, looks)) ++looks;
+  EXPECT_GE(timer.elapsed(), 200);
+  EXPECT_GT(looks, 0);
 }
 
 // Callers choose their message by the kind, never by SQLite's English text.

@@ -219,7 +219,7 @@ TEST_F(DbSaveTransaction, ASaveWaitingForAWorkstationThatWaitsForItGivesWayAndGo
 
 // Three workstations, each saving over the same three files from its own file (so that each names them in
 // another order) between the one-file writes of its edit locks: every save and every lock write gets its turn
-// within the busy timeout; none fails as busy.
+// within the program's busy timeout; none fails as busy.
 TEST_F(DbSaveTransaction, ThreeWorkstationsSavingOverThreeFilesAndTakingLocksAllGetTheirTurn) {
   const QStringList names = {QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("丙")};
   QStringList files;
@@ -235,8 +235,8 @@ TEST_F(DbSaveTransaction, ThreeWorkstationsSavingOverThreeFilesAndTakingLocksAll
       close(failures[0]);
       std::mt19937 random(unsigned(w) * 7919u + unsigned(getpid()));
       std::uniform_int_distribution<int> pauseUs(0, 4000);
-      auto own = Connection::open(files[w], {.busyTimeoutMs = 1500});
-      auto locks = Connection::open(files[(w + 1) % 3], {.busyTimeoutMs = 1500});
+      auto own = Connection::open(files[w], {});
+      auto locks = Connection::open(files[(w + 1) % 3], {});
       std::vector<SaveTransaction::Attachment> others;
       for (int f = 0; f < 3; ++f)
         if (f != w) others.push_back({names[f], files[f]});

@@ -1,4 +1,5 @@
 #include <sqlite3.h>
+#include <QStringDecoder>
 
 #include "platform/db/Connection.h"
 #include "tests/platform/db/DbTestFiles.h"
@@ -90,6 +91,18 @@ TEST_F(DbStatement, ATextReadIntoAKeptStringIsTheColumnsText) {
     EXPECT_EQ(kept, value.toString());
     EXPECT_EQ(kept, read.isNull(0) ? QString() : read.text(0));
     read.reset();
+  }
+  // Stored bytes that are no well-formed text, or that open with a byte-order mark, read as the general decoder
+  // reads them, whatever the text before.
+  const QByteArray stored[] = {"\xEF\xBB\xBF\xE8\x9E\xBA", "a\xE8\x9E", "\xC0\xAF", "\xED\xA0\x80x", "\x80\xE8\x9E\xBA",
+                               "\xE2\x82\xAC\xC3\xA9\xF0\x9F\x98\x80", "\xE8\x9E\xBA\xEF\xBB\xBF"};
+  db::Statement blob = c_->prepare(QStringLiteral("SELECT CAST(? AS TEXT)"));
+  for (const QByteArray& bytes : stored) {
+    blob.bind(1, QVariant(bytes));
+    ASSERT_TRUE(blob.step());
+    blob.readText(0, kept);
+    EXPECT_EQ(kept, QStringDecoder(QStringDecoder::Utf8).decode(bytes)) << bytes.toHex().constData();
+    blob.reset();
   }
 }
 

@@ -1,9 +1,12 @@
 // Painting laid-out pages: a PDF read back with pdftotext, and the preview window.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -138,16 +141,19 @@ TEST(ReportOutput, APdfKeepsCharactersOutsideTheBasicPlaneInItsText) {
 
 // Texts are drawn without a cut only where they surely lie within their boxes: a text running past its box's side
 // or below its bottom is still cut at the box's edges, one that fits prints whole.
+// A text item of a page, in its box.
+Item text(const QString& s, QRect box, const FontSpec& font, bool wrap, Align align = Align::Left) {
+  Item it;
+  it.kind = Item::Kind::Text;
+  it.rect = box;
+  it.text = s;
+  it.font = font;
+  it.wordWrap = wrap;
+  it.align = align;
+  return it;
+}
+
 TEST(ReportOutput, ATextIsCutAtItsBoxOnlyWhereItRunsPastIt) {
-  const auto text = [](const QString& s, QRect box, const FontSpec& font, bool wrap) {
-    Item it;
-    it.kind = Item::Kind::Text;
-    it.rect = box;
-    it.text = s;
-    it.font = font;
-    it.wordWrap = wrap;
-    return it;
-  };
   const FontSpec ming{QStringLiteral("新細明體"), 12};
   const FontSpec arial{QStringLiteral("Arial"), 12};
   Page page;
@@ -172,6 +178,54 @@ TEST(ReportOutput, ATextIsCutAtItsBoxOnlyWhereItRunsPastIt) {
   EXPECT_GT(inkIn(QRect(200, 800, 1000, 300)), 0);
   EXPECT_EQ(inkIn(QRect(200, 1110, 1000, 400)), 0);  // below the second
   EXPECT_GT(inkIn(QRect(200, 1600, 1000, 300)), 0);
+}
+
+// The words of a PDF with their boxes, as pdftotext finds them.
+QStringList pdfWords(const QString& path) {
+  const QString found = run(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+  QStringList words;
+  static const QRegularExpression kWord(QStringLiteral("<word [^>]*>[^<]*</word>"));
+  for (auto m = kWord.globalMatch(found); m.hasNext();) words << m.next().captured();
+  return words;
+}
+
+// Texts a PDF draws from their glyphs shaped once lie where the painter's own text drawing puts them: one line or
+// several, from the left, the right or the middle, drawn once or again.
+TEST(ReportOutput, ATextDrawnFromItsShapedGlyphsLiesWhereThePainterDrawsIt) {
+  ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty());
+  const FontSpec ming{QStringLiteral("新細明體"), 9.75};
+  const FontSpec arial{QStringLiteral("Arial"), 9.75};
+  Page page;
+  for (int row = 0; row < 3; ++row) {
+    const int top = 200 + row * 900;
+    page.items.push_back(text(QStringLiteral("115/12/01"), QRect(75, top, 870, 210), ming, true, Align::Left));
+    page.items.push_back(text(QStringLiteral("1,234,56%1").arg(row % 2), QRect(1000, top, 1125, 210), arial, false, Align::Right));
+    page.items.push_back(text(QStringLiteral("借"), QRect(2200, top, 345, 210), ming, false, Align::Center));
+    page.items.push_back(text(QStringLiteral("收客戶123貨款 發票0000123%1").arg(row), QRect(2600, top, 1275, 630), ming, true, Align::Left));
+    page.items.push_back(text(QStringLiteral("銀行存款-第一銀行"), QRect(4000, top, 1000, 630), ming, true, Align::Left));
+  }
+  QTemporaryDir dir;
+  const auto pdf = [&](const QString& name, const std::function<void(QPainter&)>& paint) {
+    const QString path = dir.filePath(name);
+    QPdfWriter writer(path);
+    writer.setResolution(1440);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter(&writer);
+    paint(painter);
+    painter.end();
+    return pdfWords(path);
+  };
+  const QStringList shaped = pdf(QStringLiteral("shaped.pdf"), [&](QPainter& p) { paintPage(p, page, 1); });
+  const QStringList drawn = pdf(QStringLiteral("drawn.pdf"), [&](QPainter& p) {
+    for (const Item& it : page.items) {
+      const int side = it.align == Align::Right ? Qt::AlignRight : it.align == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft;
+      p.setFont(printFont(it.font));
+      p.drawText(it.rect, side | Qt::AlignTop | Qt::TextDontClip | (it.wordWrap ? Qt::TextWordWrap : 0), it.text);
+    }
+  });
+  EXPECT_EQ(shaped.size(), 3 * 7);  // the summary and the account's name take two lines each
+  EXPECT_EQ(shaped, drawn);
 }
 
 TEST(ReportOutput, APdfThatCannotBeWrittenIsAnError) {
