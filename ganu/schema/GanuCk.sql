@@ -61,6 +61,8 @@ CREATE TABLE 應收對帳單明細 (
   來源項次 INTEGER
 );
 CREATE INDEX 應收對帳單明細_編號 ON 應收對帳單明細 (編號, 項次);
+-- The invoiced lines of a statement, found without reading the others (a renewed statement keeps their invoices).
+CREATE INDEX 應收對帳單明細_發票 ON 應收對帳單明細 (編號) WHERE coalesce(發票號碼, '') <> '';
 
 -- Payable statements: the receivable statement's columns with the supplier's and the payment's names.
 CREATE TABLE 應付對帳單 (
@@ -115,6 +117,7 @@ CREATE TABLE 應付對帳單明細 (
   來源項次 INTEGER
 );
 CREATE INDEX 應付對帳單明細_編號 ON 應付對帳單明細 (編號, 項次);
+CREATE INDEX 應付對帳單明細_發票 ON 應付對帳單明細 (編號) WHERE coalesce(發票號碼, '') <> '';
 
 -- Uniform invoices. 編號 stays the first column: the print copy takes the header and its number by position.
 -- 時間 is "HH:MM"; 稅別 is "應稅", "零稅率" or "免稅".

@@ -14,6 +14,7 @@
 #include "ganu/core/VoucherPosting.h"
 #include "ganu/finance/statements/StatementDigest.h"
 #include "ganu/finance/statements/StatementStamps.h"
+#include "platform/db/Statement.h"
 #include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 
@@ -370,7 +371,9 @@ class Builder {
     return ++goods_;
   }
 
-  db::Recordset select(const Source& s, qint32 start, qint32 end) {
+  // The documents' rows in order, read straight from the statement: the run reads every line of the period, and a
+  // copy of each row in variants first is a good part of its time.
+  std::vector<SourceRow> select(const Source& s, qint32 start, qint32 end) {
     const QString h = run_.table(s.file, s.table);
     const QString d = run_.table(s.file, s.table + QStringLiteral("明細"));
     if (s.requisition) {
@@ -380,7 +383,7 @@ class Builder {
                                                 .arg(run_.table(&Session::gConnMaster, QStringLiteral("廠商"))),
                                             {p_.code})
                                     .toString();
-      return run_.query(
+      return rowsOf(
           QStringLiteral("SELECT h.編號, h.驗收日期, h.合計, h.稅金, h.總計, 0, d.rowid, d.品號, d.品名, d.數量, d.單位, "
                          "d.單價, d.小計, d.明細備註, (SELECT count(*) FROM %2 x WHERE x.編號 = h.編號 AND "
                          "coalesce(x.廠商, '') <> ?), 0, 0, d.項次 FROM %1 h JOIN %2 d ON d.編號 = h.編號 "
@@ -390,7 +393,7 @@ class Builder {
               .arg(h, d),
           {shortName, start, end, kUnbilled, shortName, kUnbilled, kUnbilled});
     }
-    return run_.query(QStringLiteral("SELECT h.編號, h.日期, h.合計, h.稅金, h.總計, coalesce(h.折扣款, 0) + "
+    return rowsOf(QStringLiteral("SELECT h.編號, h.日期, h.合計, h.稅金, h.總計, coalesce(h.折扣款, 0) + "
                                      "coalesce(h.折讓額, 0), d.rowid, d.品號, d.品名, d.數量, d.單位, d.單價, d.小計, "
                                      "d.明細備註, 0, coalesce(h.折扣款, 0), coalesce(h.折讓額, 0), d.項次 FROM %1 h "
                                      "LEFT JOIN %2 d ON d.編號 = h.編號 WHERE h.日期 BETWEEN ? AND ? "
@@ -399,46 +402,52 @@ class Builder {
                       {start, end, kUnbilled, p_.code});
   }
 
-  static SourceRow rowAt(const db::Recordset& rs, int i) {
-    SourceRow r;
-    r.number = rs.value(i, 0).toString();
-    r.date = rs.value(i, 1).toInt();
-    r.net = rs.value(i, 2).toDouble();
-    r.tax = rs.value(i, 3).toDouble();
-    r.total = rs.value(i, 4).toDouble();
-    r.discounts = rs.value(i, 5).toDouble();
-    r.hasLine = !rs.value(i, 6).isNull();
-    r.lineId = rs.value(i, 6).toLongLong();
-    r.code = rs.value(i, 7).toString();
-    r.name = rs.value(i, 8).toString();
-    r.quantity = rs.value(i, 9);
-    r.unit = rs.value(i, 10);
-    r.price = rs.value(i, 11);
-    r.subtotal = rs.value(i, 12).toDouble();
-    r.note = rs.value(i, 13);
-    r.shared = rs.value(i, 14).toInt() != 0;
-    r.discount = rs.value(i, 15).toDouble();
-    r.allowance = rs.value(i, 16).toDouble();
-    r.lineItem = rs.value(i, 17).toInt();
-    return r;
+  std::vector<SourceRow> rowsOf(const QString& sql, const db::Params& params) {
+    db::Statement st = run_.prepare(sql);
+    for (size_t k = 0; k < params.size(); ++k) st.bind(int(k) + 1, params[k]);
+    std::vector<SourceRow> rows;
+    while (st.step()) {
+      SourceRow& r = rows.emplace_back();
+      r.number = st.text(0);
+      r.date = qint32(st.int64(1));
+      r.net = st.real(2);
+      r.tax = st.real(3);
+      r.total = st.real(4);
+      r.discounts = st.real(5);
+      r.hasLine = !st.isNull(6);
+      r.lineId = st.int64(6);
+      r.code = st.text(7);
+      r.name = st.text(8);
+      r.quantity = st.value(9);
+      r.unit = st.value(10);
+      r.price = st.value(11);
+      r.subtotal = st.real(12);
+      r.note = st.value(13);
+      r.shared = st.int64(14) != 0;
+      r.discount = st.real(15);
+      r.allowance = st.real(16);
+      r.lineItem = int(st.int64(17));
+    }
+    return rows;
   }
 
   void read(const Source& s, qint32 start, qint32 end) {
-    const db::Recordset rs = select(s, start, end);
+    const std::vector<SourceRow> rows = select(s, start, end);
     const bool workOrderNote = o_.kind == StatementKind::Receivable && !s.decreasing && !p_.code.isEmpty() &&
                                o_.noteCodeCustomers.contains(p_.code);
     Sums& sums = s.decreasing ? decrease_ : increase_;
     // Only the receivable side has the zero-price option: every purchase-return line is billed.
     const bool skipsZeroPrices = o_.kind == StatementKind::Receivable && o_.skipZeroPriceReturns;
-    int i = 0;
-    while (i < rs.rowCount()) {
-      const SourceRow head = rowAt(rs, i);
+    size_t i = 0;
+    while (i < rows.size()) {
+      const SourceRow& head = rows[i];
       bool first = true;
       double ownNet = 0;  // a requisition: the supplier's own lines
       double written = 0;  // the document's goods lines as written, before a return's sign
       const size_t firstLine = lines_.size();
-      for (; i < rs.rowCount() && rs.value(i, 0).toString() == head.number; ++i) {
-        const SourceRow r = rowAt(rs, i);
+      const QString source = s.mark + head.number;  // one text that every line of the document shares
+      for (; i < rows.size() && rows[i].number == head.number; ++i) {
+        const SourceRow& r = rows[i];
         if (!r.hasLine) continue;
         if (s.decreasing && skipsZeroPrices && !r.price.isNull() && r.price.toDouble() == 0) continue;
         const bool taxLine = !s.requisition && r.code == kTaxCode;
@@ -451,11 +460,11 @@ class Builder {
         const double subtotal = o_.wholeNumbers ? round0(r.subtotal) : r.subtotal;
         line.subtotal = s.decreasing ? -subtotal : subtotal;
         if (o_.copyNotes && !workOrderNote) line.note = r.note;
-        line.source = s.mark + head.number;
+        line.source = source;
         line.sourceItem = r.lineItem;
         if (first) {
           line.date = head.date;
-          line.docNo = s.mark + head.number;
+          line.docNo = source;
           if (!s.requisition && head.tax != 0) line.tax = head.tax;
           if (s.requisition || !taxLine) ++sums.count;
           first = false;

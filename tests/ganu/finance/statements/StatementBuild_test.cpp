@@ -7,6 +7,7 @@
 #include "platform/text/Numbers.h"
 #include "ganu/core/Databases.h"
 #include "tests/support/PreviousLayout.h"
+#include "tests/support/QueryPlan.h"
 #include "tests/support/RecordFixture.h"
 #include "tests/support/RowTexts.h"
 
@@ -425,6 +426,21 @@ TEST_F(PreviousLayoutStatementTest, OldLinesComeBackByTheirDocumentAndContent) {
     EXPECT_EQ(rows(&Session::gConnStmt, QStringLiteral("SELECT 項次, 來源單號, 來源項次, coalesce(發票號碼, '-') FROM %1 ORDER BY 項次")
                                             .arg(lines).toUtf8().constData()),
               (QStringLiteral("1 %1D1 1 -|2 %1D1 2 AB00000002|3 %1D1 3 AB00000002").arg(mark)).toStdString());
+  }
+}
+
+// Renewing reads only the invoiced lines of the renewed statements, through the index that holds them alone, not
+// every line of each statement.
+TEST_F(StatementBuildTest, TheInvoicedLinesOfARenewedStatementAreReadByTheirOwnIndex) {
+  for (const char* side : {"應收", "應付"}) {
+    const QString h = QString::fromUtf8(side) + QStringLiteral("對帳單"), d = h + QStringLiteral("明細");
+    const QString plan = ganu::test::queryPlan(
+        *session.gConnStmt,
+        QStringLiteral("SELECT h.編號, d.項次, d.發票號碼 FROM %1 h LEFT JOIN %2 d ON d.編號 = h.編號 AND "
+                       "coalesce(d.發票號碼, '') <> '' WHERE substr(h.編號, 1, 5) = ? AND substr(h.編號, 9) = ?")
+            .arg(h, d),
+        {QStringLiteral("11303"), QStringLiteral("C001")});
+    EXPECT_TRUE(plan.contains(d + QStringLiteral("_發票"))) << side << ":\n" << plan.toStdString();
   }
 }
 
