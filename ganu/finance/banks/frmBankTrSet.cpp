@@ -45,7 +45,7 @@ frmBankTrSet::frmBankTrSet(QWidget* parent) : QDialog(parent) {
   CmdCan->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
 
   Text1[0]->installEventFilter(this);
-  connect(Option1[0], &QRadioButton::toggled, this, [this] { numberingChosen(); });
+  connect(typedOption, &QRadioButton::toggled, this, [this] { numberingChosen(); });
   connect(CmdOK, &QPushButton::clicked, this, [this] {
     if (saveSettings()) accept();
   });
@@ -53,7 +53,7 @@ frmBankTrSet::frmBankTrSet(QWidget* parent) : QDialog(parent) {
   connect(CmdCan, &QPushButton::clicked, this, &QDialog::reject);
 
   const BankNumbering numbering = BankNumbering::load();
-  Option1[numbering.automatic ? 1 : 0]->setChecked(true);
+  (numbering.automatic ? automaticOption : typedOption)->setChecked(true);
   Text1[0]->setText(QString::number(numbering.digits));
   Text1[1]->setText(numbering.prefix);
   numberingChosen();
@@ -61,7 +61,7 @@ frmBankTrSet::frmBankTrSet(QWidget* parent) : QDialog(parent) {
 }
 
 void frmBankTrSet::numberingChosen() {
-  const bool automatic = !Option1[0]->isChecked();
+  const bool automatic = !typedOption->isChecked();
   for (int i = 0; i < 2; ++i) {
     Text1[size_t(i)]->setEnabled(automatic);
     Label1[size_t(i)]->setEnabled(automatic);
@@ -72,7 +72,7 @@ void frmBankTrSet::numberingChosen() {
 bool frmBankTrSet::saveSettings() {
   if (Text1[0]->text().isEmpty()) Text1[0]->setText(QStringLiteral("3"));
   BankNumbering numbering;
-  numbering.automatic = !Option1[0]->isChecked();
+  numbering.automatic = !typedOption->isChecked();
   numbering.digits = text::clampToInt<int>(text::readNumber(Text1[0]->text()));
   numbering.prefix = Text1[1]->text();
   return numbering.store();

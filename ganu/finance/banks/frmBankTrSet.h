@@ -20,6 +20,8 @@ class frmBankTrSet : public QDialog {
   explicit frmBankTrSet(QWidget* parent = nullptr);
 
   std::array<QRadioButton*, 2> Option1{};  // typed, automatic
+  QRadioButton*& typedOption{Option1[0]};
+  QRadioButton*& automaticOption{Option1[1]};
   std::array<QLineEdit*, 2> Text1{};       // digits, prefix
   std::array<QLabel*, 2> Label1{};
   std::array<QToolButton*, 2> UpDown1{};   // up, down

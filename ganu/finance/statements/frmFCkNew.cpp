@@ -310,9 +310,9 @@ BuildOptions frmFCkNew::options(int kind) const {
   BuildOptions o;
   o.kind = kind == 0 ? StatementKind::Receivable : StatementKind::Payable;
   o.month = Text1->text();
-  o.duplicate = Op[1]->isChecked() ? DuplicateRule::Append : Op[2]->isChecked() ? DuplicateRule::NextSerial : DuplicateRule::Renew;
+  o.duplicate = appendOption->isChecked() ? DuplicateRule::Append : nextSerialOption->isChecked() ? DuplicateRule::NextSerial : DuplicateRule::Renew;
   o.carryForward = Chk->isChecked();
-  o.taxSum = Op2[1]->isChecked() ? TaxSum::DocumentTotals : Op2[2]->isChecked() ? TaxSum::DocumentsOwn : TaxSum::Lines;
+  o.taxSum = documentTotalsOption->isChecked() ? TaxSum::DocumentTotals : documentsOwnOption->isChecked() ? TaxSum::DocumentsOwn : TaxSum::Lines;
   o.itemTextMode = itemTextMode_;
   o.copyNotes = Chk3->isChecked();
   o.wholeNumbers = Chk5->isChecked();

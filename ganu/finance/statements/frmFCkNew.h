@@ -43,6 +43,12 @@ class frmFCkNew : public QWidget {
   QLineEdit* Text1;
   QSpinBox* UpDown1;
   std::array<QRadioButton*, 3> Op91{}, Op{}, Op2{};
+  QRadioButton*& renewOption{Op[0]};       // 刪除原對帳單，另產生新的對帳單
+  QRadioButton*& appendOption{Op[1]};      // 直接加入原對帳單明細
+  QRadioButton*& nextSerialOption{Op[2]};  // 產生遞增序號新的對帳單
+  QRadioButton*& lineSumsOption{Op2[0]};       // 銷(進)退貨明細加總後重新計算
+  QRadioButton*& documentTotalsOption{Op2[1]};  // 依銷(進)退貨單合計價重新計算
+  QRadioButton*& documentsOwnOption{Op2[2]};    // 依原銷(進)退貨單自訂
   QCheckBox *Chk, *Chk1, *Chk2, *Chk3, *Chk4, *Chk5;
   QPushButton *Command1, *Command4, *Command5, *Command6;
 

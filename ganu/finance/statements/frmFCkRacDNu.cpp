@@ -212,9 +212,9 @@ void frmFCkRacDNu::recomputeTotals() {
   for (int row : tickedRows()) amounts.push_back(lines_[size_t(row)].subtotal);
   const documents::InvoiceAmounts figures = StatementInvoiceAmounts(amounts, session().gTaxRateOut);
   const QString pattern = QStringLiteral("#,##0.00");
-  Lab[0]->setText(grid::formatNumber(figures.sales, pattern));
-  Lab[1]->setText(grid::formatNumber(figures.tax, pattern));
-  Lab[2]->setText(grid::formatNumber(figures.total, pattern));
+  salesLabel->setText(grid::formatNumber(figures.sales, pattern));
+  taxLabel->setText(grid::formatNumber(figures.tax, pattern));
+  totalLabel->setText(grid::formatNumber(figures.total, pattern));
 }
 
 bool frmFCkRacDNu::issue() {

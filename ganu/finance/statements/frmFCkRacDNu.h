@@ -50,6 +50,9 @@ class frmFCkRacDNu : public QDialog {
   QPushButton* Command2_0 = nullptr;  // "全  選"
   QPushButton* Command3_0 = nullptr;  // "全 不 選"
   std::array<QLabel*, 3> Lab{};      // 發票金額, 稅額, 合計金額
+  QLabel*& salesLabel{Lab[0]};
+  QLabel*& taxLabel{Lab[1]};
+  QLabel*& totalLabel{Lab[2]};
   QPushButton* Cmd_Ok = nullptr;
   QPushButton* Cmd_Cancel = nullptr;
 
