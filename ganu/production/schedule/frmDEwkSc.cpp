@@ -367,15 +367,17 @@ void frmDEwkSc::computeDueDates() {
 void frmDEwkSc::storeDueDateCells() {
   if (!scheduleAllows(QStringLiteral("mButton2"))) return;
   fa->commitEditor();
+  // A cell that names no day stops the store before anything is written.
   std::vector<DueDateEntry> entries;
-  for (int r = 1; r <= lastLineRow(); ++r)
-    if (!CheckTypedDate(fa->TextMatrix(r, kDue))) {
+  for (int r = 1; r <= lastLineRow(); ++r) {
+    const QString due = fa->TextMatrix(r, kDue);
+    if (!CheckTypedDate(due)) {
       fa->select(r, kDue);
       return;
     }
-  for (int r = 1; r <= lastLineRow(); ++r)
-    if (fa->TextMatrix(r, kDue) != session().gDateBlank)
-      entries.push_back({{fa->TextMatrix(r, kNumber), fa->ValueMatrix(r, kLineNo)}, DateStrToLong(fa->TextMatrix(r, kDue))});
+    if (due != session().gDateBlank)
+      entries.push_back({{fa->TextMatrix(r, kNumber), fa->ValueMatrix(r, kLineNo)}, DateStrToLong(due)});
+  }
   const QString title = QStringLiteral("回存預定交期");
   if (!confirmCount(QStringLiteral("確定回存預定交期 (共"), int(entries.size()), title)) return;
   if (!runShowingErrors([&] {
