@@ -350,13 +350,8 @@ bool ExportDocumentWindow::validateSave() {
     fa->setCol(kCode);
     return false;
   }
-  // A number no cell edit let through (an import, a paste) is refused as a typed one is.
-  if (const auto [row, col] = lines_->unreadableNumber(); row > 0) {
-    platform::inform(QStringLiteral("字元輸入錯誤，請輸入數字!"), QStringLiteral("字元錯誤"));
-    fa->setRow(row);
-    fa->setCol(col);
-    return false;
-  }
+  // A number no cell edit let through (an import, a paste) is answered and refused as a typed one is.
+  if (!lines_->acceptLineNumbers()) return false;
   if (!checkTypedNumberFree()) return false;
   // Every line but the entry row is stored in grid order under its line number.
   lines_->renumber();

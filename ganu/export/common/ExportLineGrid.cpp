@@ -1,7 +1,6 @@
 #include "ganu/export/common/ExportLineGrid.h"
 
 #include <QKeyEvent>
-#include <cmath>
 
 #include "ganu/core/Pickers.h"
 #include "ganu/core/PhraseCapture.h"
@@ -133,11 +132,18 @@ void ExportLineGrid::recompute(int row) {
                                          s.gPriceFmt));
 }
 
-std::pair<int, int> ExportLineGrid::unreadableNumber() const {
+bool ExportLineGrid::acceptLineNumbers() {
   for (int row = 1; row < grid_.Rows() - 1; ++row)
-    for (int col : {kQuantity, kPrice, kAmount})
-      if (!std::isfinite(text::readNumber(grid_.TextMatrix(row, col)))) return {row, col};
-  return {0, 0};
+    for (int col : {kQuantity, kPrice, kAmount}) {
+      QString checked = grid_.TextMatrix(row, col);
+      if (!acceptLineCell(col, checked)) {
+        select(row, col);
+        return false;
+      }
+      // A cell the plain reader reads as the check does keeps its text as shown ("1,200.00").
+      if (text::readNumber(grid_.TextMatrix(row, col)) != text::readNumber(checked)) grid_.setTextMatrix(row, col, checked);
+    }
+  return true;
 }
 
 void ExportLineGrid::afterEdit(int row, int col) {

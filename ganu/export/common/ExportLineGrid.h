@@ -3,7 +3,6 @@
 #include <QString>
 #include <functional>
 #include <memory>
-#include <utility>
 
 class QKeyEvent;
 class QWidget;
@@ -71,8 +70,10 @@ class ExportLineGrid : public QObject {
   void openPicker();    // ShowProductPicker
   // The after-edit rule of cell (row, col).
   void afterEdit(int row, int col);
-  // The first line whose quantity, price or amount reads as no finite number, as (row, column); {0, 0} for none.
-  std::pair<int, int> unreadableNumber() const;
+  // The save's check of the quantity, price and amount of every line, each read as a typed cell is
+  // (acceptLineCell): a cell the check refuses is answered and selected, and false stops the save. A cell it reads
+  // otherwise than the plain reader the line is stored by (" 1 2" is 12, not 1) takes the number as read.
+  bool acceptLineNumbers();
   // The product's specification lines (產品詳規) inserted as H lines under `row`; their number.
   int expandSpecLines(const QString& code, int row);
   // Column 0 of rows 1 to the last line numbered 1, 2, 3 ...; the entry row's left empty.

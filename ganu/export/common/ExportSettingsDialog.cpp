@@ -16,6 +16,7 @@
 #include "platform/services/Twips.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/NumberBox.h"
 
 namespace ganu::exporting::common {
 
@@ -128,6 +129,7 @@ void ExportSettingsDialog::placeLinesFrame(int left, int top) {
   lines->setTitle(QStringLiteral("交易明細"));
   placeChild<QLabel>(lines, QString(), box(this, 120, 280, 900, 300), QStringLiteral("列   高："));
   Text1 = placeChild<QLineEdit>(lines, QStringLiteral("Text1"), box(this, 1000, 280, 700, 300));
+  addNumberBox(Text1);
   UpDown1 = spinner(lines, QStringLiteral("UpDown1"), box(this, 1700, 280, 240, 300));
   placeChild<QLabel>(lines, QString(), box(this, 2050, 280, 1000, 300), QStringLiteral("字型大小："));
   Combo1 = placeChild<QComboBox>(lines, QStringLiteral("Combo1"), box(this, 3050, 280, 800, 300));
@@ -174,7 +176,19 @@ ExportWindowSettings ExportSettingsDialog::shownSettings() const {
   return v;
 }
 
+void ExportSettingsDialog::addNumberBox(QLineEdit* box) { numberBoxes_.push_back(box); }
+
+bool ExportSettingsDialog::acceptNumberBoxes() {
+  for (QLineEdit* box : numberBoxes_) {
+    const std::optional<double> value = platform::acceptTypedNumber(box);
+    if (!value) return false;
+    box->setText(text::numberText(*value));
+  }
+  return true;
+}
+
 bool ExportSettingsDialog::store() {
+  if (!acceptNumberBoxes()) return false;
   try {
     platform::SettingsSave held;
     ExportWindowSettings v = shownSettings();
@@ -192,9 +206,9 @@ void ExportSettingsDialog::ok() {
 }
 
 void ExportSettingsDialog::stepRowHeight(int step) {
-  const double v = text::readNumber(Text1->text());
-  if (step < 0 && v < 201) return;
-  Text1->setText(text::numberText(v + step));
+  const std::optional<double> v = platform::acceptTypedNumber(Text1);
+  if (!v || (step < 0 && *v < 201)) return;
+  Text1->setText(text::numberText(*v + step));
 }
 
 void ExportSettingsDialog::stepDigits(int step) {

@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <QString>
 #include <array>
+#include <vector>
 
 #include "ganu/export/common/ExportSettings.h"
 
@@ -45,7 +46,8 @@ class ExportSettingsDialog : public QDialog {
   // CmdOK and CmdKs.
   virtual void ok();
   virtual bool store();
-  // The spinners: the row height never below 200, the digits between 3 and 9.
+  // The spinners: the row height never below 200, the digits between 3 and 9. The row height steps from the number
+  // its box holds, read by the one number check: a text that is no finite number is answered and stays as typed.
   void stepRowHeight(int step);
   void stepDigits(int step);
 
@@ -60,8 +62,16 @@ class ExportSettingsDialog : public QDialog {
   static std::array<QToolButton*, 2> spinner(QWidget* parent, const QString& name, QRect r);
   // A rectangle in twips as pixels of `w`.
   static QRect box(QWidget* w, int left, int top, int width, int height);
+  // `box` takes figures only: the save refuses it unless it holds one finite number.
+  void addNumberBox(QLineEdit* box);
+  // Each number box read by the one number check and written as its number ("1,200" is 1200), the first refused
+  // answered and given the focus: false, and nothing may be saved.
+  bool acceptNumberBoxes();
 
   ExportSettingKeys keys_;
+
+ private:
+  std::vector<QLineEdit*> numberBoxes_;
 };
 
 }  // namespace ganu::exporting::common

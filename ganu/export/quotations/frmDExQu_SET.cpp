@@ -17,6 +17,7 @@
 #include "platform/services/Twips.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/NumberBox.h"
 
 namespace ganu::exporting::quotations {
 
@@ -44,6 +45,7 @@ frmDExQu_SET::frmDExQu_SET(QWidget* parent) : ExportSettingsDialog({QStringLiter
     const int left = 120 + 1300 * (i % 3), top = 300 + 500 * (i / 3);
     placeChild<QLabel>(indents, QString(), box(this, left, top, 350, 300), QString::fromUtf8(letters[i]));
     Text6[size_t(i)] = placeChild<QLineEdit>(indents, QStringLiteral("Text6_%1").arg(i), box(this, left + 350, top, 600, 300));
+    addNumberBox(Text6[size_t(i)]);
     UpDown6[size_t(i)] = spinner(indents, QStringLiteral("UpDown6_%1").arg(i), box(this, left + 950, top, 240, 300));
   }
 
@@ -102,6 +104,7 @@ ExportQuoteSettingsValues frmDExQu_SET::values() const {
 }
 
 bool frmDExQu_SET::store() {
+  if (!acceptNumberBoxes()) return false;
   try {
     platform::SettingsSave held;
     ExportQuoteSettingsValues v = values();
@@ -123,9 +126,9 @@ void frmDExQu_SET::ok() {
 }
 
 void frmDExQu_SET::stepIndent(int i, int step) {
-  const double v = text::readNumber(Text6[size_t(i)]->text());
-  if (step < 0 && v < 1) return;
-  Text6[size_t(i)]->setText(text::numberText(v + step));
+  const std::optional<double> v = platform::acceptTypedNumber(Text6[size_t(i)]);
+  if (!v || (step < 0 && *v < 1)) return;
+  Text6[size_t(i)]->setText(text::numberText(*v + step));
 }
 
 bool frmDExQu_SET::unitKey(int key) {

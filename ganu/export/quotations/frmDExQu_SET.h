@@ -31,7 +31,7 @@ class frmDExQu_SET : public common::ExportSettingsDialog {
   void showValues(const ExportQuoteSettingsValues& v);
   void ok() override;
   bool store() override;
-  // The indent spinners: never below 0.
+  // The indent spinners: never below 0; a text that is no finite number is answered and stays as typed.
   void stepIndent(int i, int step);
 
  private:

@@ -103,13 +103,13 @@ TEST_F(ExportQuoteTest, TheSettingsDialogInsertsItsRowsChecksTheLengthAndKeepsTh
   QTest::keyClick(d.fa, Qt::Key_Delete);  // 個 leaves both lists
   d.fa->setTextMatrix(1, 1, QStringLiteral("pc"));
   d.Text6[2]->setText(QStringLiteral("2.5"));
-  d.Text6[3]->setText(QStringLiteral("深"));
+  d.Text6[3]->setText(QStringLiteral(" 1 2"));
   d.ok();
   EXPECT_EQ(platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("ExQutLHW")), "200");
   EXPECT_EQ(platform::GetSetting(QStringLiteral("Settings"), QStringLiteral("PRTSet6")), "支,組,只,打,箱,盒,pcs,台");
   EXPECT_EQ(platform::GetSetting(QStringLiteral("Settings"), QStringLiteral("PRTSet61")), "pc,組,只,打,箱,盒,pcs,台");
   EXPECT_EQ(platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("ExQutC")), "2.5");
-  EXPECT_EQ(platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("ExQutD")), "0");
+  EXPECT_EQ(platform::GetSetting(QStringLiteral("Trade"), QStringLiteral("ExQutD")), "12");
   EXPECT_EQ(rows(&Session::gConnExport, "SELECT 名稱, 值 FROM 設定 ORDER BY 名稱"), "ExQutANumS 8|ExQutANumTxt ABCD");
 }
 

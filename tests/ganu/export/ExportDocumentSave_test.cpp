@@ -1,11 +1,18 @@
 // What the three export document windows share at save: a customer added by answering the save's own question is
-// stored with the document or not at all; a number beyond the range of numbers is refused, typed or stored.
+// stored with the document or not at all; a number beyond the range of numbers is refused, typed or stored; the
+// number boxes of their settings dialogs hold one finite number or nothing is saved.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
+#include <QToolButton>
 
 #include "ganu/export/orders/frmDExMk.h"
 #include "ganu/export/orders/frmDExOrder.h"
+#include "ganu/export/quotations/frmDExQu_SET.h"
 #include "tests/ganu/export/ExportFixture.h"
 #include "tests/support/KeyInput.h"
+#include "tests/support/ModalDialogs.h"
 #include "tests/support/TypedNumberCells.h"
 
 namespace ganu::exporting::test {
@@ -15,7 +22,16 @@ template <class Window>
 class ExportSaveTest : public ExportWindowTest<Window> {
  protected:
   QString table() const { return Window().kind().parameters.headerTable; }
+  QString settingPrefix() const { return Window().kind().settingPrefix; }
 };
+
+// The texts no number cell takes: "12abc" and the refused forms every number cell is typed with.
+std::vector<QString> refusedNumberTexts() {
+  std::vector<QString> refused{QStringLiteral("12abc")};
+  for (const ganu::test::TypedNumberForm& form : ganu::test::typedNumberForms())
+    if (!form.value) refused.push_back(form.typed);
+  return refused;
+}
 
 using ExportWindows = ::testing::Types<frmDExQu, frmDExOrder, frmDExMk>;
 TYPED_TEST_SUITE(ExportSaveTest, ExportWindows);
@@ -97,6 +113,109 @@ TYPED_TEST(ExportSaveTest, ANumberBeyondTheRangeOfNumbersIsRefusedTypedOrStored)
   EXPECT_EQ(w->fa->Row(), 1);
   EXPECT_EQ(w->fa->Col(), int(kQuantity));
   EXPECT_EQ(this->rows(&Session::gConnExport, QString(QStringLiteral("SELECT COUNT(*) FROM ") + header).toUtf8().constData()), "0");
+}
+
+// A number that reached a line another way than typed into its cell (a paste, an import) is checked at the save as
+// a typed one is: a text that is no finite number is answered once, on its cell, and nothing is stored; the forms
+// every number cell reads are stored as read.
+TYPED_TEST(ExportSaveTest, ANumberThatReachedALineUntypedIsCheckedAtTheSaveAsATypedOneIs) {
+  const QString header = this->table();
+  const auto stored = [&](const char* columns, const QString& table) {
+    return this->rows(&Session::gConnExport,
+                      (QStringLiteral("SELECT ") + QString::fromUtf8(columns) + QStringLiteral(" FROM ") + table).toUtf8().constData());
+  };
+  auto* w = this->newQuote({{{}, QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("螺絲"), {}, QStringLiteral("10"),
+                             QStringLiteral("個"), QStringLiteral("2.50")}});
+  for (int col : {kQuantity, kPrice, kAmount})
+    for (const QString& refused : refusedNumberTexts()) {
+      SCOPED_TRACE(QString(QString::number(col) + QStringLiteral(" ") + refused.left(12)).toStdString());
+      const QString before = w->fa->TextMatrix(1, col);
+      w->fa->setTextMatrix(1, col, refused);
+      w->fa->select(1, kName);
+      this->prompter->clear();
+      w->RunToolbarKey(keys::Save);
+      ASSERT_EQ(this->prompter->shown.size(), 1u);
+      EXPECT_EQ(this->prompter->last().text, "字元輸入錯誤，請輸入數字!");
+      EXPECT_EQ(this->prompter->last().title, "字元錯誤");
+      EXPECT_NE(w->mode(), records::RecordMode::Browse);
+      EXPECT_EQ(w->fa->Row(), 1);
+      EXPECT_EQ(w->fa->Col(), col);
+      EXPECT_EQ(w->fa->TextMatrix(1, col), refused);
+      EXPECT_EQ(stored("COUNT(*)", header), "0");
+      w->fa->setTextMatrix(1, col, before);
+    }
+  w->fa->setTextMatrix(1, kQuantity, QStringLiteral("1,200"));
+  w->fa->setTextMatrix(1, kPrice, QStringLiteral(" 1 2"));
+  w->fa->setTextMatrix(1, kAmount, QStringLiteral("14 400"));
+  this->prompter->clear();
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(w->mode(), records::RecordMode::Browse) << this->prompter->last().text.toStdString();
+  EXPECT_EQ(stored("數量, 單價, 小計", header + QStringLiteral("明細")), "1200 12 14400");
+}
+
+// The row height of every settings dialog, and the quotation's indents, are number boxes: their save and their
+// arrows read each as every number box reads it, a text that is no finite number answered with nothing saved and
+// the box as typed.
+TYPED_TEST(ExportSaveTest, TheSettingsNumberBoxesHoldOneFiniteNumberOrNothingIsSaved) {
+  const QString prefix = this->settingPrefix();
+  const auto stored = [&](const char* key) {
+    return platform::GetSetting(QStringLiteral("Trade"), prefix + QString::fromUtf8(key), QStringLiteral("-"));
+  };
+  auto* w = this->open();
+  bool shown = false;
+  ganu::test::onModal<ExportSettingsDialog>([&](ExportSettingsDialog* d) {
+    shown = true;
+    const auto closed = qScopeGuard([d] { d->reject(); });  // also when a check stops the test
+    std::vector<std::pair<QLineEdit*, std::array<QToolButton*, 2>>> boxes{{d->Text1, d->UpDown1}};
+    auto* quote = qobject_cast<frmDExQu_SET*>(d);
+    if (quote) {
+      for (size_t i = 0; i < 6; ++i) boxes.emplace_back(quote->Text6[i], quote->UpDown6[i]);
+    }
+    d->Option1[0]->setChecked(true);
+    d->Txt->setText(QStringLiteral("Z"));
+    for (const auto& [box, arrows] : boxes) {
+      const QString before = box->text();
+      for (const QString& refused : refusedNumberTexts()) {
+        SCOPED_TRACE(QString(box->objectName() + QStringLiteral(" ") + refused.left(12)).toStdString());
+        box->setText(refused);
+        this->prompter->clear();
+        d->CmdKs->click();
+        ASSERT_EQ(this->prompter->shown.size(), 1u);
+        EXPECT_EQ(this->prompter->last().text, "字元輸入錯誤，請輸入數字!");
+        EXPECT_EQ(this->prompter->last().title, "字元錯誤");
+        EXPECT_EQ(stored("LHW") + stored("ANum") + stored("A"), "---");
+        EXPECT_EQ(this->rows(&Session::gConnExport, "SELECT COUNT(*) FROM 設定 WHERE 值 = 'Z'"), "0");
+        for (QToolButton* arrow : arrows) {
+          this->prompter->clear();
+          arrow->click();
+          EXPECT_EQ(this->prompter->shown.size(), 1u);
+          EXPECT_EQ(box->text(), refused);
+        }
+      }
+      box->setText(before);
+    }
+    // The forms every number box reads: stored, and stepped, as read.
+    d->Text1->setText(QStringLiteral("1,200"));
+    if (quote) quote->Text6[0]->setText(QStringLiteral(" 1 2"));
+    this->prompter->clear();
+    d->CmdKs->click();
+    EXPECT_TRUE(this->prompter->shown.empty());
+    EXPECT_EQ(stored("LHW"), "1200");
+    EXPECT_EQ(stored("ANum"), "0");
+    if (quote) {
+      EXPECT_EQ(stored("A"), "12");
+    }
+    d->Text1->setText(QStringLiteral("1,200"));
+    d->UpDown1[0]->click();
+    EXPECT_EQ(d->Text1->text(), "1201");
+    if (quote) {
+      quote->Text6[0]->setText(QStringLiteral(" 1 2"));
+      quote->UpDown6[0][1]->click();
+      EXPECT_EQ(quote->Text6[0]->text(), "11");
+    }
+  });
+  w->RunToolbarKey(keys::Settings);
+  EXPECT_TRUE(shown);
 }
 
 }  // namespace
