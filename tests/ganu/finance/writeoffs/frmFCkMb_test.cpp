@@ -379,6 +379,15 @@ TEST_F(WriteOffWindowTest, ATypedChequeNumberIsBookedInHalfWidth) {
     EXPECT_THROW(inSaveRun(&Session::gConnStmt, {}, [&](SaveRun& run) { cheques::CheckIssuedChequeNumber(run, typed); }),
                  RecordHeld);
   }
+  // The registers' receipt posting books the statement's cheque through the same writer.
+  statement(StatementKind::Receivable, QStringLiteral("1130101-C01"), 0, 700, 700);
+  session.gConnStmt->execute(QStringLiteral("UPDATE 應收對帳單 SET 支票號碼 = 'ＱＱ９ ' WHERE 編號 = '1130101-C01'"));
+  statements::StatementMoney money = statements::PlanStatementMoney(
+      StatementKind::Receivable, QStringLiteral("1130101-C01"), QStringLiteral("大同公司"), 0, 700);
+  inSaveRun(&Session::gConnStmt, {&Session::gConnMaster},
+            [&](SaveRun& run) { EXPECT_TRUE(statements::BookStatementMoney(run, money)); });
+  EXPECT_EQ(session.gConnStmt->scalar(QStringLiteral("SELECT 票據號碼 FROM 票據登錄 WHERE 單據 = '應收款票存1130101-C01'")).toString(),
+            QStringLiteral("QQ9"));
   delete w;
 }
 
