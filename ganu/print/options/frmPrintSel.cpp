@@ -808,13 +808,22 @@ bool frmPrintSel::numbersTyped() {
                                                       : findChild<QLineEdit*>(option.control));
   for (QWidget* box : boxes) {
     if (!box) continue;
-    const auto* combo = qobject_cast<QComboBox*>(box);
-    const QString typed = combo ? combo->currentText() : static_cast<QLineEdit*>(box)->text();
+    auto* combo = qobject_cast<QComboBox*>(box);
+    auto* line = static_cast<QLineEdit*>(box);
+    const QString typed = combo ? combo->currentText() : line->text();
     // The options are stored and read as 32-bit whole numbers.
-    if (platform::acceptTypedNumberWithin(typed, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()))
-      continue;
-    box->setFocus();
-    return false;
+    const std::optional<double> value =
+        platform::acceptTypedNumberWithin(typed, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+    if (!value) {
+      box->setFocus();
+      return false;
+    }
+    // The box shows the number read, which is what the save stores: "1 200" is 1200, never the 1 before a blank.
+    const QString read = text::numberText(*value);
+    if (combo)
+      combo->setCurrentText(read);
+    else
+      line->setText(read);
   }
   return true;
 }

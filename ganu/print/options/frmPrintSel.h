@@ -126,8 +126,8 @@ class frmPrintSel : public QDialog {
   void pickDate(int box);
   void tickAll(bool ticked);
   void confirm();
-  // Every number box holds one whole-number-sized figure, read as every number box reads it; the first that does
-  // not is answered and takes the focus.
+  // Every number box holds one whole-number-sized figure, read as every number box reads it, and then shows that
+  // figure as the save stores it; the first that does not is answered and takes the focus.
   bool numbersTyped();
   void cancel();
   QString keyOf(const OptionKey& option) const;

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <cmath>
 #include <optional>
 
 #include "ganu/core/Dates.h"
@@ -37,19 +36,6 @@ const QString kDefaultWidths =
     QStringLiteral("700,1200,1800,1000,550,800,800,800,550,800,550,550,900,900,1000,1000,1000,800,800,1200,1600");
 const QColor kTotalsColour(255, 70, 163);
 const QColor kTypedColour(0, 0, 192);
-
-// The value of a typed report cell, read as every typed number is: blanks anywhere skipped, an empty cell 0;
-// nothing for a text that is not one finite number.
-std::optional<double> typedValue(const QString& typed) {
-  const std::optional<double> value = text::readTypedNumber(typed);
-  if (!value || !std::isfinite(*value)) return std::nullopt;
-  return value;
-}
-
-bool refuseTypedNumber() {
-  platform::inform(QStringLiteral("字元輸入錯誤，請輸入數字!"), QStringLiteral("字元錯誤"));
-  return false;
-}
 
 bool confirmCount(const QString& question, int count, const QString& title) {
   return platform::prompter().message(question + QString::number(count) + QStringLiteral("項)？"), title,
@@ -277,7 +263,7 @@ void frmDEwkSc::writeTotals() {
 void frmDEwkSc::writeColumnSum(int col) {
   grid::FlexGrid* g = fa;
   double sum = 0;
-  for (int r = 1; r <= lastLineRow(); ++r) sum += typedValue(g->TextMatrix(r, col)).value_or(0);
+  for (int r = 1; r <= lastLineRow(); ++r) sum += text::readTypedNumber(g->TextMatrix(r, col)).value_or(0);
   g->setTextMatrix(g->Rows() - 1, col, text::numberText(sum));
 }
 
@@ -381,15 +367,17 @@ void frmDEwkSc::computeDueDates() {
 void frmDEwkSc::storeDueDateCells() {
   if (!scheduleAllows(QStringLiteral("mButton2"))) return;
   fa->commitEditor();
+  // A cell that names no day stops the store before anything is written.
   std::vector<DueDateEntry> entries;
-  for (int r = 1; r <= lastLineRow(); ++r)
-    if (!CheckTypedDate(fa->TextMatrix(r, kDue))) {
+  for (int r = 1; r <= lastLineRow(); ++r) {
+    const QString due = fa->TextMatrix(r, kDue);
+    if (!CheckTypedDate(due)) {
       fa->select(r, kDue);
       return;
     }
-  for (int r = 1; r <= lastLineRow(); ++r)
-    if (fa->TextMatrix(r, kDue) != session().gDateBlank)
-      entries.push_back({{fa->TextMatrix(r, kNumber), fa->ValueMatrix(r, kLineNo)}, DateStrToLong(fa->TextMatrix(r, kDue))});
+    if (due != session().gDateBlank)
+      entries.push_back({{fa->TextMatrix(r, kNumber), fa->ValueMatrix(r, kLineNo)}, DateStrToLong(due)});
+  }
   const QString title = QStringLiteral("回存預定交期");
   if (!confirmCount(QStringLiteral("確定回存預定交期 (共"), int(entries.size()), title)) return;
   if (!runShowingErrors([&] {
@@ -410,10 +398,9 @@ void frmDEwkSc::reportCompletion() {
   for (int r = 1; r <= lastLineRow(); ++r) {
     double typed[2] = {};
     for (int c : {kReportQuantity, kReportAmount}) {
-      const std::optional<double> value = typedValue(fa->TextMatrix(r, c));
+      const std::optional<double> value = platform::acceptTypedNumber(fa->TextMatrix(r, c));
       if (!value) {
         fa->select(r, c);
-        refuseTypedNumber();
         return;
       }
       typed[c - kReportQuantity] = *value;

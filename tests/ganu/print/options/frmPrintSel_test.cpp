@@ -227,6 +227,21 @@ TEST_F(PrintSelTest, ANumberOptionBeyondAWholeNumberIsRefusedAndNothingIsStored)
   EXPECT_EQ(stored(u("TopMargin")), u("1200"));
 }
 
+// A figure typed with blanks within it passes the check as the number it reads as, and that number is what is
+// stored and printed with: "1 200" is 1200 in the box, the file and the session.
+TEST_F(PrintSelTest, ANumberTypedWithBlanksIsStoredAsTheNumberTheCheckRead) {
+  open(u("交易單"), u("出貨單"));
+  dlg.Txt[frmPrintSel::kTopMargin]->setText(u("1 200"));
+  dlg.Combo3->setCurrentText(u(" 1 4 "));
+  prompter->clear();
+  ok();
+  ASSERT_EQ(dlg.PrtYn, 1);
+  EXPECT_EQ(stored(u("TopMargin")), u("1200"));
+  EXPECT_EQ(stored(u("FontSize")), u("14"));
+  EXPECT_EQ(session.gTopMargin, 1200);
+  EXPECT_EQ(dlg.Txt[frmPrintSel::kTopMargin]->text(), u("1200"));
+}
+
 TEST_F(PrintSelTest, TheKindsPresetsAndWrittenOnlyKeys) {
   setToday(QDate(2024, 5, 26));
   session.gCompanyCloseDay = 25;
