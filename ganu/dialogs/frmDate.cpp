@@ -23,9 +23,9 @@ namespace ganu::dialogs {
 
 namespace {
 
-const QDate kFirstGregorianDate(1000, 1, 1);  // date numbers have four-digit years
-const QDate kFirstRocDate(1912, 1, 1);        // ROC year 1: the masks have no room for a sign
-const QDate kLastDate(9999, 12, 31);
+// The days a date holds in either calendar (ROC years 1 to 999): the masks have no room for a sign.
+const QDate kFirstDate(text::kFirstDateYear, 1, 1);
+const QDate kLastDate(text::kLastDateYear, 12, 31);
 
 // The date a year text and the month and day texts of the lists name, or the null date.
 QDate dateFromLists(const QString& year, const QString& month, const QString& day) {
@@ -144,7 +144,7 @@ void frmDate::resizeEvent(QResizeEvent* event) {
 void frmDate::load() {
   const bool roc = rocMode();
   MaskEdBox1->setInputMask(DateInputMask(session().gDateMask));
-  MonthView1->setDateRange(roc ? kFirstRocDate : kFirstGregorianDate, kLastDate);
+  MonthView1->setDateRange(kFirstDate, kLastDate);
 
   const QDate today = platform::clock().today();
   if (!roc) {

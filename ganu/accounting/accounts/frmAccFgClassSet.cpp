@@ -321,6 +321,15 @@ std::vector<AccountGroup> frmAccFgClassSet::typedGroups() const {
 }
 
 std::vector<Account> frmAccFgClassSet::typedAccounts() const {
+  // The grid shows a balance rounded to the accounting format: a cell still showing the stored balance of its
+  // account holds that balance, so that what nobody changed is neither a change nor stored rounded.
+  const QString pattern = amountPattern();
+  const auto balance = [&](int r, int col, const QString& code, double Account::*stored) {
+    const QString shown = fa1->TextMatrix(r, col);
+    for (const Account& read : group_.read)
+      if (read.code == code && shown == grid::formatNumber(read.*stored, pattern)) return read.*stored;
+    return ::text::readNumber(shown);
+  };
   std::vector<Account> accounts;
   for (int r = 1; r <= typedRows(fa1); ++r) {
     Account a;
@@ -330,8 +339,8 @@ std::vector<Account> frmAccFgClassSet::typedAccounts() const {
     a.usualSummary = fa1->TextMatrix(r, kSummary);
     a.side = fa1->TextMatrix(r, kSide);
     a.superior = fa1->TextMatrix(r, kSuperior);
-    a.opening = ::text::readNumber(fa1->TextMatrix(r, kOpening));
-    a.current = ::text::readNumber(fa1->TextMatrix(r, kCurrent));
+    a.opening = balance(r, kOpening, a.code, &Account::opening);
+    a.current = balance(r, kCurrent, a.code, &Account::current);
     a.cashEquivalent = fa1->CellChecked(r, kCash);
     a.note = fa1->TextMatrix(r, kNote);
     accounts.push_back(std::move(a));

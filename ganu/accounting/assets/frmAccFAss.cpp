@@ -258,8 +258,9 @@ void frmAccFAss::buildForm() {
   });
   fa->onBeforeEdit = [this](int, int col) { return mode() != records::RecordMode::Browse && col != kItem; };
   // An amount is read as every number cell reads it; one cleared stays empty, as a line without its amount is none.
-  fa->onValidateEdit = [](int, int col, QString& text) {
-    if (col != kAmount && col != kAccumulated) return true;
+  // Every other cell keeps the line map's check (the depreciation date's).
+  fa->onValidateEdit = [map = &lines](int, int col, QString& text) {
+    if (col != kAmount && col != kAccumulated) return map->acceptTyped(col, text);
     if (text.trimmed().isEmpty()) {
       text.clear();
       return true;

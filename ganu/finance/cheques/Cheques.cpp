@@ -17,6 +17,7 @@
 #include "platform/db/Error.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/HalfWidth.h"
 
 namespace ganu::finance::cheques {
 
@@ -113,7 +114,7 @@ NamedValues chequeValues(const Cheque& c) {
           {QStringLiteral("存提帳號"), c.depositAccount},
           {QStringLiteral("金額"), c.amount},
           {QStringLiteral("餘額"), c.balance},
-          {QStringLiteral("票據號碼"), c.chequeNo.trimmed()},
+          {QStringLiteral("票據號碼"), text::typedCode(c.chequeNo)},
           {QStringLiteral("票據帳號"), c.chequeAccount},
           {QStringLiteral("付款行庫"), c.payingBank},
           {QStringLiteral("作廢"), c.voided ? 1 : 0},
@@ -148,7 +149,7 @@ QString HomeCurrency() {
 }
 
 void CheckIssuedChequeNumber(SaveRun& run, const Cheque& cheque) {
-  const QString chequeNo = cheque.chequeNo.trimmed();
+  const QString chequeNo = text::typedCode(cheque.chequeNo);
   if (cheque.received() || chequeNo.isEmpty()) return;
   const QVariant other = run.scalar(
       QStringLiteral("SELECT 編號 FROM %1 WHERE trim(票據號碼) = ? COLLATE NOCASE AND 收付 = ? AND 編號 <> ? LIMIT 1")
@@ -159,7 +160,7 @@ void CheckIssuedChequeNumber(SaveRun& run, const Cheque& cheque) {
 }
 
 std::optional<QString> SameReceivedCheque(const Cheque& cheque) {
-  const QString chequeNo = cheque.chequeNo.trimmed();
+  const QString chequeNo = text::typedCode(cheque.chequeNo);
   if (!cheque.received() || chequeNo.isEmpty()) return std::nullopt;
   const QVariant other = openConnection(&Session::gConnStmt)
                              .scalar(QStringLiteral("SELECT 編號 FROM 票據登錄 WHERE 收付 = ? AND "

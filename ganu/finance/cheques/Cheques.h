@@ -35,7 +35,7 @@ struct Cheque {
   QString depositAccount;  // 存提帳號
   double amount = 0;       // 金額
   double balance = 0;      // 餘額: informational
-  QString chequeNo;        // 票據號碼: stored and compared without blanks around it
+  QString chequeNo;        // 票據號碼: stored and compared in half-width, without blanks around it
   QString chequeAccount;   // 票據帳號: the account the cheque is drawn on
   QString payingBank;      // 付款行庫
   bool voided = false;     // 作廢

@@ -35,6 +35,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Literal.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/NumberBox.h"
 
 namespace ganu::finance::statements {
 
@@ -206,6 +207,11 @@ void frmFCkRac::buildForm() {
                         {NzStr(stored.value(index, u("來源單號"))), int(NzNum(stored.value(index, u("來源項次"))))});
   };
 
+  // A figure is read as every number cell reads it; every other cell keeps the line map's check (the date's).
+  fa->onValidateEdit = [map = &lines](int, int col, QString& text) {
+    const bool figure = col == ColQuantity || col == ColPrice || col == ColSubtotal || col == ColTax;
+    return figure ? platform::acceptTypedNumberCell(text) : map->acceptTyped(col, text);
+  };
   fa->onAfterEdit = [this](int row, int col) { afterEdit(row, col); };
   fa->onKeyDownEdit = [this](int row, int col, QKeyEvent* key) {
     navKeyEnded_ = key->key() >= Qt::Key_Home && key->key() <= Qt::Key_PageDown;

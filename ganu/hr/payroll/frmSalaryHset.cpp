@@ -9,6 +9,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Literal.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/NumberBox.h"
 
 namespace ganu::payroll {
 
@@ -56,6 +57,8 @@ frmSalaryHset::frmSalaryHset(QWidget* parent) : TableGridWindow(parent) {
     fa->setTextMatrix(r, ColDays, text::numberText(bands[i].days));
   }
   fa->setEditable(grid::EditMode::KeyboardMouse);
+  // The years and days are read as every number cell reads them.
+  fa->onValidateEdit = [](int, int col, QString& typed) { return col < ColFrom || platform::acceptTypedNumberCell(typed); };
   fa->onAfterEdit = [this](int row, int col) { cellEdited(row, col); };
   enableRowDelete();
   connect(Cmd_Save, &QPushButton::clicked, this, &frmSalaryHset::save);

@@ -25,6 +25,7 @@
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/RocDates.h"
 #include "platform/widgets/NumberBox.h"
 
 namespace ganu::production::schedule {
@@ -341,7 +342,7 @@ void frmDEwkSc::computeDueDates() {
     offsets = dueDayOffsets(machines_, lines);
   }
   const QDate today = platform::clock().today();
-  const qint64 lastDay = today.daysTo(QDate(9999, 12, 31));  // the last date a date number holds
+  const qint64 lastDay = today.daysTo(QDate(text::kLastDateYear, 12, 31));  // the last date a date number holds
   std::vector<std::pair<int, QString>> dates;
   for (size_t i = 0; i < offsets.size(); ++i) {
     if (!offsets[i]) continue;

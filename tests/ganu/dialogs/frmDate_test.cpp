@@ -95,6 +95,9 @@ TEST_F(FrmDateTest, GregorianModeShowsFourDigitYearsAndHidesTheRocCaption) {
   EXPECT_EQ(yearList().first(), QStringLiteral("1994"));
   EXPECT_EQ(yearList().last(), QStringLiteral("2044"));
   EXPECT_EQ(dlg.Combo1->currentText(), QStringLiteral("2024"));
+  // The calendar offers the days a date holds in either calendar: ROC years 1 to 999.
+  EXPECT_EQ(dlg.MonthView1->minimumDate(), QDate(1912, 1, 1));
+  EXPECT_EQ(dlg.MonthView1->maximumDate(), QDate(2910, 12, 31));
 
   typeDate(QStringLiteral("1999/12/25"));
   dlg.Command1->click();

@@ -311,6 +311,24 @@ class StartupSequenceTest : public StartupJobsTest {
     steps.closeLogin = [this] { rec.events << QStringLiteral("close login"); };
   }
   bool purged() { return session.gConnLog->scalar(QStringLiteral("SELECT count(*) FROM ALRec")).toInt() == 0; }
+  // The settings window's save (勞保費率 7.5, QuDou 3) killed with its settings file written and Reg not yet
+  // committed; then the files opened again and the settings file read afresh, as the next start finds them.
+  bool settingsSaveKilledBeforeRegCommits() {
+    ResetConnections();  // a forked process must not inherit open files
+    const pid_t saver = ganu::test::startChild([&] {
+      openDatabases();
+      saveWorkParametersWithSettings({{QStringLiteral("勞保費率"), QStringLiteral("7.5")}},
+                                     {{QStringLiteral("Settings"), QStringLiteral("QuDou"), QStringLiteral("3")}},
+                                     [](WorkParameterSaveStep reached) {
+                                       if (reached == WorkParameterSaveStep::SettingsWritten) raise(SIGKILL);
+                                     });
+    });
+    int status = 0;
+    const bool killed = waitpid(saver, &status, 0) == saver && WIFSIGNALED(status);
+    openDatabases();
+    platform::currentSettings().sync();
+    return killed;
+  }
   StartupSteps steps;
 };
 
@@ -357,26 +375,34 @@ TEST_F(StartupSequenceTest, AFailedSnapshotLetsTheOtherJobsRun) {
 }
 
 TEST_F(StartupSequenceTest, ASettingsSaveCutShortByAKillIsFinishedBeforeTheParametersAreRead) {
-  // The settings window's save killed with its settings file written and Reg not yet committed.
-  ResetConnections();  // a forked process must not inherit open files
-  const pid_t saver = ganu::test::startChild([&] {
-    openDatabases();
-    saveWorkParametersWithSettings({{QStringLiteral("勞保費率"), QStringLiteral("7.5")}},
-                                   {{QStringLiteral("Settings"), QStringLiteral("QuDou"), QStringLiteral("3")}},
-                                   [](WorkParameterSaveStep reached) {
-                                     if (reached == WorkParameterSaveStep::SettingsWritten) raise(SIGKILL);
-                                   });
-  });
-  int status = 0;
-  ASSERT_EQ(waitpid(saver, &status, 0), saver);
-  ASSERT_TRUE(WIFSIGNALED(status));
-  openDatabases();
-  platform::currentSettings().sync();
+  ASSERT_TRUE(settingsSaveKilledBeforeRegCommits());
   ASSERT_NE(readWorkParameter(QStringLiteral("勞保費率")), QStringLiteral("7.5"));
   RunStartupSequence(steps);
   EXPECT_TRUE(prompter->shown.empty());
   EXPECT_EQ(readWorkParameter(QStringLiteral("勞保費率")), QStringLiteral("7.5"));
   EXPECT_EQ(session.gQtyFmt, QStringLiteral("0.000"));
+}
+
+// A cut-short save that cannot be finished (Reg refuses its rows) is told, and the start goes on: the parameters
+// are read and every later job runs; the journal stays for the next start, which finishes the save.
+TEST_F(StartupSequenceTest, ASettingsSaveThatCannotBeFinishedIsToldAndTheStartGoesOn) {
+  ASSERT_TRUE(settingsSaveKilledBeforeRegCommits());
+  session.gConnOther->executeScript(
+      QStringLiteral("CREATE TRIGGER 不收 BEFORE UPDATE ON Reg BEGIN SELECT RAISE(ABORT, '磁碟故障'); END;"));
+  RunStartupSequence(steps);
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_TRUE(prompter->last().text.contains(QStringLiteral("磁碟故障"))) << prompter->last().text.toStdString();
+  EXPECT_EQ(session.gQtyFmt, QStringLiteral("0.000"));
+  EXPECT_TRUE(rec.events.contains(QStringLiteral("cheques")));
+  EXPECT_TRUE(purged());
+  EXPECT_TRUE(QFile::exists(workParameterSaveJournal()));
+
+  session.gConnOther->executeScript(QStringLiteral("DROP TRIGGER 不收"));
+  prompter->clear();
+  RunStartupSequence(steps);
+  EXPECT_TRUE(prompter->shown.empty());
+  EXPECT_EQ(readWorkParameter(QStringLiteral("勞保費率")), QStringLiteral("7.5"));
+  EXPECT_FALSE(QFile::exists(workParameterSaveJournal()));
 }
 
 }  // namespace

@@ -417,6 +417,32 @@ TEST_F(ChartWindowsTest, ThePickerHandsOnOnlyStoredAccountsAndOffersTypedRowsToT
   again->close();
 }
 
+// The grid shows balances rounded to the accounting format: a balance stored with more decimals than it shows is
+// no change when nobody touched it, so the picker asks nothing, and a save of the group keeps it as stored.
+TEST_F(ChartWindowsTest, ABalanceShownRoundedIsNeitherAChangeNorStoredRounded) {
+  session.gConnAcct->execute(QStringLiteral("UPDATE 科目清單 SET 期初結餘 = 1000.5, 目前結餘 = 20.25 WHERE 科目編號 = '1102'"));
+  auto* w = open<frmAccFgClassSet>(1);
+  ASSERT_EQ(w->fa1->TextMatrix(2, frmAccFgClassSet::kOpening), "1,001");
+  w->fa1->select(2, frmAccFgClassSet::kCode);
+  w->select();
+  EXPECT_TRUE(prompter->shown.empty()) << prompter->last().text.toStdString();
+  EXPECT_EQ(w->picked().code, "1102");
+
+  auto* editor = open<frmAccFgClassSet>();
+  editor->fa1->select(1, frmAccFgClassSet::kName);
+  typeCell(editor->fa1, QStringLiteral("庫存現金"));
+  EXPECT_TRUE(editor->save());
+  EXPECT_EQ(session.gConnAcct->scalar(QStringLiteral("SELECT 期初結餘 || ' ' || 目前結餘 FROM 科目清單 WHERE 科目編號 = '1102'"))
+                .toString(),
+            QStringLiteral("1000.5 20.25"));
+  // A balance typed over is stored as typed.
+  editor->fa1->select(2, frmAccFgClassSet::kOpening);
+  typeCell(editor->fa1, QStringLiteral("1,001"));
+  EXPECT_TRUE(editor->save());
+  EXPECT_EQ(session.gConnAcct->scalar(QStringLiteral("SELECT 期初結餘 FROM 科目清單 WHERE 科目編號 = '1102'")).toDouble(), 1001);
+  editor->close();
+}
+
 // An account with a name and an opening balance but no code is refused by the save, named, and not stored.
 TEST_F(ChartWindowsTest, AnAccountWithoutACodeIsRefusedAtSaveNamingItsRow) {
   auto* w = open<frmAccFgClassSet>();

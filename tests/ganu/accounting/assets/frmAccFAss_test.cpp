@@ -1,5 +1,6 @@
 #include "ganu/accounting/assets/frmAccFAss.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "ganu/accounting/assets/Depreciation.h"
+#include "ganu/core/Dates.h"
 #include "ganu/core/Session.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/records/FieldMap.h"
@@ -213,6 +215,26 @@ TEST_F(RegisterTest, ALinesAmountsAreReadAsEveryNumberCellReadsThem) {
   ganu::test::typeCell(w->fa, QStringLiteral(" "));
   EXPECT_TRUE(prompter->shown.empty());
   EXPECT_TRUE(w->fa->TextMatrix(1, frmAccFAss::kAmount).isEmpty());
+  w->RunToolbarKey(keys::Cancel);
+  delete w;
+}
+
+// The amounts' own check leaves the line's depreciation date checked as every date cell is: a text that names no
+// date is answered where it is typed and the cell keeps what it held; a date is shown as dates are.
+TEST_F(RegisterTest, ALinesDateIsCheckedWhereItIsTyped) {
+  frmAccFAss* w = open();
+  w->RunToolbarKey(keys::New);
+  w->fa->select(1, frmAccFAss::kDate);
+  ganu::test::typeCell(w->fa, QStringLiteral("2024/13/45"));
+  if (w->fa->isEditing()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().text, "日期格式錯誤，請重新輸入!");
+  EXPECT_TRUE(w->fa->TextMatrix(1, frmAccFAss::kDate).isEmpty());
+  prompter->clear();
+  w->fa->select(1, frmAccFAss::kDate);
+  ganu::test::typeCell(w->fa, QStringLiteral("2024/2/5"));
+  EXPECT_TRUE(prompter->shown.empty());
+  EXPECT_EQ(w->fa->TextMatrix(1, frmAccFAss::kDate), LongToDateStr(20240205));
   w->RunToolbarKey(keys::Cancel);
   delete w;
 }

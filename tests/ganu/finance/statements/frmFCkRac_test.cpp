@@ -35,6 +35,7 @@
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/RecordFixture.h"
 #include "tests/support/RowTexts.h"
+#include "tests/support/TypedNumberCells.h"
 #include "tests/support/layout/LayoutCheck.h"
 
 namespace ganu::finance::statements::test {
@@ -642,6 +643,37 @@ TEST_F(StatementRegisterTest, TheLineGridShowsDatesAndNumbersInTheirForms) {
                                             .toUtf8()
                                             .constData()),
               "1 20240110 1234 2468|2 0 1 5");
+    delete w;
+  }
+}
+
+// A line's quantity, price, amount and tax are read as every number cell reads them: a text that is no finite
+// number ("1e400") is answered where it is typed and the cell keeps what it held, so that the totals never reach
+// a figure beyond any number; the line's date keeps its own check.
+TEST_F(StatementRegisterTest, ALinesFiguresAreReadAsEveryNumberCellReadsThem) {
+  for (StatementKind kind : {StatementKind::Receivable, StatementKind::Payable}) {
+    const bool rec = kind == StatementKind::Receivable;
+    SCOPED_TRACE(rec ? "receivable" : "payable");
+    statement(kind, rec ? "1130101-C1" : "1130101-F1", 0, 1000, rec ? "銷D1" : "進G1");
+    frmFCkRac* w = open(kind);
+    w->RunToolbarKey(keys::Edit);
+    ASSERT_EQ(w->mode(), RecordMode::Editing);
+    for (int col : {frmFCkRac::ColQuantity, frmFCkRac::ColPrice, frmFCkRac::ColSubtotal, frmFCkRac::ColTax}) {
+      SCOPED_TRACE(col);
+      ganu::test::typeNumberForms(w->fa, 1, col, *prompter);
+    }
+    w->fa->select(1, frmFCkRac::ColDate);
+    ganu::test::typeCell(w->fa, QStringLiteral("2024/13/45"));
+    if (w->fa->isEditing()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(prompter->last().text, "日期格式錯誤，請重新輸入!");
+    prompter->clear();
+    w->RunToolbarKey(keys::Save);
+    ASSERT_EQ(w->mode(), RecordMode::Browse) << (prompter->shown.empty() ? "" : prompter->last().text.toStdString());
+    EXPECT_EQ(rows(&Session::gConnStmt, QStringLiteral("SELECT 數量, 單價, 小計, 稅金 FROM %1")
+                                            .arg(tablesOf(kind).lines)
+                                            .toUtf8()
+                                            .constData()),
+              "12 12 12 12");
     delete w;
   }
 }

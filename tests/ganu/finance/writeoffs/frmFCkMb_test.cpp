@@ -11,7 +11,9 @@
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/EditLocks.h"
+#include "ganu/core/RecordHeld.h"
 #include "ganu/core/SaveRun.h"
+#include "ganu/finance/cheques/Cheques.h"
 #include "ganu/finance/statements/StatementRegister.h"
 #include "platform/grid/FlexGrid.h"
 #include "tests/support/KeyInput.h"
@@ -353,6 +355,39 @@ TEST_F(WriteOffWindowTest, ATypedChequeIsBookedWithItsDetailsAndAnUnbookedOneSay
                 ->scalar(QStringLiteral("SELECT 票據號碼 FROM 票據登錄 WHERE 單據 = '應收款票存1130101-C02'"))
                 .toString(),
             QStringLiteral("AA0000010"));
+  delete w;
+}
+
+// A cheque number typed in full-width or with blanks around it is booked in half-width, as the cheque register
+// stores it: the register's check of issued cheques then finds the number the write-off issued.
+TEST_F(WriteOffWindowTest, ATypedChequeNumberIsBookedInHalfWidth) {
+  statement(StatementKind::Payable, QStringLiteral("1130101-S01"), 0, 5000, 5000);
+  frmFCkMb* w = open();
+  w->SSTab1->setCurrentIndex(1);
+  type(w->fa2, 1, frmFCkMb::ColCheque, QStringLiteral("5000"));
+  type(w->fa2, 1, frmFCkMb::ColChequeNo, QStringLiteral("ＫＢ２００ "));
+  tick(w->fa2, 1);
+  prompter->clear();
+  w->runWriteOff();
+  EXPECT_EQ(session.gConnStmt->scalar(QStringLiteral("SELECT 票據號碼 FROM 票據登錄")).toString(), QStringLiteral("KB200"));
+  for (const char* again : {"KB200", "ｋｂ２００"}) {
+    SCOPED_TRACE(again);
+    cheques::Cheque typed;
+    typed.direction = cheques::kIssued;
+    typed.number = QStringLiteral("1130102001");
+    typed.chequeNo = QString::fromUtf8(again);
+    EXPECT_THROW(inSaveRun(&Session::gConnStmt, {}, [&](SaveRun& run) { cheques::CheckIssuedChequeNumber(run, typed); }),
+                 RecordHeld);
+  }
+  // The registers' receipt posting books the statement's cheque through the same writer.
+  statement(StatementKind::Receivable, QStringLiteral("1130101-C01"), 0, 700, 700);
+  session.gConnStmt->execute(QStringLiteral("UPDATE 應收對帳單 SET 支票號碼 = 'ＱＱ９ ' WHERE 編號 = '1130101-C01'"));
+  statements::StatementMoney money = statements::PlanStatementMoney(
+      StatementKind::Receivable, QStringLiteral("1130101-C01"), QStringLiteral("大同公司"), 0, 700);
+  inSaveRun(&Session::gConnStmt, {&Session::gConnMaster},
+            [&](SaveRun& run) { EXPECT_TRUE(statements::BookStatementMoney(run, money)); });
+  EXPECT_EQ(session.gConnStmt->scalar(QStringLiteral("SELECT 票據號碼 FROM 票據登錄 WHERE 單據 = '應收款票存1130101-C01'")).toString(),
+            QStringLiteral("QQ9"));
   delete w;
 }
 

@@ -147,6 +147,18 @@ TEST_F(SetupWindowTest, SalaryItemsAreKeyedInAndACodeOfAnotherSideStopsTheSave) 
   EXPECT_EQ(table("SELECT 代碼, 薪資科目, 計稅 FROM 薪資科目 ORDER BY 代碼"), QStringLiteral("A01 Base 0|B01  0"));
 }
 
+// A band's years and days are read as every number cell reads them: a text that is no finite number is answered
+// where it is typed, never stored.
+TEST_F(SetupWindowTest, ALeaveBandsFiguresAreReadAsEveryNumberCellReadsThem) {
+  auto* w = open<frmSalaryHset>();
+  for (int col : {1, 2, 3}) {
+    SCOPED_TRACE(col);
+    ganu::test::typeNumberForms(w->fa, 1, col, *prompter);
+  }
+  EXPECT_TRUE(w->save());
+  EXPECT_EQ(table("SELECT 始年, 至年, 天數 FROM 特休假"), QStringLiteral("12 12 12"));
+}
+
 TEST_F(SetupWindowTest, LeaveBandsAreSavedInGridOrderAndAFailureKeepsTheTable) {
   auto* w = open<frmSalaryHset>();
   w->fa->select(1, 1);

@@ -306,6 +306,16 @@ TEST_F(AutomaticDueDatesTest, WhenNothingCanBeDatedTheUserIsToldWhy) {
   w->Command3->click();
   EXPECT_EQ(prompter->last().text, "未交量過大，預定交期超出日期範圍，無法排定預定交期！");
   EXPECT_EQ(dues(w), "113/02/01|113/02/01|113/02/01|113/02/01");
+  // A million days ahead is past the last year a date holds (ROC 999), though within four digits.
+  session.gConnProd->execute(QStringLiteral("UPDATE 加工項目 SET 數量 = 1"));
+  w = open();
+  for (int r = 1; r <= 2; ++r) w->fa->setTextMatrix(r, kMachine, QStringLiteral("沖床"));
+  w->fa->setTextMatrix(1, kOpen, QStringLiteral("1000000"));
+  prompter->clear();
+  w->Command3->click();
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().text, "未交量過大，預定交期超出日期範圍，無法排定預定交期！");
+  EXPECT_EQ(dues(w), "113/02/01|113/02/01|113/02/01|113/02/01");
 }
 
 TEST_F(ScheduleTest, WithoutFixedProcessesNoDateIsComputed) {
