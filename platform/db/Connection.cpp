@@ -112,10 +112,10 @@ void BusyWait::installOn(sqlite3* db, BusyWait* wait) { sqlite3_busy_handler(db,
 
 int BusyWait::tryAgain(void* self, int count) {
   auto* wait = static_cast<BusyWait*>(self);
-  const qint64 now =
-      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
-  if (count == 0) wait->startedMs = now;  // a new wait for a lock
-  if (now - wait->startedMs >= wait->limitMs) return 0;
+  // Measured unrounded: a wait gives up only once its whole limit has passed.
+  const auto now = std::chrono::steady_clock::now();
+  if (count == 0) wait->started = now;  // a new wait for a lock
+  if (now - wait->started >= std::chrono::milliseconds(wait->limitMs)) return 0;
   QThread::usleep(static_cast<unsigned long>(pauseUs(count)));
   return 1;
 }

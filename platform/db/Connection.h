@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -27,7 +28,7 @@ struct BusyWait {
   static constexpr int kLongestPauseUs = 4000;
   static constexpr int kLooksPerStep = 16;  // looks at each pause before the next is longer
   int limitMs = 5000;
-  qint64 startedMs = 0;
+  std::chrono::steady_clock::time_point started{};
   // Installs the wait on a handle; `wait` must outlive the handle or be installed again on it.
   static void installOn(sqlite3* db, BusyWait* wait);
   // SQLite's busy handler: 1 to try again, 0 to give up with SQLITE_BUSY.
