@@ -10,6 +10,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRawFont>
 #include <QSet>
 #include <QTextLayout>
 #include <cmath>
@@ -123,7 +124,16 @@ class PagePainter {
   };
   // The text shaped, or none the first time it prints.
   const ShapedText* shapedText(Face& face, const QPaintDevice* device, const Item& it, const QString& drawn);
-  static void drawShaped(QPainter& painter, const ShapedText& text, const Item& it);
+  // Glyphs of shaped texts drawn one after another in one font and colour, drawn as one run before anything else
+  // is: a PDF pays for each run drawn as much again as for its glyphs (a saved state, a colour, a font and a text
+  // object around them), which the texts of a row then pay once.
+  struct GlyphBatch {
+    QRawFont font;
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+  };
+  void drawShaped(QPainter& painter, const ShapedText& text, const Item& it);
+  void drawBatch(QPainter& painter);
   // Whether a text is drawn from its shaped glyphs: one without blanks at its ends (which the painter's alignment
   // treats apart) or decorations, of one line, or of several lines from the left.
   static bool drawnFromGlyphs(const Item& it, const QString& drawn, int lines) {
@@ -136,6 +146,7 @@ class PagePainter {
   std::map<std::tuple<const Face*, int, Align>, Shapes> shapes_;
   const Face* lastFace_ = nullptr;  // the font and the text pen the painter holds, on the page being painted
   std::optional<QRgb> textPen_;
+  GlyphBatch batch_;  // in the text pen
 };
 
 // Lays the pages out one at a time and draws each on the printer or PDF as it comes; notes the characters outside
@@ -212,13 +223,35 @@ const PagePainter::ShapedText* PagePainter::shapedText(Face& face, const QPaintD
 }
 
 // Draws a shaped text where the painter's own text drawing places it in the box: at its top, to the side of its
-// alignment.
+// alignment. Its glyphs join the batch; a run with decorations or of another direction is drawn at once.
 void PagePainter::drawShaped(QPainter& painter, const ShapedText& text, const Item& it) {
   const QRectF box(it.rect);
   double x = box.x();
   if (it.align == Align::Right) x += box.width() - text.advance;
   if (it.align == Align::Center) x += (box.width() - text.advance) / 2;
-  for (const QGlyphRun& run : text.runs) painter.drawGlyphRun(QPointF(x, box.y()), run);
+  const QPointF origin(x, box.y());
+  for (const QGlyphRun& run : text.runs) {
+    const QRawFont font = run.rawFont();
+    if (!batch_.indexes.isEmpty() && (run.flags() || batch_.font != font)) drawBatch(painter);
+    if (run.flags()) {
+      painter.drawGlyphRun(origin, run);
+      continue;
+    }
+    batch_.font = font;
+    batch_.indexes.append(run.glyphIndexes());
+    for (const QPointF& at : run.positions()) batch_.positions.append(origin + at);
+  }
+}
+
+void PagePainter::drawBatch(QPainter& painter) {
+  if (batch_.indexes.isEmpty()) return;
+  QGlyphRun run;
+  run.setRawFont(batch_.font);
+  run.setGlyphIndexes(batch_.indexes);
+  run.setPositions(batch_.positions);
+  painter.drawGlyphRun(QPointF(0, 0), run);
+  batch_.indexes.clear();
+  batch_.positions.clear();
 }
 
 void PagePainter::paint(QPainter& painter, const Page& page, double unitsPerTwip) {
@@ -238,7 +271,9 @@ void PagePainter::paint(QPainter& painter, const Page& page, double unitsPerTwip
         const QString drawn = sideways ? QString() : drawable(it.text);
         const std::optional<int> lines = sideways ? std::nullopt : linesWithin(face, it, drawn);
         const bool shaped = toPaper && lines && drawnFromGlyphs(it, drawn, *lines);
+        const ShapedText* glyphs = shaped ? shapedText(face, painter.device(), it, drawn) : nullptr;
         // The painter's font and pen change only when the item's differ from the last text's.
+        if (!glyphs || !textPen_ || *textPen_ != it.color) drawBatch(painter);
         if (&face != lastFace_) painter.setFont(face.font);
         if (!textPen_ || *textPen_ != it.color) painter.setPen(QColor::fromRgba(it.color));
         lastFace_ = &face;
@@ -247,7 +282,7 @@ void PagePainter::paint(QPainter& painter, const Page& page, double unitsPerTwip
           drawSideways(painter, it);
           break;
         }
-        if (const ShapedText* glyphs = shaped ? shapedText(face, painter.device(), it, drawn) : nullptr) {
+        if (glyphs) {
           drawShaped(painter, *glyphs, it);
           break;
         }
@@ -257,6 +292,7 @@ void PagePainter::paint(QPainter& painter, const Page& page, double unitsPerTwip
         break;
       }
       case Item::Kind::Line: {
+        drawBatch(painter);
         QPen pen(QColor::fromRgba(it.color), it.penWidth);
         pen.setCapStyle(Qt::SquareCap);
         painter.setPen(pen);
@@ -265,6 +301,7 @@ void PagePainter::paint(QPainter& painter, const Page& page, double unitsPerTwip
         break;
       }
       case Item::Kind::Rect: {
+        drawBatch(painter);
         // A frame only as thick as its border is a rule: drawn as one solid bar.
         if (it.filled || it.rect.width() <= 2 * it.penWidth || it.rect.height() <= 2 * it.penWidth) {
           painter.fillRect(it.rect, QColor::fromRgba(it.filled ? it.fill : it.color));
@@ -281,12 +318,14 @@ void PagePainter::paint(QPainter& painter, const Page& page, double unitsPerTwip
       }
       case Item::Kind::Image: {
         if (!it.image || it.image->isNull() || it.rect.isEmpty()) break;
+        drawBatch(painter);
         const QSize fitted = it.image->size().scaled(it.rect.size(), Qt::KeepAspectRatio);
         painter.drawImage(QRect(it.rect.topLeft(), fitted), *it.image);
         break;
       }
     }
   }
+  drawBatch(painter);
   painter.restore();
 }
 
