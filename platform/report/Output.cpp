@@ -21,6 +21,7 @@
 
 #include "platform/report/LineCount.h"
 #include "platform/report/PdfText.h"
+#include "platform/report/QuickShape.h"
 
 namespace report {
 
@@ -90,7 +91,7 @@ class PagePainter {
     explicit Face(const QFont& f) : font(f), lines(f) {}
     QFont font;
     detail::LineCounter lines;
-    std::optional<double> leading;  // on the device painted, read once
+    std::unique_ptr<detail::QuickShaper> quick;  // on the device painted, made once
   };
   Face& faceOf(const FontSpec& spec) {
     const auto key = std::make_tuple(spec.Name, spec.Size, spec.Bold, spec.Italic, spec.Underline);
@@ -109,21 +110,19 @@ class PagePainter {
     return std::nullopt;
   }
 
-  // A text that lies within its box shaped once: its glyphs as the painter's layout places them from the box's
+  // A text that lies within its box shaped: its glyphs as the painter's layout places them from the box's
   // top-left corner, and how far its last line advances. A report prints the same texts row after row (dates,
-  // accounts and their names, amounts); on a PDF or a print each is laid out once per face, box width and
-  // alignment the second time it prints, and drawn from its glyphs from then on (a screen's painter keeps glyphs of
-  // its own). A text printed once (a voucher's own summary) is drawn by the painter: shaping it apart costs more.
-  struct ShapedText {
-    QList<QGlyphRun> runs;
-    double advance = 0;
-  };
+  // accounts and their names, amounts); on a PDF or a print each is shaped once per face, box width and alignment
+  // the second time it prints, and drawn from its glyphs from then on (a screen's painter keeps glyphs of its
+  // own). A text printed once (a voucher's own summary) is drawn from glyphs placed from the face's widths where
+  // they are sure, and by the painter where they are not: shaping it apart costs more.
+  using ShapedText = detail::QuickShaper::Shaped;
   struct Shapes {
     QHash<QString, ShapedText> shaped;
     QSet<QString> seen;  // printed once
   };
-  // The text shaped, or none the first time it prints.
-  const ShapedText* shapedText(Face& face, const QPaintDevice* device, const Item& it, const QString& drawn);
+  // The text shaped, or none when the painter draws it.
+  const ShapedText* shapedText(Face& face, const QPaintDevice* device, const Item& it, const QString& drawn, int lines);
   // Glyphs of shaped texts drawn one after another in one font and colour, drawn as one run before anything else
   // is: a PDF pays for each run drawn as much again as for its glyphs (a saved state, a colour, a font and a text
   // object around them), which the texts of a row then pay once.
@@ -147,6 +146,7 @@ class PagePainter {
   const Face* lastFace_ = nullptr;  // the font and the text pen the painter holds, on the page being painted
   std::optional<QRgb> textPen_;
   GlyphBatch batch_;  // in the text pen
+  ShapedText once_;   // a text printed the first time
 };
 
 // Lays the pages out one at a time and draws each on the printer or PDF as it comes; notes the characters outside
@@ -191,35 +191,22 @@ void drawSideways(QPainter& painter, const Item& it) {
   painter.restore();
 }
 
-// Lays the text out as the painter's text drawing does: lines the box's width, each put a leading below the last
-// and on a whole unit.
 const PagePainter::ShapedText* PagePainter::shapedText(Face& face, const QPaintDevice* device, const Item& it,
-                                                     const QString& drawn) {
+                                                     const QString& drawn, int lines) {
   Shapes& known = shapes_[std::make_tuple(&face, it.rect.width(), it.align)];
   const auto found = known.shaped.constFind(drawn);
   if (found != known.shaped.constEnd()) return &*found;
+  if (!face.quick) face.quick = std::make_unique<detail::QuickShaper>(face.font, device, face.lines);
+  std::optional<ShapedText> quick = face.quick->shape(drawn, it.rect.width(), lines);
   if (!known.seen.contains(drawn)) {
     if (known.seen.size() >= kShapedKept) known.seen.clear();
     known.seen.insert(drawn);
-    return nullptr;
+    if (!quick) return nullptr;
+    once_ = std::move(*quick);
+    return &once_;
   }
   if (known.shaped.size() >= kShapedKept) known.shaped.clear();
-  QTextLayout layout(drawn, face.font, device);
-  if (!face.leading) face.leading = QFontMetricsF(face.font, device).leading();
-  const double leading = *face.leading;
-  double height = -leading;
-  ShapedText shaped;
-  layout.beginLayout();
-  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-    line.setLineWidth(it.rect.width());
-    height = std::ceil(height + leading);
-    line.setPosition(QPointF(0, height));
-    height += line.height();
-    shaped.advance = line.horizontalAdvance();
-  }
-  layout.endLayout();
-  shaped.runs = layout.glyphRuns();
-  return &*known.shaped.insert(drawn, std::move(shaped));
+  return &*known.shaped.insert(drawn, quick ? std::move(*quick) : detail::layOutGlyphs(face.font, device, drawn, it.rect.width()));
 }
 
 // Draws a shaped text where the painter's own text drawing places it in the box: at its top, to the side of its
@@ -271,7 +258,7 @@ void PagePainter::paint(QPainter& painter, const Page& page, double unitsPerTwip
         const QString drawn = sideways ? QString() : drawable(it.text);
         const std::optional<int> lines = sideways ? std::nullopt : linesWithin(face, it, drawn);
         const bool shaped = toPaper && lines && drawnFromGlyphs(it, drawn, *lines);
-        const ShapedText* glyphs = shaped ? shapedText(face, painter.device(), it, drawn) : nullptr;
+        const ShapedText* glyphs = shaped ? shapedText(face, painter.device(), it, drawn, *lines) : nullptr;
         // The painter's font and pen change only when the item's differ from the last text's.
         if (!glyphs || !textPen_ || *textPen_ != it.color) drawBatch(painter);
         if (&face != lastFace_) painter.setFont(face.font);
