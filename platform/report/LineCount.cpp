@@ -96,25 +96,43 @@ const LineCounter::Glyph& LineCounter::glyph(char16_t u) {
 }
 
 std::optional<int> LineCounter::lines(const QString& text, double width) {
-  if (!usable_ || text.isEmpty()) return std::nullopt;
+  lastText_ = text;
+  lastWidth_ = width;
+  if (!breakLines(text, width, &lastStarts_)) {
+    lastStarts_.clear();
+    return std::nullopt;
+  }
+  return lines_;
+}
+
+std::optional<std::vector<qsizetype>> LineCounter::lineStarts(const QString& text, double width) {
+  if (width != lastWidth_ || text != lastText_) lines(text, width);
+  if (lastStarts_.empty()) return std::nullopt;
+  return lastStarts_;
+}
+
+bool LineCounter::breakLines(const QString& text, double width, std::vector<qsizetype>* starts) {
+  if (!usable_ || text.isEmpty()) return false;
   const qsizetype n = text.size();
   for (const QChar ch : text)
-    if (!glyph(ch.unicode()).counted) return std::nullopt;
+    if (!glyph(ch.unicode()).counted) return false;
   breaks_.assign(size_t(n) + 1, false);
   QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
   for (qsizetype p = finder.toNextBoundary(); p > 0; p = finder.toNextBoundary()) breaks_[size_t(p)] = true;
 
-  int lines = 1;
+  lines_ = 1;
+  if (starts) starts->assign(1, 0);
   double line = 0, blanks = 0;
   bool lineHasText = false;
   qsizetype pos = 0;
   while (pos < n) {
     if (isBlank(text.at(pos).unicode())) {
       while (pos < n && isBlank(text.at(pos).unicode())) blanks += glyph(text.at(pos++).unicode()).advance;
-      if (blanks > width) return std::nullopt;  // blanks wider than the box: the layout cuts them
+      if (blanks > width) return false;  // blanks wider than the box: the layout cuts them
       continue;
     }
     // A word: up to the next blank or place where a line may break.
+    const qsizetype wordStart = pos;
     double word = 0;
     double ink = 0;
     do {
@@ -123,17 +141,18 @@ std::optional<int> LineCounter::lines(const QString& text, double width) {
       ink = g.inkPast;
     } while (pos < n && !isBlank(text.at(pos).unicode()) && !breaks_[size_t(pos)]);
     if (lineHasText && line + blanks + word + ink > width) {
-      ++lines;  // the word starts the next line; the blanks before it end this one
+      ++lines_;  // the word starts the next line; the blanks before it end this one
+      if (starts) starts->push_back(wordStart);
       line = 0;
       blanks = 0;
       lineHasText = false;
     }
-    if (!lineHasText && blanks + word + ink > width) return std::nullopt;  // runs past the box
+    if (!lineHasText && blanks + word + ink > width) return false;  // runs past the box
     line += blanks + word;
     blanks = 0;
     lineHasText = true;
   }
-  return lines;
+  return true;
 }
 
 bool LineCounter::surelyOneLine(const QString& text, double width) {

@@ -28,6 +28,11 @@ class LineCounter {
 
   // The count at `width` twips, or none when it is not sure.
   std::optional<int> lines(const QString& text, double width);
+  // Where each of those lines starts in the text (the blanks before a break end the line before), or none; read
+  // again from the count just made when it was of the same text and width.
+  std::optional<std::vector<qsizetype>> lineStarts(const QString& text, double width);
+  // Whether the face draws a run as wide as its characters' widths added up: no kerning, no joined letters.
+  bool summedRuns() const { return usable_; }
   // The height the painter's layout takes for `lines` lines of the face (what the box must hold).
   double height(int lines);
   // Whether a text surely takes one line of at most `width`, in a face that kerns too: its characters, all of the
@@ -43,6 +48,7 @@ class LineCounter {
     bool counted = false;  // the face draws it and the count knows its kind
   };
   const Glyph& glyph(char16_t u);
+  bool breakLines(const QString& text, double width, std::vector<qsizetype>* starts);
 
   QFont font_;
   QFontMetricsF fm_;
@@ -52,6 +58,11 @@ class LineCounter {
   std::array<std::unique_ptr<std::array<bool, 256>>, 256> read_;
   std::vector<double> heights_;
   std::vector<bool> breaks_;
+  int lines_ = 0;
+  // The last count made: its text, width and where its lines start (empty when it gave none).
+  QString lastText_;
+  double lastWidth_ = -1;
+  std::vector<qsizetype> lastStarts_;
 };
 
 }  // namespace report::detail

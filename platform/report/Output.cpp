@@ -10,6 +10,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRawFont>
 #include <QSet>
 #include <QTextLayout>
 #include <cmath>
@@ -20,6 +21,7 @@
 
 #include "platform/report/LineCount.h"
 #include "platform/report/PdfText.h"
+#include "platform/report/QuickShape.h"
 
 namespace report {
 
@@ -89,7 +91,7 @@ class PagePainter {
     explicit Face(const QFont& f) : font(f), lines(f) {}
     QFont font;
     detail::LineCounter lines;
-    std::optional<double> leading;  // on the device painted, read once
+    std::unique_ptr<detail::QuickShaper> quick;  // on the device painted, made once
   };
   Face& faceOf(const FontSpec& spec) {
     const auto key = std::make_tuple(spec.Name, spec.Size, spec.Bold, spec.Italic, spec.Underline);
@@ -108,22 +110,29 @@ class PagePainter {
     return std::nullopt;
   }
 
-  // A text that lies within its box shaped once: its glyphs as the painter's layout places them from the box's
+  // A text that lies within its box shaped: its glyphs as the painter's layout places them from the box's
   // top-left corner, and how far its last line advances. A report prints the same texts row after row (dates,
-  // accounts and their names, amounts); on a PDF or a print each is laid out once per face, box width and
-  // alignment the second time it prints, and drawn from its glyphs from then on (a screen's painter keeps glyphs of
-  // its own). A text printed once (a voucher's own summary) is drawn by the painter: shaping it apart costs more.
-  struct ShapedText {
-    QList<QGlyphRun> runs;
-    double advance = 0;
-  };
+  // accounts and their names, amounts); on a PDF or a print each is shaped once per face, box width and alignment
+  // the second time it prints, and drawn from its glyphs from then on (a screen's painter keeps glyphs of its
+  // own). A text printed once (a voucher's own summary) is drawn from glyphs placed from the face's widths where
+  // they are sure, and by the painter where they are not: shaping it apart costs more.
+  using ShapedText = detail::QuickShaper::Shaped;
   struct Shapes {
     QHash<QString, ShapedText> shaped;
     QSet<QString> seen;  // printed once
   };
-  // The text shaped, or none the first time it prints.
-  const ShapedText* shapedText(Face& face, const QPaintDevice* device, const Item& it, const QString& drawn);
-  static void drawShaped(QPainter& painter, const ShapedText& text, const Item& it);
+  // The text shaped, or none when the painter draws it.
+  const ShapedText* shapedText(Face& face, const QPaintDevice* device, const Item& it, const QString& drawn, int lines);
+  // Glyphs of shaped texts drawn one after another in one font and colour, drawn as one run before anything else
+  // is: a PDF pays for each run drawn as much again as for its glyphs (a saved state, a colour, a font and a text
+  // object around them), which the texts of a row then pay once.
+  struct GlyphBatch {
+    QRawFont font;
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+  };
+  void drawShaped(QPainter& painter, const ShapedText& text, const Item& it);
+  void drawBatch(QPainter& painter);
   // Whether a text is drawn from its shaped glyphs: one without blanks at its ends (which the painter's alignment
   // treats apart) or decorations, of one line, or of several lines from the left.
   static bool drawnFromGlyphs(const Item& it, const QString& drawn, int lines) {
@@ -136,6 +145,8 @@ class PagePainter {
   std::map<std::tuple<const Face*, int, Align>, Shapes> shapes_;
   const Face* lastFace_ = nullptr;  // the font and the text pen the painter holds, on the page being painted
   std::optional<QRgb> textPen_;
+  GlyphBatch batch_;  // in the text pen
+  ShapedText once_;   // a text printed the first time
 };
 
 // Lays the pages out one at a time and draws each on the printer or PDF as it comes; notes the characters outside
@@ -180,45 +191,54 @@ void drawSideways(QPainter& painter, const Item& it) {
   painter.restore();
 }
 
-// Lays the text out as the painter's text drawing does: lines the box's width, each put a leading below the last
-// and on a whole unit.
 const PagePainter::ShapedText* PagePainter::shapedText(Face& face, const QPaintDevice* device, const Item& it,
-                                                     const QString& drawn) {
+                                                     const QString& drawn, int lines) {
   Shapes& known = shapes_[std::make_tuple(&face, it.rect.width(), it.align)];
   const auto found = known.shaped.constFind(drawn);
   if (found != known.shaped.constEnd()) return &*found;
+  if (!face.quick) face.quick = std::make_unique<detail::QuickShaper>(face.font, device, face.lines);
+  std::optional<ShapedText> quick = face.quick->shape(drawn, it.rect.width(), lines);
   if (!known.seen.contains(drawn)) {
     if (known.seen.size() >= kShapedKept) known.seen.clear();
     known.seen.insert(drawn);
-    return nullptr;
+    if (!quick) return nullptr;
+    once_ = std::move(*quick);
+    return &once_;
   }
   if (known.shaped.size() >= kShapedKept) known.shaped.clear();
-  QTextLayout layout(drawn, face.font, device);
-  if (!face.leading) face.leading = QFontMetricsF(face.font, device).leading();
-  const double leading = *face.leading;
-  double height = -leading;
-  ShapedText shaped;
-  layout.beginLayout();
-  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-    line.setLineWidth(it.rect.width());
-    height = std::ceil(height + leading);
-    line.setPosition(QPointF(0, height));
-    height += line.height();
-    shaped.advance = line.horizontalAdvance();
-  }
-  layout.endLayout();
-  shaped.runs = layout.glyphRuns();
-  return &*known.shaped.insert(drawn, std::move(shaped));
+  return &*known.shaped.insert(drawn, quick ? std::move(*quick) : detail::layOutGlyphs(face.font, device, drawn, it.rect.width()));
 }
 
 // Draws a shaped text where the painter's own text drawing places it in the box: at its top, to the side of its
-// alignment.
+// alignment. Its glyphs join the batch; a run with decorations or of another direction is drawn at once.
 void PagePainter::drawShaped(QPainter& painter, const ShapedText& text, const Item& it) {
   const QRectF box(it.rect);
   double x = box.x();
   if (it.align == Align::Right) x += box.width() - text.advance;
   if (it.align == Align::Center) x += (box.width() - text.advance) / 2;
-  for (const QGlyphRun& run : text.runs) painter.drawGlyphRun(QPointF(x, box.y()), run);
+  const QPointF origin(x, box.y());
+  for (const QGlyphRun& run : text.runs) {
+    const QRawFont font = run.rawFont();
+    if (!batch_.indexes.isEmpty() && (run.flags() || batch_.font != font)) drawBatch(painter);
+    if (run.flags()) {
+      painter.drawGlyphRun(origin, run);
+      continue;
+    }
+    batch_.font = font;
+    batch_.indexes.append(run.glyphIndexes());
+    for (const QPointF& at : run.positions()) batch_.positions.append(origin + at);
+  }
+}
+
+void PagePainter::drawBatch(QPainter& painter) {
+  if (batch_.indexes.isEmpty()) return;
+  QGlyphRun run;
+  run.setRawFont(batch_.font);
+  run.setGlyphIndexes(batch_.indexes);
+  run.setPositions(batch_.positions);
+  painter.drawGlyphRun(QPointF(0, 0), run);
+  batch_.indexes.clear();
+  batch_.positions.clear();
 }
 
 void PagePainter::paint(QPainter& painter, const Page& page, double unitsPerTwip) {
@@ -238,7 +258,9 @@ void PagePainter::paint(QPainter& painter, const Page& page, double unitsPerTwip
         const QString drawn = sideways ? QString() : drawable(it.text);
         const std::optional<int> lines = sideways ? std::nullopt : linesWithin(face, it, drawn);
         const bool shaped = toPaper && lines && drawnFromGlyphs(it, drawn, *lines);
+        const ShapedText* glyphs = shaped ? shapedText(face, painter.device(), it, drawn, *lines) : nullptr;
         // The painter's font and pen change only when the item's differ from the last text's.
+        if (!glyphs || !textPen_ || *textPen_ != it.color) drawBatch(painter);
         if (&face != lastFace_) painter.setFont(face.font);
         if (!textPen_ || *textPen_ != it.color) painter.setPen(QColor::fromRgba(it.color));
         lastFace_ = &face;
@@ -247,7 +269,7 @@ void PagePainter::paint(QPainter& painter, const Page& page, double unitsPerTwip
           drawSideways(painter, it);
           break;
         }
-        if (const ShapedText* glyphs = shaped ? shapedText(face, painter.device(), it, drawn) : nullptr) {
+        if (glyphs) {
           drawShaped(painter, *glyphs, it);
           break;
         }
@@ -257,6 +279,7 @@ void PagePainter::paint(QPainter& painter, const Page& page, double unitsPerTwip
         break;
       }
       case Item::Kind::Line: {
+        drawBatch(painter);
         QPen pen(QColor::fromRgba(it.color), it.penWidth);
         pen.setCapStyle(Qt::SquareCap);
         painter.setPen(pen);
@@ -265,6 +288,7 @@ void PagePainter::paint(QPainter& painter, const Page& page, double unitsPerTwip
         break;
       }
       case Item::Kind::Rect: {
+        drawBatch(painter);
         // A frame only as thick as its border is a rule: drawn as one solid bar.
         if (it.filled || it.rect.width() <= 2 * it.penWidth || it.rect.height() <= 2 * it.penWidth) {
           painter.fillRect(it.rect, QColor::fromRgba(it.filled ? it.fill : it.color));
@@ -281,12 +305,14 @@ void PagePainter::paint(QPainter& painter, const Page& page, double unitsPerTwip
       }
       case Item::Kind::Image: {
         if (!it.image || it.image->isNull() || it.rect.isEmpty()) break;
+        drawBatch(painter);
         const QSize fitted = it.image->size().scaled(it.rect.size(), Qt::KeepAspectRatio);
         painter.drawImage(QRect(it.rect.topLeft(), fitted), *it.image);
         break;
       }
     }
   }
+  drawBatch(painter);
   painter.restore();
 }
 

@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
+#include <QPdfWriter>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 
 #include "platform/report/Fonts.h"
 #include "platform/report/LineCount.h"
+#include "platform/report/QuickShape.h"
 
 namespace report::detail {
 namespace {
@@ -88,6 +91,60 @@ TEST(LineCount, GivesNoCountWhereItCannotBeSure) {
   EXPECT_EQ(ming.lines(QStringLiteral("收貨款"), 3000), 1);
   LineCounter arial(printFont(FontSpec{QStringLiteral("Arial"), 9.75}));
   EXPECT_FALSE(arial.lines(QStringLiteral("AVAVA To"), 3000));
+}
+
+// Glyphs placed from the faces' widths are the painter's, glyph for glyph and place for place: over thousands of
+// texts and widths in the print faces of the books, on the PDF device, whenever the places are given.
+TEST(QuickShape, PlacesTheGlyphsOfThePaintersLayout) {
+  QTemporaryDir dir;
+  QPdfWriter pdf(dir.filePath(QStringLiteral("probe.pdf")));
+  pdf.setResolution(1440);
+  QRandomGenerator random(20261230);
+  int given = 0, asked = 0;
+  for (const FontSpec& spec : {FontSpec{QStringLiteral("新細明體"), 9.75}, FontSpec{QStringLiteral("新細明體"), 12},
+                               FontSpec{QStringLiteral("標楷體"), 12, true}, FontSpec{QStringLiteral("新細明體"), 11.25, false, true}}) {
+    const QFont font = printFont(spec);
+    LineCounter counter(font);
+    QuickShaper quick(font, &pdf, counter);
+    for (int i = 0; i < 3000; ++i) {
+      const QString text = randomText(random);
+      const double width = 200 + random.bounded(3000);
+      ++asked;
+      // Told a text surely takes one line, as the painter tells it, or left to count its lines.
+      const std::optional<int> known = i % 2 && counter.surelyOneLine(text, width) ? std::optional(1) : std::nullopt;
+      const std::optional<QuickShaper::Shaped> placed = quick.shape(text, width, known);
+      if (!placed) continue;
+      ++given;
+      const QuickShaper::Shaped painted = layOutGlyphs(font, &pdf, text, width);
+      const auto where = [&] { return text.toStdString() + " at " + std::to_string(width) + " in " + spec.Name.toStdString(); };
+      ASSERT_EQ(placed->runs.size(), painted.runs.size()) << where();
+      for (qsizetype k = 0; k < painted.runs.size(); ++k) {
+        ASSERT_EQ(placed->runs[k].glyphIndexes(), painted.runs[k].glyphIndexes()) << where();
+        ASSERT_EQ(placed->runs[k].positions(), painted.runs[k].positions()) << where();
+        ASSERT_EQ(placed->runs[k].rawFont(), painted.runs[k].rawFont()) << where();
+      }
+      ASSERT_EQ(placed->advance, painted.advance) << where();
+    }
+  }
+  EXPECT_GT(given, asked / 2) << given << " of " << asked;
+}
+
+// Left to the painter: a ligature of the face's own, a character of a fallback face, a face that kerns.
+TEST(QuickShape, LeavesToThePainterWhatItCannotBeSureOf) {
+  QTemporaryDir dir;
+  QPdfWriter pdf(dir.filePath(QStringLiteral("probe.pdf")));
+  pdf.setResolution(1440);
+  const QFont ming = printFont(FontSpec{QStringLiteral("新細明體"), 9.75});
+  LineCounter mingLines(ming);
+  QuickShaper quick(ming, &pdf, mingLines);
+  EXPECT_TRUE(quick.shape(QStringLiteral("收貨款 發票00001234"), 5000));
+  EXPECT_TRUE(quick.shape(QStringLiteral("收客戶123貨款 發票00001234"), 1275));
+  EXPECT_FALSE(quick.shape(QStringLiteral("恭喜招財進寶"), 5000));
+  EXPECT_FALSE(quick.shape(QStringLiteral("林") + QString::fromUcs4(U"\U00020000"), 5000));
+  const QFont arial = printFont(FontSpec{QStringLiteral("Arial"), 9.75});
+  LineCounter arialLines(arial);
+  QuickShaper kerned(arial, &pdf, arialLines);
+  EXPECT_FALSE(kerned.shape(QStringLiteral("1,234"), 5000));
 }
 
 }  // namespace
