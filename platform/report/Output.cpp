@@ -133,11 +133,10 @@ class PagePainter {
   };
   void drawShaped(QPainter& painter, const ShapedText& text, const Item& it);
   void drawBatch(QPainter& painter);
-  // Whether a text is drawn from its shaped glyphs: one without blanks at its ends (which the painter's alignment
-  // treats apart) or decorations, of one line, or of several lines from the left.
+  // Whether a text is drawn from its shaped glyphs: one without blanks at its end (which the painter's alignment
+  // leaves out) or decorations, of one line, or of several lines from the left.
   static bool drawnFromGlyphs(const Item& it, const QString& drawn, int lines) {
-    return !it.font.Underline && !drawn.front().isSpace() && !drawn.back().isSpace() &&
-           (lines == 1 || it.align == Align::Left);
+    return !it.font.Underline && !drawn.back().isSpace() && (lines == 1 || it.align == Align::Left);
   }
   static constexpr qsizetype kShapedKept = 2000;  // per face, width and alignment: memory stays flat in the pages
 

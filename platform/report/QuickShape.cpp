@@ -143,9 +143,9 @@ std::optional<QuickShaper::Shaped> QuickShaper::place(const QString& text, doubl
   const std::optional<std::vector<qsizetype>> starts =
       lines == 1 ? std::optional(std::vector<qsizetype>{0}) : lines_.lineStarts(text, width);
   if (!starts) return std::nullopt;
-  // The layout leaves out the blanks that end a line.
+  // The layout leaves out the blanks that end a line; those that begin the text take their place.
   const auto blank = [&](qsizetype i) { return text.at(i) == QLatin1Char(' ') || text.at(i) == QChar(0x3000); };
-  if (blank(0) || blank(text.size() - 1)) return std::nullopt;
+  if (blank(text.size() - 1)) return std::nullopt;
   // One run of every line's glyphs, as the layout gives the glyphs of one face; the text is shaped whole before
   // it is broken, so a ligature is looked for across the breaks.
   QList<quint32> all;

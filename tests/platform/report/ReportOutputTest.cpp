@@ -190,7 +190,7 @@ QStringList pdfWords(const QString& path) {
 }
 
 // Texts a PDF draws from their glyphs shaped once lie where the painter's own text drawing puts them: one line or
-// several, from the left, the right or the middle, drawn once or again.
+// several, from the left, the right or the middle, after blanks or not, drawn once or again.
 TEST(ReportOutput, ATextDrawnFromItsShapedGlyphsLiesWhereThePainterDrawsIt) {
   ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty());
   const FontSpec ming{QStringLiteral("新細明體"), 9.75};
@@ -201,6 +201,7 @@ TEST(ReportOutput, ATextDrawnFromItsShapedGlyphsLiesWhereThePainterDrawsIt) {
     page.items.push_back(text(QStringLiteral("115/12/01"), QRect(75, top, 870, 210), ming, true, Align::Left));
     page.items.push_back(text(QStringLiteral("1,234,56%1").arg(row % 2), QRect(1000, top, 1125, 210), arial, false, Align::Right));
     page.items.push_back(text(QStringLiteral("借"), QRect(2200, top, 345, 210), ming, false, Align::Center));
+    page.items.push_back(text(QStringLiteral("  貸"), QRect(2200, top + 300, 345, 210), ming, false, Align::Right));
     page.items.push_back(text(QStringLiteral("收客戶123貨款 發票0000123%1").arg(row), QRect(2600, top, 1275, 630), ming, true, Align::Left));
     page.items.push_back(text(QStringLiteral("銀行存款-第一銀行"), QRect(4000, top, 1000, 630), ming, true, Align::Left));
   }
@@ -224,7 +225,7 @@ TEST(ReportOutput, ATextDrawnFromItsShapedGlyphsLiesWhereThePainterDrawsIt) {
       p.drawText(it.rect, side | Qt::AlignTop | Qt::TextDontClip | (it.wordWrap ? Qt::TextWordWrap : 0), it.text);
     }
   });
-  EXPECT_EQ(shaped.size(), 3 * 7);  // the summary and the account's name take two lines each
+  EXPECT_EQ(shaped.size(), 3 * 8);  // the summary and the account's name take two lines each
   EXPECT_EQ(shaped, drawn);
 }
 
