@@ -68,7 +68,7 @@ QuickShaper::QuickShaper(const QFont& font, const QPaintDevice* device, LineCoun
   if (!lines_.summedRuns() || !raw_.isValid() || !readLigatures()) return;
   usable_ = true;
   const QString twoLines = QStringLiteral("收貨款支付貨款收貨款");
-  const double narrow = std::ceil(laidOut.advance / 3);
+  const double narrow = std::ceil(layOutGlyphs(font_, device_, twoLines, 1e6).advance * 0.6);
   for (const auto& [text, width] : {std::pair{sample, 1e6}, std::pair{twoLines, narrow}}) {
     const std::optional<Shaped> placed = place(text, width, std::nullopt);
     const Shaped painted = layOutGlyphs(font_, device_, text, width);
