@@ -108,6 +108,7 @@ void ExportSettingsDialog::placeNumberingFrame(int left, int top) {
   Txt = placeChild<QLineEdit>(numbering, QStringLiteral("Txt"), box(this, 300, 1300, 1200, 300));
   placeChild<QLabel>(numbering, QString(), box(this, 1550, 1300, 200, 300), QStringLiteral("+"));
   Text7 = placeChild<QLineEdit>(numbering, QStringLiteral("Text7"), box(this, 1800, 1300, 600, 300));
+  addNumberBox(Text7);
   UpDown7 = spinner(numbering, QStringLiteral("UpDown7"), box(this, 2400, 1300, 240, 300));
   placeChild<QLabel>(numbering, QString(), box(this, 2700, 1300, 600, 300), QStringLiteral("位數"));
   connect(UpDown7[0], &QToolButton::clicked, this, [this] { stepDigits(1); });
@@ -212,9 +213,9 @@ void ExportSettingsDialog::stepRowHeight(int step) {
 }
 
 void ExportSettingsDialog::stepDigits(int step) {
-  const double v = text::readNumber(Text7->text());
-  if ((step > 0 && v > 8) || (step < 0 && v < 4)) return;
-  Text7->setText(text::numberText(v + step));
+  const std::optional<double> v = platform::acceptTypedNumber(Text7);
+  if (!v || (step > 0 && *v > 8) || (step < 0 && *v < 4)) return;
+  Text7->setText(text::numberText(*v + step));
 }
 
 }  // namespace ganu::exporting::common

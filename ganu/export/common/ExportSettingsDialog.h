@@ -44,10 +44,10 @@ class ExportSettingsDialog : public QDialog {
   ExportWindowSettings shownSettings() const;
   void showSettings(const ExportWindowSettings& v);
   // CmdOK and CmdKs.
-  virtual void ok();
+  void ok();
   virtual bool store();
-  // The spinners: the row height never below 200, the digits between 3 and 9. The row height steps from the number
-  // its box holds, read by the one number check: a text that is no finite number is answered and stays as typed.
+  // The spinners: the row height never below 200, the digits between 3 and 9. Each steps from the number its box
+  // holds, read by the one number check: a text that is no finite number is answered and stays as typed.
   void stepRowHeight(int step);
   void stepDigits(int step);
 

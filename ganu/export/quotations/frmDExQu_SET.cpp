@@ -105,6 +105,11 @@ ExportQuoteSettingsValues frmDExQu_SET::values() const {
 
 bool frmDExQu_SET::store() {
   if (!acceptNumberBoxes()) return false;
+  // The digits are measured against the prefix as read, once the box is known to hold a number.
+  if (!definedNumberFits(Txt->text(), Text7->text())) {
+    platform::inform(QStringLiteral("依定義自動產生編碼不得大於12位！"), QStringLiteral("編碼錯誤"));
+    return false;
+  }
   try {
     platform::SettingsSave held;
     ExportQuoteSettingsValues v = values();
@@ -115,14 +120,6 @@ bool frmDExQu_SET::store() {
     showError(e);
   }
   return false;
-}
-
-void frmDExQu_SET::ok() {
-  if (!definedNumberFits(Txt->text(), Text7->text())) {
-    platform::inform(QStringLiteral("依定義自動產生編碼不得大於12位！"), QStringLiteral("編碼錯誤"));
-    return;
-  }
-  if (store()) accept();
 }
 
 void frmDExQu_SET::stepIndent(int i, int step) {

@@ -29,7 +29,6 @@ class frmDExQu_SET : public common::ExportSettingsDialog {
   // The dialog's controls as values, and the values into the controls.
   ExportQuoteSettingsValues values() const;
   void showValues(const ExportQuoteSettingsValues& v);
-  void ok() override;
   bool store() override;
   // The indent spinners: never below 0; a text that is no finite number is answered and stays as typed.
   void stepIndent(int i, int step);

@@ -90,9 +90,14 @@ TEST_F(ExportQuoteTest, TheSettingsDialogInsertsItsRowsChecksTheLengthAndKeepsTh
   // Five characters and eight digits are too long; four and eight fit exactly.
   d.Txt->setText(QStringLiteral("ABCDE"));
   d.Text7->setText(QStringLiteral("8"));
-  d.ok();
-  EXPECT_EQ(prompter->last().text, "依定義自動產生編碼不得大於12位！");
-  EXPECT_EQ(rows(&Session::gConnExport, "SELECT 值 FROM 設定 WHERE 名稱 = 'ExQutANumTxt'"), "C");
+  // The length is checked on 存檔 as on 確定.
+  for (QPushButton* button : {d.CmdOK, d.CmdKs}) {
+    prompter->clear();
+    button->click();
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->last().text, "依定義自動產生編碼不得大於12位！");
+    EXPECT_EQ(rows(&Session::gConnExport, "SELECT 值 FROM 設定 WHERE 名稱 = 'ExQutANumTxt'"), "C");
+  }
   d.Txt->setText(QStringLiteral("ABCD"));
   for (int i = 0; i < 3; ++i) d.stepDigits(1);
   EXPECT_EQ(d.Text7->text(), "9");  // the spinner stops at 9

@@ -153,7 +153,7 @@ TYPED_TEST(ExportSaveTest, ANumberThatReachedALineUntypedIsCheckedAtTheSaveAsATy
   EXPECT_EQ(stored("數量, 單價, 小計", header + QStringLiteral("明細")), "1200 12 14400");
 }
 
-// The row height of every settings dialog, and the quotation's indents, are number boxes: their save and their
+// The row height and the digits of every settings dialog, and the quotation's indents, are number boxes: their save and their
 // arrows read each as every number box reads it, a text that is no finite number answered with nothing saved and
 // the box as typed.
 TYPED_TEST(ExportSaveTest, TheSettingsNumberBoxesHoldOneFiniteNumberOrNothingIsSaved) {
@@ -166,7 +166,7 @@ TYPED_TEST(ExportSaveTest, TheSettingsNumberBoxesHoldOneFiniteNumberOrNothingIsS
   ganu::test::onModal<ExportSettingsDialog>([&](ExportSettingsDialog* d) {
     shown = true;
     const auto closed = qScopeGuard([d] { d->reject(); });  // also when a check stops the test
-    std::vector<std::pair<QLineEdit*, std::array<QToolButton*, 2>>> boxes{{d->Text1, d->UpDown1}};
+    std::vector<std::pair<QLineEdit*, std::array<QToolButton*, 2>>> boxes{{d->Text1, d->UpDown1}, {d->Text7, d->UpDown7}};
     auto* quote = qobject_cast<frmDExQu_SET*>(d);
     if (quote) {
       for (size_t i = 0; i < 6; ++i) boxes.emplace_back(quote->Text6[i], quote->UpDown6[i]);
