@@ -800,12 +800,11 @@ void frmPrintSel::SavePrintOptions() {
 // ---- OK and Cancel ----
 
 bool frmPrintSel::numbersTyped() {
-  std::vector<QWidget*> boxes{Txt[kTopMargin], Txt[kLeftMargin], Txt[kBottomMargin], Txt7};
+  // The margins, then every option stored as a number (Combo3, Txt8, Txt7), each by its control's name.
+  std::vector<QWidget*> boxes{Txt[kTopMargin], Txt[kLeftMargin], Txt[kBottomMargin]};
   for (const OptionFrame& f : optionFrames())
     for (const OptionKey& option : f.options)
-      if (option.stored == Stored::Number)
-        boxes.push_back(option.control == u("Combo3") ? static_cast<QWidget*>(Combo3)
-                                                      : findChild<QLineEdit*>(option.control));
+      if (option.stored == Stored::Number) boxes.push_back(findChild<QWidget*>(option.control));
   for (QWidget* box : boxes) {
     if (!box) continue;
     auto* combo = qobject_cast<QComboBox*>(box);

@@ -214,8 +214,20 @@ TEST_F(PrintSelTest, ANumberOptionBeyondAWholeNumberIsRefusedAndNothingIsStored)
     EXPECT_NE(dlg.PrtYn, 1);
     EXPECT_EQ(stored(u("FontSize")), u("<none>"));
   }
-  dlg.Txt[frmPrintSel::kTopMargin]->setText(u("9223372036854775807"));
   dlg.Combo3->setCurrentText(u("14"));
+  // The other number options, the flow card's and the voucher's, each answered once.
+  for (QLineEdit* box : {dlg.Txt8, dlg.Txt7}) {
+    const QString before = box->text();
+    box->setText(u("abc"));
+    prompter->clear();
+    ok();
+    ASSERT_EQ(prompter->shown.size(), 1u) << box->objectName().toStdString();
+    EXPECT_EQ(prompter->last().text, u("字元輸入錯誤，請輸入數字!"));
+    EXPECT_NE(dlg.PrtYn, 1);
+    EXPECT_EQ(stored(u("FontSize")), u("<none>"));
+    box->setText(before);
+  }
+  dlg.Txt[frmPrintSel::kTopMargin]->setText(u("9223372036854775807"));
   prompter->clear();
   ok();
   EXPECT_EQ(prompter->last().text, u("數值超出範圍，請重新輸入!"));
