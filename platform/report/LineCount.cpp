@@ -98,11 +98,11 @@ const LineCounter::Glyph& LineCounter::glyph(char16_t u) {
 std::optional<int> LineCounter::lines(const QString& text, double width) {
   lastText_ = text;
   lastWidth_ = width;
-  if (!breakLines(text, width, &lastStarts_)) {
+  if (!breakLines(text, width, lastStarts_)) {
     lastStarts_.clear();
     return std::nullopt;
   }
-  return lines_;
+  return int(lastStarts_.size());
 }
 
 std::optional<std::vector<qsizetype>> LineCounter::lineStarts(const QString& text, double width) {
@@ -111,7 +111,7 @@ std::optional<std::vector<qsizetype>> LineCounter::lineStarts(const QString& tex
   return lastStarts_;
 }
 
-bool LineCounter::breakLines(const QString& text, double width, std::vector<qsizetype>* starts) {
+bool LineCounter::breakLines(const QString& text, double width, std::vector<qsizetype>& starts) {
   if (!usable_ || text.isEmpty()) return false;
   const qsizetype n = text.size();
   for (const QChar ch : text)
@@ -120,8 +120,7 @@ bool LineCounter::breakLines(const QString& text, double width, std::vector<qsiz
   QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
   for (qsizetype p = finder.toNextBoundary(); p > 0; p = finder.toNextBoundary()) breaks_[size_t(p)] = true;
 
-  lines_ = 1;
-  if (starts) starts->assign(1, 0);
+  starts.assign(1, 0);
   double line = 0, blanks = 0;
   bool lineHasText = false;
   qsizetype pos = 0;
@@ -141,8 +140,7 @@ bool LineCounter::breakLines(const QString& text, double width, std::vector<qsiz
       ink = g.inkPast;
     } while (pos < n && !isBlank(text.at(pos).unicode()) && !breaks_[size_t(pos)]);
     if (lineHasText && line + blanks + word + ink > width) {
-      ++lines_;  // the word starts the next line; the blanks before it end this one
-      if (starts) starts->push_back(wordStart);
+      starts.push_back(wordStart);  // the word starts the next line; the blanks before it end this one
       line = 0;
       blanks = 0;
       lineHasText = false;

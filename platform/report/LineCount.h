@@ -48,7 +48,8 @@ class LineCounter {
     bool counted = false;  // the face draws it and the count knows its kind
   };
   const Glyph& glyph(char16_t u);
-  bool breakLines(const QString& text, double width, std::vector<qsizetype>* starts);
+  // Where the lines of the text start at `width`, into `starts`; false when it is not sure.
+  bool breakLines(const QString& text, double width, std::vector<qsizetype>& starts);
 
   QFont font_;
   QFontMetricsF fm_;
@@ -58,7 +59,6 @@ class LineCounter {
   std::array<std::unique_ptr<std::array<bool, 256>>, 256> read_;
   std::vector<double> heights_;
   std::vector<bool> breaks_;
-  int lines_ = 0;
   // The last count made: its text, width and where its lines start (empty when it gave none).
   QString lastText_;
   double lastWidth_ = -1;

@@ -65,6 +65,16 @@ struct Pdf {
   qint64 startXref = 0;
   std::map<int, qint64> offsets;  // object number -> where it starts
 
+  // The start of object `number`, up to 2 KB and never past its stream: enough for a face's dictionary, read
+  // without the pages' streams.
+  QByteArray head(int number) {
+    const auto at = offsets.find(number);
+    if (at == offsets.end() || !file.seek(at->second)) return {};
+    QByteArray text = file.read(2048);
+    for (const char* end : {"endobj", "stream"})
+      if (const qsizetype cut = text.indexOf(end); cut >= 0) text.truncate(cut);
+    return text;
+  }
   // The text of object `number` from "N 0 obj" to "endobj".
   QByteArray object(int number) {
     const auto at = offsets.find(number);
@@ -187,17 +197,21 @@ bool addWideCharactersToText(const QString& path, const WideCharacters& wide) {
   std::map<int, QByteArray> updates;  // text map object -> its new text
   const QRegularExpression type0(QStringLiteral("/Subtype\\s*/Type0.*/BaseFont\\s*/([^\\s/<>\\[\\]]+)"),
                                  QRegularExpression::DotMatchesEverythingOption);
+  // The faces' dictionaries, found in one pass over the heads of the objects (a long report's pages are most of
+  // them).
+  std::map<int, std::pair<QByteArray, QByteArray>> faces;  // object -> its dictionary and its face's name
   std::map<QByteArray, int> facesNamed;
   for (const auto& [number, offset] : pdf.offsets) {
-    const QByteArray dict = pdf.object(number);
-    const auto m = type0.match(QString::fromLatin1(dict));
-    if (m.hasMatch()) ++facesNamed[nameKey(m.captured(1).toLatin1())];
-  }
-  for (const auto& [number, offset] : std::map<int, qint64>(pdf.offsets)) {
-    const QByteArray dict = pdf.object(number);
+    const QByteArray dict = pdf.head(number);
+    if (!dict.contains("/Type0")) continue;
     const auto m = type0.match(QString::fromLatin1(dict));
     if (!m.hasMatch()) continue;
     const QByteArray face = nameKey(m.captured(1).toLatin1());
+    faces[number] = {dict, face};
+    ++facesNamed[face];
+  }
+  for (const auto& [number, named] : faces) {
+    const auto& [dict, face] = named;
     const auto chars = std::find_if(wide.byFace().begin(), wide.byFace().end(),
                                     [&](const auto& entry) { return nameKey(entry.first) == face; });
     if (chars == wide.byFace().end() || facesNamed[face] != 1) continue;  // two subsets of one face: no order known
