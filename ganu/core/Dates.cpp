@@ -134,16 +134,31 @@ bool IsBlankDate(const QString& text) {
   return std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
 }
 
-bool CheckTypedDate(const QString& text) {
-  if (IsBlankDate(text) || IsValidDispDate(text)) return true;
+namespace {
+
+bool refuseTypedDate() {
   platform::prompter().message(QStringLiteral("日期格式錯誤，請重新輸入!"), QStringLiteral("日期格式錯誤"),
                                platform::Icon::Information, platform::Buttons::Ok);
   return false;
 }
 
+// A cell has no mask to keep letters out: it is blank only when it holds what a blank date shows.
+bool isBlankDateCell(const QString& text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](QChar c) { return c.isSpace() || c == QLatin1Char('/') || c == QLatin1Char('_'); });
+}
+
+}  // namespace
+
+bool CheckTypedDate(const QString& text) {
+  if (IsBlankDate(text) || IsValidDispDate(text)) return true;
+  return refuseTypedDate();
+}
+
 bool CheckTypedDateCell(QString& text) {
-  if (!CheckTypedDate(text)) return false;
-  if (!IsBlankDate(text)) text = LongToDateStr(DateStrToLong(text));
+  if (isBlankDateCell(text)) return true;
+  if (!IsValidDispDate(text)) return refuseTypedDate();
+  text = LongToDateStr(DateStrToLong(text));
   return true;
 }
 

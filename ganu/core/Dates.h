@@ -51,7 +51,7 @@ bool IsBlankDate(const QString& text);
 // shows "日期格式錯誤，請重新輸入!" titled "日期格式錯誤" and gives false.
 bool CheckTypedDate(const QString& text);
 // The same check of a date typed into a grid cell; a date passed is put as dates are shown ("1151231" becomes
-// "115/12/31"); a blank cell stays as it is.
+// "115/12/31"); a blank cell (nothing but blanks, "/" and "_") stays as it is, and any other text ("abc") is refused.
 bool CheckTypedDateCell(QString& text);
 // The check of a period's date boxes before a query: every box holds a date or none. The first box that fails
 // shows CheckTypedDate's message and takes the focus, and the result is false; the boxes after it are not read.

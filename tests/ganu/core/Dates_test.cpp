@@ -167,6 +167,34 @@ TEST_F(DatesTest, ThePeriodCheckStopsAtTheFirstBoxThatHoldsNoDate) {
   }
 }
 
+// A grid cell has no mask: it is blank only when it holds what a blank date shows, and any other text that names no
+// date (letters among them) is refused rather than stored as no date.
+TEST_F(DatesTest, ADateCellTakesADateOrABlankAndRefusesEveryOtherText) {
+  rocMode("000");
+  const struct {
+    const char* typed;
+    const char* kept;  // nullptr: refused
+  } cases[] = {
+      {"1151231", "115/12/31"}, {"115/1/2", "115/01/02"}, {"", ""},      {"___/__/__", "___/__/__"},
+      {"   /  /  ", "   /  /  "}, {"abc", nullptr},        {"C3", nullptr}, {"明天", nullptr},
+      {"113/02/30", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    prompter->clear();
+    QString text = QString::fromUtf8(c.typed);
+    EXPECT_EQ(CheckTypedDateCell(text), c.kept != nullptr);
+    if (c.kept) {
+      EXPECT_EQ(text, QString::fromUtf8(c.kept));
+      EXPECT_TRUE(prompter->shown.empty());
+      continue;
+    }
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->last().text, QStringLiteral("日期格式錯誤，請重新輸入!"));
+    EXPECT_EQ(prompter->last().title, QStringLiteral("日期格式錯誤"));
+  }
+}
+
 TEST_F(DatesTest, TwoDigitYearFormatWarnsOncePerConversionAboveYear99) {
   rocMode("00");
   EXPECT_EQ(LongToDateStr(20230501), QStringLiteral("112/05/01"));

@@ -224,13 +224,16 @@ TEST_F(RegisterTest, ALinesAmountsAreReadAsEveryNumberCellReadsThem) {
 TEST_F(RegisterTest, ALinesDateIsCheckedWhereItIsTyped) {
   frmAccFAss* w = open();
   w->RunToolbarKey(keys::New);
-  w->fa->select(1, frmAccFAss::kDate);
-  ganu::test::typeCell(w->fa, QStringLiteral("2024/13/45"));
-  if (w->fa->isEditing()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-  ASSERT_EQ(prompter->shown.size(), 1u);
-  EXPECT_EQ(prompter->last().text, "日期格式錯誤，請重新輸入!");
-  EXPECT_TRUE(w->fa->TextMatrix(1, frmAccFAss::kDate).isEmpty());
-  prompter->clear();
+  for (const char* refused : {"2024/13/45", "abc"}) {
+    SCOPED_TRACE(refused);
+    w->fa->select(1, frmAccFAss::kDate);
+    ganu::test::typeCell(w->fa, QString::fromUtf8(refused));
+    if (w->fa->isEditing()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->last().text, "日期格式錯誤，請重新輸入!");
+    EXPECT_TRUE(w->fa->TextMatrix(1, frmAccFAss::kDate).isEmpty());
+    prompter->clear();
+  }
   w->fa->select(1, frmAccFAss::kDate);
   ganu::test::typeCell(w->fa, QStringLiteral("2024/2/5"));
   EXPECT_TRUE(prompter->shown.empty());

@@ -400,7 +400,7 @@ TEST_F(WriteOffWindowTest, AChequesDatesTakeEveryDateFormAndRefuseAnyOtherText) 
   frmFCkMb* w = open();
   type(w->fa, 1, frmFCkMb::ColDue, QStringLiteral("1130220"));
   EXPECT_EQ(w->fa->TextMatrix(1, frmFCkMb::ColDue), "113/02/20");
-  for (const char* refused : {"113/02/30", "C3"}) {
+  for (const char* refused : {"113/02/30", "C3", "abc"}) {
     prompter->clear();
     type(w->fa, 1, frmFCkMb::ColDue, QString::fromUtf8(refused));
     if (w->fa->isEditing()) ganu::test::pressKey(ganu::test::focused(), Qt::Key_Escape);
