@@ -148,6 +148,11 @@ std::optional<double> readTypedNumber(const QString& s) {
   return value;
 }
 
+std::optional<double> readTypedNumber(const QString& s, NonNumberRule rule) {
+  if (const std::optional<double> value = readTypedNumber(s)) return value;
+  return rule.storedAs;
+}
+
 QString numberText(double value) {
   if (std::isnan(value)) return QStringLiteral("NaN");
   if (std::isinf(value)) return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");

@@ -25,6 +25,18 @@ std::optional<double> readWholeNumber(const QString& s);
 // ("abc", "12abc", "1e400").
 std::optional<double> readTypedNumber(const QString& s);
 
+// What a box or a cell does with a typed text that is no number (readTypedNumber gives none), as that box's own
+// rules give: refuse it, or store a figure in its place (0, a floor, a default). Never a figure the text overflowed to.
+struct NonNumberRule {
+  std::optional<double> storedAs;  // none: the text is refused
+  static NonNumberRule refused() { return {}; }
+  static NonNumberRule stored(double figure) { return {figure}; }
+  bool refuses() const { return !storedAs.has_value(); }
+};
+// The figure a typed text stands for under its box's rule: the number it is, else the rule's figure; none when the
+// rule refuses the text.
+std::optional<double> readTypedNumber(const QString& s, NonNumberRule rule);
+
 // A number as text, as the users always saw it: no trailing zeros, no ".0" (5.0 is "5"), "." as decimal point,
 // up to 15 significant digits; numbers from 1E+15 on, and below 1E-15, are written with an exponent ("1E+15").
 QString numberText(double value);

@@ -29,8 +29,15 @@ std::optional<double> acceptTypedNumberWithin(const QString& typed, double low, 
   return std::nullopt;
 }
 
-bool acceptTypedNumberCell(QString& text) {
-  const std::optional<double> value = acceptTypedNumber(text);
+bool acceptTypedNumberCell(QString& text) { return acceptTypedNumberCell(text, text::NonNumberRule::refused()); }
+
+std::optional<double> acceptTypedNumber(const QString& typed, text::NonNumberRule rule) {
+  if (rule.refuses()) return acceptTypedNumber(typed);
+  return text::readTypedNumber(typed, rule);
+}
+
+bool acceptTypedNumberCell(QString& text, text::NonNumberRule rule) {
+  const std::optional<double> value = acceptTypedNumber(text, rule);
   if (value) text = text::numberText(*value);
   return value.has_value();
 }

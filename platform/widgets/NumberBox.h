@@ -2,6 +2,8 @@
 #include <QString>
 #include <optional>
 
+#include "platform/text/Numbers.h"
+
 class QLineEdit;
 
 namespace platform {
@@ -19,5 +21,9 @@ std::optional<double> acceptTypedNumberWithin(const QString& typed, double low, 
 // The same for a grid cell's edited text, which a number passed replaces as numbers are written ("1,200" becomes
 // "1200", an empty text "0"); false when it is refused.
 bool acceptTypedNumberCell(QString& text);
+// The same under the box's own rule for a text that is no number: where the rule stores a figure in its place, that
+// figure is taken without a word; only a rule that refuses answers the text as above.
+std::optional<double> acceptTypedNumber(const QString& typed, text::NonNumberRule rule);
+bool acceptTypedNumberCell(QString& text, text::NonNumberRule rule);
 
 }  // namespace platform

@@ -56,6 +56,17 @@ TEST(NumberReadTest, WholeNumberRefusesTrailingText) {
   }
 }
 
+TEST(NumberReadTest, ATextThatIsNoNumberGetsItsBoxsRule) {
+  const text::NonNumberRule floor = text::NonNumberRule::stored(200);
+  for (const char* bad : {"abc", "12abc", "1e400", "Infinity"}) {
+    EXPECT_EQ(text::readTypedNumber(QString::fromUtf8(bad), floor), 200.0) << bad;
+    EXPECT_FALSE(text::readTypedNumber(QString::fromUtf8(bad), text::NonNumberRule::refused()).has_value()) << bad;
+  }
+  EXPECT_EQ(text::readTypedNumber(QString(400, QLatin1Char('9')), text::NonNumberRule::stored(0)), 0.0);
+  EXPECT_EQ(text::readTypedNumber(QStringLiteral(" 1 2"), floor), 12.0);
+  EXPECT_EQ(text::readTypedNumber(QStringLiteral("1,200"), floor), 1200.0);
+}
+
 TEST(NumberTextTest, WritesNumbersAsTheUsersSawThem) {
   const struct {
     double value;
