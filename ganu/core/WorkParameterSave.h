@@ -24,12 +24,13 @@ struct SettingChange {
 
 // The points a save passes, in order: the rows written (uncommitted), the journal written, the settings file
 // written, Reg committed, the journal marked (the save is done; only the journal's removal is left). A caller may
-// watch them (a test stops the process at each, or makes the step fail by throwing).
+// watch them (a test stops the process at each, or up to RegCommitted makes the step fail by throwing).
 enum class WorkParameterSaveStep { RowsWritten, JournalWritten, SettingsWritten, RegCommitted, Committed };
 
 // Updates the Reg rows and saves the settings, both or neither. Throws the failure (a numbered error: Reg refusing
-// its rows, the settings file or the journal that cannot be written); nothing of the save is then stored, neither
-// now nor by a later start, whatever else fails on the way back.
+// its rows, the settings file or the journal that cannot be written); nothing of the save then stays stored: what
+// reached a store is taken back at once or, when that fails too, by the next save or start. A journal left behind
+// is settled before the save begins.
 void saveWorkParametersWithSettings(const std::vector<WorkParameterChange>& rows,
                                     const std::vector<SettingChange>& settings,
                                     const std::function<void(WorkParameterSaveStep)>& reached = {});
