@@ -26,10 +26,19 @@ struct JournalRow {
   QString after;
 };
 
+// One setting of the journal: its new value and what the file held before (none for a key it did not hold).
+struct JournalSetting {
+  SettingChange change;
+  std::optional<QString> before;
+};
+
 struct Journal {
   QString database;  // the other-tables file the rows belong to
   std::vector<JournalRow> rows;
-  std::vector<SettingChange> settings;
+  std::vector<JournalSetting> settings;
+  // Marked once Reg has committed the rows and both stores hold the save: the save is then done, and the next
+  // start finishes it. Unmarked, the save was never told as done, and the next start takes it back.
+  bool committed = false;
 };
 
 QString sameFile(const QString& path) {
@@ -44,13 +53,15 @@ QByteArray journalBytes(const Journal& j) {
                             {QStringLiteral("before"), r.before ? QJsonValue(*r.before) : QJsonValue()},
                             {QStringLiteral("after"), r.after}});
   QJsonArray settings;
-  for (const SettingChange& s : j.settings)
-    settings.append(QJsonObject{{QStringLiteral("section"), s.section},
-                                {QStringLiteral("key"), s.key},
-                                {QStringLiteral("value"), s.value}});
+  for (const JournalSetting& s : j.settings)
+    settings.append(QJsonObject{{QStringLiteral("section"), s.change.section},
+                                {QStringLiteral("key"), s.change.key},
+                                {QStringLiteral("value"), s.change.value},
+                                {QStringLiteral("before"), s.before ? QJsonValue(*s.before) : QJsonValue()}});
   return QJsonDocument(QJsonObject{{QStringLiteral("database"), j.database},
                                    {QStringLiteral("rows"), rows},
-                                   {QStringLiteral("settings"), settings}})
+                                   {QStringLiteral("settings"), settings},
+                                   {QStringLiteral("committed"), j.committed}})
       .toJson(QJsonDocument::Compact);
 }
 
@@ -73,9 +84,13 @@ std::optional<Journal> readJournal(const QString& path) {
   }
   for (const QJsonValue& v : o.value(QStringLiteral("settings")).toArray()) {
     const QJsonObject s = v.toObject();
-    j.settings.push_back({s.value(QStringLiteral("section")).toString(), s.value(QStringLiteral("key")).toString(),
-                          s.value(QStringLiteral("value")).toString()});
+    const QJsonValue before = s.value(QStringLiteral("before"));
+    j.settings.push_back({{s.value(QStringLiteral("section")).toString(), s.value(QStringLiteral("key")).toString(),
+                           s.value(QStringLiteral("value")).toString()},
+                          before.isString() ? std::optional<QString>(before.toString()) : std::nullopt});
   }
+  // A journal of an earlier build carries no mark: that build finished every journal it found, and so does this.
+  j.committed = o.value(QStringLiteral("committed")).toBool(true);
   return j;
 }
 
@@ -86,9 +101,52 @@ void writeJournal(const QString& path, const Journal& j) {
   if (failed) throw db::Error(failed->number, failed->description);
 }
 
-platform::SettingsStore::Replaced saveSettings(platform::SettingsStore& store, const std::vector<SettingChange>& settings) {
-  return platform::saveSettingsTogether(store, [&] {
-    for (const SettingChange& s : settings) store.save(s.section, s.key, s.value);
+void saveSettings(platform::SettingsStore& store, const std::vector<JournalSetting>& settings) {
+  platform::saveSettingsTogether(store, [&] {
+    for (const JournalSetting& s : settings) store.save(s.change.section, s.change.key, s.change.value);
+  });
+}
+
+std::optional<QString> storedSetting(const platform::SettingsStore& store, const QString& section, const QString& key) {
+  if (!store.contains(section, key)) return std::nullopt;
+  return store.get(section, key);
+}
+
+// A Reg row back to what it held; a Null one gets Null again (it reads as the key's default).
+void writeStoredWorkParameter(SaveRun& run, const QString& name, const std::optional<QString>& value) {
+  if (value) {
+    writeWorkParameter(run, name, *value);
+    return;
+  }
+  run.execute(QStringLiteral("UPDATE ") + run.table(&Session::gConnOther, QStringLiteral("Reg")) +
+                  QStringLiteral(" SET 數值 = NULL WHERE 名稱 = ?"),
+              {name});
+}
+
+// Taking a save back: each Reg row and setting that still holds the save's value gets what it held before (a
+// value changed since, by another workstation or a later save, stays). Each throws when its store refuses.
+void restoreRows(const Journal& j) {
+  inSaveRun(&Session::gConnOther, {}, [&](SaveRun& run) {
+    for (const JournalRow& row : j.rows)
+      if (row.before != row.after && readStoredWorkParameter(run.connection(), row.name) == row.after)
+        writeStoredWorkParameter(run, row.name, row.before);
+  });
+}
+
+void restoreSettings(const Journal& j) {
+  platform::SettingsStore& store = platform::currentSettings();
+  std::vector<JournalSetting> changed;
+  for (const JournalSetting& s : j.settings)
+    if (s.before != s.change.value && storedSetting(store, s.change.section, s.change.key) == s.change.value)
+      changed.push_back(s);
+  if (changed.empty()) return;
+  platform::saveSettingsTogether(store, [&] {
+    for (const JournalSetting& s : changed) {
+      if (s.before)
+        store.save(s.change.section, s.change.key, *s.before);
+      else
+        store.remove(s.change.section, s.change.key);
+    }
   });
 }
 
@@ -102,15 +160,20 @@ void saveWorkParametersWithSettings(const std::vector<WorkParameterChange>& rows
   const auto step = [&](WorkParameterSaveStep s) {
     if (reached) reached(s);
   };
+  // A journal that an earlier save of this session could not remove is settled first, so that this save's
+  // journal, which takes its place, names what the stores held without that save when it was told as failed.
+  finishWorkParameterSave();
   platform::SettingsStore& store = platform::currentSettings();
   const QString journalPath = workParameterSaveJournal();
-  std::optional<platform::SettingsStore::Replaced> written;
+  Journal journal;
   bool journalWritten = false;
+  bool regCommitted = false;
   try {
     // Inside Reg's run, so that the journal names the values the rows held under the run's lock; the settings
     // file is written last before the commit, so that a file that cannot be written rolls the rows back.
     inSaveRun(&Session::gConnOther, {}, [&](SaveRun& run) {
-      Journal journal{sameFile(run.connection().path()), {}, settings};
+      journal.database = sameFile(run.connection().path());
+      for (const SettingChange& s : settings) journal.settings.push_back({s, storedSetting(store, s.section, s.key)});
       for (const WorkParameterChange& row : rows) {
         journal.rows.push_back({row.name, readStoredWorkParameter(run.connection(), row.name), row.value});
         writeWorkParameter(run, row.name, row.value);
@@ -119,17 +182,30 @@ void saveWorkParametersWithSettings(const std::vector<WorkParameterChange>& rows
       writeJournal(journalPath, journal);
       journalWritten = true;
       step(WorkParameterSaveStep::JournalWritten);
-      written = saveSettings(store, settings);
+      saveSettings(store, journal.settings);
       step(WorkParameterSaveStep::SettingsWritten);
     });
+    regCommitted = true;
+    step(WorkParameterSaveStep::RegCommitted);
+    // The save is done once its journal says so: until then a kill or a failure leaves a journal that the next
+    // start takes back.
+    journal.committed = true;
+    writeJournal(journalPath, journal);
   } catch (...) {
-    // Reg kept nothing: the file gets its settings back. When it cannot, the journal stays, so that the next start
-    // makes the two agree again by finishing the save.
-    if (written) platform::takeBackSettings(store, *written);
-    if (journalWritten) QFile::remove(journalPath);
+    // A save told as failed is never stored later: what reached a store is taken back now. When that cannot be
+    // done (or the journal not removed), the unmarked journal has the next start take it back.
+    if (journalWritten) {
+      try {
+        if (regCommitted) restoreRows(journal);  // otherwise Reg kept nothing of the run
+        restoreSettings(journal);
+        QFile::remove(journalPath);
+      } catch (...) {
+      }
+    }
     throw;
   }
   step(WorkParameterSaveStep::Committed);
+  // A marked journal left behind (its removal failed) is finished at the next start: both stores hold it already.
   QFile::remove(journalPath);
 }
 
@@ -143,11 +219,16 @@ bool finishWorkParameterSave() {
   }
   db::Connection& other = openConnection(&Session::gConnOther);
   if (journal->database != sameFile(other.path())) return false;
-  inSaveRun(&Session::gConnOther, {}, [&](SaveRun& run) {
-    for (const JournalRow& row : journal->rows)
-      if (readStoredWorkParameter(run.connection(), row.name) == row.before) writeWorkParameter(run, row.name, row.after);
-  });
-  saveSettings(platform::currentSettings(), journal->settings);
+  if (journal->committed) {
+    inSaveRun(&Session::gConnOther, {}, [&](SaveRun& run) {
+      for (const JournalRow& row : journal->rows)
+        if (readStoredWorkParameter(run.connection(), row.name) == row.before) writeWorkParameter(run, row.name, row.after);
+    });
+    saveSettings(platform::currentSettings(), journal->settings);
+  } else {
+    restoreRows(*journal);
+    restoreSettings(*journal);
+  }
   QFile::remove(journalPath);
   return true;
 }

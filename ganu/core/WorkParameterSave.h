@@ -1,8 +1,10 @@
 #pragma once
 // The settings window's one save over two stores: rows of table Reg (shared by every workstation) and values of
-// the user's settings file. Both are stored or neither, also when the program is killed in the middle: the save
-// first writes a journal beside the settings file naming every change, and removes it once both stores hold them.
-// A journal found at the next start is a save that was cut short; the start finishes it.
+// the user's settings file. Both are stored or neither, also when the program is killed in the middle or a store
+// keeps failing: the save first writes a journal beside the settings file naming every change with what it
+// replaces, marks it once Reg has committed (the save is then done), and removes it. A journal found at the next
+// start is a save that was cut short: a marked one is finished, an unmarked one (a save never told as done) is
+// taken back.
 #include <QString>
 #include <functional>
 #include <vector>
@@ -21,19 +23,24 @@ struct SettingChange {
 };
 
 // The points a save passes, in order: the rows written (uncommitted), the journal written, the settings file
-// written, Reg committed. A caller may watch them (a test stops the process at each).
-enum class WorkParameterSaveStep { RowsWritten, JournalWritten, SettingsWritten, Committed };
+// written, Reg committed, the journal marked (the save is done; only the journal's removal is left). A caller may
+// watch them (a test stops the process at each, or up to RegCommitted makes the step fail by throwing).
+enum class WorkParameterSaveStep { RowsWritten, JournalWritten, SettingsWritten, RegCommitted, Committed };
 
 // Updates the Reg rows and saves the settings, both or neither. Throws the failure (a numbered error: Reg refusing
-// its rows, the settings file or the journal that cannot be written); nothing of the save is then stored.
+// its rows, the settings file or the journal that cannot be written); nothing of the save then stays stored: what
+// reached a store is taken back at once or, when that fails too, by the next save or start. A journal left behind
+// is settled before the save begins.
 void saveWorkParametersWithSettings(const std::vector<WorkParameterChange>& rows,
                                     const std::vector<SettingChange>& settings,
                                     const std::function<void(WorkParameterSaveStep)>& reached = {});
 
-// Finishes a save left half done by a kill, when its journal names the other-tables file the session has open:
-// the settings are saved, and each Reg row that still holds what it held before that save gets its new value
-// (a row changed since, by another workstation, keeps the later value). True when a save was finished. A journal
-// of another company's file is kept for the start that opens it. Throws as the save does; the journal then stays.
+// Settles a save left half done, when its journal names the other-tables file the session has open. A save that
+// was done (its journal marked) is finished: the settings are saved, and each Reg row that still holds what it
+// held before that save gets its new value. Any other is taken back: each Reg row and setting that still holds the
+// save's value gets what it held before. A row changed since, by another workstation, keeps the later value. True
+// when a save was settled. A journal of another company's file is kept for the start that opens it. Throws as the
+// save does; the journal then stays.
 bool finishWorkParameterSave();
 
 // The journal of the current settings store (its file beside the settings file).

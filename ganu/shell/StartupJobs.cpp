@@ -178,8 +178,9 @@ void RunStartupSequence(const StartupSteps& steps) {
     s.services.processEvents();
     steps.layOut();
     steps.progressText(running + QString(4, dot));
-    // A settings save cut short by a kill is finished before the parameters are read. One that cannot be finished
-    // now is told and waits for the next start: the parameters and the jobs after them never wait for it.
+    // A settings save cut short is settled before the parameters are read: finished when it was done, taken back
+    // when it never was. One that cannot be settled now is told and waits for the next start: the parameters and
+    // the jobs after them never wait for it.
     runShowingErrors([] { finishWorkParameterSave(); });
     LoadSystemParameters();
     steps.progressText(running + QString(5, dot));

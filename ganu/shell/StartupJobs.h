@@ -40,7 +40,7 @@ struct StartupSteps {
 };
 
 // The start-up sequence of the main window, once per program run: progress texts, layout, a settings save cut
-// short by a kill finished (finishWorkParameterSave; one that cannot be is told and the sequence goes on), system
+// short settled (finishWorkParameterSave; one that cannot be is told and the sequence goes on), system
 // parameters, closing the login window, the opening-stock snapshot, the compaction schedule, the bulletin pop-up
 // (when Sys/vPromulgate is "1"), the cheque reminder and the usage-log purge. A failure ends the sequence with the box
 // "number description" titled "Orlune"; the steps after it do not run.

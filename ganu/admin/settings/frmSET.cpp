@@ -719,7 +719,7 @@ bool frmSET::save() {
     return false;
   }
   // The payroll parameters of table Reg and the settings file are stored together or not at all, also across a
-  // kill (the save's journal, finished at the next start).
+  // kill (the save's journal, settled at the next start).
   const std::vector<WorkParameterChange> rows = payrollRows();
   const std::vector<SettingChange> settings = settingsToStore();
   if (!runShowingErrors([&] { saveWorkParametersWithSettings(rows, settings); })) return false;

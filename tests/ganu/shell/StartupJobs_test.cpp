@@ -14,6 +14,7 @@
 namespace ganu::shell {
 namespace {
 
+using platform::GetSetting;
 using platform::SaveSetting;
 
 // What the jobs wrote into their progress window, and in which order the jobs ran.
@@ -311,16 +312,16 @@ class StartupSequenceTest : public StartupJobsTest {
     steps.closeLogin = [this] { rec.events << QStringLiteral("close login"); };
   }
   bool purged() { return session.gConnLog->scalar(QStringLiteral("SELECT count(*) FROM ALRec")).toInt() == 0; }
-  // The settings window's save (勞保費率 7.5, QuDou 3) killed with its settings file written and Reg not yet
-  // committed; then the files opened again and the settings file read afresh, as the next start finds them.
-  bool settingsSaveKilledBeforeRegCommits() {
+  // The settings window's save (勞保費率 7.5, QuDou 3) killed at `step`; then the files opened again and the
+  // settings file read afresh, as the next start finds them.
+  bool settingsSaveKilledAt(WorkParameterSaveStep step) {
     ResetConnections();  // a forked process must not inherit open files
     const pid_t saver = ganu::test::startChild([&] {
       openDatabases();
       saveWorkParametersWithSettings({{QStringLiteral("勞保費率"), QStringLiteral("7.5")}},
                                      {{QStringLiteral("Settings"), QStringLiteral("QuDou"), QStringLiteral("3")}},
-                                     [](WorkParameterSaveStep reached) {
-                                       if (reached == WorkParameterSaveStep::SettingsWritten) raise(SIGKILL);
+                                     [step](WorkParameterSaveStep reached) {
+                                       if (reached == step) raise(SIGKILL);
                                      });
     });
     int status = 0;
@@ -374,19 +375,33 @@ TEST_F(StartupSequenceTest, AFailedSnapshotLetsTheOtherJobsRun) {
   EXPECT_TRUE(purged());
 }
 
-TEST_F(StartupSequenceTest, ASettingsSaveCutShortByAKillIsFinishedBeforeTheParametersAreRead) {
-  ASSERT_TRUE(settingsSaveKilledBeforeRegCommits());
-  ASSERT_NE(readWorkParameter(QStringLiteral("勞保費率")), QStringLiteral("7.5"));
+// A save killed with its settings file written and Reg not yet committed was never told as done: the start takes
+// the file's settings back before the parameters are read, and one killed once it was done keeps them.
+TEST_F(StartupSequenceTest, ASettingsSaveCutShortByAKillIsSettledBeforeTheParametersAreRead) {
+  const QString rate = readWorkParameter(QStringLiteral("勞保費率"));
+  const QString decimals = GetSetting(QStringLiteral("Settings"), QStringLiteral("QuDou"));
+  ASSERT_NE(rate, QStringLiteral("7.5"));
+  ASSERT_TRUE(settingsSaveKilledAt(WorkParameterSaveStep::SettingsWritten));
+  ASSERT_EQ(GetSetting(QStringLiteral("Settings"), QStringLiteral("QuDou")), QStringLiteral("3"));
   RunStartupSequence(steps);
   EXPECT_TRUE(prompter->shown.empty());
+  EXPECT_EQ(readWorkParameter(QStringLiteral("勞保費率")), rate);
+  EXPECT_EQ(GetSetting(QStringLiteral("Settings"), QStringLiteral("QuDou")), decimals);
+  EXPECT_NE(session.gQtyFmt, QStringLiteral("0.000"));
+
+  ASSERT_TRUE(settingsSaveKilledAt(WorkParameterSaveStep::Committed));
+  RunStartupSequence(steps);
   EXPECT_EQ(readWorkParameter(QStringLiteral("勞保費率")), QStringLiteral("7.5"));
   EXPECT_EQ(session.gQtyFmt, QStringLiteral("0.000"));
+  EXPECT_FALSE(QFile::exists(workParameterSaveJournal()));
 }
 
-// A cut-short save that cannot be finished (Reg refuses its rows) is told, and the start goes on: the parameters
-// are read and every later job runs; the journal stays for the next start, which finishes the save.
-TEST_F(StartupSequenceTest, ASettingsSaveThatCannotBeFinishedIsToldAndTheStartGoesOn) {
-  ASSERT_TRUE(settingsSaveKilledBeforeRegCommits());
+// A cut-short save that cannot be settled (Reg refuses to take its rows back) is told, and the start goes on: the
+// parameters are read from what both stores still hold and every later job runs; the journal stays for the next
+// start, which takes the save back.
+TEST_F(StartupSequenceTest, ASettingsSaveThatCannotBeSettledIsToldAndTheStartGoesOn) {
+  const QString rate = readWorkParameter(QStringLiteral("勞保費率"));
+  ASSERT_TRUE(settingsSaveKilledAt(WorkParameterSaveStep::RegCommitted));
   session.gConnOther->executeScript(
       QStringLiteral("CREATE TRIGGER 不收 BEFORE UPDATE ON Reg BEGIN SELECT RAISE(ABORT, '磁碟故障'); END;"));
   RunStartupSequence(steps);
@@ -401,7 +416,8 @@ TEST_F(StartupSequenceTest, ASettingsSaveThatCannotBeFinishedIsToldAndTheStartGo
   prompter->clear();
   RunStartupSequence(steps);
   EXPECT_TRUE(prompter->shown.empty());
-  EXPECT_EQ(readWorkParameter(QStringLiteral("勞保費率")), QStringLiteral("7.5"));
+  EXPECT_EQ(readWorkParameter(QStringLiteral("勞保費率")), rate);
+  EXPECT_NE(session.gQtyFmt, QStringLiteral("0.000"));
   EXPECT_FALSE(QFile::exists(workParameterSaveJournal()));
 }
 

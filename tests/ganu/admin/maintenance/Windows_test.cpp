@@ -1,6 +1,7 @@
 // The maintenance windows driven with the keyboard alone.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -78,21 +79,63 @@ TEST_F(MaintenanceWindowsTest, ABackupToAFolderThatIsNotThereClosesNoWindow) {
   session.ui.otherWindows = [&] {
     return std::vector<OpenWindow>{{QStringLiteral("出貨單"), [&] { return closed = true; }}};
   };
-  platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("BackUpMdb1"), tempPath(QStringLiteral("usb")));
-  platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("BackUpMdb2"), tempPath(QStringLiteral("none")));
+  platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("BackUpMdb1"), tempPath(QStringLiteral("none1")));
+  platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("BackUpMdb2"), tempPath(QStringLiteral("none2")));
   platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("BackUpMdb5"), QStringLiteral("1"));
-  QDir().mkpath(tempPath(QStringLiteral("usb")));
   frmBackUpMdb w;
   activate(w);
   w.CmdOK->setFocus();
   Keyboard::press(Qt::Key_Space);
-  ASSERT_EQ(prompter->shown.size(), 1u);  // no question to close the windows
-  EXPECT_EQ(lastText(), QStringLiteral("71,磁碟未就緒：") + QDir::toNativeSeparators(tempPath(QStringLiteral("none"))));
-  EXPECT_EQ(prompter->last().title, QString());
+  ASSERT_EQ(prompter->shown.size(), 2u);  // each target named, no question to close the windows
+  for (int i = 0; i < 2; ++i) {
+    const QString folder = tempPath(QStringLiteral("none%1").arg(i + 1));
+    EXPECT_EQ(prompter->shown[size_t(i)].text, QStringLiteral("71,磁碟未就緒：") + QDir::toNativeSeparators(folder));
+    EXPECT_EQ(prompter->shown[size_t(i)].title, QString());
+  }
   EXPECT_FALSE(closed);
   EXPECT_TRUE(session.gConnTrade);
-  EXPECT_FALSE(QFileInfo::exists(tempPath(QStringLiteral("usb/DBS"))));  // nothing copied to the other target
   EXPECT_TRUE(w.CmdOK->isEnabled());
+}
+
+// Location 1 is not there, location 2 cannot take the copy (its DBS is a file, no folder), location 3 can: the
+// third gets its copy and each of the others its own message, in their order; no completion is told.
+TEST_F(MaintenanceWindowsTest, EveryTargetThatCanTakeTheBackupGetsItAndEachFailingOneIsNamed) {
+  bool closed = false;
+  session.ui.otherWindows = [&] {
+    return std::vector<OpenWindow>{{QStringLiteral("出貨單"), [&] { return closed = true; }}};
+  };
+  const QString missing = tempPath(QStringLiteral("none"));
+  const QString refusing = tempPath(QStringLiteral("full"));
+  const QString good = tempPath(QStringLiteral("usb"));
+  QDir().mkpath(refusing);
+  QDir().mkpath(good);
+  QFile blocker(refusing + QStringLiteral("/DBS"));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  const QString folders[] = {missing, refusing, good};
+  for (int i = 0; i < 3; ++i) {
+    platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("BackUpMdb%1").arg(i + 1), folders[i]);
+    platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("BackUpMdb%1").arg(i + 4), QStringLiteral("1"));
+  }
+  prompter->queue(platform::Answer::Ok);  // close the other windows
+  frmBackUpMdb w;
+  activate(w);
+  w.CmdOK->setFocus();
+  Keyboard::press(Qt::Key_Space);
+  EXPECT_TRUE(closed);
+  ASSERT_EQ(prompter->shown.size(), 3u) << lastText().toStdString();
+  EXPECT_EQ(prompter->shown[1].text, QStringLiteral("71,磁碟未就緒：") + QDir::toNativeSeparators(missing));
+  EXPECT_EQ(prompter->shown[2].text,
+            QStringLiteral("76,找不到路徑：") + QDir::toNativeSeparators(refusing + QStringLiteral("/DBS")));
+  EXPECT_EQ(prompter->shown[2].title, QString());
+  EXPECT_TRUE(QFileInfo::exists(good + QStringLiteral("/DBS/A0001/GanuDv.db")));
+  EXPECT_TRUE(session.gConnTrade);  // reopened
+  EXPECT_TRUE(w.CmdOK->isEnabled());
+  EXPECT_FALSE(w.Label1->isVisible());
+  // The last location that failed keeps its red list.
+  EXPECT_FALSE(w.Drive1[0]->styleSheet().contains(QStringLiteral("255, 0, 0")));
+  EXPECT_TRUE(w.Drive1[1]->styleSheet().contains(QStringLiteral("255, 0, 0")));
+  EXPECT_FALSE(w.Drive1[2]->styleSheet().contains(QStringLiteral("255, 0, 0")));
 }
 
 TEST_F(MaintenanceWindowsTest, TheDataFolderIsCheckedSavedAndSwitchedByKeyboard) {

@@ -1,9 +1,15 @@
 // The settings window's save over table Reg and the settings file, killed at each of its steps and at random
-// moments: the next start (finishWorkParameterSave) finds both stores holding the same save.
+// moments, and met by faults that last: the next start (finishWorkParameterSave) finds both stores holding the same
+// save, the new one only when the save was told as done.
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <chrono>
 #include <random>
@@ -11,10 +17,12 @@
 
 #include "ganu/admin/settings/frmSET.h"
 #include "ganu/core/Databases.h"
+#include "ganu/core/ErrorText.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/SystemParameters.h"
 #include "ganu/core/WorkParameterSave.h"
 #include "ganu/core/WorkParameters.h"
+#include "platform/db/Error.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Literal.h"
 #include "tests/support/ChildProcess.h"
@@ -50,9 +58,150 @@ class SettingsSaveKillTest : public ganu::test::RecordTest {
     inSaveRun(&Session::gConnOther, {}, [&](SaveRun& run) { writeWorkParameter(run, u("勞保費率"), value); });
     platform::SaveSetting(u("Settings"), u("Dtax"), value);
   }
+  // The next start in this process: the files opened again, the settings file read afresh, the save settled.
+  void nextStart() {
+    openDatabases();
+    platform::currentSettings().sync();
+    finishWorkParameterSave();
+  }
+  static QByteArray journalBytes() {
+    QFile file(workParameterSaveJournal());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  static void writeJournalBytes(const QByteArray& bytes) {
+    QFile file(workParameterSaveJournal());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+  }
 };
 
-TEST_F(SettingsSaveKillTest, AKillAtEveryStepLeavesBothStoresHoldingOneSaveOnceTheNextStartFinishesIt) {
+// Faults that last from one step of the save until the next start: the settings folder gone (a file stands in
+// its place, so that neither the settings file nor the journal beside it can be written or removed), the journal
+// alone stuck (a folder in its place), Reg's commit failing (the step throws), Reg refusing every later change.
+// A save that throws was told as failed and is never stored; one that returns was told as done and stays.
+TEST_F(SettingsSaveKillTest, ASaveToldAsFailedIsNeverStoredLaterWhateverKeepsFailingAfterIt) {
+  using Step = WorkParameterSaveStep;
+  const struct {
+    const char* what;
+    Step from;
+    bool folderGone, journalStuck, commitFails, regRefuses;
+    bool done;
+  } cases[] = {
+      {"the settings file cannot be written", Step::JournalWritten, true, false, false, false, false},
+      {"Reg does not commit, the file is not taken back", Step::SettingsWritten, true, false, true, false, false},
+      {"Reg does not commit, the journal is not removed", Step::SettingsWritten, false, true, true, false, false},
+      {"the journal is not marked, the file not taken back", Step::RegCommitted, true, false, false, false, false},
+      {"the journal is not marked, Reg not taken back", Step::RegCommitted, false, true, false, true, false},
+      {"the marked journal is not removed", Step::Committed, true, false, false, false, true},
+      {"the marked journal is stuck", Step::Committed, false, true, false, false, true},
+  };
+  const QString folder = QFileInfo(platform::currentSettings().path()).absolutePath();
+  const QString journal = workParameterSaveJournal();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    setBoth(u("110005"));
+    QByteArray stuck;
+    bool thrown = false;
+    try {
+      saveWorkParametersWithSettings({{u("勞保費率"), u("110006")}}, {{u("Settings"), u("Dtax"), u("110006")}},
+                                     [&](Step reached) {
+                                       if (reached != c.from) return;
+                                       if (c.folderGone) {
+                                         ASSERT_TRUE(QDir().rename(folder, folder + u(".away")));
+                                         QFile(folder).open(QIODevice::WriteOnly);
+                                       }
+                                       if (c.journalStuck) {
+                                         stuck = journalBytes();
+                                         ASSERT_TRUE(QFile::remove(journal));
+                                         ASSERT_TRUE(QDir().mkpath(journal + u("/x")));
+                                       }
+                                       if (c.regRefuses)
+                                         session.gConnOther->executeScript(
+                                             u("CREATE TRIGGER 不收 BEFORE UPDATE ON Reg BEGIN "
+                                               "SELECT RAISE(ABORT, '磁碟故障'); END;"));
+                                       if (c.commitFails) throw db::Error(71, u("磁碟未就緒"));
+                                     });
+    } catch (const std::exception& e) {
+      thrown = true;
+      if (c.from == Step::JournalWritten) {
+        EXPECT_TRUE(errorText(e).description.contains(u("未儲存任何設定"))) << e.what();
+      }
+    }
+    EXPECT_EQ(thrown, !c.done);
+    // The faults pass; the journal, where it stayed, is found as it was.
+    if (c.folderGone) {
+      ASSERT_TRUE(QFile::remove(folder));
+      ASSERT_TRUE(QDir().rename(folder + u(".away"), folder));
+    }
+    if (c.journalStuck) {
+      ASSERT_TRUE(QDir(journal).removeRecursively());
+      writeJournalBytes(stuck);
+    }
+    if (c.regRefuses) session.gConnOther->executeScript(u("DROP TRIGGER 不收"));
+    nextStart();
+    const QString expected = c.done ? u("110006") : u("110005");
+    EXPECT_EQ(rate(), expected);
+    EXPECT_EQ(tax(), expected);
+    EXPECT_FALSE(QFile::exists(journal));
+  }
+}
+
+// A failed save whose journal stayed, and whose settings the file kept, is taken back before the next save of the
+// session: that one, failing too, takes the file back to what it held before both.
+TEST_F(SettingsSaveKillTest, ASaveAfterAFailedOneTakesThatOneBackFirst) {
+  setBoth(u("110005"));
+  const QString folder = QFileInfo(platform::currentSettings().path()).absolutePath();
+  const auto failingSave = [&](const QString& value, bool folderGone) {
+    EXPECT_THROW(saveWorkParametersWithSettings({{u("勞保費率"), value}}, {{u("Settings"), u("Dtax"), value}},
+                                                [&](WorkParameterSaveStep reached) {
+                                                  if (reached != WorkParameterSaveStep::SettingsWritten) return;
+                                                  if (folderGone) {
+                                                    ASSERT_TRUE(QDir().rename(folder, folder + u(".away")));
+                                                    QFile(folder).open(QIODevice::WriteOnly);
+                                                  }
+                                                  throw db::Error(71, u("磁碟未就緒"));
+                                                }),
+                 db::Error);
+  };
+  failingSave(u("110006"), true);
+  ASSERT_TRUE(QFile::remove(folder));
+  ASSERT_TRUE(QDir().rename(folder + u(".away"), folder));
+  platform::currentSettings().sync();
+  ASSERT_EQ(tax(), u("110006"));  // kept by the file, its journal beside it
+  failingSave(u("110007"), false);
+  EXPECT_EQ(tax(), u("110005"));
+  nextStart();
+  EXPECT_EQ(rate(), u("110005"));
+  EXPECT_EQ(tax(), u("110005"));
+}
+
+// A journal left by an earlier build carries no mark; that build finished every journal it found, and so does this.
+TEST_F(SettingsSaveKillTest, AJournalOfAnEarlierBuildIsFinished) {
+  setBoth(u("6.5"));
+  ASSERT_TRUE(killedIn([&] {
+    saveWorkParametersWithSettings({{u("勞保費率"), u("7.5")}}, {{u("Settings"), u("Dtax"), u("7.5")}},
+                                   [](WorkParameterSaveStep reached) {
+                                     if (reached == WorkParameterSaveStep::JournalWritten) raise(SIGKILL);
+                                   });
+  }));
+  // That build's journal: no mark, and no earlier values of the settings.
+  QJsonObject earlier = QJsonDocument::fromJson(journalBytes()).object();
+  ASSERT_TRUE(earlier.contains(u("committed")));
+  earlier.remove(u("committed"));
+  QJsonArray settings;
+  for (const QJsonValue& v : earlier.value(u("settings")).toArray()) {
+    QJsonObject setting = v.toObject();
+    setting.remove(u("before"));
+    settings.append(setting);
+  }
+  earlier.insert(u("settings"), settings);
+  writeJournalBytes(QJsonDocument(earlier).toJson());
+  EXPECT_TRUE(finishWorkParameterSave());
+  EXPECT_EQ(rate(), u("7.5"));
+  EXPECT_EQ(tax(), u("7.5"));
+}
+
+TEST_F(SettingsSaveKillTest, AKillAtEveryStepLeavesBothStoresHoldingOneSaveOnceTheNextStartSettlesIt) {
   using Step = WorkParameterSaveStep;
   const struct {
     Step step;
@@ -60,10 +209,11 @@ TEST_F(SettingsSaveKillTest, AKillAtEveryStepLeavesBothStoresHoldingOneSaveOnceT
     const char* taxLeft;
     const char* after;  // both, after it
   } cases[] = {
-      {Step::RowsWritten, "110005", "110005", "110005"},     // nothing reached a store: neither
-      {Step::JournalWritten, "110005", "110005", "110006"},  // the journal names the save: it is finished
-      {Step::SettingsWritten, "110005", "110006", "110006"},  // the file new, Reg old
-      {Step::Committed, "110006", "110006", "110006"},
+      {Step::RowsWritten, "110005", "110005", "110005"},      // nothing reached a store: neither
+      {Step::JournalWritten, "110005", "110005", "110005"},   // never told as done: taken back
+      {Step::SettingsWritten, "110005", "110006", "110005"},  // the file new, Reg old
+      {Step::RegCommitted, "110006", "110006", "110005"},     // both new, the journal not yet marked
+      {Step::Committed, "110006", "110006", "110006"},        // marked: the save is done
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(int(c.step));
@@ -84,12 +234,12 @@ TEST_F(SettingsSaveKillTest, AKillAtEveryStepLeavesBothStoresHoldingOneSaveOnceT
   }
 }
 
-TEST_F(SettingsSaveKillTest, TheFinishKeepsALaterRowOfAnotherWorkstationAndAJournalOfAnotherCompany) {
+TEST_F(SettingsSaveKillTest, TheNextStartKeepsALaterRowOfAnotherWorkstationAndAJournalOfAnotherCompany) {
   setBoth(u("6.5"));
   ASSERT_TRUE(killedIn([&] {
     saveWorkParametersWithSettings({{u("勞保費率"), u("7.5")}, {u("健保費率"), u("5.17")}},
                                    {{u("Settings"), u("Dtax"), u("7.5")}}, [](WorkParameterSaveStep reached) {
-                                     if (reached == WorkParameterSaveStep::JournalWritten) raise(SIGKILL);
+                                     if (reached == WorkParameterSaveStep::RegCommitted) raise(SIGKILL);
                                    });
   }));
   // Another workstation saved 健保費率 meanwhile: its later value stays.
@@ -109,15 +259,15 @@ TEST_F(SettingsSaveKillTest, TheFinishKeepsALaterRowOfAnotherWorkstationAndAJour
   file.close();
   EXPECT_FALSE(finishWorkParameterSave());
   EXPECT_TRUE(QFile::exists(journal));
-  EXPECT_EQ(rate(), u("6.5"));
+  EXPECT_EQ(rate(), u("7.5"));
 
   ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
   file.write(ours);
   file.close();
-  EXPECT_TRUE(finishWorkParameterSave());
-  EXPECT_EQ(rate(), u("7.5"));
+  EXPECT_TRUE(finishWorkParameterSave());  // never told as done: taken back
+  EXPECT_EQ(rate(), u("6.5"));
   EXPECT_EQ(readWorkParameter(u("健保費率")), u("5.3"));
-  EXPECT_EQ(tax(), u("7.5"));
+  EXPECT_EQ(tax(), u("6.5"));
 }
 
 TEST_F(SettingsSaveKillTest, TheWindowsSaveKilledAtRandomMomentsNeverLeavesTheTwoStoresApart) {
