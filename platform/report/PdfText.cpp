@@ -192,7 +192,10 @@ bool addWideCharactersToText(const QString& path, const WideCharacters& wide) {
   if (wide.empty()) return true;
   Pdf pdf;
   pdf.file.setFileName(path);
-  if (!pdf.file.open(QIODevice::ReadWrite) || !readXref(pdf)) return false;
+  if (!pdf.file.open(QIODevice::ReadWrite)) return false;
+  // A file laid out otherwise than the writer lays it out is kept as written: whole, its text only without these
+  // characters.
+  if (!readXref(pdf)) return true;
   // The faces by name: their text maps, and the glyphs of each without a text.
   std::map<int, QByteArray> updates;  // text map object -> its new text
   const QRegularExpression type0(QStringLiteral("/Subtype\\s*/Type0.*/BaseFont\\s*/([^\\s/<>\\[\\]]+)"),
@@ -257,7 +260,7 @@ bool addWideCharactersToText(const QString& path, const WideCharacters& wide) {
   const auto sizeRef = QRegularExpression(QStringLiteral("/Size\\s+(\\d+)")).match(QString::fromLatin1(pdf.trailer));
   const auto root = QRegularExpression(QStringLiteral("/Root\\s+\\d+\\s+0\\s+R")).match(QString::fromLatin1(pdf.trailer));
   const auto info = QRegularExpression(QStringLiteral("/Info\\s+\\d+\\s+0\\s+R")).match(QString::fromLatin1(pdf.trailer));
-  if (!sizeRef.hasMatch() || !root.hasMatch()) return false;
+  if (!sizeRef.hasMatch() || !root.hasMatch()) return true;  // nothing written yet: the file stays as written
   out += "trailer\n<< /Size " + sizeRef.captured(1).toLatin1() + ' ' + root.captured(0).toLatin1() + ' ' +
          (info.hasMatch() ? info.captured(0).toLatin1() + ' ' : QByteArray()) + "/Prev " +
          QByteArray::number(pdf.startXref) + " >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";

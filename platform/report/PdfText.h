@@ -27,7 +27,9 @@ class WideCharacters {
 
 // Gives the text layer of the PDF at `path` the characters that its faces' glyphs draw but its writer left out,
 // as an update appended to the file. A face whose glyphs without a text are not exactly as many as the characters
-// noted for it is left as it is: no glyph is given a text it may not draw. False when the file cannot be updated.
+// noted for it is left as it is: no glyph is given a text it may not draw. A file it cannot read (not laid out as the
+// writer lays it out) is kept as written, and true. False only when the file cannot be opened or the update cannot be
+// written.
 bool addWideCharactersToText(const QString& path, const WideCharacters& wide);
 
 }  // namespace report::detail

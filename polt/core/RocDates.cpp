@@ -5,15 +5,11 @@
 
 namespace polt {
 
-namespace {
-
-// The box of a text that names no date, worded as the date picker words it.
-void reportUnreadable() {
+// Worded as the date picker words it.
+void tellUnreadableDate() {
   platform::prompter().message(QStringLiteral("日期格式錯誤，請重新輸入!"), QStringLiteral("日期格式錯誤"),
                                platform::Icon::Information, platform::Buttons::Ok);
 }
-
-}  // namespace
 
 bool isEmptyDateBox(const QString& text) {
   for (const QChar c : text)
@@ -38,7 +34,7 @@ qint32 RocTextToNum(const QString& text) {
   if (isEmptyDateBox(text)) return 0;
   const auto date = readRocText(text);
   if (!date) {
-    reportUnreadable();
+    tellUnreadableDate();
     return 0;
   }
   return DateToRocNum(*date);
@@ -48,14 +44,15 @@ QDate RocTextToDate(const QString& text) {
   if (isEmptyDateBox(text)) return platform::clock().today();
   const auto date = readRocText(text);
   if (!date) {
-    reportUnreadable();
+    tellUnreadableDate();
     return {};
   }
   return *date;
 }
 
 bool IsDateText(const QString& text) {
-  return session().gRocDateMode == 1 ? readRocText(text).has_value() : text::readGregorianText(text).has_value();
+  return text::readDateText(text, session().gRocDateMode == 1 ? text::Calendar::Roc : text::Calendar::Gregorian)
+      .has_value();
 }
 
 }  // namespace polt

@@ -12,14 +12,15 @@
 // "__/__/__" (or "___/__/__" with a three-digit year field).
 // Gregorian date text: yyyy/MM/dd.
 //
-// A ROC date text is read strictly, as text::readRocText reads it (05/03/15 is ROC 105).
+// Every date typed into a box is read by the one date reader of both programs, text::readDateText: a ROC date text
+// strictly (a year of one or two digits through the window, 05/03/15 is ROC 105), or its date number in digits alone.
 
 namespace polt {
 
 // The empty date box: nothing but the mask's place holders "_", "/" and blanks (the empty text included).
 bool isEmptyDateBox(const QString& text);
-// The date a ROC date text names; none when it names no valid date (the empty box included).
-inline std::optional<QDate> readRocText(const QString& text) { return text::readRocText(text); }
+// The date a ROC date text names, by the one date reader; none when it names no valid date (the empty box included).
+inline std::optional<QDate> readRocText(const QString& text) { return text::readDateText(text, text::Calendar::Roc); }
 
 // The date a ROC date number written in digits names (940315, 1130315); none for any other text, a ROC year
 // below 1, or a day that does not exist (1130230).
@@ -38,6 +39,8 @@ qint32 RocTextToNum(const QString& text);
 QDate RocTextToDate(const QString& text);
 inline QString DateToRocText(const QDate& date) { return text::rocDateText(date); }
 inline qint32 DateToRocNum(const QDate& date) { return text::rocNumber(date); }
+// The box of a typed text that names no date: "日期格式錯誤，請重新輸入!" titled "日期格式錯誤".
+void tellUnreadableDate();
 // Whether the text is a valid date in the program's date mode (ROC texts when gRocDateMode is 1, Gregorian
 // otherwise). Never shows a box.
 bool IsDateText(const QString& text);

@@ -1,6 +1,5 @@
 #include "polt/queue/frmMRP_WorkC.h"
 
-#include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -36,9 +35,7 @@ frmMRP_WorkC::frmMRP_WorkC(QWidget* parent) : QDialog(parent) {
   auto* label3 = named(new QLabel(QStringLiteral("更改產品數量為："), this), QStringLiteral("Label3"));
   label2->setFont(big);
   label3->setFont(big);
-  DTPicker1 = named(new QDateEdit(this), QStringLiteral("DTPicker1"));
-  DTPicker1->setCalendarPopup(true);
-  DTPicker1->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+  DTPicker1 = named(new shell::DatePicker(QDate(), this), QStringLiteral("DTPicker1"));
   Text1 = named(new QLineEdit(this), QStringLiteral("Text1"));
   Text1->setFont(big);
   UpDown1Up = named(new QToolButton(this), QStringLiteral("UpDown1Up"));
@@ -105,6 +102,8 @@ std::optional<double> frmMRP_WorkC::typedQuantity() const {
 }
 
 void frmMRP_WorkC::Command1_Click() {
+  const std::optional<QDate> due = DTPicker1->checkedDate();
+  if (!due) return;
   const std::optional<double> quantity = typedQuantity();
   if (!quantity) {
     platform::prompter().message(QStringLiteral("產品數量只允許輸入數字!"), QStringLiteral("只允許輸入數字"),
@@ -113,7 +112,7 @@ void frmMRP_WorkC::Command1_Click() {
     Text1->selectAll();
     return;
   }
-  OrderDate2 = DTPicker1->date();
+  OrderDate2 = *due;
   WorkQu2 = *quantity;
   CYN = 1;
   accept();

@@ -3,7 +3,8 @@
 #include <QDialog>
 #include <optional>
 
-class QDateEdit;
+#include "polt/shell/DatePicker.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -29,7 +30,7 @@ class frmMRP_WorkC : public QDialog {
   quint8 CYN = 0;
 
   QLabel* Label1;
-  QDateEdit* DTPicker1;
+  shell::DatePicker* DTPicker1;
   QLineEdit* Text1;
   QToolButton* UpDown1Up;
   QToolButton* UpDown1Down;

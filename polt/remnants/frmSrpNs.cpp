@@ -1,6 +1,5 @@
 #include "polt/remnants/frmSrpNs.h"
 
-#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -33,15 +32,11 @@ frmSrpNs::frmSrpNs(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmSrpNs"));
   setWindowTitle(QStringLiteral("餘料統計查詢"));
   Label1 = named(new QLabel(QStringLiteral("查詢期間："), this), QStringLiteral("Label1"));
-  DTPicker1 = named(new QDateEdit(this), QStringLiteral("DTPicker1"));
+  DTPicker1 = named(new shell::DatePicker(QDate(), this), QStringLiteral("DTPicker1"));
   DTPicker1->setToolTip(QStringLiteral("查詢開始日期"));
   Label2 = named(new QLabel(QStringLiteral("~"), this), QStringLiteral("Label2"));
-  DTPicker2 = named(new QDateEdit(this), QStringLiteral("DTPicker2"));
+  DTPicker2 = named(new shell::DatePicker(QDate(), this), QStringLiteral("DTPicker2"));
   DTPicker2->setToolTip(QStringLiteral("查詢結尾日期"));
-  for (QDateEdit* picker : {DTPicker1, DTPicker2}) {
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
-  }
   Command2 = named(new QPushButton(QStringLiteral("查   詢 (&S)"), this), QStringLiteral("Command2"));
   Command1 = named(new QPushButton(QStringLiteral("離   開 (&X)"), this), QStringLiteral("Command1"));
   DataGrid1 = named(new grid::FlexGrid(this), QStringLiteral("DataGrid1"));
@@ -86,7 +81,7 @@ frmSrpNs::frmSrpNs(QWidget* parent) : QDialog(parent) {
 frmSrpNs::~frmSrpNs() = default;
 
 void frmSrpNs::Command2_Click() {
-  if (!connection_) return;
+  if (!connection_ || !shell::datesRead({DTPicker1, DTPicker2})) return;
   try {
     show(leftoverStatistics(*connection_, DTPicker1->date(), DTPicker2->date()));
   } catch (const std::exception& e) {

@@ -5,8 +5,8 @@
 
 #include "platform/db/Connection.h"
 #include "polt/remnants/Remnants.h"
+#include "polt/shell/DatePicker.h"
 
-class QDateEdit;
 class QLabel;
 class QPushButton;
 namespace grid {
@@ -25,9 +25,9 @@ class frmSrpNs : public QDialog {
   ~frmSrpNs() override;
 
   QLabel* Label1;
-  QDateEdit* DTPicker1;
+  shell::DatePicker* DTPicker1;
   QLabel* Label2;
-  QDateEdit* DTPicker2;
+  shell::DatePicker* DTPicker2;
   QPushButton* Command2;
   QPushButton* Command1;
   grid::FlexGrid* DataGrid1;

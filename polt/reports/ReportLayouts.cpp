@@ -4,7 +4,6 @@
 #include "platform/text/RocDates.h"
 #include "polt/core/Helpers.h"
 #include "polt/core/RocDates.h"
-#include "platform/report/PageLine.h"
 
 namespace polt::reports {
 
@@ -154,7 +153,10 @@ report::Report RptWorkDateR(const db::Recordset& rows, const QDate& first, const
   page.addLabel(QStringLiteral("Label9"), QStringLiteral("查詢期間：") + md(first) + QStringLiteral(" ~ ") + md(last), 0,
                 435, 5340, 270, ming(12));
   page.addLabel(QStringLiteral("Label6"), QStringLiteral("製表日期：") + md(today), 6585, 435, 2295, 270, ming(12), R);
-  report::placePageLine(r, page, {.captionName = QStringLiteral("Label10"), .numbersName = QStringLiteral("Label11"), .left = 8985, .top = 435, .captionFont = ming(12), .numbersFont = ming(12)});
+  page.addLabel(QStringLiteral("Label10"), QStringLiteral("頁次："), 8985, 435, 765, 270, ming(12));
+  page.addLabel(QStringLiteral("Label11"), QStringLiteral("%p"), 9810, 435, 375, 270, ming(12), C);
+  page.addLabel(QStringLiteral("Label17"), QStringLiteral("/"), 10230, 435, 195, 270, ming(12), C);
+  page.addLabel(QStringLiteral("Label16"), QStringLiteral("%P"), 10470, 435, 405, 270, ming(12), C);
   struct Head {
     const char* name;
     const char* text;

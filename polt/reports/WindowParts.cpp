@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 
 #include <QApplication>
-#include <QDateEdit>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QToolButton>
@@ -36,12 +35,10 @@ std::vector<QStringList> gridRows(const grid::FlexGrid* grid, int firstCol, int 
   return rows;
 }
 
-QDateEdit* datePicker(QWidget* parent, const QString& name, const QString& tip, const QDate& date) {
-  auto* picker = new QDateEdit(date, parent);
+shell::DatePicker* datePicker(QWidget* parent, const QString& name, const QString& tip, const QDate& date) {
+  auto* picker = new shell::DatePicker(date, parent);
   picker->setObjectName(name);
   picker->setToolTip(tip);
-  picker->setCalendarPopup(true);
-  picker->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
   return picker;
 }
 

@@ -6,8 +6,9 @@
 #include <functional>
 #include <vector>
 
+#include "polt/shell/DatePicker.h"
+
 class QAbstractButton;
-class QDateEdit;
 class QHBoxLayout;
 class QToolButton;
 class QWidget;
@@ -29,8 +30,8 @@ void paintBands(grid::FlexGrid* grid, int fromCol, const QColor& band, const QCo
 // The texts of columns `firstCol` to `lastCol` of every data row, optionally passed through `cell`.
 std::vector<QStringList> gridRows(const grid::FlexGrid* grid, int firstCol, int lastCol,
                                   const std::function<QString(const QString&)>& cell = {});
-// A date picker that shows ROC-free Gregorian dates as the pickers of the production windows do.
-QDateEdit* datePicker(QWidget* parent, const QString& name, const QString& tip, const QDate& date);
+// A date picker that shows Gregorian dates as the pickers of the production windows do.
+shell::DatePicker* datePicker(QWidget* parent, const QString& name, const QString& tip, const QDate& date);
 // The up and down arrows of a month or year stepper, side by side.
 QHBoxLayout* upDown(QWidget* parent, QToolButton*& up, QToolButton*& down);
 // Shows the error box of a failed command: the number and the description with `separator` between, or the

@@ -1,6 +1,5 @@
 #include "polt/reports/frmMRP_AbNoWkS.h"
 
-#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,6 +75,7 @@ void frmMRP_AbNoWkS::InitReportGridHeader() {
 
 void frmMRP_AbNoWkS::LoadReportGrid() {
   const QChar cr(13);
+  if (!shell::datesRead({DTPicker1, DTPicker2})) return;
   try {
     BusyPointer busy;
     const auto reports = findReports(*openDatabase(), DateToRocNum(DTPicker1->date()), DateToRocNum(DTPicker2->date()),

@@ -1,7 +1,8 @@
 #pragma once
 #include <QDialog>
 
-class QDateEdit;
+#include "polt/shell/DatePicker.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -19,9 +20,9 @@ class frmMRP_AbNoWkS : public QDialog {
  public:
   explicit frmMRP_AbNoWkS(QWidget* parent = nullptr);
   QLabel* Label1;
-  QDateEdit* DTPicker1;
+  shell::DatePicker* DTPicker1;
   QLabel* Label2;
-  QDateEdit* DTPicker2;
+  shell::DatePicker* DTPicker2;
   QLabel* Label3;
   QLineEdit* Text1;
   QPushButton* Command2;

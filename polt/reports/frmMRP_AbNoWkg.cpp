@@ -1,6 +1,5 @@
 #include "polt/reports/frmMRP_AbNoWkg.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -112,6 +111,7 @@ void frmMRP_AbNoWkg::Command3_Click() {
     return;
   }
   const QChar cr(13);
+  if (!shell::datesRead({DTPicker1, DTPicker2})) return;
   try {
     const auto jobs =
         shippedJobs(*openDatabase(), DTPicker1->date(), DTPicker2->date(), Txt_Cus[1]->text(), Txt_Cus[0]->text());

@@ -4,7 +4,8 @@
 #include <optional>
 #include <utility>
 
-class QDateEdit;
+#include "polt/shell/DatePicker.h"
+
 class QLineEdit;
 class QPushButton;
 namespace grid {
@@ -20,8 +21,8 @@ class frmMRP_AbNoWkg : public QDialog {
 
  public:
   explicit frmMRP_AbNoWkg(QWidget* parent = nullptr);
-  QDateEdit* DTPicker1;
-  QDateEdit* DTPicker2;
+  shell::DatePicker* DTPicker1;
+  shell::DatePicker* DTPicker2;
   QLineEdit* Txt_Cus[2];  // 0 product, 1 customer
   QPushButton* Command1;
   QPushButton* Command3;

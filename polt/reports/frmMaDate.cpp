@@ -1,7 +1,6 @@
 #include "polt/reports/frmMaDate.h"
 
 #include <QCloseEvent>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -180,6 +179,7 @@ void frmMaDate::Command1_Click() {
   SetupReportGrids();
   const QDate month = monthTextToDate(Text5->text());
   if (!month.isValid()) return;
+  if (!shell::datesRead({DTPicker1, DTPicker2})) return;
   try {
     auto connection = openDatabase();
     if (const auto plan = monthPlanFigures(*connection, month)) {

@@ -2,7 +2,8 @@
 #include <QWidget>
 #include <array>
 
-class QDateEdit;
+#include "polt/shell/DatePicker.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -21,8 +22,8 @@ class frmMaDate : public QWidget {
  public:
   explicit frmMaDate(QWidget* parent = nullptr);
 
-  QDateEdit* DTPicker1;
-  QDateEdit* DTPicker2;
+  shell::DatePicker* DTPicker1;
+  shell::DatePicker* DTPicker2;
   QLineEdit* Text5;
   QToolButton* UpDown1Up;
   QToolButton* UpDown1Down;

@@ -1,6 +1,5 @@
 #include "polt/reports/frmSales.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -103,6 +102,7 @@ void frmSales::stepMonth(int months) {
 }
 
 void frmSales::Command1_Click() {
+  if (!shell::datesRead({DTPicker1, DTPicker2})) return;
   try {
     const auto rows = monthlyPerformance(*openDatabase(), DTPicker1->date(), DTPicker2->date());
     if (rows.empty()) return;
@@ -131,6 +131,7 @@ void frmSales::Command2_Click() {
     platform::inform(QStringLiteral("無資料列印,請先查詢統計資料!"), QStringLiteral("無資料"));
     return;
   }
+  if (!shell::datesRead({DTPicker1, DTPicker2})) return;
   try {
     const db::Recordset staged = stagePrintRows(*openDatabase(), gridRows(MSHFlexGrid1, 0, 3));
     showReport(RptSales(staged, periodCaption(DTPicker1->date(), DTPicker2->date())), this);

@@ -1,7 +1,8 @@
 #pragma once
 #include <QWidget>
 
-class QDateEdit;
+#include "polt/shell/DatePicker.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -21,8 +22,8 @@ class frmSales : public QWidget {
   explicit frmSales(QWidget* parent = nullptr);
 
   QLabel* Label1;
-  QDateEdit* DTPicker1;
-  QDateEdit* DTPicker2;
+  shell::DatePicker* DTPicker1;
+  shell::DatePicker* DTPicker2;
   QLabel* Label2;
   QLineEdit* Text1;
   QToolButton* UpDown1Up;

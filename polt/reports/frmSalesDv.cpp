@@ -1,7 +1,6 @@
 #include "polt/reports/frmSalesDv.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -121,6 +120,7 @@ void frmSalesDv::stepMonth(int months) {
 }
 
 void frmSalesDv::Command1_Click() {
+  if (!shell::datesRead({DTPicker1, DTPicker2})) return;
   try {
     const Accuracy result = deliveryAccuracy(*openDatabase(), DTPicker1->date(), DTPicker2->date(), Check1->isChecked());
     BusyPointer busy;
@@ -153,6 +153,7 @@ void frmSalesDv::Command2_Click() {
     platform::inform(QStringLiteral("無資料列印,請先查詢統計資料!"), QStringLiteral("無資料"));
     return;
   }
+  if (!shell::datesRead({DTPicker1, DTPicker2})) return;
   try {
     const db::Recordset staged = stagePrintRows(*openDatabase(), gridRows(MSHFlexGrid1, 0, 5, printCellText));
     showReport(RptSalesDv(staged, periodCaption(DTPicker1->date(), DTPicker2->date()), Label3->text() + Text2->text(),

@@ -1,8 +1,9 @@
 #pragma once
 #include <QWidget>
 
+#include "polt/shell/DatePicker.h"
+
 class QCheckBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -29,8 +30,8 @@ class frmSalesDv : public QWidget {
   QLabel* Label5;
   QLineEdit* Text4;
   QLabel* Label1;
-  QDateEdit* DTPicker1;
-  QDateEdit* DTPicker2;
+  shell::DatePicker* DTPicker1;
+  shell::DatePicker* DTPicker2;
   QLabel* Label2;
   QLineEdit* Text1;
   QToolButton* UpDown1Up;

@@ -1,7 +1,6 @@
 #include "polt/reports/frmWkum.h"
 
 #include <QApplication>
-#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -93,6 +92,7 @@ void frmWkum::Command1_Click() {
   ProgressBar1->setValue(0);
   ProgressBar1->show();
   QApplication::processEvents();
+  if (!shell::datesRead({DTPicker1})) return;
   try {
     const UnitStatus status = unitStatus(*openDatabase(), DTPicker1->date());
     double outputTotal = 0, differenceTotal = 0;

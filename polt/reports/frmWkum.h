@@ -1,7 +1,8 @@
 #pragma once
 #include <QWidget>
 
-class QDateEdit;
+#include "polt/shell/DatePicker.h"
+
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -20,7 +21,7 @@ class frmWkum : public QWidget {
   explicit frmWkum(QWidget* parent = nullptr);
 
   QLabel* Label1;
-  QDateEdit* DTPicker1;
+  shell::DatePicker* DTPicker1;
   QPushButton* Command1;
   QPushButton* Command3;
   QProgressBar* ProgressBar1;

@@ -1,7 +1,6 @@
 #include "polt/reports/frmWorkDateR.h"
 
 #include <QCloseEvent>
-#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -122,6 +121,7 @@ void frmWorkDateR::Command2_Click() {
 void frmWorkDateR::Command3_Click() {
   QStringList employees;
   for (int i = 0; i < List1->count(); ++i) employees << List1->item(i)->text();
+  if (!shell::datesRead({DTPicker1, DTPicker2})) return;
   try {
     const auto rows = dailyWorkReport(*openDatabase(), employees, DTPicker1->date(), DTPicker2->date());
     BusyPointer busy;
@@ -144,6 +144,7 @@ void frmWorkDateR::Command5_Click() {
     platform::inform(QStringLiteral("無資料列印,請先查詢統計資料!"), QStringLiteral("無資料"));
     return;
   }
+  if (!shell::datesRead({DTPicker1, DTPicker2})) return;
   try {
     const db::Recordset staged = stagePrintRows(*openDatabase(), gridRows(MSHFlexGrid1, 0, 9));
     showReport(RptWorkDateR(staged, DTPicker1->date(), DTPicker2->date(), platform::clock().today()), this);

@@ -2,7 +2,8 @@
 #include <QWidget>
 #include <functional>
 
-class QDateEdit;
+#include "polt/shell/DatePicker.h"
+
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -26,8 +27,8 @@ class frmWorkDateR : public QWidget {
 
   grid::FlexGrid* MSHFlexGrid1;
   QLabel* Label1;
-  QDateEdit* DTPicker1;
-  QDateEdit* DTPicker2;
+  shell::DatePicker* DTPicker1;
+  shell::DatePicker* DTPicker2;
   QLabel* Label2;
   QListWidget* List1;
   QPushButton* Command1;

@@ -69,8 +69,8 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent, Qt::Window) {
   Command14 = addButton(Frame2, QStringLiteral("Command14"), QStringLiteral("現場日報表"));
   Command13 = addButton(Frame2, QStringLiteral("Command13"), QStringLiteral("單位現況"));
   Command12 = addButton(Frame2, QStringLiteral("Command12"), QStringLiteral("管理項目報表"));
-  // The users keep U; the plan takes V, a key of its own, so that each key opens one window.
-  Command10 = addButton(Frame2, QStringLiteral("Command10"), QStringLiteral("產值計畫設定 (&V)"));
+  // It carries U as the users' button does: Alt+U then moves the focus between the two, as a shared key does.
+  Command10 = addButton(Frame2, QStringLiteral("Command10"), QStringLiteral("產值計畫設定 (&U)"));
   Command8 = addButton(Frame2, QStringLiteral("Command8"), QStringLiteral("業績統計暨報表 (&G)"));
   Command11 = addButton(Frame2, QStringLiteral("Command11"), QStringLiteral("異常處理"));
   Command16->setEnabled(false);

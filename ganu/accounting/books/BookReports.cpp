@@ -93,9 +93,9 @@ report::Report RptAccDateWK(const QString& title, const QStringList& captions, c
   h.Height = 795;
   h.addLabel(QStringLiteral("Label1"), session().gCompanyName, 0, 0, 4080, 435, font(kKai, 14.25, true));
   h.addLabel(QStringLiteral("Label2"), title, 4080, 45, 3030, 390, font(kKai, 14.25, true));
-  h.addLabel(QStringLiteral("Label3"), QStringLiteral("列印日期："), 6915, 75, 1245, 270, font(kKai, 12, true));
-  h.addLabel(QStringLiteral("Label4"), today(), 8160, 75, 1005, 270, font(kTimes, 12));
-  pageLine(r, h, 9165, 75, font(kKai, 12, true), font(kTimes, 9));
+  h.addLabel(QStringLiteral("Label3"), QStringLiteral("列印日期："), 7215, 75, 1365, 270, font(kKai, 12, true));
+  h.addLabel(QStringLiteral("Label4"), today(), 8460, 75, 1095, 270, font(kTimes, 12));
+  pageLine(r, h, 9705, 75, font(kKai, 12, true), font(kTimes, 9));
   const Box heads[10] = {{"Label5", 75, 510, 885, 240, Align::Left, false},    {"Label6", 990, 510, 810, 240, Align::Left, false},
                          {"Label7", 1875, 510, 900, 240, Align::Left, false},  {"Label8", 2940, 510, 915, 240, Align::Left, false},
                          {"Label9", 4035, 510, 1395, 240, Align::Left, false}, {"Label10", 5550, 510, 555, 240, Align::Right, false},

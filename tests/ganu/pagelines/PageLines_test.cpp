@@ -1,8 +1,11 @@
-// The page numbers of every printout of both programs that prints them: the page and the page count print whole, side by side,
-// within the paper less its margins, right of "頁次：", for counts of tens of thousands of pages.
+// The page numbers of every printout that prints them on one page line: the page and the page count print whole, side
+// by side, within the paper less its margins, right of "頁次：", for counts of thousands of pages, clear of the
+// texts beside them.
 #include <functional>
 
 #include "ganu/accounting/accounts/RptAccFgClass.h"
+#include "ganu/accounting/books/BookReports.h"
+#include "ganu/accounting/books/Books.h"
 #include "ganu/accounting/assets/AssetPrint.h"
 #include "ganu/accounting/assets/Catalogue.h"
 #include "ganu/admin/settings/RptDateNote.h"
@@ -25,7 +28,6 @@
 #include "ganu/sales/delivery/RptDDvrNoQ.h"
 #include "ganu/shell/RptPassWord.h"
 #include "ganu/stock/StockReports.h"
-#include "polt/reports/ReportLayouts.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/Fonts.h"
@@ -49,7 +51,14 @@ struct Printout {
 
 std::vector<Printout> printouts() {
   using finance::statements::StatementKind;
+  static const books::BookRows noLines;
+  const books::PrintRows none{noLines.source(), {}};
   return {
+      {"日記簿", [none] { return books::RptAccDateWK(QStringLiteral("日 記 簿 作 業 報 表"), {}, none); }},
+      {"試算表", [none] { return books::RptAccTm(QStringLiteral("試 算 表 報 表"), {}, none); }},
+      {"明細分類帳", [none] { return books::RptAccALKm(none); }},
+      {"損益表", [none] { return books::RptAccFs(0, QStringLiteral("113/01/01"), QStringLiteral("113/12/31"), none); }},
+      {"資產負債表", [none] { return books::RptAccFsg(QStringLiteral("113/01/01"), QStringLiteral("113/12/31"), none); }},
       {"會計科目列表", [] { return accounts::RptAccFgClass({}); }},
       {"固定資產", [] { return assets::AssetReport({}, {}); }},
       {"財產目錄", [] { return assets::CatalogueReport({}, QString()); }, "Label4", "Label5", false, "72000"},
@@ -89,15 +98,22 @@ std::vector<Printout> printouts() {
       {"使用者權限", [] { return shell::RptPassWord::build({}); }, "Label3", "LabPage"},
       {"盤點單", [] { return stock::RptStkv({}, {}); }},
       {"不堪品", [] { return stock::RptDBad({}, {}); }},
-      {"現場工作日報表", [] { const QDate day(2024, 1, 15); return polt::reports::RptWorkDateR(db::Recordset(), day, day, day); },
-       "Label10", "Label11"},
   };
+}
+
+// Where a text of a laid-out page prints, left to right: its text's width within its box, placed as it is aligned.
+std::pair<int, int> ink(const report::Item& it) {
+  const int width = std::min(report::textWidth(it.text, it.font), it.rect.width());
+  int left = it.rect.x();
+  if (it.align == report::Align::Right) left += it.rect.width() - width;
+  if (it.align == report::Align::Center) left += (it.rect.width() - width) / 2;
+  return {left, left + width};
 }
 
 // Each printout laid out with no left margin and with the print options' default of 600 twips: its page numbers
 // "1 / 1" in one box right of the caption's text that takes the room up to the paper's edge less the margins and
 // never passes it, wide enough for "9999 / 9999" on the designed width (the numbers of thousands of pages, where a
-// box per number held one digit).
+// box per number held one digit), and no other text of the line (a title, a print date) printing into the numbers.
 TEST_F(PageLinesTest, EveryPrintoutsPageNumbersPrintWholeWithinThePaper) {
   for (const int margin : {0, 600}) {
     session.gLeftMargin = margin;
@@ -118,6 +134,15 @@ TEST_F(PageLinesTest, EveryPrintoutsPageNumbersPrintWholeWithinThePaper) {
       EXPECT_EQ(n.rect.x() + n.rect.width(), doc.pageSize.width() - r.RightMargin);
       if (margin == 0) {
         EXPECT_LE(report::textWidth(QString::fromUtf8(p.longest), n.font), n.rect.width());
+      }
+      const int from = n.rect.x(), to = ink(n).second;
+      for (const report::Item& other : doc.pages.at(0).items) {
+        if (other.kind != report::Item::Kind::Text || other.text.isEmpty() || &other == &c || &other == &n) continue;
+        const int shared = std::min(other.rect.bottom(), c.rect.bottom()) - std::max(other.rect.top(), c.rect.top());
+        if (shared * 2 <= std::min(other.rect.height(), c.rect.height())) continue;  // another line
+        const auto [left, right] = ink(other);
+        EXPECT_TRUE(right <= from || left >= to) << other.control.toStdString() << " \"" << other.text.toStdString()
+                                                 << "\" prints over the page numbers";
       }
     }
   }

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include "platform/report/Output.h"
+#include "platform/report/PdfText.h"
 #include "platform/report/PreviewWindow.h"
 
 namespace report {
@@ -237,6 +239,40 @@ TEST(ReportOutput, APdfThatCannotBeWrittenIsAnError) {
   } catch (const Error& e) {
     EXPECT_EQ(e.number(), Error::kOutput);
   }
+}
+
+// The characters beyond the basic plane are added to a PDF as an update appended to it. A file that update cannot
+// read stays byte for byte as written, and the export that wrote it succeeds: the PDF is whole.
+TEST(ReportOutput, APdfTheTextUpdateCannotReadStaysAsWritten) {
+  detail::WideCharacters wide;
+  wide.note(QStringLiteral("林") + QString::fromUcs4(U"\U00020000"), FontSpec{QStringLiteral("新細明體"), 12});
+  ASSERT_FALSE(wide.empty()) << "the CNS 11643 faces draw the ideographs of CJK Extension B";
+  const QByteArray body = "%PDF-1.4\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n";
+  const struct {
+    const char* what;
+    QByteArray bytes;
+  } files[] = {
+      {"no cross-reference", body + "%%EOF\n"},
+      {"a cross-reference stream", body + "startxref\n9\n%%EOF\n"},
+      {"a cross-reference past the end", body + "startxref\n99999\n%%EOF\n"},
+      {"a trailer without its root", body + "xref\n0 2\n0000000000 65535 f \n0000000009 00000 n \ntrailer\n<< /Size 2 >>\n"
+                                            "startxref\n" + QByteArray::number(body.size()) + "\n%%EOF\n"},
+  };
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("written.pdf"));
+  for (const auto& f : files) {
+    SCOPED_TRACE(f.what);
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(f.bytes);
+    out.close();
+    EXPECT_TRUE(detail::addWideCharactersToText(path, wide));
+    QFile in(path);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_EQ(in.readAll(), f.bytes);
+  }
+  // A file that cannot be opened to be updated is still an error.
+  EXPECT_FALSE(detail::addWideCharactersToText(dir.filePath(QStringLiteral("missing/written.pdf")), wide));
 }
 
 TEST(ReportOutput, AModelessPreviewShowsEveryPageAndClosesItself) {

@@ -6,8 +6,10 @@ namespace {
 
 class RocDatesTest : public test::PoltTest {};
 
-// Reading ROC date texts: two-digit years below 30 belong to the 2010s and 2020s, three digits are the year
-// itself, 29 February follows the Gregorian leap years, and anything else cannot be read (error box, 0).
+// Reading ROC date texts by the one date reader: two-digit years below 30 belong to the 2010s and 2020s, three
+// digits are the year itself, 29 February follows the Gregorian leap years, blanks around the text are no part of
+// it, the date number in digits reads as its date, and anything else, a day that does not exist above all, cannot
+// be read (error box, 0) and is never taken as another day.
 TEST_F(RocDatesTest, ReadsTextsAsNumbersWithTheTwoDigitYearWindow) {
   struct Case {
     const char* text;
@@ -21,7 +23,9 @@ TEST_F(RocDatesTest, ReadsTextsAsNumbersWithTheTwoDigitYearWindow) {
       {"109/02/29", 1090229, false},  {"94/02/29", 0, true},          {"89/02/29", 890229, false},
       {"94/13/01", 0, true},          {"94/04/31", 0, true},          {"94/00/10", 0, true},
       {"abc", 0, true},               {"94/03", 0, true},             {"94/03/15/1", 0, true},
-      {"1000/01/01", 0, true},        {"94/0a/15", 0, true},          {" 94/03/15", 0, true},
+      {"1000/01/01", 0, true},        {"94/0a/15", 0, true},          {" 94/03/15 ", 940315, false},
+      {"115/02/30", 0, true},         {"1150230", 0, true},           {"1150930", 1150930, false},
+      {"940315", 940315, false},      {"11509300", 0, true},
       {"", 0, false},                 {"__/__/__", 0, false},         {"___/__/__", 0, false},
   };
   for (const Case& c : cases) {
@@ -43,9 +47,12 @@ TEST_F(RocDatesTest, IsDateTextFollowsTheDateModeAndNeverReports) {
   EXPECT_FALSE(IsDateText(QStringLiteral("94/02/29")));
   EXPECT_FALSE(IsDateText(QStringLiteral("abc")));
   EXPECT_FALSE(IsDateText(QStringLiteral("__/__/__")));
+  EXPECT_TRUE(IsDateText(QStringLiteral("930229")));
   session.gRocDateMode = 0;
   EXPECT_TRUE(IsDateText(QStringLiteral("2004/02/29")));
   EXPECT_FALSE(IsDateText(QStringLiteral("2005/02/29")));
+  EXPECT_TRUE(IsDateText(QStringLiteral("20040229")));
+  EXPECT_FALSE(IsDateText(QStringLiteral("20260230")));
   EXPECT_FALSE(IsDateText(QStringLiteral("9/9/08")));  // the year 9 is no year of the ROC
   EXPECT_FALSE(IsDateText(QStringLiteral("abc")));
   EXPECT_TRUE(prompter->shown.empty());

@@ -244,6 +244,7 @@ TEST_F(QueueEditorTest, TheDueDateDialogWritesOnlyWhatChanged) {
   EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(2, queuecol::kDue), "03/05");
   // Typed keys: a letter is refused with its message, a double-byte character silently, the arrows step.
   frmMRP_WorkC c;
+  c.OrderDate2 = QDate(2024, 3, 5);
   c.WorkQu2 = 2.5;
   c.Form_Load();
   QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
@@ -260,6 +261,50 @@ TEST_F(QueueEditorTest, TheDueDateDialogWritesOnlyWhatChanged) {
   c.Command1_Click();
   EXPECT_EQ(c.CYN, 1);
   EXPECT_EQ(c.WorkQu2, 1.5);
+}
+
+// The due date typed into the dialog's picker is read as typed: a day that does not exist is answered with the
+// date message and the dialog stays open with the text as typed, storing nothing; a day that exists is stored.
+TEST_F(QueueEditorTest, TheDueDateDialogRefusesADayThatDoesNotExist) {
+  frmMRP_Work w;
+  w.Form_Load();
+  w.MSHFlexGrid1->select(2, 1);
+  const auto type = [](frmMRP_WorkC& c, const char* typed) {
+    QLineEdit* box = c.DTPicker1->findChild<QLineEdit*>();
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QString::fromUtf8(typed));
+    c.Command1_Click();
+  };
+  answer([&](QDialog& d) {
+    auto& c = static_cast<frmMRP_WorkC&>(d);
+    type(c, "2026/02/30");
+    EXPECT_EQ(c.CYN, 0);
+    ASSERT_FALSE(prompter->shown.empty());
+    EXPECT_EQ(prompter->last().text, "日期格式錯誤，請重新輸入!");
+    EXPECT_EQ(prompter->last().title, "日期格式錯誤");
+    EXPECT_EQ(c.DTPicker1->findChild<QLineEdit*>()->text(), "2026/02/30");
+    EXPECT_EQ(c.OrderDate2, QDate(2024, 3, 5));
+    c.Command2->click();
+  });
+  w.Command12_Click();
+  for (const char* table : {"Tmp_Mark", "Mark"})
+    EXPECT_EQ(open()->scalar(QStringLiteral("SELECT OrderDate FROM %1 WHERE SNum = 2").arg(QLatin1String(table))).toInt(),
+              1130305)
+        << table;
+  prompter->clear();
+  answer([&](QDialog& d) {
+    auto& c = static_cast<frmMRP_WorkC&>(d);
+    type(c, "2026/02/28");
+    EXPECT_EQ(c.CYN, 1);
+  });
+  w.Command12_Click();
+  EXPECT_TRUE(prompter->shown.empty());
+  for (const char* table : {"Tmp_Mark", "Mark"})
+    EXPECT_EQ(open()->scalar(QStringLiteral("SELECT OrderDate FROM %1 WHERE SNum = 2").arg(QLatin1String(table))).toInt(),
+              1150228)
+        << table;
+  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(2, queuecol::kDue), "02/28");
 }
 
 TEST_F(QueueEditorTest, APastedQuantityIsCheckedAsTheKeysWould) {

@@ -24,6 +24,7 @@
 #include "polt/reports/frmWorkDateR_wkr.h"
 #include "tests/polt/reports/ReportsFixture.h"
 #include "tests/support/KeyInput.h"
+#include "tests/support/LaidOut.h"
 #include "tests/support/PdfText.h"
 
 namespace polt::reports::test {
@@ -128,6 +129,57 @@ TEST_F(ReportWindowTest, AccuracyOfAnEmptyPeriodShowsNoRateAndNoErrorBox) {
   w.Command2_Click();
   EXPECT_TRUE(printedText.contains(QStringLiteral("O1/M1"))) << printedText.toStdString();
   EXPECT_TRUE(printedText.contains(QStringLiteral("交期準確率：90.91%")));
+}
+
+// The daily work report's page line as its layout places it: "頁次：", then the page, "/" and the page count, each
+// centred in a box of its own.
+TEST_F(ReportWindowTest, DailyReportCentresItsPageNumbersEachInItsBox) {
+  const QDate day(2024, 1, 15);
+  const report::Document doc = report::laidOut(RptWorkDateR(db::Recordset(), day, day, day));
+  ASSERT_FALSE(doc.pages.empty());
+  const struct {
+    const char* name;
+    const char* text;
+    int left, width;
+    report::Align align;
+  } boxes[] = {{"Label10", "頁次：", 8985, 765, report::Align::Left},
+               {"Label11", "1", 9810, 375, report::Align::Center},
+               {"Label17", "/", 10230, 195, report::Align::Center},
+               {"Label16", "1", 10470, 405, report::Align::Center}};
+  for (const auto& b : boxes) {
+    const std::vector<const report::Item*> found = doc.pages.at(0).find(QString::fromLatin1(b.name));
+    ASSERT_EQ(found.size(), 1u) << b.name;
+    EXPECT_EQ(found[0]->text, QString::fromUtf8(b.text)) << b.name;
+    EXPECT_EQ(found[0]->rect.x(), 400 + b.left) << b.name;
+    EXPECT_EQ(found[0]->rect.width(), b.width) << b.name;
+    EXPECT_EQ(found[0]->align, b.align) << b.name;
+  }
+}
+
+// A period's picker typed with a day that does not exist is answered with the date message where the window reads
+// it, and nothing is queried or printed with another day.
+TEST_F(ReportWindowTest, APeriodDayThatDoesNotExistIsRefusedWhereItIsRead) {
+  staff();
+  rememberPoltSetting(QStringLiteral("SCuser"), QStringLiteral("A1 甲"));
+  frmWorkDateR w;
+  w.DTPicker1->setDate(QDate(2023, 12, 1));
+  w.DTPicker2->setDate(QDate(2023, 12, 31));
+  const int rowsBefore = w.MSHFlexGrid1->Rows();
+  QLineEdit* end = w.DTPicker2->findChild<QLineEdit*>();
+  end->selectAll();
+  QTest::keyClicks(end, QStringLiteral("2023/02/30"));
+  w.Command3_Click();
+  ASSERT_FALSE(prompter->shown.empty());
+  EXPECT_EQ(prompter->last().text, QStringLiteral("日期格式錯誤，請重新輸入!"));
+  EXPECT_EQ(end->text(), QStringLiteral("2023/02/30"));
+  EXPECT_EQ(w.MSHFlexGrid1->Rows(), rowsBefore);
+  prompter->clear();
+  end->selectAll();
+  QTest::keyClicks(end, QStringLiteral("20231231"));
+  w.Command3_Click();
+  EXPECT_TRUE(prompter->shown.empty());
+  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(1, 0), QStringLiteral("A1 甲"));
+  w.close();
 }
 
 TEST_F(ReportWindowTest, DailyReportKeepsItsEmployeesAndPrintsNumberedPages) {

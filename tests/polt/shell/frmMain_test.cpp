@@ -1,3 +1,5 @@
+#include <set>
+
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -255,8 +257,9 @@ TEST_F(PanelTest, ButtonsOfWindowsNotBuiltAreNeverEnabled) {
   panel.settingsWindow->close();
 }
 
-// Every button's caption shows its own access key, and that key opens its window: Alt+U the users, Alt+V the plan.
-TEST_F(PanelTest, EveryAccessKeyOfThePanelOpensOneWindow) {
+// Every button's caption shows its access key, and that key is the button's: the plan shares U with the users, so
+// Alt+U moves the focus between those two and opens neither, as a key two buttons carry does.
+TEST_F(PanelTest, EveryAccessKeyOfThePanelIsItsCaptions) {
   prepareDatabase();
   addUser(QStringLiteral("A1"), QStringLiteral("生管甲"), QStringLiteral("pw1"), 1);
   frmMain panel;
@@ -270,20 +273,23 @@ TEST_F(PanelTest, EveryAccessKeyOfThePanelOpensOneWindow) {
   shown.sort();
   keys.sort();
   EXPECT_EQ(keys, shown);
-  EXPECT_EQ(shown.removeDuplicates(), 0) << shown.join(QLatin1Char(' ')).toStdString();
-  EXPECT_EQ(panel.Command10->text(), QStringLiteral("產值計畫設定 (&V)"));
+  EXPECT_EQ(shown.removeDuplicates(), 1) << shown.join(QLatin1Char(' ')).toStdString();
+  EXPECT_EQ(panel.Command10->text(), QStringLiteral("產值計畫設定 (&U)"));
+  EXPECT_EQ(panel.Command3->text(), QStringLiteral("使用者權限設定 (&U)"));
   panel.show();
   panel.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
-  // A button's access key presses it as a click of the mouse would, shown pressed for a moment.
-  QTest::keyClick(&panel, Qt::Key_V, Qt::AltModifier);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return opened.contains(QStringLiteral("Command10")); }));
   QTest::keyClick(&panel, Qt::Key_U, Qt::AltModifier);
-  for (int i = 0; i < 50 && !panel.userWindow; ++i) QTest::qWait(20);
-  ASSERT_TRUE(panel.userWindow);
-  EXPECT_TRUE(panel.userWindow->isVisible());
-  EXPECT_EQ(opened, QStringList{QStringLiteral("Command10")});
-  panel.userWindow->close();
+  const QWidget* first = QApplication::focusWidget();
+  QTest::keyClick(&panel, Qt::Key_U, Qt::AltModifier);
+  const QWidget* second = QApplication::focusWidget();
+  EXPECT_EQ((std::set<const QWidget*>{first, second}), (std::set<const QWidget*>{panel.Command3, panel.Command10}));
+  QTest::qWait(300);
+  EXPECT_FALSE(panel.userWindow);
+  EXPECT_TRUE(opened.isEmpty()) << opened.join(QLatin1Char(' ')).toStdString();
+  // A button's access key of its own presses it as a click of the mouse would.
+  QTest::keyClick(&panel, Qt::Key_G, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return opened.contains(QStringLiteral("Command8")); }));
 }
 
 // The windows the panel opens appear centred on the panel, wherever it lies on the screen.

@@ -3,10 +3,16 @@
 
 #include "ganu/accounting/books/Books.h"
 
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <algorithm>
+
 #include "platform/report/Fonts.h"
+#include "platform/report/Output.h"
 #include "platform/report/Report.h"
 #include "tests/support/RecordFixture.h"
 #include "tests/support/LaidOut.h"
+#include "tests/support/PdfText.h"
 
 namespace ganu::books::test {
 namespace {
@@ -34,31 +40,54 @@ TEST_F(BookReportsTest, TheJournalPrintsEachElevenDigitVoucherNumberWhole) {
   EXPECT_EQ(numbers.last(), QStringLiteral("11303150009"));
 }
 
-// The journal's page line on a print of 11 pages with the print options' left margin: "頁次：1 / 11" in one box that
-// lies within the paper and holds the numbers of a 2,000,000-line journal (72,000 pages and more), right of the
-// label's text.
+// Where a text of a laid-out page prints: from its box's left edge to its text's end, within the box.
+int inkRight(const report::Item& it) { return it.rect.x() + std::min(report::textWidth(it.text, it.font), it.rect.width()); }
+
+// The journal's heading on a print of many pages: the title, "列印日期：" and the print date where the journal's
+// layout places them, "頁次：" right of the date with room between them, and the page numbers "1 / N" whole in one
+// box from the caption's text to the paper's edge less the margin: room for the thousands of pages with the print
+// options' margin, for tens of thousands on paper without one. The PDF's line reads the three texts apart.
 TEST_F(BookReportsTest, TheJournalsPageNumbersPrintWholeWithinThePaper) {
-  session.gLeftMargin = 600;
   BookRows lines;
   for (int i = 1; i <= 500; ++i)
     lines.push_back({{QStringLiteral("113/03/15"), QStringLiteral("轉帳"), QStringLiteral("11303150001"),
                       QStringLiteral("1101"), QStringLiteral("現金"), QStringLiteral("借"), QStringLiteral("貨款"),
                       QStringLiteral("1,234.00"), QString(), QString()}});
   const PrintRows rows{lines.source(), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}};
-  const report::PagedReport paged(RptAccDateWK(QStringLiteral("日 記 簿 作 業 報 表"), QStringList(), rows));
-  ASSERT_GE(paged.pageCount(), 10);
-  const report::Document frame = paged.frame();
-  const std::vector<report::Page> pages = paged.pages(1, 1);
-  const std::vector<const report::Item*> label = pages.at(0).find(QStringLiteral("Label30"));
-  const std::vector<const report::Item*> numbers = pages.at(0).find(QStringLiteral("Label14"));
-  ASSERT_EQ(label.size(), 1u);
-  ASSERT_EQ(numbers.size(), 1u);
-  const report::Item& n = *numbers.front();
-  EXPECT_EQ(n.text, QStringLiteral("1 / %1").arg(paged.pageCount()));
-  EXPECT_LE(n.rect.x() + n.rect.width(), frame.pageSize.width());
-  EXPECT_GE(n.rect.x(), label.front()->rect.x() + report::textWidth(label.front()->text, label.front()->font));
-  for (const QString& longest : {n.text, QStringLiteral("8860 / 8860"), QStringLiteral("72000 / 72000")})
-    EXPECT_LE(report::textWidth(longest, n.font), n.rect.width()) << longest.toStdString();
+  const QString title = QStringLiteral("日 記 簿 作 業 報 表");
+  for (const int margin : {600, 0}) {
+    SCOPED_TRACE(margin);
+    session.gLeftMargin = margin;
+    const report::PagedReport paged(RptAccDateWK(title, QStringList(), rows));
+    ASSERT_GE(paged.pageCount(), 10);
+    const report::Document frame = paged.frame();
+    const std::vector<report::Page> pages = paged.pages(1, 1);
+    const auto item = [&](const char* name) -> const report::Item& {
+      const std::vector<const report::Item*> found = pages.at(0).find(QString::fromLatin1(name));
+      EXPECT_EQ(found.size(), 1u) << name;
+      return *found.at(0);
+    };
+    const report::Item &heading = item("Label2"), &dateCaption = item("Label3"), &date = item("Label4"),
+                       &caption = item("Label30"), &n = item("Label14");
+    EXPECT_EQ(heading.rect.x(), margin + 4080);
+    EXPECT_EQ(dateCaption.rect.x(), margin + 7215);
+    EXPECT_EQ(date.rect.x(), margin + 8460);
+    EXPECT_LE(report::textWidth(date.text, date.font), date.rect.width()) << date.text.toStdString();
+    constexpr int kGap = 100;  // 5 points: a blank of the heading's 12-point texts
+    EXPECT_GE(dateCaption.rect.x() - inkRight(heading), kGap);
+    EXPECT_GE(caption.rect.x() - inkRight(date), kGap);
+    EXPECT_GE(n.rect.x(), caption.rect.x() + report::textWidth(caption.text, caption.font));
+    EXPECT_EQ(n.text, QStringLiteral("1 / %1").arg(paged.pageCount()));
+    EXPECT_EQ(n.rect.x() + n.rect.width(), frame.pageSize.width());
+    for (const char* longest : {"8860 / 8860", margin == 0 ? "72000 / 72000" : "9999 / 9999"})
+      EXPECT_LE(report::textWidth(QString::fromLatin1(longest), n.font), n.rect.width()) << longest;
+  }
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("journal.pdf"));
+  report::exportPdf(RptAccDateWK(title, QStringList(), rows), path);
+  const QString text = ganu::test::pdfText(path, ganu::test::Blanks::Kept);
+  EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("報\\s*表\\s+列印日期：\\s*\\S+\\s+頁次：\\s*1 / \\d+"))))
+      << text.left(300).toStdString();
 }
 
 }  // namespace
