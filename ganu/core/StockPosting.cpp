@@ -97,25 +97,6 @@ bool FollowsMarkAlone(const QString& table) {
 
 namespace {
 
-// The table of the notes a return of `table` sends back; empty for a document that is no such return.
-QString returnedNotesTable(const QString& table) {
-  if (table == QStringLiteral("銷退單")) return QStringLiteral("出貨單");
-  if (table == QStringLiteral("進退單")) return QStringLiteral("進貨單");
-  return QString();
-}
-
-}  // namespace
-
-bool ReturnsUnmovedGoods(const QString& table, const QString& link) {
-  const QString source = returnedNotesTable(table);
-  if (source.isEmpty() || link.trimmed().isEmpty()) return false;
-  const QVariant moved = docTableDb(source).scalar(
-      QStringLiteral("SELECT 狀況 FROM ") + db::quoteId(source) + QStringLiteral(" WHERE 編號 = ? LIMIT 1"), {link});
-  return !moved.isNull() && NzNum(moved) == 0;
-}
-
-namespace {
-
 std::optional<StockTarget> targetOf(const QString& code, const QString& name, bool markAlone) {
   if (!IsStockCode(code)) return std::nullopt;
   if (markAlone ? HasSpecMark(name) : IsSpecLine(name)) return StockTarget{code, GetSpecFromItemName(name), true};
@@ -287,7 +268,7 @@ StockPlan PostGridStock(const LineSource& lines, Sign sign, const QString& table
   for (int i = 0; i < lines.lineCount(); ++i) {
     const DocLine line = lines.line(i);
     const std::optional<StockTarget> target = LineStockTarget(table, line.code, line.name);
-    if (!target || ReturnsUnmovedGoods(table, line.link)) continue;
+    if (!target) continue;
     if (target->variant) {
       plan.move(*target, signedQuantity(sign, line.quantity));
     } else if (Ts != 1) {
@@ -325,20 +306,18 @@ StockPlan RepostStoredDocStock(const QString& documentNo, Sign sign, const QStri
   // take the stored quantities as they are.
   const bool convert = convertsUnits(table);
   const db::Recordset lines =
-      db.query(QStringLiteral("SELECT 品號, 品名, 數量, ") +
-                   (returnedNotesTable(table).isEmpty() ? QStringLiteral("NULL") : QStringLiteral("單號")) +
-                   (convert ? QStringLiteral(", 單位") : QString()) +
+      db.query(QStringLiteral("SELECT 品號, 品名, 數量") + (convert ? QStringLiteral(", 單位") : QString()) +
                    QStringLiteral(" FROM ") + db::quoteId(table + QStringLiteral("明細")) +
                    QStringLiteral(" WHERE 編號 = ? ORDER BY 項次"),
                {documentNo});
   for (const auto& l : lines.rows()) {
     const QString code = NzStr(l[0]);
     const std::optional<StockTarget> target = LineStockTarget(table, code, NzStr(l[1]));
-    if (!target || ReturnsUnmovedGoods(table, NzStr(l[3]))) continue;
+    if (!target) continue;
     if (target->variant)
       plan.move(*target, signedQuantity(sign, NzNum(l[2])));
     else if (mode == 0 || mode == 2)
-      plan.moveProduct(code, signedQuantity(sign, convert ? inBaseUnits(code, NzStr(l[4]), NzNum(l[2])) : NzNum(l[2])));
+      plan.moveProduct(code, signedQuantity(sign, convert ? inBaseUnits(code, NzStr(l[3]), NzNum(l[2])) : NzNum(l[2])));
   }
   if (mode == 1 || mode == 2) {
     const db::Recordset components = db.query(QStringLiteral("SELECT 品號, 數量 FROM ") +

@@ -60,11 +60,6 @@ struct StockTarget {
 // Whether the documents of `table` move their lines one by one by the mark alone (銷退單, 進退單, 委入單),
 // whatever gTradStSpe says.
 bool FollowsMarkAlone(const QString& table);
-// Whether a line of a return of `table` (a sales return 銷退單, a purchase return 進退單) whose link 單號 is `link`
-// sends back goods that never moved: the link names a stored note of the return's source (a delivery note 出貨單,
-// a goods receipt 進貨單) whose stock box 狀況 is not ticked. Such a line moves no stock, in the return's posting
-// and in its reversal alike; a link that names no stored note moves as any line.
-bool ReturnsUnmovedGoods(const QString& table, const QString& link);
 // The one rule of what a line of a document of `table` moves: nothing for "SalesTax" or an empty code; the
 // variant for a specification line of that document (the mark, and gTradStSpe 1 unless FollowsMarkAlone); else
 // the product. Every posting, reversal and conversion decides by it, so that what a document moved is what its

@@ -52,9 +52,6 @@ frmDateStock::frmDateStock(QWidget* parent) : QWidget(parent, Qt::Window) {
   resize(platform::twipsToPx(this, 11505), platform::twipsToPx(this, 7215));
   LabPRT11 = placeChild<QLabel>(this, QStringLiteral("LabPRT11"), platform::twipsRect(this, 120, 120, 1200, 270), QStringLiteral("查詢日期："));
   Cmb = placeChild<QComboBox>(this, QStringLiteral("Cmb"), platform::twipsRect(this, 1320, 60, 1575, 330));
-  // A day may be picked from the list or typed, in any form a date box takes.
-  Cmb->setEditable(true);
-  Cmb->setInsertPolicy(QComboBox::NoInsert);
   Chk = placeChild<QCheckBox>(this, QStringLiteral("Chk"), platform::twipsRect(this, 3000, 120, 2000, 270), QStringLiteral("顯示全部產品"));
   const auto button = [&](const char* name, int left, const char* caption) {
     return placeChild<QPushButton>(this, QString::fromUtf8(name), platform::twipsRect(this, left, 50, 1815, 405), QString::fromUtf8(caption));
@@ -99,18 +96,9 @@ void frmDateStock::setBusy(bool busy) {
 }
 
 void frmDateStock::restView() {
-  // A typed day is read as every date box reads it and then shown as the list shows its days.
-  if (Cmb->count() && !CheckTypedDate(Cmb->currentText())) {
-    Cmb->setFocus();
-    return;
-  }
-  const qint32 day = Cmb->count() ? DateStrToLong(Cmb->currentText()) : 0;
-  if (day != 0) {
-    const int listed = Cmb->findText(LongToDateStr(day));
-    if (listed >= 0) Cmb->setCurrentIndex(listed);
-    else Cmb->setEditText(LongToDateStr(day));
-  }
+  // The day is one of the listed snapshot days: the list takes no typing.
   const QString dayText = Cmb->currentText();
+  const qint32 day = Cmb->count() ? DateStrToLong(dayText) : 0;
   // What the grid showed belongs to the last computation: it goes, whatever this one gives.
   fa->setRows(1);
   fa->setRows(2);

@@ -19,7 +19,6 @@
 #include "ganu/core/Pictures.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/core/Session.h"
-#include "ganu/records/RecordPrint.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/export/common/ExportOutput.h"
 #include "ganu/export/common/ProductWriteBack.h"
@@ -518,11 +517,8 @@ void ExportDocumentWindow::printExport(const ExportPrintKind& printKind, Languag
       writeExportTextFile(doc);
     } else if (output != 0) {
       sendExportMail(doc);
-    } else if (session().gPrintMode == 1 || session().gPrintMode == 3) {
-      // 直接列印 in the print options: the report goes to the current printer at once.
-      report::Report r = RptDExQu(doc);
-      records::outputReport(r, doc.kind.reportTag, this);
     } else {
+      // Whatever print mode the print options chose, the report opens as a preview, from which the user prints.
       const report::Report r = RptDExQu(doc);
       report::showPreview(r, false, this);
     }

@@ -105,8 +105,8 @@ class ExportDocumentWindow : public documents::DocumentWindow {
   ExportRecord record() const;
   // The header box of a column the field map holds (null for one it does not).
   QLineEdit* fieldBox(const QString& column) const;
-  // The report (0), the text file (1) or the e-mail (2) of the document on display in `language`. The report is
-  // printed at once when the print options chose a direct print (print modes 1 and 3), else shown as a preview.
+  // The report (0), the text file (1) or the e-mail (2) of the document on display in `language`. The report
+  // always opens as a preview, whatever print mode the print options chose.
   void printExport(const ExportPrintKind& printKind, Language language, int output);
 
  protected:

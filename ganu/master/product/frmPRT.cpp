@@ -1090,9 +1090,9 @@ bool frmPRT::eventFilter(QObject* watched, QEvent* event) {
         moveFieldFocus(i, enter ? Qt::Key_Down : k->key());
         return true;
       }
-      // The figures take the digit group as the grids do ("1,200" is 1200).
+      // The figures take digits and one decimal point at the keyboard; what a box holds is read at the save.
       if (isNumberBox(i) && !k->text().isEmpty() && k->text().at(0).isPrint() &&
-          KeyGroupedDecimalOnly(k->text().at(0).unicode(), Txt_PRT[size_t(i)]->text()) == 0)
+          KeyDecimalOnly(k->text().at(0).unicode(), Txt_PRT[size_t(i)]->text()) == 0)
         return true;
       break;
     }

@@ -306,9 +306,8 @@ void frmMks::applyModeEditability(records::RecordMode mode) {
   RecordWindow::applyModeEditability(mode);
   const bool editing = mode != records::RecordMode::Browse;
   fa->setEditable(editing ? grid::EditMode::KeyboardMouse : grid::EditMode::None);
-  // The number and the product take no typing: New fills the number, the pick the product. The note is typed
-  // (F5 adds phrases to it), as the manufacturing order's remark.
-  for (const char* column : {"編號", "產品號", "產品名"})
+  // The number, the product and the note take no typing: New fills the number, the pick the product, F5 the note.
+  for (const char* column : {"編號", "產品號", "產品名", "備註"})
     fieldMap()->lock(fieldMap()->control(QString::fromUtf8(column)));
   for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command2, Comb0, Op[0], Op[1], Chk0, Cmd_Date0}) w->setEnabled(editing);
 }

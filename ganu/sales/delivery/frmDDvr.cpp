@@ -232,22 +232,8 @@ bool frmDDvr::validateSave() {
   if (!checkInvoiceNumber()) return false;
   if (!checkPartnerOnSave()) return false;
   if (!checkLineCodes()) return false;
-  if (!confirmWithoutLines()) return false;
   offerMissingProducts(QStringLiteral("售價"));
   return true;
-}
-
-bool frmDDvr::confirmWithoutLines() {
-  const GridLines lines = lineMap()->lineSource();
-  for (int i = 0; i < lines.lineCount(); ++i)
-    if (!lines.line(i).code.isEmpty()) return true;
-  // A note without a line delivers nothing: most often the lines were forgotten.
-  if (platform::prompter().message(QStringLiteral("本出貨單尚未輸入明細，確定要存檔嗎？"), QStringLiteral("尚未輸入明細"),
-                                   platform::Icon::Question, platform::Buttons::YesNo) == platform::Answer::Yes)
-    return true;
-  fa->setFocus();
-  if (fa->Rows() > 1) fa->select(1, 1);
-  return false;
 }
 
 bool frmDDvr::checkInvoiceNumber() {

@@ -98,8 +98,6 @@ class frmDDvr : public documents::DocumentWindow {
  protected:
   void applyModeEditability(records::RecordMode mode) override;
   bool validateSave() override;
-  // A note without a line with a code is saved only when the user confirms it; declined, the focus goes to the lines.
-  bool confirmWithoutLines();
   std::optional<records::RecordPostings> planSave() override;
   void writeRecord(db::Snapshot& records, SaveRun& run) override;
   void writeDetails(SaveRun& run) override;

@@ -10,7 +10,6 @@ namespace ganu::sales::returns {
 StockPlan PlanReturnStock(const ReturnKind& kind, const std::vector<SalesReturnLine>& lines, Sign sign) {
   StockPlan plan;
   for (const SalesReturnLine& line : lines) {
-    if (ReturnsUnmovedGoods(kind.table, line.marks)) continue;
     if (!kind.defectiveStock)
       UpdateStock(plan, sign, line.quantity, line.code, line.name);
     else if (IsStockCode(line.code))
@@ -24,7 +23,7 @@ StockPlan StoredReturnStock(const ReturnKind& kind, const QString& number, Sign 
   const QVariant posted = trade.scalar(
       QStringLiteral("SELECT 狀況 FROM ") + db::quoteId(kind.table) + QStringLiteral(" WHERE 編號 = ? LIMIT 1"), {number});
   if (NzNum(posted) == 0) return {};
-  const db::Recordset stored = trade.query(QStringLiteral("SELECT 品號, 品名, 數量, 單號 FROM ") +
+  const db::Recordset stored = trade.query(QStringLiteral("SELECT 品號, 品名, 數量 FROM ") +
                                                db::quoteId(kind.table + QStringLiteral("明細")) +
                                                QStringLiteral(" WHERE 編號 = ? ORDER BY 項次"),
                                            {number});
@@ -35,7 +34,6 @@ StockPlan StoredReturnStock(const ReturnKind& kind, const QString& number, Sign 
     line.code = NzStr(row[0]);
     line.name = NzStr(row[1]);
     line.quantity = NzNum(row[2]);
-    line.marks = NzStr(row[3]);
     lines.push_back(std::move(line));
   }
   return PlanReturnStock(kind, lines, sign);

@@ -2,6 +2,7 @@
 // An export quotation window over the test's files: customer C1 with its contact details, products A to D with a
 // second-language name, product A with two specification rows, prices in two decimals, the login company's
 // addresses in both languages, and helpers that store quotations and put outline lines into the grid.
+#include <QApplication>
 #include <QLineEdit>
 #include <QString>
 #include <functional>
@@ -13,6 +14,7 @@
 #include "ganu/export/quotations/frmDExQu.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
+#include "tests/support/PrintToPdf.h"
 #include "tests/support/SalesDocumentFixture.h"
 
 namespace ganu::exporting::test {
@@ -117,6 +119,27 @@ class ExportWindowTest : public ganu::test::SalesDocumentTest<Window> {
     box(w, "廠商名稱")->setText(QStringLiteral("甲公司"));
     putLines(w, lines);
     return w;
+  }
+
+  // `print` in each print mode of the print options, the program's printer the PDF entry: every one opens a
+  // preview of its own and writes no file.
+  void expectEveryPrintModeToPreview(const std::function<void()>& print) {
+    const auto previews = [] {
+      int n = 0;
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->objectName() == QStringLiteral("PreviewWindow")) ++n;
+      return n;
+    };
+    for (const int mode : {0, 1, 2, 3}) {
+      SCOPED_TRACE(mode);
+      const int before = previews();
+      const QString pdf = ganu::test::printToPdf(this->session, this->tempPath(QStringLiteral("out/mode%1").arg(mode)),
+                                                 mode, print);
+      EXPECT_TRUE(pdf.isEmpty()) << pdf.toStdString();
+      EXPECT_EQ(previews(), before + 1);
+    }
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->objectName() == QStringLiteral("PreviewWindow")) top->close();
   }
 
   // Each case in a new document of the window, cancelled afterwards.

@@ -399,6 +399,16 @@ TEST_F(OrderToMkTest, TypedNumbersAreAskedAndTheEmptyOrEditedWindowConvertsNothi
 namespace ganu::exporting::test {
 namespace {
 
+// The order report always opens as a preview, from which the user prints, whatever print mode the print options
+// chose: a direct print (modes 1 and 3) sends nothing to the printer.
+TEST_F(ExportOrderTest, EveryPrintModeOpensThePreviewAndSendsNothingToThePrinter) {
+  frmDExOrder* w = newQuote(outline());
+  w->RunToolbarKey(keys::Save);
+  ASSERT_EQ(w->mode(), records::RecordMode::Browse);
+  platform::SaveSetting(QStringLiteral("PrintSet"), QStringLiteral("Prt1302-1"), QStringLiteral("0"));
+  expectEveryPrintModeToPreview([w] { w->RunToolbarKey(keys::Print); });
+}
+
 TEST_F(ExportOrderTest, TheOrderPrintsAndWritesItsTextInBothLanguagesUnderItsOwnTitlesAndIndents) {
   setTrade("ExOrderB", "3");
   frmDExOrder* w = newQuote(outline());

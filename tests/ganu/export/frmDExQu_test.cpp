@@ -356,33 +356,14 @@ TEST_F(ExportQuoteTest, ThePrintKeyWritesTheTextFileOfTheChosenLanguage) {
   records::setPrintOptionsDialog(before);
 }
 
-// 直接列印 in the print options sends the quotation report to the current printer (here the PDF entry) without a
-// preview; a preview mode writes nothing and opens the preview.
-TEST_F(ExportQuoteTest, ADirectPrintGoesToThePrinterAndAPreviewModeShowsThePreview) {
+// The quotation report always opens as a preview, from which the user prints: a direct print (modes 1 and 3) in
+// the print options sends nothing to the printer, as the preview modes (0 and 2) do not.
+TEST_F(ExportQuoteTest, EveryPrintModeOpensThePreviewAndSendsNothingToThePrinter) {
   storeQuote(QStringLiteral("Q1"), outline());
   platform::SaveSetting(QStringLiteral("PrintSet"), QStringLiteral("Prt1301"), QStringLiteral("1"));
   platform::SaveSetting(QStringLiteral("PrintSet"), QStringLiteral("Prt1302"), QStringLiteral("0"));
   frmDExQu* w = open();
-  const auto previews = [] {
-    int n = 0;
-    for (QWidget* top : QApplication::topLevelWidgets())
-      if (top->isVisible() && top->objectName() == QStringLiteral("PreviewWindow")) ++n;
-    return n;
-  };
-  const int before = previews();
-  for (const int mode : {1, 3}) {
-    SCOPED_TRACE(mode);
-    const QString pdf = ganu::test::printToPdf(session, tempPath(QStringLiteral("out/exqu%1").arg(mode)), mode,
-                                               [w] { w->RunToolbarKey(keys::Print); });
-    EXPECT_TRUE(pdf.contains(QStringLiteral("QUOTATION"))) << pdf.toStdString();
-    EXPECT_EQ(previews(), before);
-  }
-  const QString none = ganu::test::printToPdf(session, tempPath(QStringLiteral("out/exqu2")), 2,
-                                              [w] { w->RunToolbarKey(keys::Print); });
-  EXPECT_TRUE(none.isEmpty());
-  EXPECT_EQ(previews(), before + 1);
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (top->objectName() == QStringLiteral("PreviewWindow")) top->close();
+  expectEveryPrintModeToPreview([w] { w->RunToolbarKey(keys::Print); });
 }
 
 }  // namespace

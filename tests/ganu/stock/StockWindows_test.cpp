@@ -312,9 +312,9 @@ TEST_F(StockWindowsTest, TheNumberSearchStandsClearOfTheHeader) {
   }
 }
 
-// The day is typed as into any date box: a date number in digits picks its listed day, a text that names no day is
-// answered and nothing is computed.
-TEST_F(StockWindowsTest, TheDailyReportsDayIsTypedInAnyDateForm) {
+// The day is one of the listed snapshot days: the list takes no typing, so a text that names another day, or no
+// day, never stands in it, and the report is computed for the day picked.
+TEST_F(StockWindowsTest, TheDailyReportTakesOnlyAListedDay) {
   session.gYMDate = 1;
   session.gROCYearFmt = QStringLiteral("000");
   session.gConnSubTrade->execute(
@@ -325,21 +325,17 @@ TEST_F(StockWindowsTest, TheDailyReportsDayIsTypedInAnyDateForm) {
   session.ui.openProgress = [&]() -> std::unique_ptr<ProgressWindow> { return std::make_unique<ScriptedProgress>(seen, 1000); };
   auto* w = shown(new frmDateStock);
   ASSERT_EQ(w->Cmb->count(), 2);
-  ASSERT_TRUE(w->Cmb->isEditable());
+  EXPECT_FALSE(w->Cmb->isEditable());
+  EXPECT_EQ(w->Cmb->lineEdit(), nullptr);
+  const QStringList listed = {w->Cmb->itemText(0), w->Cmb->itemText(1)};
   w->Cmb->setFocus();
-  w->Cmb->lineEdit()->selectAll();
-  QTest::keyClicks(w->Cmb->lineEdit(), QStringLiteral("1130115"));
+  QTest::keyClicks(w->Cmb, QStringLiteral("113/02/30"));
+  EXPECT_TRUE(listed.contains(w->Cmb->currentText())) << w->Cmb->currentText().toStdString();
+  w->Cmb->setCurrentIndex(1);
   press(w->Cmd_RestView);
-  EXPECT_EQ(w->Cmb->currentIndex(), 1);
+  EXPECT_TRUE(prompter->shown.empty());
   ASSERT_EQ(w->fa->Rows(), 2);
   EXPECT_EQ(w->fa->TextMatrix(1, frmDateStock::ColClosing), "16");
-  prompter->clear();
-  w->Cmb->lineEdit()->selectAll();
-  QTest::keyClicks(w->Cmb->lineEdit(), QStringLiteral("113/02/30"));
-  press(w->Cmd_RestView);
-  ASSERT_EQ(prompter->shown.size(), 1u);
-  EXPECT_EQ(prompter->last().text, "日期格式錯誤，請重新輸入!");
-  EXPECT_EQ(w->fa->TextMatrix(1, frmDateStock::ColClosing), "16");  // nothing computed
 }
 
 TEST_F(StockWindowsTest, TheDailyReportWithoutSnapshotSaysSo) {

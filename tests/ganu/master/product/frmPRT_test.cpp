@@ -500,8 +500,9 @@ TEST_F(frmPRTTest, ANumberBoxStoresTheNumberTypedAndRefusesAnythingElse) {
   }
 }
 
-// The safety stock takes the digit group at the keyboard, as the grids read it: "1,200" typed is 1200.
-TEST_F(frmPRTTest, TheSafetyStockTakesADigitGroupTypedByKeys) {
+// The number boxes take digits and one decimal point at the keyboard: a digit group "," or a second point is
+// refused with its message and dropped, and the box stores what it then holds.
+TEST_F(frmPRTTest, TheSafetyStockTakesOnlyDigitsAndOnePointTypedByKeys) {
   addSimpleProduct(QStringLiteral("P1"), QStringLiteral("甲"));
   frmPRT* w = open();
   w->RunToolbarKey(keys::Edit);
@@ -509,12 +510,15 @@ TEST_F(frmPRTTest, TheSafetyStockTakesADigitGroupTypedByKeys) {
   w->SSTab1->setCurrentIndex(0);
   w->Txt_PRT[4]->setFocus();
   w->Txt_PRT[4]->selectAll();
-  QTest::keyClicks(w->Txt_PRT[4], QStringLiteral("1,200"));
-  EXPECT_EQ(w->Txt_PRT[4]->text(), "1,200");
-  EXPECT_TRUE(prompter->shown.empty());
+  QTest::keyClicks(w->Txt_PRT[4], QStringLiteral("1,200.5."));
+  EXPECT_EQ(w->Txt_PRT[4]->text(), "1200.5");
+  ASSERT_EQ(prompter->shown.size(), 2u);
+  EXPECT_EQ(prompter->shown[0].text, "字元輸入錯誤，請輸入數字!");
+  EXPECT_EQ(prompter->shown[0].title, "字元錯誤");
+  EXPECT_EQ(prompter->shown[1].text, "小數點重覆!");
   w->RunToolbarKey(keys::Save);
   EXPECT_EQ(w->mode(), RecordMode::Browse);
-  EXPECT_EQ(master().scalar(QStringLiteral("SELECT 安全存量 FROM 產品")).toDouble(), 1200);
+  EXPECT_EQ(master().scalar(QStringLiteral("SELECT 安全存量 FROM 產品")).toDouble(), 1200.5);
 }
 
 TEST_F(frmPRTTest, ANewNameAndCostReachOnlyThisProductsLinesAfterTheQuestions) {

@@ -240,7 +240,7 @@ TEST_F(frmMksTest, EachWindowChecksItsOwnFunctionsRights) {
 namespace ganu::production::manufacturing::test {
 namespace {
 
-// The note takes typing while adding or editing, and F5 appends a phrase to it; browsing, it takes neither.
+// The note takes no typing, while adding or editing either: F5 alone appends a phrase to it.
 TEST_F(frmMksTest, EnterWalksTheHeaderAndF5AppendsAPhraseToTheNoteWhileEditing) {
   documents::DocumentDialogs dialogs = documents::documentDialogs();
   dialogs.pickPhrase = [](QWidget*) { return QStringLiteral("急件"); };
@@ -255,10 +255,11 @@ TEST_F(frmMksTest, EnterWalksTheHeaderAndF5AppendsAPhraseToTheNoteWhileEditing) 
   pressKey(box(w, QStringLiteral("製單員")), Qt::Key_Return);
   EXPECT_EQ(ganu::test::focused(), w->fa);
   box(w, QStringLiteral("備註"))->setFocus();
-  EXPECT_FALSE(box(w, QStringLiteral("備註"))->isReadOnly());
+  EXPECT_TRUE(box(w, QStringLiteral("備註"))->isReadOnly());
   QTest::keyClicks(box(w, QStringLiteral("備註")), QStringLiteral("rush "));
+  EXPECT_EQ(box(w, QStringLiteral("備註"))->text(), "");
   pressKey(box(w, QStringLiteral("備註")), Qt::Key_F5);
-  EXPECT_EQ(box(w, QStringLiteral("備註"))->text(), "rush 急件");
+  EXPECT_EQ(box(w, QStringLiteral("備註"))->text(), "急件");
   pressKey(w, Qt::Key_C, Qt::AltModifier);
   EXPECT_TRUE(box(w, QStringLiteral("備註"))->isReadOnly());
   documents::setDocumentDialogs(previous);

@@ -152,30 +152,53 @@ TEST_F(ReturnTest, StockFollowsTheSaveEditCancelAndDeleteOfAReturn) {
   EXPECT_EQ(w->statusText(2), "無資料");
 }
 
-// The receipt import names each line's receipt in 單號. Goods of a receipt made with 僅拋轉單據，不扣庫存 (狀況 not
-// ticked) never came in: their return takes none out, through the save, an edit and the delete, while a line of a
-// receipt that moved stock, or one naming no stored receipt, goes out.
-TEST_F(ReturnTest, LinesSentBackFromAReceiptThatMovedNoStockMoveNone) {
-  for (const auto& [number, moved] : {std::pair{"R0", 0}, std::pair{"R1", 1}})
+// A return takes stock out by its own 入庫 box, whatever the receipt its line names did: the receipt's stock box
+// changed between the return's save and its edit and delete, either way round, changes nothing. At every step
+// the product's stock is its opening figure less what the stored returns with 入庫 ticked move; cancelling an
+// edit writes nothing.
+TEST_F(ReturnTest, AReturnMovesAndTakesBackByItsOwnBoxWhateverTheReceiptItNamesDid) {
+  const auto stockOfB = [this] { return rows(&Session::gConnMaster, "SELECT 庫存 FROM 產品 WHERE 編號 = 'B'"); };
+  const auto storedMovements = [this] {
+    return rows(&Session::gConnTrade,
+                "SELECT 100 - IFNULL(SUM(d.數量), 0) FROM 進退單明細 d JOIN 進退單 h ON h.編號 = d.編號 "
+                "WHERE h.狀況 <> 0 AND d.品號 = 'B'");
+  };
+  for (const bool receiptMoved : {true, false}) {
+    SCOPED_TRACE(receiptMoved ? "receipt unticked after the save" : "receipt ticked after the save");
+    closeWindows();
+    for (const char* table : {"進貨單", "進退單", "進退單明細"})
+      session.gConnTrade->execute(QStringLiteral("DELETE FROM ") + QString::fromUtf8(table));
+    session.gConnMaster->execute(QStringLiteral("UPDATE 產品 SET 庫存 = 100"));
     session.gConnTrade->execute(
-        QStringLiteral("INSERT INTO 進貨單 (編號, 廠商編號, 日期, 狀況) VALUES (?, 'F1', 20240110, ?)"),
-        {QString::fromUtf8(number), moved});
-  frmDIRtn* w = newReturn({{QStringLiteral("A"), 10}, {QStringLiteral("B"), 4}, {QStringLiteral("C"), 2}});
-  w->fa->setTextMatrix(1, frmDIRtn::kReceiptNo, QStringLiteral("r0"));  // the stored number, in any case
-  w->fa->setTextMatrix(2, frmDIRtn::kReceiptNo, QStringLiteral("R1"));
-  w->fa->setTextMatrix(3, frmDIRtn::kReceiptNo, QStringLiteral("手寫"));
-  w->RunToolbarKey(keys::Save);
-  ASSERT_TRUE(browsing(w)) << prompter->last().text.toStdString();
-  EXPECT_EQ(allStock().toStdString(), "A=100\nB=96\nC=98");
-  w->RunToolbarKey(keys::Edit);
-  w->fa->setTextMatrix(1, frmDIRtn::kQuantity, QStringLiteral("7"));
-  w->fa->setTextMatrix(2, frmDIRtn::kQuantity, QStringLiteral("3"));
-  w->RunToolbarKey(keys::Save);
-  ASSERT_TRUE(browsing(w));
-  EXPECT_EQ(allStock().toStdString(), "A=100\nB=97\nC=98");
-  prompter->answers.push_back(Answer::Yes);
-  w->RunToolbarKey(keys::Delete);
-  EXPECT_EQ(allStock().toStdString(), "A=100\nB=100\nC=100");
+        QStringLiteral("INSERT INTO 進貨單 (編號, 廠商編號, 日期, 狀況) VALUES ('R1', 'F1', 20240110, ?)"),
+        {receiptMoved ? 1 : 0});
+    frmDIRtn* w = newReturn({{QStringLiteral("B"), 2}});
+    w->fa->setTextMatrix(1, frmDIRtn::kReceiptNo, QStringLiteral("R1"));
+    w->RunToolbarKey(keys::Save);
+    ASSERT_TRUE(browsing(w)) << prompter->last().text.toStdString();
+    EXPECT_EQ(stockOfB(), "98");
+    EXPECT_EQ(stockOfB(), storedMovements());
+
+    session.gConnTrade->execute(QStringLiteral("UPDATE 進貨單 SET 狀況 = ?"), {receiptMoved ? 0 : 1});
+    w->RunToolbarKey(keys::Edit);
+    ASSERT_EQ(w->mode(), RecordMode::Editing);
+    w->fa->setTextMatrix(1, frmDIRtn::kQuantity, QStringLiteral("3"));
+    w->RunToolbarKey(keys::Cancel);
+    EXPECT_EQ(stockOfB(), "98");
+    EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 數量 FROM 進退單明細"), "2");
+
+    w->RunToolbarKey(keys::Edit);
+    w->fa->setTextMatrix(1, frmDIRtn::kQuantity, QStringLiteral("3"));
+    w->RunToolbarKey(keys::Save);
+    ASSERT_TRUE(browsing(w)) << prompter->last().text.toStdString();
+    EXPECT_EQ(stockOfB(), "97");
+    EXPECT_EQ(stockOfB(), storedMovements());
+
+    prompter->answers.push_back(Answer::Yes);
+    w->RunToolbarKey(keys::Delete);
+    EXPECT_EQ(stockOfB(), "100");
+    EXPECT_EQ(stockOfB(), storedMovements());
+  }
 }
 
 TEST_F(ReturnTest, TheUnitOptionCountsBoxesInBaseUnitsAndASpecificationLineMovesItsVariant) {

@@ -84,27 +84,14 @@ TEST(DeliveryInvoiceStep, TheWayFollowsTheModeTheNumbersAndTheAnswer) {
   }
 }
 
-// A note with a customer and no line (or only lines without a code) is not saved silently: the user is asked, and
-// No leaves it unsaved with the focus in the lines; Yes stores it.
-TEST_F(DeliverySaveTest, ANoteWithoutLinesAsksBeforeItIsSaved) {
+// A note with a customer and no line, or only lines without a code, is saved as any note, without a question.
+TEST_F(DeliverySaveTest, ANoteWithoutLinesIsSavedWithoutAQuestion) {
   frmDDvr* w = newNote({{QString(), 0, 0, QString()}});
-  prompter->queue(platform::Answer::No);
   w->RunToolbarKey(keys::Save);
-  EXPECT_EQ(prompter->last().text, "本出貨單尚未輸入明細，確定要存檔嗎？");
-  EXPECT_EQ(prompter->last().title, "尚未輸入明細");
-  EXPECT_FALSE(saved(w));
-  EXPECT_EQ(QApplication::focusWidget(), w->fa);
-  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT COUNT(*) FROM 出貨單"), "0");
-  prompter->queue(platform::Answer::Yes);
-  w->RunToolbarKey(keys::Save);
-  ASSERT_TRUE(saved(w));
+  ASSERT_TRUE(saved(w)) << (prompter->shown.empty() ? std::string() : prompter->last().text.toStdString());
+  EXPECT_TRUE(prompter->shown.empty()) << prompter->last().text.toStdString();
   EXPECT_EQ(rows(&Session::gConnTrade, "SELECT COUNT(*) FROM 出貨單"), "1");
-  // A note with a line asks nothing.
-  prompter->clear();
-  frmDDvr* withLine = newNote({{QStringLiteral("A"), 1, 10, QString()}});
-  withLine->RunToolbarKey(keys::Save);
-  EXPECT_TRUE(saved(withLine));
-  for (const auto& shown : prompter->shown) EXPECT_NE(shown.title, "尚未輸入明細");
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT COUNT(*) FROM 出貨單明細"), "0");
 }
 
 TEST_F(DeliverySaveTest, TheNoteOnScreenIsReadAsARecordAndItsInvoiceTakesTheLinesWithACode) {

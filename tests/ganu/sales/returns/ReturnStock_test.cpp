@@ -153,34 +153,51 @@ TEST_F(ReturnStockTest, AnEditMovesNothingUntilItIsSavedAndAProcessKilledWhileEd
   }
 }
 
-// The delivery import names each line's delivery in 單號. Goods of a delivery that moved no stock (its 狀況 not
-// ticked, as 產品分析's 確定 saves it) never left: their return moves none, through the save, an edit and the delete,
-// while a line of a delivery that did move stock, or one naming no stored delivery, comes back in.
-TEST_F(ReturnStockTest, LinesSentBackFromADeliveryThatMovedNoStockMoveNone) {
-  startAfresh();
-  for (const auto& [number, moved] : {std::pair{"D0", 0}, std::pair{"D1", 1}})
+// A return moves stock by its own 入庫 box, whatever the delivery its line names did: the delivery's stock box
+// changed between the return's save and its edit and delete, either way round, changes nothing. At every step
+// the product's stock is its opening figure plus what the stored returns with 入庫 ticked move; cancelling an
+// edit writes nothing.
+TEST_F(ReturnStockTest, AReturnMovesAndTakesBackByItsOwnBoxWhateverTheDeliveryItNamesDid) {
+  const auto stockOfB = [this] { return rows(&Session::gConnMaster, "SELECT 庫存 FROM 產品 WHERE 編號 = 'B'"); };
+  const auto storedMovements = [this] {
+    return rows(&Session::gConnTrade,
+                "SELECT 100 + IFNULL(SUM(d.數量), 0) FROM 銷退單明細 d JOIN 銷退單 h ON h.編號 = d.編號 "
+                "WHERE h.狀況 <> 0 AND d.品號 = 'B'");
+  };
+  for (const bool deliveryMoved : {true, false}) {
+    SCOPED_TRACE(deliveryMoved ? "delivery unticked after the save" : "delivery ticked after the save");
+    startAfresh();
+    session.gConnTrade->execute(QStringLiteral("DELETE FROM 出貨單"));
     session.gConnTrade->execute(
-        QStringLiteral("INSERT INTO 出貨單 (編號, 廠商編號, 日期, 狀況) VALUES (?, 'C1', 20240110, ?)"),
-        {QString::fromUtf8(number), moved});
-  ReturnWindow* w = newReturn(ReturnKind::sales(), {{QStringLiteral("A"), 5, 10},
-                                                    {QStringLiteral("B"), 2, 10},
-                                                    {QStringLiteral("C"), 4, 10}});
-  w->fa->setTextMatrix(1, kLinkColumn, QStringLiteral("d0"));  // the stored number, in any case
-  w->fa->setTextMatrix(2, kLinkColumn, QStringLiteral("D1"));
-  w->fa->setTextMatrix(3, kLinkColumn, QStringLiteral("手寫"));
-  w->RunToolbarKey(keys::Save);
-  ASSERT_TRUE(browsing(w)) << prompter->last().text.toStdString();
-  constexpr const char* kSaved = "A 100 10|B 102 10|C 104 10 / A 紅 50";
-  EXPECT_EQ(stockFigures(), kSaved);
-  w->RunToolbarKey(keys::Edit);
-  w->fa->setTextMatrix(1, 4, QStringLiteral("8"));
-  w->fa->setTextMatrix(2, 4, QStringLiteral("3"));
-  w->RunToolbarKey(keys::Save);
-  ASSERT_TRUE(browsing(w));
-  EXPECT_EQ(stockFigures(), "A 100 10|B 103 10|C 104 10 / A 紅 50");
-  prompter->answers.push_back(Answer::Yes);
-  w->RunToolbarKey(keys::Delete);
-  EXPECT_EQ(stockFigures(), kStart);
+        QStringLiteral("INSERT INTO 出貨單 (編號, 廠商編號, 日期, 狀況) VALUES ('D1', 'C1', 20240110, ?)"),
+        {deliveryMoved ? 1 : 0});
+    ReturnWindow* w = newReturn(ReturnKind::sales(), {{QStringLiteral("B"), 2, 10}});
+    w->fa->setTextMatrix(1, kLinkColumn, QStringLiteral("D1"));
+    w->RunToolbarKey(keys::Save);
+    ASSERT_TRUE(browsing(w)) << prompter->last().text.toStdString();
+    EXPECT_EQ(stockOfB(), "102");
+    EXPECT_EQ(stockOfB(), storedMovements());
+
+    session.gConnTrade->execute(QStringLiteral("UPDATE 出貨單 SET 狀況 = ?"), {deliveryMoved ? 0 : 1});
+    w->RunToolbarKey(keys::Edit);
+    ASSERT_EQ(w->mode(), RecordMode::Editing);
+    w->fa->setTextMatrix(1, 4, QStringLiteral("3"));
+    w->RunToolbarKey(keys::Cancel);
+    EXPECT_EQ(stockOfB(), "102");
+    EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 數量 FROM 銷退單明細"), "2");
+
+    w->RunToolbarKey(keys::Edit);
+    w->fa->setTextMatrix(1, 4, QStringLiteral("3"));
+    w->RunToolbarKey(keys::Save);
+    ASSERT_TRUE(browsing(w)) << prompter->last().text.toStdString();
+    EXPECT_EQ(stockOfB(), "103");
+    EXPECT_EQ(stockOfB(), storedMovements());
+
+    prompter->answers.push_back(Answer::Yes);
+    w->RunToolbarKey(keys::Delete);
+    EXPECT_EQ(stockOfB(), "100");
+    EXPECT_EQ(stockOfB(), storedMovements());
+  }
 }
 
 }  // namespace
