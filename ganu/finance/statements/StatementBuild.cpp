@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "ganu/core/DocTables.h"
@@ -236,9 +237,13 @@ class Builder {
   }
 
   // A line of a renewed statement that names no document line (written by the previous build, or by hand): its
-  // document by its place, and its content.
+  // place, its 單號 and date, its content, and its document once its place tells it for certain.
   struct UnnamedLine {
-    QString document;  // empty when its place tells none
+    QString statement;
+    int item = 0;
+    qint32 date = 0;
+    QString docNo;
+    QString document;  // empty while, or when, its place tells none for certain
     bool taxLine = false;
     QString itemText;
     double quantity = 0, price = 0, subtotal = 0;
@@ -246,45 +251,112 @@ class Builder {
     size_t invoiced = 0;  // its place in invoiced_ when it holds an invoice
   };
 
-  // Every line naming no document line of the renewed statements with invoiced lines among them, in line order: the
-  // line carrying a 單號 starts its document and the goods lines below it without one are that document's (as the
-  // digest places them); a tax line without a 單號 tells no document. Only statements the previous build made (or
-  // with lines added by hand) have such lines.
+  // Every line naming no document line of the renewed statements with invoiced lines among them, in line order.
+  // Only statements the previous build made (or with lines added by hand) have such lines.
   void rememberUnnamedLines(const std::vector<QString>& numbers) {
     QHash<QPair<QString, int>, size_t> invoiced;
     for (size_t k = 0; k < invoiced_.size(); ++k) invoiced.insert({text::codeKey(invoiced_[k].statement), invoiced_[k].item}, k);
     const db::Params params(numbers.begin(), numbers.end());
-    const db::Recordset rs = run_.query(QStringLiteral("SELECT 編號, 項次, 單號, 品項, 數量, 單價, 小計, 發票號碼 FROM %1 WHERE 編號 IN %2 "
-                                                       "AND coalesce(來源單號, '') = '' ORDER BY 編號, 項次")
+    const db::Recordset rs = run_.query(QStringLiteral("SELECT 編號, 項次, 日期, 單號, 品項, 數量, 單價, 小計, 發票號碼 FROM %1 WHERE "
+                                                       "編號 IN %2 AND coalesce(來源單號, '') = '' ORDER BY 編號, 項次")
                                             .arg(run_.table(&Session::gConnStmt, t_.lines), statementsIn(numbers.size())),
                                         params);
-    QString statement, document;
     for (int i = 0; i < rs.rowCount(); ++i) {
       UnnamedLine l;
-      const QString number = rs.value(i, 0).toString();
-      const int item = rs.value(i, 1).toInt();
-      if (number != statement) {
-        statement = number;
-        document.clear();
-      }
-      l.taxLine = item > kFirstTaxItem;
-      const QString docNo = rs.value(i, 2).toString();
-      if (!docNo.isEmpty() && !l.taxLine) document = docNo;
-      l.document = docNo.isEmpty() ? (l.taxLine ? QString() : document) : docNo;
-      l.itemText = rs.value(i, 3).toString();
-      l.quantity = rs.value(i, 4).toDouble();
-      l.price = rs.value(i, 5).toDouble();
-      l.subtotal = rs.value(i, 6).toDouble();
-      l.invoiceNo = rs.value(i, 7).toString();
-      if (!l.invoiceNo.isEmpty()) l.invoiced = invoiced.value({text::codeKey(number), item});
+      l.statement = rs.value(i, 0).toString();
+      l.item = rs.value(i, 1).toInt();
+      l.date = rs.value(i, 2).toInt();
+      l.docNo = rs.value(i, 3).toString();
+      l.taxLine = l.item > kFirstTaxItem;
+      l.itemText = rs.value(i, 4).toString();
+      l.quantity = rs.value(i, 5).toDouble();
+      l.price = rs.value(i, 6).toDouble();
+      l.subtotal = rs.value(i, 7).toDouble();
+      l.invoiceNo = rs.value(i, 8).toString();
+      if (!l.invoiceNo.isEmpty()) l.invoiced = invoiced.value({text::codeKey(l.statement), l.item});
       unnamed_.push_back(std::move(l));
     }
   }
 
+  // Where the previous build placed a document among a statement's: by its kind in the order the build read the
+  // kinds, then by its date and number. A requisition's line shows its acceptance date, not the date the build
+  // ordered it by; that orders it only among requisitions, which have no tax lines.
+  struct DocumentPlace {
+    int kind = 0;
+    qint32 date = 0;
+    QByteArray number;
+    QString document;
+  };
+
+  DocumentPlace placeOf(const UnnamedLine& l) const {
+    const QString kinds = o_.kind == StatementKind::Receivable ? QStringLiteral("銷退") : QStringLiteral("進請退委");
+    const qsizetype kind = kinds.indexOf(l.docNo.left(1));
+    return {int(kind < 0 ? kinds.size() : kind), l.date, text::codeSortKey(l.docNo.mid(1)), l.docNo};
+  }
+
+  static bool placedBefore(const DocumentPlace& a, const DocumentPlace& b) {
+    return std::tie(a.kind, a.date, a.number) < std::tie(b.kind, b.date, b.number);
+  }
+
+  // The previous build numbered the goods lines of a statement in one series and the tax lines in another (above
+  // 30000), each in the order of the documents, and wrote a document's 單號 and date on its first line only: a goods
+  // line when the document's lines begin with goods, its tax line when they begin with tax. So the lines after one
+  // carrying a 單號, up to the next of the same series, are that document's, followed by those of the documents
+  // whose 單號 stands in the other series and which came between the two. A run only one document can own is that
+  // document's. A run several can own is theirs only when their lines as read now, laid out in their order, are the
+  // run line for line; else no line of it but the one carrying the 單號 is known to be any document's, and none is
+  // matched to another document's line.
+  void placeUnnamedLines() {
+    for (size_t begin = 0; begin < unnamed_.size();) {
+      size_t end = begin;
+      while (end < unnamed_.size() && unnamed_[end].statement == unnamed_[begin].statement) ++end;
+      for (bool tax : {false, true}) placeSeries(begin, end, tax);
+      begin = end;
+    }
+  }
+
+  void placeSeries(size_t begin, size_t end, bool tax) {
+    std::vector<size_t> series;
+    std::vector<DocumentPlace> others;  // the documents whose 單號 stands in the other series
+    for (size_t k = begin; k < end; ++k) {
+      if (unnamed_[k].taxLine == tax) series.push_back(k);
+      else if (!unnamed_[k].docNo.isEmpty()) others.push_back(placeOf(unnamed_[k]));
+    }
+    for (size_t from = 0; from < series.size();) {
+      size_t to = from + 1;
+      while (to < series.size() && unnamed_[series[to]].docNo.isEmpty()) ++to;
+      const UnnamedLine& first = unnamed_[series[from]];
+      std::optional<DocumentPlace> owner, bound;
+      if (!first.docNo.isEmpty()) owner = placeOf(first);
+      if (to < series.size()) bound = placeOf(unnamed_[series[to]]);
+      QStringList owners;
+      if (owner) owners << owner->document;
+      for (const DocumentPlace& p : others)
+        if ((!owner || placedBefore(*owner, p)) && (!bound || placedBefore(p, *bound))) owners << p.document;
+      placeRun(std::vector<size_t>(series.begin() + from, series.begin() + to), owners, tax);
+      from = to;
+    }
+  }
+
+  // The run's owners come in the order the previous build laid them out.
+  void placeRun(const std::vector<size_t>& run, const QStringList& owners, bool tax) {
+    if (owners.size() == 1) {
+      for (size_t k : run) unnamed_[k].document = owners.front();
+      return;
+    }
+    std::vector<const Line*> laid;
+    for (const QString& owner : owners)
+      for (const Line& l : lines_)
+        if ((l.item > kFirstTaxItem) == tax && text::codesEqual(l.source, owner)) laid.push_back(&l);
+    bool same = owners.size() > 1 && laid.size() == run.size();
+    for (size_t k = 0; same && k < run.size(); ++k) same = sameContent(unnamed_[run[k]], *laid[k]);
+    for (size_t k = 0; k < run.size(); ++k) unnamed_[run[k]].document = same ? laid[k]->source : unnamed_[run[k]].docNo;
+  }
+
   // A new line from the same document line as an invoiced line of a renewed statement keeps that line's invoice. A
   // renewed line naming no document line is matched in line order with the first new line not matched yet of its
-  // document (any document when its place tells none) with the same content; a matched line without an invoice
-  // takes its new line all the same, so that of lines alike each keeps its own.
+  // document with the same content; a matched line without an invoice takes its new line all the same, so that of
+  // lines alike each keeps its own. A line whose document its place does not tell is matched with none.
   void keepRenewedInvoices() {
     if (invoiced_.empty()) return;
     QHash<QPair<QString, int>, size_t> byOrigin;
@@ -297,12 +369,13 @@ class Builder {
       invoiced_[*at].kept = true;
     }
     if (unnamed_.empty()) return;
+    placeUnnamedLines();
     std::vector<bool> matched(lines_.size());
     for (size_t n = 0; n < lines_.size(); ++n) matched[n] = !lines_[n].invoiceNo.isEmpty();
     for (const UnnamedLine& u : unnamed_) {
+      if (u.document.isEmpty()) continue;
       for (size_t n = 0; n < lines_.size(); ++n) {
-        if (matched[n] || !sameContent(u, lines_[n])) continue;
-        if (!u.document.isEmpty() && !text::codesEqual(u.document, lines_[n].source)) continue;
+        if (matched[n] || !text::codesEqual(u.document, lines_[n].source) || !sameContent(u, lines_[n])) continue;
         matched[n] = true;
         if (!u.invoiceNo.isEmpty()) {
           lines_[n].invoiceNo = u.invoiceNo;
@@ -313,9 +386,12 @@ class Builder {
     }
   }
 
+  // The previous build called every adjustment to a document's 合計 "合計調整": that line is the document's
+  // adjustment whatever the adjustment now says it took off.
   static bool sameContent(const UnnamedLine& u, const Line& l) {
     const auto same = [](double a, double b) { return std::abs(a - b) < 1e-6; };
-    return u.taxLine == (l.item > kFirstTaxItem) && u.itemText == l.itemText && same(u.quantity, l.quantity.toDouble()) &&
+    const bool sameText = u.itemText == l.itemText || (l.sourceItem == 0 && u.itemText == adjustmentText(0, 0));
+    return u.taxLine == (l.item > kFirstTaxItem) && sameText && same(u.quantity, l.quantity.toDouble()) &&
            same(u.price, l.price.toDouble()) && same(u.subtotal, l.subtotal);
   }
 

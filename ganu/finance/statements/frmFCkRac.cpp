@@ -29,10 +29,12 @@
 #include "ganu/finance/statements/frmFCkRacSk.h"
 #include "ganu/print/queries/frmDIMPFind.h"
 #include "ganu/records/FieldMap.h"
+#include "platform/db/Error.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/Literal.h"
 #include "platform/text/Numbers.h"
 #include "platform/widgets/NumberBox.h"
@@ -582,7 +584,16 @@ bool frmFCkRac::confirmEdit() {
                                       platform::Icon::Information, platform::Buttons::OkCancel) == platform::Answer::Ok;
 }
 
-void frmFCkRac::editStarted() { openAtEdit_ = amount(tables_.open); }
+// The run renews a statement (its lines deleted and written again, its figures with them) while a register only
+// shows it: the edit, and the invoicing it offers, start from the statement as stored now, header and lines, never
+// from what was shown before. A statement gone since is refused as deleted elsewhere.
+void frmFCkRac::editStarted() {
+  const QString number = currentKey();
+  showStoredRecord(number);
+  if (!text::codesEqual(currentKey(), number))
+    throw db::Error(db::ErrRowChanged, u("本資料已被其他使用者刪除。"), db::ErrorKind::RowDeleted);
+  openAtEdit_ = amount(tables_.open);
+}
 
 void frmFCkRac::recordSaved() {
   boxesBefore_.reset();

@@ -429,6 +429,85 @@ TEST_F(PreviousLayoutStatementTest, OldLinesComeBackByTheirDocumentAndContent) {
   }
 }
 
+// The previous build numbered a statement's goods lines in one series and its tax lines in another above 30000, and
+// wrote a document's 單號 on its first line only: a document whose lines begin with its tax line has its number on
+// that tax line and its goods among the goods of the document before it. Renewed with an earlier note of the same
+// customer keyed since, each old line keeps its invoice on its own document's line, never on another's; a line whose
+// document its place cannot tell (the document before it has gained a line like it) loses its number and is named.
+TEST_F(PreviousLayoutStatementTest, OldLinesAreMatchedOnlyWithinTheirOwnDocument) {
+  const struct {
+    StatementKind kind;
+    const char *header, *lines, *document, *mark;
+  } kinds[] = {{StatementKind::Receivable, "應收對帳單", "應收對帳單明細", "出貨單", "銷"},
+               {StatementKind::Payable, "應付對帳單", "應付對帳單明細", "進貨單", "進"}};
+  const struct {
+    const char* name;
+    bool taxFirst;    // D2's lines begin with its tax line
+    bool d1Grew;      // D1 has gained a line like D2's goods line since
+    const char* now;  // 項次 來源單號:來源項次 發票號碼, %1 the document mark
+    const char* lost;
+  } layouts[] = {
+      {"tax last", false, false,
+       "1 %1D0:1 -|2 %1D1:1 AB00000001|3 %1D2:1 AB00000002|30001 %1D0:2 -|30002 %1D1:2 AB00000001|"
+       "30003 %1D2:2 AB00000002",
+       ""},
+      {"tax first", true, false,
+       "1 %1D0:1 -|2 %1D1:1 AB00000001|3 %1D2:2 AB00000002|30001 %1D0:2 -|30002 %1D1:2 AB00000001|"
+       "30003 %1D2:1 AB00000002",
+       ""},
+      {"tax first, a line like it added before", true, true,
+       "1 %1D0:1 -|2 %1D1:1 AB00000001|3 %1D1:3 -|4 %1D2:2 -|30001 %1D0:2 -|30002 %1D1:2 AB00000001|"
+       "30003 %1D2:1 AB00000002",
+       "；已開發票明細未再產生：項次 2 P002　螺絲 發票 AB00000002"},
+  };
+  for (const auto& k : kinds) {
+    for (const auto& layout : layouts) {
+      SCOPED_TRACE(std::string(k.header) + ", " + layout.name);
+      const QString header = QString::fromUtf8(k.header), lines = QString::fromUtf8(k.lines);
+      const QString mark = QString::fromUtf8(k.mark);
+      for (const QString& table : {header, lines}) session.gConnStmt->execute(QStringLiteral("DELETE FROM %1").arg(table));
+      for (const char* table : {"", "明細"})
+        session.gConnTrade->execute(QStringLiteral("DELETE FROM %1%2").arg(QString::fromUtf8(k.document), QString::fromUtf8(table)));
+      // The statement as that build wrote it for D1 and D2, both invoiced.
+      session.gConnStmt->execute(QStringLiteral("INSERT INTO %1 (編號) VALUES ('1130301-C1')").arg(header));
+      const QVariant d1 = QString(mark + QStringLiteral("D1")), d2 = QString(mark + QStringLiteral("D2")), none;
+      const auto oldLine = [&](int item, qint32 date, const QVariant& docNo, const char* itemText, double quantity,
+                               double price, double subtotal, const char* invoice) {
+        session.gConnStmt->execute(QStringLiteral("INSERT INTO %1 (編號, 項次, 日期, 單號, 品項, 數量, 單價, 小計, 發票號碼) "
+                                                  "VALUES ('1130301-C1', ?, ?, ?, ?, ?, ?, ?, ?)")
+                                       .arg(lines),
+                                   {item, date, docNo, QString::fromUtf8(itemText), quantity, price, subtotal,
+                                    QString::fromUtf8(invoice)});
+      };
+      oldLine(1, 20240301, d1, "P001　螺絲", 1, 100, 100, "AB00000001");
+      oldLine(2, layout.taxFirst ? 0 : 20240305, layout.taxFirst ? none : d2, "P002　螺絲", 1, 60, 60, "AB00000002");
+      oldLine(30001, 0, none, "SalesTax　螺絲", 0, 0, 5, "AB00000001");
+      oldLine(30002, layout.taxFirst ? 20240305 : 0, layout.taxFirst ? d2 : none, "SalesTax　螺絲", 0, 0, 3, "AB00000002");
+      document(k.document, "D1", "C1", 20240301, 100, 5, 105);
+      line(k.document, "D1", 1, "P001", 1, 100, 100);
+      line(k.document, "D1", 2, "SalesTax", 0, 0, 5);
+      if (layout.d1Grew) line(k.document, "D1", 3, "P002", 1, 60, 60);
+      document(k.document, "D2", "C1", 20240305, 60, 3, 63);
+      line(k.document, "D2", layout.taxFirst ? 2 : 1, "P002", 1, 60, 60);
+      line(k.document, "D2", layout.taxFirst ? 1 : 2, "SalesTax", 0, 0, 3);
+      // Keyed since, dated before them, with lines like D1's.
+      document(k.document, "D0", "C1", 20240227, 100, 5, 105);
+      line(k.document, "D0", 1, "P001", 1, 100, 100);
+      line(k.document, "D0", 2, "SalesTax", 0, 0, 5);
+      BuildOptions o = receivable();
+      o.kind = k.kind;
+      EXPECT_EQ(build(o).texts.last().toStdString(),
+                QString(QStringLiteral("產生%1,編號:1130301-C1").arg(header) + QString::fromUtf8(layout.lost)).toStdString());
+      EXPECT_EQ(rows(&Session::gConnStmt, QStringLiteral("SELECT 項次, 來源單號 || ':' || 來源項次, coalesce(發票號碼, '-') FROM %1 "
+                                                         "ORDER BY 項次")
+                                              .arg(lines)
+                                              .toUtf8()
+                                              .constData()),
+                QString::fromUtf8(layout.now).arg(mark).toStdString());
+    }
+  }
+}
+
 // Renewing reads only the invoiced lines of the renewed statements, through the index that holds them alone, not
 // every line of each statement.
 TEST_F(StatementBuildTest, TheInvoicedLinesOfARenewedStatementAreReadByTheirOwnIndex) {

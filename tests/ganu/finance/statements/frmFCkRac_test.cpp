@@ -282,6 +282,80 @@ TEST_F(StatementRegisterTest, AStatementBeingEditedIsNotRenewedUnderIt) {
   delete w;
 }
 
+// The run renews the statement a register shows (its document now takes off an allowance of 50, a fourth line):
+// 修改 starts from the statement as stored now, header and lines, the invoicing's lines too, and the save keeps every
+// renewed line, the lines adding up to the header's figures; a statement the run removed is refused as deleted.
+// Both registers.
+TEST_F(StatementRegisterTest, AnEditStartsFromTheStatementTheRunRenewedSinceItWasShown) {
+  for (StatementKind kind : {StatementKind::Receivable, StatementKind::Payable}) {
+    const bool rec = kind == StatementKind::Receivable;
+    SCOPED_TRACE(rec ? "receivable" : "payable");
+    const StatementTables& t = tablesOf(kind);
+    const QString document = rec ? QStringLiteral("出貨單") : QStringLiteral("進貨單");
+    const QString partner = rec ? QStringLiteral("C1") : QStringLiteral("F1");
+    session.gConnTrade->execute(QStringLiteral("INSERT INTO %1 (編號, 廠商編號, 日期, 合計, 稅金, 總計, 折扣款, 折讓額, 對帳單號) "
+                                               "VALUES ('D1', ?, 20240110, 600, 30, 630, 0, 0, '未入帳')")
+                                    .arg(document),
+                                {partner});
+    for (int item = 1; item <= 3; ++item)
+      session.gConnTrade->execute(QStringLiteral("INSERT INTO %1明細 (編號, 項次, 品號, 品名, 數量, 單位, 單價, 小計) "
+                                                 "VALUES ('D1', ?, ?, '螺絲', 1, 'PCS', ?, ?)")
+                                      .arg(document),
+                                  {item, QStringLiteral("P%1").arg(item), item * 100, item * 100});
+    BuildOptions o;
+    o.kind = kind;
+    o.month = QStringLiteral("11301");
+    o.taxSum = TaxSum::DocumentTotals;
+    o.taxRate = 0.05;
+    const Party party{partner, QStringLiteral("甲公司")};
+    ASSERT_EQ(BuildStatement(o, party, 20231226, 20240125).statements, 1);
+    const QString number = QStringLiteral("1130101-") + partner;
+    frmFCkRac* w = open(kind);
+    ASSERT_EQ(w->Txt[0]->text(), number);
+    ASSERT_EQ(w->fa->Rows() - 1, 3);
+
+    session.gConnTrade->execute(QStringLiteral("UPDATE %1 SET 折讓額 = 50, 合計 = 550, 總計 = 578 WHERE 編號 = 'D1'").arg(document));
+    ASSERT_EQ(BuildStatement(o, party, 20231226, 20240125).statements, 1);
+    w->RunToolbarKey(keys::Edit);
+    ASSERT_EQ(w->mode(), RecordMode::Editing);
+    EXPECT_EQ(w->fa->Rows() - 1, 4);
+    EXPECT_EQ(w->fa->TextMatrix(4, frmFCkRac::ColItemText), QStringLiteral("折讓"));
+    EXPECT_EQ(w->Txt[3]->text(), QStringLiteral("550"));
+    if (rec) {
+      size_t listed = 0;
+      banks::test::onModal<frmFCkRacDNu>([&](frmFCkRacDNu* d) {
+        listed = d->lines().size();
+        d->close();
+      });
+      w->fa->onCellButtonClick(1, frmFCkRac::ColInvoice);
+      EXPECT_EQ(listed, 4u);
+    }
+    w->Txt[1]->setText(QStringLiteral("續"));
+    w->RunToolbarKey(keys::Save);
+    ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
+    EXPECT_EQ(rows(&Session::gConnStmt, QStringLiteral("SELECT h.本期增加, h.稅額, h.本期新增, h.備註, (SELECT count(*) FROM %2 d WHERE "
+                                                       "d.編號 = h.編號), (SELECT sum(小計) FROM %2 d WHERE d.編號 = h.編號) "
+                                                       "FROM %1 h")
+                                            .arg(t.header, t.lines)
+                                            .toUtf8()
+                                            .constData()),
+              "550 28 578 續 4 550");
+
+    // Its document left the period: the renewal leaves no statement, and 修改 is refused as deleted elsewhere.
+    session.gConnTrade->execute(QStringLiteral("UPDATE %1 SET 日期 = 20240301 WHERE 編號 = 'D1'").arg(document));
+    ASSERT_EQ(BuildStatement(o, party, 20231226, 20240125).statements, 0);
+    prompter->clear();
+    prompter->queue(Answer::Yes);
+    w->RunToolbarKey(keys::Edit);
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->last().title, QStringLiteral("資料刪除"));
+    EXPECT_EQ(w->mode(), RecordMode::Browse);
+    EXPECT_TRUE(w->Txt[0]->text().isEmpty());
+    EXPECT_TRUE(lockHolders(t.editFunction, number).isEmpty());
+    delete w;
+  }
+}
+
 TEST_F(StatementRegisterTest, TheRegistersAddNoStatements) {
   frmFCkRac* w = open(StatementKind::Receivable);
   EXPECT_EQ(w->windowTitle(), QStringLiteral("應收對帳管理 - 無資料 [王小明]"));
