@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "ganu/core/ErrorText.h"
+#include "ganu/core/RecordHeld.h"
 #include "ganu/core/Session.h"
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
@@ -137,8 +138,8 @@ bool IsBlankDate(const QString& text) {
 namespace {
 
 bool refuseTypedDate() {
-  platform::prompter().message(QStringLiteral("日期格式錯誤，請重新輸入!"), QStringLiteral("日期格式錯誤"),
-                               platform::Icon::Information, platform::Buttons::Ok);
+  platform::prompter().message(kDateRefusedText, kDateRefusedTitle, platform::Icon::Information,
+                               platform::Buttons::Ok);
   return false;
 }
 
@@ -153,6 +154,17 @@ bool isBlankDateCell(const QString& text) {
 bool CheckTypedDate(const QString& text) {
   if (IsBlankDate(text) || IsValidDispDate(text)) return true;
   return refuseTypedDate();
+}
+
+bool CheckRequiredDate(const QString& text) {
+  if (IsValidDispDate(text)) return true;
+  return refuseTypedDate();
+}
+
+void RequireDateNumber(qint32 dateNumber) {
+  const QDate date(dateNumber / 10000, dateNumber / 100 % 100, dateNumber % 100);
+  if (dateNumber <= 0 || !date.isValid() || !text::inDateRange(date))
+    throw RecordHeld(kDateRefusedText, kDateRefusedTitle);
 }
 
 bool CheckTypedDateCell(QString& text) {

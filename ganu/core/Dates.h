@@ -47,9 +47,19 @@ qint32 DateStrToLongNoCheck(const QString& text);
 
 // True when a date box holds no date: no digit at all, only blanks, the mask's "_" and separators.
 bool IsBlankDate(const QString& text);
+// The refusal of a typed date that is no date: its text and the title of its box.
+inline const QString kDateRefusedText = QStringLiteral("日期格式錯誤，請重新輸入!");
+inline const QString kDateRefusedTitle = QStringLiteral("日期格式錯誤");
 // The save check of a typed date: a blank box or a valid date passes; anything else ("113/02/30", "000/00/0")
-// shows "日期格式錯誤，請重新輸入!" titled "日期格式錯誤" and gives false.
+// shows kDateRefusedText titled kDateRefusedTitle and gives false.
 bool CheckTypedDate(const QString& text);
+// The save check of a date the record must have, the one its money is booked by (a voucher's, a bank entry's, a
+// cheque's): only a valid date passes; a blank box, and so a text the mask left blank, is refused as
+// CheckTypedDate refuses a wrong date. Money stored without a date would lie outside every book.
+bool CheckRequiredDate(const QString& text);
+// The same rule inside a writer's run, for every window and run that reaches the writer: a date number that names
+// no day (0, no date) raises RecordHeld with kDateRefusedText and kDateRefusedTitle, and the run writes nothing.
+void RequireDateNumber(qint32 dateNumber);
 // The same check of a date typed into a grid cell; a date passed is put as dates are shown ("1151231" becomes
 // "115/12/31"); a blank cell (nothing but blanks, "/" and "_") stays as it is, and any other text ("abc") is refused.
 bool CheckTypedDateCell(QString& text);

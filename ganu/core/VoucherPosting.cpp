@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "ganu/core/Dates.h"
 #include "ganu/core/DocNumbering.h"
 #include "ganu/core/DocTables.h"
 #include "ganu/core/InputFilters.h"
@@ -327,6 +328,10 @@ void SettleVoucherTotals(SaveRun& run, const QString& number) {
     e.amount = rs[QStringLiteral("金額")].toDouble();
     stored.push_back(std::move(e));
   }
+  // A voucher without a date lies in no book's period: the date as stored must name a day.
+  RequireDateNumber(qint32(NzNum(run.scalar(QStringLiteral("SELECT 日期 FROM ") + vouchers +
+                                                QStringLiteral(" WHERE 編號 = ?"),
+                                            {number}))));
   const VoucherBalance b = BalanceOf(stored);
   if (b.sidelessItem != 0) throw RuntimeError(5, SidelessLineText(b.sidelessItem));
   if (!b.balanced()) throw RuntimeError(5, UnbalancedVoucherText());

@@ -129,8 +129,11 @@ QString VoucherNotFollowingText(const QString& source);
 // 1, nothing to write). Otherwise the user is told, once a window (`told`), that nothing is posted: no plan.
 std::optional<VoucherPlan> VoucherWhilePostingOff(const QString& source, const QString& storedSource, bool& told);
 
-// Inside the run (which holds the accounting file): the stored lines of voucher `number` are summed by side; a
-// line without a side, or sums unequal as rounded, fail the run (RuntimeError 5 with the refusal's text);
+// Inside the run (which holds the accounting file), after the voucher is written; every writer of vouchers settles
+// here (the voucher window, and StoreVoucher for every posting). A voucher stored without a date fails the run
+// with the date refusal (RequireDateNumber), as it would lie in no book's period. The stored lines of voucher
+// `number` are summed by side; a line without a side, or sums unequal as rounded, fail the run (RuntimeError 5
+// with the refusal's text);
 // otherwise the header's 借方合計 and 貸方合計 become the two sums, unrounded. A voucher is thus stored balanced, and its totals are the sums
 // of its stored lines, whatever a window's total boxes held.
 void SettleVoucherTotals(SaveRun& run, const QString& number);

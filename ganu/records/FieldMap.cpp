@@ -215,6 +215,7 @@ std::optional<QVariant> FieldMap::valueToWrite(const Field& f, const QVariant& s
       return std::nullopt;
     case FieldKind::Date: {
       const qint32 date = DateStrToLong(textOf(f.control));
+      if (f.required) RequireDateNumber(date);
       if (date == 0 && stored.isNull()) return std::nullopt;  // no date either way
       return date;
     }
@@ -249,7 +250,7 @@ bool FieldMap::checkTyped() const {
     const QString typed = textOf(f.control);
     bool good = true;
     if (f.kind == FieldKind::Date) {
-      good = CheckTypedDate(typed);
+      good = f.required ? CheckRequiredDate(typed) : CheckTypedDate(typed);
     } else if (f.kind == FieldKind::Number) {
       good = acceptTypedNumber(typed);
     }

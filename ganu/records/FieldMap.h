@@ -61,6 +61,14 @@ struct Field {
   QString format;    // Number: the format it is shown in (formats::Amount, "#,##0.00"); empty: as stored
   FieldAccess access = FieldAccess::Edit;
   bool keepOnClear = false;  // clearing the form leaves it as it is (a list's chosen entry, a default kept)
+  bool required = false;     // a date the record must have: a blank box is refused, never stored as no date
+
+  // The date box of the date a record's money is booked by (CheckRequiredDate).
+  static Field requiredDate(QString column, QObject* control) {
+    Field f(std::move(column), control, FieldKind::Date);
+    f.required = true;
+    return f;
+  }
 };
 
 // The colours of the header boxes by mode. A colour left empty keeps the window's own background.
@@ -108,13 +116,15 @@ class FieldMap : public QObject {
   // Every field but the Manual ones gets the value of its column in the current row.
   void show(const db::Snapshot& records) const;
   // Every field but the Manual ones is set into the row (records.setValue). A choice with nothing chosen is
-  // left as stored, and so is a blank date over a stored Null (no date either way). In an edit, only the fields
+  // left as stored, and so is a blank date over a stored Null (no date either way); a required date that holds
+  // no date raises RecordHeld (RequireDateNumber) and the run writes nothing. In an edit, only the fields
   // that no longer show what the row held when it was read: the others keep what is stored (a Null shown as empty
   // is filled, Snapshot::fillValue).
   void write(db::Snapshot& records) const;
   // The save's check of what was typed into the open date and number boxes (Manual ones aside): a date box holds
-  // a valid date or none (CheckTypedDate); a number box one number (text::readTypedNumber), else
-  // "字元輸入錯誤，請輸入數字!" titled "字元錯誤". The first box refused gets the focus and the check gives false.
+  // a valid date or none (CheckTypedDate), a required one a valid date (CheckRequiredDate); a number box one
+  // number (text::readTypedNumber), else "字元輸入錯誤，請輸入數字!" titled "字元錯誤". The first box refused gets
+  // the focus and the check gives false.
   bool checkTyped() const;
   // Text, number and Manual boxes empty, dates today, flags unticked, lists' texts empty; choices and fields
   // marked keepOnClear stay.

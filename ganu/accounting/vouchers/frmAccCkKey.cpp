@@ -139,7 +139,7 @@ void frmAccCkKey::buildForm() {
   using records::FieldAccess;
   using records::FieldKind;
   fields->add(Field(QStringLiteral("編號"), number, FieldKind::Text, {}, FieldAccess::Locked));
-  fields->add(Field(QStringLiteral("日期"), MBox_Imp0, FieldKind::Date));
+  fields->add(Field::requiredDate(QStringLiteral("日期"), MBox_Imp0));
   fields->add(Field(QStringLiteral("傳票別"), Comb0, FieldKind::Text, {}, FieldAccess::Edit, true));
   fields->add(Field(QStringLiteral("登錄"), enteredBy, FieldKind::Text, {}, FieldAccess::Locked));
   fields->add(Field(QStringLiteral("覆核"), reviewedBy, FieldKind::Text, {}, FieldAccess::Locked));

@@ -69,6 +69,7 @@ bool IsOwnAccount(const QString& accountNo) {
 }
 
 std::optional<double> SettleEntryInRun(SaveRun& run, const BankRow& entry, const BankRow* asRead) {
+  RequireDateNumber(entry.date);
   if (asRead) {
     const std::optional<BankRow> stored = ReadBankRow(run, entry.number);
     if (!stored) throw db::Error(db::ErrRowChanged, QStringLiteral("本資料已被其他使用者刪除。"), db::ErrorKind::RowDeleted);

@@ -53,7 +53,8 @@ inline const QString kCannotEnterTitle = QStringLiteral("無法入帳");
 bool IsOwnAccount(const QString& accountNo);
 
 // Inside the save's run (which holds the statement and the master files), before the row is stored, against
-// the row as stored now. `asRead` is the row as the window read it for an edit, null for a new entry. An edit of
+// the row as stored now. `asRead` is the row as the window read it for an edit, null for a new entry. An entry
+// without a date is refused (RequireDateNumber), entered or not. An edit of
 // a row entered meanwhile is refused (RecordHeld with the 已入帳 text); one deleted meanwhile, or one whose
 // account, direction or amount changed meanwhile while this save enters it, fails as a row changed elsewhere
 // (db::Error ErrRowChanged). An entry saved entered whose stored row is not entered moves its own account's

@@ -1,5 +1,6 @@
 #include "ganu/finance/banks/BankLedger.h"
 
+#include "ganu/core/Dates.h"
 #include "ganu/core/DocNumbering.h"
 #include "ganu/core/DocTables.h"
 #include "ganu/core/NamedRow.h"
@@ -81,6 +82,7 @@ double MoveOwnBalance(SaveRun& run, const OwnAccount& account, double delta) {
 }
 
 void WriteBankRow(SaveRun& run, BankRow& row) {
+  RequireDateNumber(row.date);  // a row without a date would move money outside every book
   if (row.number.isEmpty() || numberStored(run, row.number)) row.number = GetNextCkDocNoInRun(run, kRows);
   if (row.entered) {
     if (const auto own = FindOwnAccount(run, row.accountNo))

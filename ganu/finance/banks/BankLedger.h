@@ -59,8 +59,8 @@ std::optional<OwnAccount> ReadOwnAccount(const QString& accountNo);
 double MoveOwnBalance(SaveRun& run, const OwnAccount& account, double delta);
 
 // The one writer of bank rows, inside a run that holds the statement file (and the master file for an entered
-// row). An empty number, or one another workstation stored meanwhile, is replaced by the next free number, which
-// is written back to `row`. An entered row on an own account moves that account's balance by its signed amount
+// row). A row without a date is refused (RequireDateNumber) and nothing is written. An empty number, or one another
+// workstation stored meanwhile, is replaced by the next free number, which is written back to `row`. An entered row on an own account moves that account's balance by its signed amount
 // and stores the balance after it in row.balance; on any other account it moves nothing and keeps row.balance.
 void WriteBankRow(SaveRun& run, BankRow& row);
 

@@ -1,5 +1,6 @@
 #include "ganu/finance/banks/Transfer.h"
 
+#include "ganu/core/Dates.h"
 #include "ganu/core/DocNumbering.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
@@ -107,6 +108,7 @@ TransferPosting PostTransfer(SaveRun& run, const Transfer& t, const QString& cur
 TransferPostingFailed::TransferPostingFailed(const ErrorText& error) : RuntimeError(error.number, error.description) {}
 
 TransferPosting BookTransfer(SaveRun& run, Transfer& t, bool adding, const QString& currency) {
+  RequireDateNumber(t.date);
   if (adding) {
     // Drawn under the run's write lock: a number no other workstation can take before this commit.
     if (storedEntered(run, t.number).has_value()) t.number = GetNextCkDocNoInRun(run, kTransfers);

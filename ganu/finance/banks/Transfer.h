@@ -76,6 +76,7 @@ class TransferPostingFailed : public RuntimeError {
 };
 
 // The save of a transfer inside its run (statement and master file), before its row is written:
+// - a transfer without a date is refused (RequireDateNumber), entered or not;
 // - a new transfer whose number another workstation stored meanwhile takes the next free number, drawn inside the
 //   run (transfer.number is changed);
 // - a stored transfer that is entered by now is refused (RecordHeld with "本交易已入帳不得再修改…", "已入帳");

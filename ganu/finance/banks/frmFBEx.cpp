@@ -167,7 +167,7 @@ void frmFBEx::buildForm() {
   using records::FieldAccess;
   using records::FieldKind;
   fields->add(Field(QStringLiteral("編號"), number, FieldKind::Text, {}, FieldAccess::Locked));
-  fields->add(Field(QStringLiteral("日期"), MBox_Imp0, FieldKind::Date));
+  fields->add(Field::requiredDate(QStringLiteral("日期"), MBox_Imp0));
   fields->add(Field(kFirstAccount, firstAccount, FieldKind::Text, {}, FieldAccess::Manual));
   fields->add(Field(kFirstBank, firstBank, FieldKind::Text, {}, FieldAccess::Manual));
   fields->add(Field(QStringLiteral("金額"), amount, FieldKind::Number));

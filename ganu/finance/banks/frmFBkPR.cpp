@@ -124,7 +124,7 @@ void frmFBkPR::buildForm() {
   style.selectOnFocus = true;
   auto* fields = new records::FieldMap(this, style);
   fields->add(Field(QStringLiteral("編號"), number, FieldKind::Text, {}, FieldAccess::Locked));
-  fields->add(Field(QStringLiteral("日期"), MBox_Imp0, FieldKind::Date));
+  fields->add(Field::requiredDate(QStringLiteral("日期"), MBox_Imp0));
   fields->add(Field(QStringLiteral("帳號"), account));
   fields->add(Field(QStringLiteral("銀行名"), bank));
   fields->add(Field(QStringLiteral("金額"), amount, FieldKind::Number));

@@ -125,6 +125,7 @@ NamedValues chequeValues(const Cheque& c) {
 }
 
 void WriteCheque(SaveRun& run, Cheque& cheque) {
+  RequireDateNumber(cheque.date);  // the receipt or payment date; the issue and due dates may be 0
   if (cheque.number.isEmpty() || ReadCheque(run, cheque.number)) cheque.number = GetNextCkDocNoInRun(run, kTable);
   insertRow(run, chequeTable(run), chequeValues(cheque));
 }

@@ -56,7 +56,8 @@ Cheque StatementCheque(const QString& direction, const QString& partner, double 
 // The row's values by column name, all eighteen.
 NamedValues chequeValues(const Cheque& cheque);
 
-// The one writer of new cheque rows, inside a run that holds the statement file. An empty number, or one another
+// The one writer of new cheque rows, inside a run that holds the statement file. A cheque without its receipt or
+// payment date is refused (RequireDateNumber). An empty number, or one another
 // workstation stored meanwhile, is replaced by the next free number of the day, written back to `cheque`.
 void WriteCheque(SaveRun& run, Cheque& cheque);
 

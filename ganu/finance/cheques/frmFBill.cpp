@@ -156,7 +156,9 @@ void frmFBill::buildForm() {
   fields->add(Field(u("編號"), number, FieldKind::Text, {}, FieldAccess::Locked));
   for (int i = 1; i < 10; ++i)
     fields->add(Field(u(kColumns[i]), Txt[i], i == 4 || i == 5 ? FieldKind::Number : FieldKind::Text));
-  for (int i = 0; i < 3; ++i) fields->add(Field(u(kDateColumns[i]), MBox_Imp[i], FieldKind::Date));
+  // The receipt or payment date is the cheque's own; the issue and due dates may stay blank.
+  fields->add(Field::requiredDate(u(kDateColumns[0]), MBox_Imp[0]));
+  for (int i = 1; i < 3; ++i) fields->add(Field(u(kDateColumns[i]), MBox_Imp[i], FieldKind::Date));
   fields->add(Field(u("作廢"), Pxt, FieldKind::Text, {}, FieldAccess::Manual));
   fields->add(Field(u("傳票"), Chk, FieldKind::Flag));
   fields->add(Field(u("兌現"), Chk2, FieldKind::Flag));

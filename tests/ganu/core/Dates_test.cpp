@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include "ganu/core/RecordHeld.h"
 #include "tests/support/SessionFixture.h"
 
 namespace ganu {
@@ -165,6 +166,42 @@ TEST_F(DatesTest, ThePeriodCheckStopsAtTheFirstBoxThatHoldsNoDate) {
     EXPECT_EQ(prompter->last().title, QStringLiteral("日期格式錯誤"));
     EXPECT_EQ(window.focusWidget(), c.failing == 0 ? from : to);
   }
+}
+
+// The date a record's money is booked by: a blank box is refused as a wrong date is, and a writer refuses a date
+// number that names no day.
+TEST_F(DatesTest, ARequiredDateRefusesABlankBoxAndAWriterADateNumberThatIsNoDay) {
+  rocMode("000");
+  const struct {
+    const char* typed;
+    bool passes;
+  } cases[] = {{"113/02/29", true}, {"1151231", true},    {"", false},          {"___/__/__", false},
+               {"   /  /  ", false}, {"abc", false},     {"113/02/30", false}, {"000/00/0", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    prompter->clear();
+    EXPECT_EQ(CheckRequiredDate(QString::fromUtf8(c.typed)), c.passes);
+    if (c.passes) {
+      EXPECT_TRUE(prompter->shown.empty());
+      continue;
+    }
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->last().text, QStringLiteral("日期格式錯誤，請重新輸入!"));
+    EXPECT_EQ(prompter->last().title, QStringLiteral("日期格式錯誤"));
+  }
+  for (const qint32 noDay : {0, -20240101, 20240230, 20241301, 2024011, 19111231}) {
+    SCOPED_TRACE(noDay);
+    try {
+      RequireDateNumber(noDay);
+      ADD_FAILURE() << "not refused";
+    } catch (const RecordHeld& refused) {
+      EXPECT_EQ(refused.description(), QStringLiteral("日期格式錯誤，請重新輸入!"));
+      EXPECT_EQ(refused.title(), QStringLiteral("日期格式錯誤"));
+    }
+  }
+  prompter->clear();
+  EXPECT_NO_THROW(RequireDateNumber(20240229));
+  EXPECT_TRUE(prompter->shown.empty());  // a writer's refusal shows no box of its own
 }
 
 // A grid cell has no mask: it is blank only when it holds what a blank date shows, and any other text that names no

@@ -1,5 +1,6 @@
 #include "ganu/core/VoucherPosting.h"
 
+#include "ganu/core/RecordHeld.h"
 #include "ganu/core/RuntimeError.h"
 #include "ganu/core/SaveRun.h"
 #include "platform/text/Numbers.h"
@@ -89,6 +90,21 @@ TEST_F(VoucherPostingTest, TwoDebitAndThreeCreditLinesMakeOneVoucherUnderTodaysN
   EXPECT_EQ(post(QStringLiteral("出貨單:A002"), 10), 1);
   EXPECT_EQ(vouchers(QStringLiteral("出貨單:A002")).value(0).left(11), QStringLiteral("11301150006"));
   EXPECT_EQ(lines(QStringLiteral("11301150006")), (QStringList{"1 借 1111 現金 10 ", "2 貸 4111 銷貨收入 10 "}));
+}
+
+// A voucher without a date lies in no book: every posting (a document's, a bank entry's, the depreciation's) and
+// the voucher window reach the writer, which refuses it and writes nothing.
+TEST_F(VoucherPostingTest, AVoucherWithoutADateIsRefusedAndWritesNothing) {
+  lineSet({{"現金", "100"}}, {{"銷貨收入", "100"}});
+  try {
+    PostVoucherFromDocument(kSource, given, QStringLiteral("轉帳"), 100, QString(), 0);
+    ADD_FAILURE() << "a voucher without a date was written";
+  } catch (const RecordHeld& refused) {
+    EXPECT_EQ(refused.description(), QStringLiteral("日期格式錯誤，請重新輸入!"));
+    EXPECT_EQ(refused.title(), QStringLiteral("日期格式錯誤"));
+  }
+  EXPECT_TRUE(vouchers().isEmpty());
+  EXPECT_EQ(allLines(), 0);
 }
 
 TEST_F(VoucherPostingTest, RepostingReplacesTheSourcesVoucherOfTheCompanyOnlyWhenTheUserAgrees) {

@@ -148,11 +148,14 @@ TEST_F(VoucherTest, TheDateTakesEveryDateFormAndARefusedOneStoresNothing) {
     w->fa->setTextMatrix(row, frmAccCkKey::kSide, QString::fromUtf8(lines[row - 1][1]));
     w->fa->setTextMatrix(row, frmAccCkKey::kAmount, QString::fromUtf8(lines[row - 1][2]));
   }
-  for (const char* refused : {"113/02/30", "C3", "2026/12/29"}) {
+  // A blank box, and letters the mask leaves blank, are refused as a wrong date is: a voucher without a date lies
+  // in no book.
+  for (const char* refused : {"113/02/30", "C3", "2026/12/29", "", "abc"}) {
     prompter->clear();
     box(w, "日期")->setText(QString::fromUtf8(refused));
     pressKey(w, Qt::Key_I, Qt::AltModifier);
     EXPECT_EQ(prompter->last().text, "日期格式錯誤，請重新輸入!") << refused;
+    EXPECT_EQ(prompter->last().title, "日期格式錯誤") << refused;
     EXPECT_EQ(w->mode(), records::RecordMode::Adding) << refused;
     EXPECT_TRUE(vouchers().isEmpty()) << refused;
   }

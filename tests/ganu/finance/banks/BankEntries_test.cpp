@@ -237,6 +237,7 @@ TEST_F(BankEntriesTest, SettlingInTheRunMovesOnlyAtTheChangeToEnteredAndOnlyOwnA
   r.accountNo = QStringLiteral("111");
   r.direction = kWithdrawal;
   r.amount = 200;
+  r.date = 20240115;
   BankRow asRead = r;
   const auto settle = [&](bool adding) {
     return inSaveRun(&Session::gConnStmt, {&Session::gConnMaster},
@@ -264,6 +265,20 @@ TEST_F(BankEntriesTest, SettlingInTheRunMovesOnlyAtTheChangeToEnteredAndOnlyOwnA
   } catch (const RecordHeld& e) {
     EXPECT_EQ(e.title(), kCannotEnterTitle);
     EXPECT_EQ(e.description(), notOwnAccountText(QStringLiteral("333")));
+  }
+  // An entry without a date, entered or not, is refused before anything moves.
+  r.number = QStringLiteral("1130115002");
+  r.accountNo = QStringLiteral("111");
+  r.date = 0;
+  for (bool entered : {true, false}) {
+    r.entered = entered;
+    try {
+      settle(true);
+      ADD_FAILURE() << "an entry without a date went through";
+    } catch (const RecordHeld& e) {
+      EXPECT_EQ(e.title(), QStringLiteral("日期格式錯誤"));
+      EXPECT_EQ(e.description(), QStringLiteral("日期格式錯誤，請重新輸入!"));
+    }
   }
   EXPECT_EQ(balances(), QStringLiteral("B000=0 B001=4600 B002=8000 B003=100"));
 }

@@ -40,10 +40,31 @@ class BankLedgerTest : public ganu::test::DocumentTest {
     r.direction = direction;
     r.amount = amount;
     r.entered = entered;
+    r.date = 20240115;
     r.balance = -1;  // what the caller computed; kept where nothing moves
     return r;
   }
 };
+
+// Every writer of bank rows (transfers, cheque cashing, statement receipts and payments, write-offs) reaches the
+// one writer: a row without a date, entered or not, is refused and the run writes nothing.
+TEST_F(BankLedgerTest, ARowWithoutADateIsRefusedAndNeitherStoredNorMoved) {
+  account("B1", "111", true, 5000);
+  for (const bool entered : {true, false}) {
+    SCOPED_TRACE(entered);
+    BankRow r = row("111", kDeposit, 1000, entered);
+    r.date = 0;
+    try {
+      inRun([&](SaveRun& run) { WriteBankRow(run, r); });
+      ADD_FAILURE() << "not refused";
+    } catch (const RecordHeld& refused) {
+      EXPECT_EQ(refused.description(), QStringLiteral("日期格式錯誤，請重新輸入!"));
+      EXPECT_EQ(refused.title(), QStringLiteral("日期格式錯誤"));
+    }
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_EQ(balanceOf("B1"), 5000);
+  }
+}
 
 TEST_F(BankLedgerTest, EnteredRowsMoveTheOwnAccountByKeyAndCarryTheBalanceAfterThem) {
   account("B1", "111", false, 100);  // a partner's account with the same number never moves

@@ -7,6 +7,7 @@
 
 #include "ganu/core/Databases.h"
 #include "ganu/core/DocNumbering.h"
+#include "ganu/core/RecordHeld.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "tests/support/RecordFixture.h"
@@ -68,6 +69,28 @@ class TransferTest : public ganu::test::DocumentTest {
 };
 
 QString opt(const std::optional<double>& v) { return v ? QString::number(*v) : QStringLiteral("-"); }
+
+// A transfer without a date, entered or not, is refused inside its run: no transfer row, no bank row, no balance
+// moved.
+TEST_F(TransferTest, ATransferWithoutADateIsRefusedAndWritesNothing) {
+  const QString before = balances();
+  for (const bool entered : {true, false}) {
+    SCOPED_TRACE(entered);
+    Transfer t = transfer(kDeposit, "A01", "B01", 1000, 30);
+    t.date = 0;
+    t.entered = entered;
+    try {
+      saveNew(t, QStringLiteral("1130115001"));
+      ADD_FAILURE() << "a transfer without a date was saved";
+    } catch (const RecordHeld& refused) {
+      EXPECT_EQ(refused.description(), QStringLiteral("日期格式錯誤，請重新輸入!"));
+      EXPECT_EQ(refused.title(), QStringLiteral("日期格式錯誤"));
+    }
+    EXPECT_EQ(session.gConnStmt->scalar(QStringLiteral("SELECT count(*) FROM 轉帳交易")).toInt(), 0);
+    EXPECT_TRUE(bankRows().isEmpty());
+    EXPECT_EQ(balances(), before);
+  }
+}
 
 TEST_F(TransferTest, EachOwnSideGetsItsRowAndItsBalanceTheOwnPayerBearsTheFee) {
   const QString tail = QStringLiteral("  0 轉帳1130115007 1 NT$ 1");  // 備註 empty, 傳票 no

@@ -115,6 +115,26 @@ TEST_F(TransferWindowTest, TheExampleIsEnteredOnSaveAndIsReadOnlyAfterwards) {
   }
 }
 
+// A blank date box, and letters the mask leaves blank, are refused as a wrong date is: an entered transfer without
+// a date would move both balances outside every book.
+TEST_F(TransferWindowTest, ABlankDateIsRefusedAndNothingIsStoredOrMoved) {
+  const std::string before = state();
+  frmFBEx* w = open();
+  fill(w, true, "A01", "B01", "1000", "30", true);
+  for (const char* blank : {"", "abc"}) {
+    SCOPED_TRACE(blank);
+    prompter->clear();
+    w->MBox_Imp0->setText(QString::fromUtf8(blank));
+    w->RunToolbarKey(keys::Save);
+    ASSERT_EQ(prompter->shown.size(), 1u) << messages();
+    EXPECT_EQ(prompter->last().text, QStringLiteral("日期格式錯誤，請重新輸入!"));
+    EXPECT_EQ(prompter->last().title, QStringLiteral("日期格式錯誤"));
+    EXPECT_EQ(w->mode(), RecordMode::Adding);
+    EXPECT_EQ(state(), before);
+  }
+  delete w;
+}
+
 // A transfer posts no voucher, and its stored voucher box says whether a voucher exists: ticking it says that no
 // voucher is made and leaves it unticked; the save, with vouchers posted automatically, writes none, stores the box
 // unticked and says nothing more.

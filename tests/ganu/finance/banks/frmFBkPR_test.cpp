@@ -18,6 +18,7 @@
 #include <functional>
 #include <utility>
 
+#include "ganu/core/Dates.h"
 #include "ganu/core/DocNumbering.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/finance/banks/BankEntries.h"
@@ -156,6 +157,47 @@ TEST_F(EntryWindowTest, TheDateTakesEveryDateFormAndARefusedOneStoresNothing) {
   delete w;
 }
 
+// A blank date box, and letters the mask leaves blank, are refused as a wrong date is: an entered entry without a
+// date would move the balance and post a voucher that no book shows. So is a stored row without a date that is
+// entered here.
+TEST_F(EntryWindowTest, ABlankDateIsRefusedAndNeitherStoresNorMovesNorPostsAnything) {
+  session.gYMDate = 1;
+  session.gROCYearFmt = QStringLiteral("000");
+  session.gConnStmt->execute(
+      QStringLiteral("INSERT INTO 銀行收支 (編號, 收付, 日期, 帳號, 銀行名, 金額, 餘額, 傳票, 單據, 入帳, 幣別, 匯率) "
+                     "VALUES ('1130110001', '收', 0, '111', '台銀', 300, 0, 0, '應收款現存R001', 0, 'NT$', 1)"));
+  const std::string before = state();
+  frmFBkPR* w = open();
+  w->RunToolbarKey(keys::New);
+  w->fieldMap()->setText(QStringLiteral("帳號"), QStringLiteral("111"));
+  w->Txt[3]->setText(QStringLiteral("1000"));
+  ASSERT_TRUE(w->Chk2->isChecked());
+  ASSERT_TRUE(w->Chk->isChecked());
+  for (const char* blank : {"", "abc"}) {
+    SCOPED_TRACE(blank);
+    prompter->clear();
+    w->MBox_Imp0->setText(QString::fromUtf8(blank));
+    ASSERT_TRUE(IsBlankDate(w->MBox_Imp0->text()));
+    w->RunToolbarKey(keys::Save);
+    EXPECT_EQ(lastShown(), QStringLiteral("日期格式錯誤 日期格式錯誤，請重新輸入!"));
+    EXPECT_EQ(w->mode(), RecordMode::Adding);
+    EXPECT_EQ(state(), before);
+  }
+  w->RunToolbarKey(keys::Cancel);
+  w->RunToolbarKey(keys::First);
+  ASSERT_EQ(w->fieldMap()->text(QStringLiteral("編號")), QStringLiteral("1130110001"));
+  w->RunToolbarKey(keys::Edit);
+  ASSERT_EQ(w->mode(), RecordMode::Editing);
+  w->Chk2->setChecked(true);
+  w->Chk->setChecked(false);
+  prompter->clear();
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(lastShown(), QStringLiteral("日期格式錯誤 日期格式錯誤，請重新輸入!"));
+  EXPECT_EQ(w->mode(), RecordMode::Editing);
+  EXPECT_EQ(state(), before);
+  delete w;
+}
+
 TEST_F(EntryWindowTest, AStatementRowTickedHereMovesTheBalanceOnceAndKeepsItsSource) {
   statementRow("1130110001", "222", 300);
   frmFBkPR* w = open();
@@ -186,6 +228,7 @@ TEST_F(EntryWindowTest, ARowAnotherWorkstationEnteredAfterThisOneReadItIsNeither
       inSaveRun(&Session::gConnStmt, {&Session::gConnMaster}, [&](SaveRun& run) {
         BankRow r;
         r.number = QString::fromUtf8(number);
+        r.date = 20240110;
         r.accountNo = QStringLiteral("222");
         r.direction = kDeposit;
         r.amount = amount;

@@ -58,6 +58,7 @@ class ChequesTest : public ganu::test::DocumentTest {
     c.payingBank = QStringLiteral("一銀");
     c.chequeNo = QStringLiteral("AB0001");
     c.amount = amount;
+    c.date = kToday;
     return c;
   }
   static Cheque received(const char* depositAccount, double amount) {
@@ -68,6 +69,7 @@ class ChequesTest : public ganu::test::DocumentTest {
     c.depositAccount = QString::fromUtf8(depositAccount);
     c.chequeNo = QStringLiteral("QQ77");
     c.amount = amount;
+    c.date = kToday;
     return c;
   }
   std::optional<Cashing> cash(const QString& number) {
@@ -95,6 +97,27 @@ TEST_F(ChequesTest, TheWriterNumbersByDayAndStoresEveryColumnByName) {
   EXPECT_EQ(back->chequeAccount, QStringLiteral("222"));
   EXPECT_EQ(back->document, c.document);
   EXPECT_FALSE(back->cashed);
+}
+
+// A cheque is received or paid on a day: without that date the writer refuses it and stores nothing, while the
+// issue and due dates may be none.
+TEST_F(ChequesTest, TheWriterRefusesAChequeWithoutItsDateButNotOneWithoutIssueOrDueDate) {
+  Cheque c = received("111", 5000);
+  c.date = 0;
+  try {
+    store(c);
+    ADD_FAILURE() << "a cheque without its date was stored";
+  } catch (const RecordHeld& refused) {
+    EXPECT_EQ(refused.description(), QStringLiteral("日期格式錯誤，請重新輸入!"));
+    EXPECT_EQ(refused.title(), QStringLiteral("日期格式錯誤"));
+  }
+  EXPECT_EQ(session.gConnStmt->scalar(QStringLiteral("SELECT count(*) FROM 票據登錄")).toInt(), 0);
+  c.date = kToday;
+  const std::optional<Cheque> back = ReadStoredCheque(store(c));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->date, kToday);
+  EXPECT_EQ(back->issueDate, 0);
+  EXPECT_EQ(back->dueDate, 0);
 }
 
 TEST_F(ChequesTest, AStatementsChequeTakesTheDefaultBanksAndIsWrittenInTheCallersRun) {

@@ -64,8 +64,8 @@ class ChequeWindowTest : public ganu::test::RecordTest {
   }
   void storeOpenCheque(const char* number) {
     session.gConnStmt->execute(
-        QStringLiteral("INSERT INTO 票據登錄 (編號, 收付, 廠商名稱, 存提帳號, 存提銀行, 金額, 票據號碼) "
-                       "VALUES (?, '收', '永豐', '111', '台銀', 5000, 'QQ77')"),
+        QStringLiteral("INSERT INTO 票據登錄 (編號, 收付, 日期, 廠商名稱, 存提帳號, 存提銀行, 金額, 票據號碼) "
+                       "VALUES (?, '收', 20240110, '永豐', '111', '台銀', 5000, 'QQ77')"),
         {QString::fromUtf8(number)});
   }
 };
@@ -143,6 +143,45 @@ TEST_F(ChequeWindowTest, TheDatesTakeEveryDateFormAndARefusedOneStoresNothing) {
   w->RunToolbarKey(keys::Save);
   ASSERT_EQ(w->mode(), RecordMode::Browse) << (prompter->shown.empty() ? "" : prompter->last().text.toStdString());
   EXPECT_EQ(session.gConnStmt->scalar(QStringLiteral("SELECT 兌現日 FROM 票據登錄")).toInt(), 20261229);
+  delete w;
+}
+
+// The receipt date is the cheque's own: blank, or letters the mask leaves blank, it is refused as a wrong date is,
+// and a cheque saved as cashed neither stores nor books anything. The issue and due dates may stay blank.
+TEST_F(ChequeWindowTest, ABlankReceiptDateIsRefusedAndCashesNothingWhileTheOtherDatesMayStayBlank) {
+  session.gYMDate = 1;
+  session.gROCYearFmt = QStringLiteral("000");
+  frmFBill* w = open();
+  w->RunToolbarKey(keys::New);
+  ASSERT_EQ(w->mode(), RecordMode::Adding);
+  w->Txt[1]->setText(QStringLiteral("永豐公司"));
+  w->Txt[2]->setText(QStringLiteral("台銀"));
+  w->Txt[3]->setText(QStringLiteral("111"));
+  w->Txt[4]->setText(QStringLiteral("5000"));
+  w->Txt[6]->setText(QStringLiteral("QQ77"));
+  w->Chk2->setChecked(true);
+  for (const char* blank : {"", "abc"}) {
+    SCOPED_TRACE(blank);
+    prompter->clear();
+    w->MBox_Imp[0]->setText(QString::fromUtf8(blank));
+    w->RunToolbarKey(keys::Save);
+    ASSERT_FALSE(prompter->shown.empty());
+    EXPECT_EQ(prompter->last().text, "日期格式錯誤，請重新輸入!");
+    EXPECT_EQ(prompter->last().title, "日期格式錯誤");
+    EXPECT_EQ(w->mode(), RecordMode::Adding);
+    EXPECT_TRUE(cheques().isEmpty());
+    EXPECT_TRUE(bankRows().isEmpty());
+    EXPECT_EQ(balanceOf("B1"), 20000);
+  }
+  w->MBox_Imp[0]->setText(QStringLiteral("1151229"));
+  w->MBox_Imp[1]->setText(QString());
+  w->MBox_Imp[2]->setText(QStringLiteral("abc"));
+  w->RunToolbarKey(keys::Save);
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << (prompter->shown.empty() ? "" : prompter->last().text.toStdString());
+  EXPECT_EQ(ganu::test::rowTexts(*session.gConnStmt, QStringLiteral("SELECT 日期, 發票日, 兌現日, 兌現 FROM 票據登錄"), {},
+                                 QLatin1Char(' ')),
+            QStringList{QStringLiteral("20261229 0 0 1")});
+  EXPECT_EQ(balanceOf("B1"), 25000);
   delete w;
 }
 
