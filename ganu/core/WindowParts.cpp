@@ -51,7 +51,9 @@ std::array<QToolButton*, 2> placeUpDown(QWidget* parent, QLineEdit* box, double 
 }
 
 void stepNumberBox(QLineEdit* box, int step, double low, double high) {
-  const double value = text::readNumber(box->text());
+  // The arrows step from the number the box starts with, read as a typed number (" 1 2" is 12); a text that starts
+  // with no finite number counts as 0, so an arrow never writes "Infinity".
+  const double value = *text::readTypedNumber(box->text(), text::NonNumberRule::leadingNumberElse(0));
   if (step > 0 && value < high) box->setText(text::numberText(value + 1));
   if (step < 0 && value > low) box->setText(text::numberText(value - 1));
 }

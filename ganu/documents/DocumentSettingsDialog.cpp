@@ -42,10 +42,11 @@ QGroupBox* DocumentSettingsDialog::frame(const char* name, const char* title, QR
   return f;
 }
 
-std::array<QToolButton*, 2> DocumentSettingsDialog::upDown(QWidget* f, QLineEdit* box, double low, const QString& name,
+std::array<QToolButton*, 2> DocumentSettingsDialog::upDown(QWidget* f, QLineEdit* box, double low,
+                                                            text::NonNumberRule nonNumber, const QString& name,
                                                             int left, int top) {
   const std::array<QToolButton*, 2> pair = placeUpDown(f, box, low, 1e300);
-  numberBoxes_.push_back(box);
+  numberBoxes_.push_back({box, nonNumber});
   pair[0]->setObjectName(name + QStringLiteral("Up"));
   pair[0]->setGeometry(inTwips(f, left, top, 255, 165));
   pair[1]->setObjectName(name + QStringLiteral("Down"));
@@ -63,7 +64,8 @@ void DocumentSettingsDialog::placeCommonFrames() {
   QGroupBox* lines = frame("Frame2", "交易明細", QRect(3240, 120, 5600, 1800));
   placeChild<QLabel>(lines, QString(), inTwips(lines, 150, 330, 900, 300), QStringLiteral("列   高："));
   Text1 = placeChild<QLineEdit>(lines, QStringLiteral("Text1"), inTwips(lines, 1050, 300, 800, 330));
-  const auto rowHeight = upDown(lines, Text1, 200, QStringLiteral("UpDown1"), 1860, 300);  // rows of 200 at least
+  // Rows of 200 at least: a height that is no number counts as 0, so it is stored as 200 too.
+  const auto rowHeight = upDown(lines, Text1, 200, text::NonNumberRule::stored(0), QStringLiteral("UpDown1"), 1860, 300);
   UpDown1Up = rowHeight[0];
   UpDown1Down = rowHeight[1];
   placeChild<QLabel>(lines, QString(), inTwips(lines, 2300, 330, 1100, 300), QStringLiteral("字型大小："));
@@ -143,11 +145,16 @@ void DocumentSettingsDialog::load() {
 }
 
 bool DocumentSettingsDialog::save() {
-  // A number box holds one finite number, read as every number box reads it ("1,200" is 1200), or nothing is saved.
-  for (QLineEdit* box : numberBoxes_) {
-    const std::optional<double> value = platform::acceptTypedNumber(box);
-    if (!value) return false;
-    box->setText(text::numberText(*value));
+  // A number box is stored as the number read as every number box reads it ("1,200" is 1200), a text that is no
+  // number as its own rule gives; a rule that refuses the text stops the save before anything is stored.
+  for (const NumberBox& n : numberBoxes_) {
+    const std::optional<double> value = platform::acceptTypedNumber(n.box->text(), n.nonNumber);
+    if (!value) {
+      n.box->setFocus();
+      n.box->selectAll();
+      return false;
+    }
+    n.box->setText(text::numberText(*value));
   }
   platform::SettingsSave held;
   if (text::readNumber(Text1->text()) < 200) Text1->setText(QStringLiteral("200"));

@@ -5,6 +5,8 @@
 #include <array>
 #include <vector>
 
+#include "platform/text/Numbers.h"
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -63,8 +65,10 @@ class DocumentSettingsDialog : public QDialog {
   QGroupBox* frame(const char* name, const char* title, QRect twipGeometry);
   QRect inTwips(QWidget* parent, int left, int top, int width, int height) const;
   // A box's up-down pair, named `name` + Up / Down, stacked at (left, top); never below `low`, no upper limit. The
-  // box is a number box: save refuses a text that is no finite number.
-  std::array<QToolButton*, 2> upDown(QWidget* f, QLineEdit* box, double low, const QString& name, int left, int top);
+  // box is a number box: save stores the number it holds, read as every number box reads it, and a text that is no
+  // number as `nonNumber` gives.
+  std::array<QToolButton*, 2> upDown(QWidget* f, QLineEdit* box, double low, text::NonNumberRule nonNumber,
+                                     const QString& name, int left, int top);
 
   // A check box of the window's own options at `top` twips in `frame`, stored as "0" or "1" under `section` / `key`
   // (`fallback` when nothing is stored); shown by load and stored by save after the window's own options.
@@ -90,7 +94,11 @@ class DocumentSettingsDialog : public QDialog {
   QString prefix_;
   QString stockKey_;  // empty: the window has no default stock mode (no Op4 frame)
   std::vector<Flag> flags_;
-  std::vector<QLineEdit*> numberBoxes_;  // the boxes with an up-down pair: checked before anything is saved
+  struct NumberBox {
+    QLineEdit* box;
+    text::NonNumberRule nonNumber;
+  };
+  std::vector<NumberBox> numberBoxes_;  // the boxes with an up-down pair: read before anything is saved
 };
 
 }  // namespace ganu::documents

@@ -185,7 +185,21 @@ void FieldMap::show(const db::Snapshot& records) const {
 
 bool acceptTypedNumber(const QString& typed) { return platform::acceptTypedNumber(typed).has_value(); }
 
-double typedNumberValue(const QString& typed) { return text::readTypedNumber(typed).value_or(text::readNumber(typed)); }
+double typedNumberValue(const QString& typed) {
+  return *text::readTypedNumber(typed, text::NonNumberRule::leadingNumberElse(0));
+}
+
+namespace {
+
+// The figure a Number field stores: the typed number, else the figure its rule gives for a text that is no number
+// (a refusing box's text has passed the check, or is one the user cannot type into).
+double numberIn(const Field& f) {
+  const QString typed = textOf(f.control);
+  if (f.nonNumber.refuses()) return typedNumberValue(typed);
+  return *text::readTypedNumber(typed, f.nonNumber);
+}
+
+}  // namespace
 
 bool FieldMap::showsAsStored(const Field& f, const QVariant& stored) const {
   switch (f.kind) {
@@ -209,7 +223,7 @@ std::optional<QVariant> FieldMap::valueToWrite(const Field& f, const QVariant& s
     case FieldKind::Text:
       return textOf(f.control);
     case FieldKind::Number:
-      return typedNumberValue(textOf(f.control));
+      return numberIn(f);
     case FieldKind::Flag:
       if (auto* box = qobject_cast<const QCheckBox*>(f.control)) return box->isChecked() ? 1 : 0;
       return std::nullopt;
@@ -252,7 +266,7 @@ bool FieldMap::checkTyped() const {
     if (f.kind == FieldKind::Date) {
       good = f.required ? CheckRequiredDate(typed) : CheckTypedDate(typed);
     } else if (f.kind == FieldKind::Number) {
-      good = acceptTypedNumber(typed);
+      good = platform::acceptTypedNumber(typed, f.nonNumber).has_value();
     }
     if (!good) {
       if (auto* box = qobject_cast<QWidget*>(f.control)) box->setFocus();

@@ -9,6 +9,7 @@
 class QLineEdit;
 
 #include "ganu/records/RecordPattern.h"
+#include "platform/text/Numbers.h"
 
 class QWidget;
 
@@ -62,6 +63,9 @@ struct Field {
   FieldAccess access = FieldAccess::Edit;
   bool keepOnClear = false;  // clearing the form leaves it as it is (a list's chosen entry, a default kept)
   bool required = false;     // a date the record must have: a blank box is refused, never stored as no date
+  // Number: what the box does with a text that is no number. Refused at the save unless the box's own rule stores a
+  // figure in its place (its leading number, 0 or a default).
+  text::NonNumberRule nonNumber = text::NonNumberRule::refused();
 
   // The date box of the date a record's money is booked by (CheckRequiredDate).
   static Field requiredDate(QString column, QObject* control) {
@@ -83,7 +87,7 @@ struct FieldStyle {
 // skipped, empty is 0); else "字元輸入錯誤，請輸入數字!" titled "字元錯誤", and false.
 bool acceptTypedNumber(const QString& typed);
 // The value a number box stores: the typed number, or, for a text no check passed (a box the user cannot type
-// into), its leading number.
+// into), its leading number; 0 when it starts with no finite number, never a figure the text overflowed to.
 double typedNumberValue(const QString& typed);
 
 // The header fields of a record window: which column each control shows and how. It shows the current row,

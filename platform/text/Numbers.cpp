@@ -99,6 +99,15 @@ Scan scanNumber(const QString& s) {
   return scan;
 }
 
+// A typed number's text with its blanks taken out: " 1 2" is typed as 12.
+QString withoutBlanks(const QString& s) {
+  QString packed;
+  packed.reserve(s.size());
+  for (QChar c : s)
+    if (!c.isSpace()) packed += c;
+  return packed;
+}
+
 }  // namespace
 
 double readNumber(const QString& s) { return scanNumber(s).value; }
@@ -138,10 +147,7 @@ std::optional<double> readWholeNumber(const QString& s) {
 }
 
 std::optional<double> readTypedNumber(const QString& s) {
-  QString packed;
-  packed.reserve(s.size());
-  for (QChar c : s)
-    if (!c.isSpace()) packed += c;
+  const QString packed = withoutBlanks(s);
   if (packed.isEmpty()) return 0.0;
   const std::optional<double> value = readWholeNumber(packed);
   if (!value || !std::isfinite(*value)) return std::nullopt;
@@ -150,6 +156,10 @@ std::optional<double> readTypedNumber(const QString& s) {
 
 std::optional<double> readTypedNumber(const QString& s, NonNumberRule rule) {
   if (const std::optional<double> value = readTypedNumber(s)) return value;
+  if (rule.takesLeadingNumber && rule.storedAs) {
+    const Scan lead = scanNumber(withoutBlanks(s));
+    if (lead.found && std::isfinite(lead.value)) return lead.value;
+  }
   return rule.storedAs;
 }
 

@@ -29,8 +29,13 @@ std::optional<double> readTypedNumber(const QString& s);
 // rules give: refuse it, or store a figure in its place (0, a floor, a default). Never a figure the text overflowed to.
 struct NonNumberRule {
   std::optional<double> storedAs;  // none: the text is refused
+  // A text that begins with a finite number ("12a", "1,200x") stands for that number, blanks anywhere skipped;
+  // only a text that begins with none, or with one that is not finite, takes `storedAs`.
+  bool takesLeadingNumber = false;
   static NonNumberRule refused() { return {}; }
   static NonNumberRule stored(double figure) { return {figure}; }
+  // The boxes whose figure is "the number the text starts with, 0 when it starts with none".
+  static NonNumberRule leadingNumberElse(double figure) { return {figure, true}; }
   bool refuses() const { return !storedAs.has_value(); }
 };
 // The figure a typed text stands for under its box's rule: the number it is, else the rule's figure; none when the

@@ -108,7 +108,7 @@ void ExportSettingsDialog::placeNumberingFrame(int left, int top) {
   Txt = placeChild<QLineEdit>(numbering, QStringLiteral("Txt"), box(this, 300, 1300, 1200, 300));
   placeChild<QLabel>(numbering, QString(), box(this, 1550, 1300, 200, 300), QStringLiteral("+"));
   Text7 = placeChild<QLineEdit>(numbering, QStringLiteral("Text7"), box(this, 1800, 1300, 600, 300));
-  addNumberBox(Text7);
+  addNumberBox(Text7, text::NonNumberRule::stored(0));  // digits that are no number are stored as 0
   UpDown7 = spinner(numbering, QStringLiteral("UpDown7"), box(this, 2400, 1300, 240, 300));
   placeChild<QLabel>(numbering, QString(), box(this, 2700, 1300, 600, 300), QStringLiteral("位數"));
   connect(UpDown7[0], &QToolButton::clicked, this, [this] { stepDigits(1); });
@@ -130,7 +130,7 @@ void ExportSettingsDialog::placeLinesFrame(int left, int top) {
   lines->setTitle(QStringLiteral("交易明細"));
   placeChild<QLabel>(lines, QString(), box(this, 120, 280, 900, 300), QStringLiteral("列   高："));
   Text1 = placeChild<QLineEdit>(lines, QStringLiteral("Text1"), box(this, 1000, 280, 700, 300));
-  addNumberBox(Text1);
+  addNumberBox(Text1, text::NonNumberRule::stored(0));  // counts as 0, so it is stored as the floor of 200
   UpDown1 = spinner(lines, QStringLiteral("UpDown1"), box(this, 1700, 280, 240, 300));
   placeChild<QLabel>(lines, QString(), box(this, 2050, 280, 1000, 300), QStringLiteral("字型大小："));
   Combo1 = placeChild<QComboBox>(lines, QStringLiteral("Combo1"), box(this, 3050, 280, 800, 300));
@@ -177,13 +177,28 @@ ExportWindowSettings ExportSettingsDialog::shownSettings() const {
   return v;
 }
 
-void ExportSettingsDialog::addNumberBox(QLineEdit* box) { numberBoxes_.push_back(box); }
+void ExportSettingsDialog::addNumberBox(QLineEdit* box, text::NonNumberRule nonNumber) {
+  numberBoxes_.push_back({box, nonNumber});
+}
+
+std::optional<double> ExportSettingsDialog::numberIn(QLineEdit* box) const {
+  for (const NumberBox& n : numberBoxes_) {
+    if (n.box != box) continue;
+    const std::optional<double> value = platform::acceptTypedNumber(box->text(), n.nonNumber);
+    if (!value) {
+      box->setFocus();
+      box->selectAll();
+    }
+    return value;
+  }
+  return platform::acceptTypedNumber(box);
+}
 
 bool ExportSettingsDialog::acceptNumberBoxes() {
-  for (QLineEdit* box : numberBoxes_) {
-    const std::optional<double> value = platform::acceptTypedNumber(box);
+  for (const NumberBox& n : numberBoxes_) {
+    const std::optional<double> value = numberIn(n.box);
     if (!value) return false;
-    box->setText(text::numberText(*value));
+    n.box->setText(text::numberText(*value));
   }
   return true;
 }
@@ -207,13 +222,13 @@ void ExportSettingsDialog::ok() {
 }
 
 void ExportSettingsDialog::stepRowHeight(int step) {
-  const std::optional<double> v = platform::acceptTypedNumber(Text1);
+  const std::optional<double> v = numberIn(Text1);
   if (!v || (step < 0 && *v < 201)) return;
   Text1->setText(text::numberText(*v + step));
 }
 
 void ExportSettingsDialog::stepDigits(int step) {
-  const std::optional<double> v = platform::acceptTypedNumber(Text7);
+  const std::optional<double> v = numberIn(Text7);
   if (!v || (step > 0 && *v > 8) || (step < 0 && *v < 4)) return;
   Text7->setText(text::numberText(*v + step));
 }

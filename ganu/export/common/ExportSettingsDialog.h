@@ -2,9 +2,11 @@
 #include <QDialog>
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "ganu/export/common/ExportSettings.h"
+#include "platform/text/Numbers.h"
 
 class QComboBox;
 class QLineEdit;
@@ -47,7 +49,7 @@ class ExportSettingsDialog : public QDialog {
   void ok();
   virtual bool store();
   // The spinners: the row height never below 200, the digits between 3 and 9. Each steps from the number its box
-  // holds, read by the one number check: a text that is no finite number is answered and stays as typed.
+  // holds, read as the save reads it: a text that is no number counts as 0.
   void stepRowHeight(int step);
   void stepDigits(int step);
 
@@ -62,16 +64,22 @@ class ExportSettingsDialog : public QDialog {
   static std::array<QToolButton*, 2> spinner(QWidget* parent, const QString& name, QRect r);
   // A rectangle in twips as pixels of `w`.
   static QRect box(QWidget* w, int left, int top, int width, int height);
-  // `box` takes figures only: the save refuses it unless it holds one finite number.
-  void addNumberBox(QLineEdit* box);
-  // Each number box read by the one number check and written as its number ("1,200" is 1200), the first refused
-  // answered and given the focus: false, and nothing may be saved.
+  // `box` takes figures only: the save stores the number it holds, a text that is no number as `nonNumber` gives.
+  void addNumberBox(QLineEdit* box, text::NonNumberRule nonNumber);
+  // The figure a number box stands for under its rule; none when its rule refuses its text (answered).
+  std::optional<double> numberIn(QLineEdit* box) const;
+  // Each number box read as every number box reads it and written as its figure ("1,200" is 1200); the first one
+  // whose rule refuses its text is answered and given the focus: false, and nothing may be saved.
   bool acceptNumberBoxes();
 
   ExportSettingKeys keys_;
 
  private:
-  std::vector<QLineEdit*> numberBoxes_;
+  struct NumberBox {
+    QLineEdit* box;
+    text::NonNumberRule nonNumber;
+  };
+  std::vector<NumberBox> numberBoxes_;
 };
 
 }  // namespace ganu::exporting::common

@@ -45,7 +45,7 @@ frmDExQu_SET::frmDExQu_SET(QWidget* parent) : ExportSettingsDialog({QStringLiter
     const int left = 120 + 1300 * (i % 3), top = 300 + 500 * (i / 3);
     placeChild<QLabel>(indents, QString(), box(this, left, top, 350, 300), QString::fromUtf8(letters[i]));
     Text6[size_t(i)] = placeChild<QLineEdit>(indents, QStringLiteral("Text6_%1").arg(i), box(this, left + 350, top, 600, 300));
-    addNumberBox(Text6[size_t(i)]);
+    addNumberBox(Text6[size_t(i)], text::NonNumberRule::stored(0));  // an indent that is a word is stored as 0
     UpDown6[size_t(i)] = spinner(indents, QStringLiteral("UpDown6_%1").arg(i), box(this, left + 950, top, 240, 300));
   }
 
@@ -123,7 +123,7 @@ bool frmDExQu_SET::store() {
 }
 
 void frmDExQu_SET::stepIndent(int i, int step) {
-  const std::optional<double> v = platform::acceptTypedNumber(Text6[size_t(i)]);
+  const std::optional<double> v = numberIn(Text6[size_t(i)]);
   if (!v || (step < 0 && *v < 1)) return;
   Text6[size_t(i)]->setText(text::numberText(*v + step));
 }

@@ -845,22 +845,6 @@ void frmPRT::applyFieldRights(RecordMode) {
 
 // --- Save and delete -----------------------------------------------------------------------------------------
 
-bool frmPRT::checkTypedValues() {
-  if (!RecordWindow::checkTypedValues()) return false;
-  std::vector<QLineEdit*> boxes;
-  for (int i = 0; i < 24; ++i)
-    if (isNumberBox(i)) boxes.push_back(Txt_PRT[size_t(i)]);
-  for (QLineEdit* box : SUnit_txt) boxes.push_back(box);
-  for (QLineEdit* box : boxes) {
-    if (box->isReadOnly() || records::acceptTypedNumber(box->text())) continue;
-    for (int page = 0; page < SSTab1->count(); ++page)
-      if (SSTab1->widget(page)->isAncestorOf(box)) SSTab1->setCurrentIndex(page);
-    box->setFocus();
-    return false;
-  }
-  return true;
-}
-
 bool frmPRT::validateSave() {
   copyCaption_ = false;
   for (GridId id : kAllGrids) {

@@ -126,9 +126,6 @@ class frmPRT : public records::RecordWindow {
   void clearForm() override;
   void showRecord() override;
   void applyModeEditability(RecordMode mode) override;
-  // The number boxes (their mirrors aside) and the six shipping-unit boxes each hold one number, as every record
-  // window's number boxes; the first refused one is brought to view with the focus.
-  bool checkTypedValues() override;
   bool validateSave() override;
   std::optional<records::RecordPostings> planSave() override;
   void writeRecord(db::Snapshot& records, SaveRun& run) override;

@@ -1,5 +1,7 @@
 #include "ganu/print/options/PrintOptions.h"
 
+#include <limits>
+
 #include "platform/report/Printers.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/RocDates.h"
@@ -177,7 +179,12 @@ int readMode(const QString& stored, int fallback) {
   return fallback;
 }
 
-QString storedNumber(const QString& text) { return QString::number(text::clampToInt<qint64>(text::readNumber(text))); }
+double optionNumber(const QString& text) {
+  const double value = *text::readTypedNumber(text, text::NonNumberRule::leadingNumberElse(0));
+  return value >= std::numeric_limits<qint32>::min() && value <= std::numeric_limits<qint32>::max() ? value : 0;
+}
+
+QString storedNumber(const QString& text) { return QString::number(text::clampToInt<qint64>(optionNumber(text))); }
 
 int readChoice(const QString& stored, Stored kind, int count) {
   const std::optional<double> n = text::readWholeNumber(stored);

@@ -69,6 +69,10 @@ QString modeKey(const QString& kind, const QString& title);
 // A remembered mode text read back: 0 to 3, or `fallback` for anything else.
 int readMode(const QString& stored, int fallback);
 
+// The figure of a number option, typed or stored: the number its text starts with, read as every typed number is
+// ("1 200" and "1,200" are 1200, "12a" is 12); 0 when it starts with none, or with one that is not finite or that
+// no 32-bit option holds ("abc", "1e400").
+double optionNumber(const QString& text);
 // The stored form of a control's value (Stored::Number: "0300" gives "300", "abc" gives "0").
 QString storedNumber(const QString& text);
 // A stored text read back for a check box or an option group of `count` buttons: the index to show, or -1 when

@@ -16,7 +16,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <limits>
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/ErrorText.h"
@@ -32,7 +31,6 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Literal.h"
 #include "platform/text/Numbers.h"
-#include "platform/widgets/NumberBox.h"
 
 namespace ganu::print {
 
@@ -73,7 +71,7 @@ QString setting(const QString& key, const QString& fallback) {
 }
 void store(const QString& key, const QString& value) { platform::SaveSetting(kPrintSection, key, value); }
 
-int numberInBox(const QLineEdit* box) { return text::clampToInt<int>(text::readNumber(box->text())); }
+int numberInBox(const QLineEdit* box) { return text::clampToInt<int>(optionNumber(box->text())); }
 
 QLineEdit* lineEdit(QWidget* parent, const QString& name, int width = 0) {
   auto* box = new QLineEdit(parent);
@@ -799,7 +797,7 @@ void frmPrintSel::SavePrintOptions() {
 
 // ---- OK and Cancel ----
 
-bool frmPrintSel::numbersTyped() {
+void frmPrintSel::showTypedNumbersAsStored() {
   // The margins, then every option stored as a number (Combo3, Txt8, Txt7), each by its control's name.
   std::vector<QWidget*> boxes{Txt[kTopMargin], Txt[kLeftMargin], Txt[kBottomMargin]};
   for (const OptionFrame& f : optionFrames())
@@ -809,26 +807,17 @@ bool frmPrintSel::numbersTyped() {
     if (!box) continue;
     auto* combo = qobject_cast<QComboBox*>(box);
     auto* line = static_cast<QLineEdit*>(box);
-    const QString typed = combo ? combo->currentText() : line->text();
-    // The options are stored and read as 32-bit whole numbers.
-    const std::optional<double> value =
-        platform::acceptTypedNumberWithin(typed, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
-    if (!value) {
-      box->setFocus();
-      return false;
-    }
     // The box shows the number read, which is what the save stores: "1 200" is 1200, never the 1 before a blank.
-    const QString read = text::numberText(*value);
+    const QString read = text::numberText(optionNumber(combo ? combo->currentText() : line->text()));
     if (combo)
       combo->setCurrentText(read);
     else
       line->setText(read);
   }
-  return true;
 }
 
 void frmPrintSel::confirm() {
-  if (!numbersTyped()) return;
+  showTypedNumbersAsStored();
   const QString printer = Combo1->currentText();
   // The marks for the caller's grid are worked out first and written only when OK succeeds, so that a refused
   // OK leaves the caller's lines as they were.

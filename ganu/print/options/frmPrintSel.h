@@ -126,9 +126,8 @@ class frmPrintSel : public QDialog {
   void pickDate(int box);
   void tickAll(bool ticked);
   void confirm();
-  // Every number box holds one whole-number-sized figure, read as every number box reads it, and then shows that
-  // figure as the save stores it; the first that does not is answered and takes the focus.
-  bool numbersTyped();
+  // Every number box shows the figure the save stores for it (optionNumber): "0300" shows 300, "12a" 12, "abc" 0.
+  void showTypedNumbersAsStored();
   void cancel();
   QString keyOf(const OptionKey& option) const;
   QString defaultOf(const OptionKey& option) const;

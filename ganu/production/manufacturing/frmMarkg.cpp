@@ -12,7 +12,6 @@
 #include "ganu/records/FieldMap.h"
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
-#include "platform/widgets/NumberBox.h"
 
 namespace ganu::production::manufacturing {
 
@@ -118,14 +117,13 @@ void frmMarkg::showLines(const std::vector<MfgOrderLine>& lines, bool stored) {
 
 void frmMarkg::explodeLines() {
   if (mode() == records::RecordMode::Browse) return;
-  // The quantity is read as every number box reads it: "1e400" is answered, never exploded into lines.
-  const std::optional<double> quantity = platform::acceptTypedNumber(fieldMap()->box(QStringLiteral("生產數量")));
-  if (!quantity) return;
+  // The quantity as its box stores it: its leading number, 0 for a text that starts with none ("1e400" too).
+  const double quantity = fieldMap()->value(QStringLiteral("生產數量")).toDouble();
   std::vector<MfgOrderLine> lines;
   if (!runShowingErrors([&] {
         lines = mfgOrderLinesFromTree(explodeProductTree(fieldMap()->text(QStringLiteral("產品號")),
                                                          fieldMap()->text(QStringLiteral("產品名")),
-                                                         *quantity));
+                                                         quantity));
       }))
     return;
   showLines(lines, false);

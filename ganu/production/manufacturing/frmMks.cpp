@@ -19,7 +19,6 @@
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
-#include "platform/widgets/NumberBox.h"
 
 namespace ganu::production::manufacturing {
 
@@ -187,14 +186,13 @@ void frmMks::showLines(const std::vector<AssemblyLine>& lines, bool stored) {
 
 void frmMks::explodeLines() {
   if (mode() == records::RecordMode::Browse) return;
-  // The quantity is read as every number box reads it: "1e400" is answered, never exploded into lines.
-  const std::optional<double> quantity = platform::acceptTypedNumber(fieldMap()->box(kQuantityColumn));
-  if (!quantity) return;
+  // The quantity as its box stores it: its leading number, 0 for a text that starts with none ("1e400" too).
+  const double quantity = fieldMap()->value(kQuantityColumn).toDouble();
   std::vector<AssemblyLine> lines;
   if (!runShowingErrors([&] {
         lines = assemblyLinesFromTree(explodeProductTree(fieldMap()->text(QStringLiteral("產品號")),
                                                          fieldMap()->text(QStringLiteral("產品名")),
-                                                         *quantity));
+                                                         quantity));
       }))
     return;
   showLines(lines, false);

@@ -101,7 +101,8 @@ void frmDGPrt_SET::load() {
 bool frmDGPrt_SET::save() {
   platform::SettingsSave held;
   const QString& p = settings_.prefix;
-  const double height = text::readNumber(Text1->text());
+  // The height as every number box reads it (" 1 2" is 12); a text that is no number ("1e400") counts as 0.
+  const double height = *text::readTypedNumber(Text1->text(), text::NonNumberRule::stored(0));
   Text1->setText(height < 200 ? QStringLiteral("200") : text::numberText(height));
   platform::SaveSetting(QStringLiteral("Trade"), p + QStringLiteral("LHW"), Text1->text());
   // The window reads the size as a whole number: a typed size keeps only its whole part.

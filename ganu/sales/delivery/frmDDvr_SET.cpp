@@ -74,7 +74,8 @@ frmDDvr_SET::frmDDvr_SET(QWidget* parent)
   check(12, other, 2000);
   placeChild<QLabel>(other, QString(), fr(other, 150, 2380, 1300, 300), QStringLiteral("已交量係數："));
   UDnTxt1 = placeChild<QLineEdit>(other, QStringLiteral("UDnTxt1"), fr(other, 1450, 2350, 700, 330));
-  const auto factor = upDown(other, UDnTxt1, 1, QStringLiteral("UDn1"), 2160, 2350);  // a factor of 1 at least
+  // A factor of 1 at least on the arrows; the save stores the box's number value, 0 for a text that is no number.
+  const auto factor = upDown(other, UDnTxt1, 1, text::NonNumberRule::stored(0), QStringLiteral("UDn1"), 2160, 2350);
   UDn1Up = factor[0];
   UDn1Down = factor[1];
   placeChild<QLabel>(other, QString(), fr(other, 2450, 2380, 300, 300), QStringLiteral("%"));

@@ -1,11 +1,12 @@
 // What the three export document windows share at save: a customer added by answering the save's own question is
 // stored with the document or not at all; a number beyond the range of numbers is refused, typed or stored; the
-// number boxes of their settings dialogs hold one finite number or nothing is saved.
+// number boxes of their settings dialogs count a text that is no number as 0.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 
 #include "ganu/export/orders/frmDExMk.h"
 #include "ganu/export/orders/frmDExOrder.h"
@@ -154,10 +155,11 @@ TYPED_TEST(ExportSaveTest, ANumberThatReachedALineUntypedIsCheckedAtTheSaveAsATy
 }
 
 // The row height and the digits of every settings dialog, and the quotation's indents, are number boxes: their save and their
-// arrows read each as every number box reads it, a text that is no finite number answered with nothing saved and
-// the box as typed.
-TYPED_TEST(ExportSaveTest, TheSettingsNumberBoxesHoldOneFiniteNumberOrNothingIsSaved) {
+// arrows read each as every number box reads it, and a text that is no number counts as 0 without a word: the row
+// height is stored as its floor of 200, the digits and the indents as 0, and an arrow steps from 0.
+TYPED_TEST(ExportSaveTest, TheSettingsNumberBoxesCountATextThatIsNoNumberAs0) {
   const QString prefix = this->settingPrefix();
+  const QString rowPrefix = prefix == QStringLiteral("ExOrder") ? QStringLiteral("ExOd") : prefix;
   const auto stored = [&](const char* key) {
     return platform::GetSetting(QStringLiteral("Trade"), prefix + QString::fromUtf8(key), QStringLiteral("-"));
   };
@@ -166,33 +168,42 @@ TYPED_TEST(ExportSaveTest, TheSettingsNumberBoxesHoldOneFiniteNumberOrNothingIsS
   ganu::test::onModal<ExportSettingsDialog>([&](ExportSettingsDialog* d) {
     shown = true;
     const auto closed = qScopeGuard([d] { d->reject(); });  // also when a check stops the test
-    std::vector<std::pair<QLineEdit*, std::array<QToolButton*, 2>>> boxes{{d->Text1, d->UpDown1}, {d->Text7, d->UpDown7}};
+    const auto digits = [&] {
+      const QString sql = QStringLiteral("SELECT 值 FROM 設定 WHERE 名稱 = '") + rowPrefix + QStringLiteral("ANumS'");
+      return QString::fromStdString(this->rows(&Session::gConnExport, sql.toUtf8().constData()));
+    };
+    struct NumberBox {
+      QLineEdit* box;
+      std::array<QToolButton*, 2> arrows;
+      std::function<QString()> stored;
+      const char* figure;  // what a text that is no number is stored as
+    };
+    std::vector<NumberBox> boxes{{d->Text1, d->UpDown1, [&] { return stored("LHW"); }, "200"},
+                                 {d->Text7, d->UpDown7, digits, "0"}};
     auto* quote = qobject_cast<frmDExQu_SET*>(d);
     if (quote) {
-      for (size_t i = 0; i < 6; ++i) boxes.emplace_back(quote->Text6[i], quote->UpDown6[i]);
+      const char* letters[] = {"A", "B", "C", "D", "E", "F"};
+      for (size_t i = 0; i < 6; ++i)
+        boxes.push_back({quote->Text6[i], quote->UpDown6[i], [&, key = letters[i]] { return stored(key); }, "0"});
     }
     d->Option1[0]->setChecked(true);
-    d->Txt->setText(QStringLiteral("Z"));
-    for (const auto& [box, arrows] : boxes) {
-      const QString before = box->text();
-      for (const QString& refused : refusedNumberTexts()) {
-        SCOPED_TRACE(QString(box->objectName() + QStringLiteral(" ") + refused.left(12)).toStdString());
-        box->setText(refused);
+    for (const NumberBox& n : boxes) {
+      const QString before = n.box->text();
+      for (const QString& none : refusedNumberTexts()) {
+        SCOPED_TRACE(QString(n.box->objectName() + QStringLiteral(" ") + none.left(12)).toStdString());
+        n.box->setText(none);
         this->prompter->clear();
         d->CmdKs->click();
-        ASSERT_EQ(this->prompter->shown.size(), 1u);
-        EXPECT_EQ(this->prompter->last().text, "字元輸入錯誤，請輸入數字!");
-        EXPECT_EQ(this->prompter->last().title, "字元錯誤");
-        EXPECT_EQ(stored("LHW") + stored("ANum") + stored("A"), "---");
-        EXPECT_EQ(this->rows(&Session::gConnExport, "SELECT COUNT(*) FROM 設定 WHERE 值 = 'Z'"), "0");
-        for (QToolButton* arrow : arrows) {
-          this->prompter->clear();
-          arrow->click();
-          EXPECT_EQ(this->prompter->shown.size(), 1u);
-          EXPECT_EQ(box->text(), refused);
-        }
+        EXPECT_TRUE(this->prompter->shown.empty());
+        EXPECT_EQ(n.stored(), QString::fromLatin1(n.figure));
+        EXPECT_EQ(n.box->text(), QString::fromLatin1(n.figure));
+        EXPECT_EQ(stored("ANum"), "0");
+        n.box->setText(none);
+        n.arrows[0]->click();
+        EXPECT_EQ(n.box->text(), "1");
+        EXPECT_TRUE(this->prompter->shown.empty());
       }
-      box->setText(before);
+      n.box->setText(before);
     }
     // The forms every number box reads: stored, and stepped, as read.
     d->Text1->setText(QStringLiteral("1,200"));
@@ -201,7 +212,6 @@ TYPED_TEST(ExportSaveTest, TheSettingsNumberBoxesHoldOneFiniteNumberOrNothingIsS
     d->CmdKs->click();
     EXPECT_TRUE(this->prompter->shown.empty());
     EXPECT_EQ(stored("LHW"), "1200");
-    EXPECT_EQ(stored("ANum"), "0");
     if (quote) {
       EXPECT_EQ(stored("A"), "12");
     }

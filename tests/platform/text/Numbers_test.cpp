@@ -67,6 +67,21 @@ TEST(NumberReadTest, ATextThatIsNoNumberGetsItsBoxsRule) {
   EXPECT_EQ(text::readTypedNumber(QStringLiteral("1,200"), floor), 1200.0);
 }
 
+// A box whose figure is the number its text starts with: a finite leading number is taken, blanks and digit groups
+// read as every typed number reads them; nothing finite to start with gives the rule's figure.
+TEST(NumberReadTest, ABoxTakingTheLeadingNumberTakesOnlyAFiniteOne) {
+  const text::NonNumberRule lead = text::NonNumberRule::leadingNumberElse(0);
+  const struct {
+    QString typed;
+    double figure;
+  } cases[] = {{QStringLiteral("0300"), 300},    {QStringLiteral("12a"), 12},        {QStringLiteral("abc"), 0},
+               {QStringLiteral("1,200"), 1200},  {QStringLiteral("1 200"), 1200},    {QStringLiteral(" 1 2x"), 12},
+               {QStringLiteral("1,2"), 1},       {QStringLiteral("1e400"), 0},       {QStringLiteral("Infinity"), 0},
+               {QString(400, QLatin1Char('9')), 0}, {QString(400, QLatin1Char('9')) + u'x', 0}, {QString(), 0}};
+  for (const auto& c : cases) EXPECT_EQ(text::readTypedNumber(c.typed, lead), c.figure) << c.typed.left(12).toStdString();
+  EXPECT_EQ(text::readTypedNumber(QStringLiteral("abc"), text::NonNumberRule::leadingNumberElse(200)), 200.0);
+}
+
 TEST(NumberTextTest, WritesNumbersAsTheUsersSawThem) {
   const struct {
     double value;

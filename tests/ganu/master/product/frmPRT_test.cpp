@@ -457,9 +457,9 @@ TEST_F(frmPRTTest, AnEditSavedByAltIFromANumberBoxKeepsAnEmptyCreationDate) {
   EXPECT_EQ(master().scalar(QStringLiteral("SELECT 合計成本 FROM 產品")).toDouble(), 48.5);
 }
 
-// A number box holds one number as typed: blanks anywhere are skipped and digit groups read whole; anything else is
-// refused at the save with the house's words, the box brought to view, nothing written.
-TEST_F(frmPRTTest, ANumberBoxStoresTheNumberTypedAndRefusesAnythingElse) {
+// A number box stores the number its text starts with: blanks anywhere are skipped and digit groups read whole; a
+// text that starts with no number, or with one that is not finite, stores 0. Nothing is refused.
+TEST_F(frmPRTTest, ANumberBoxStoresTheNumberItsTextStartsWithElse0) {
   addSimpleProduct(QStringLiteral("P1"), QStringLiteral("甲"));
   frmPRT* w = open();
   // What the box of the case stores: 安全存量 of the product or 數量一 of its shipping units.
@@ -471,9 +471,9 @@ TEST_F(frmPRTTest, ANumberBoxStoresTheNumberTypedAndRefusesAnythingElse) {
   const struct {
     int unitBox;  // -1: the safety-stock box 安全存量 on the first page; else that shipping-unit box
     const char* typed;
-    const char* stored;  // empty: refused
-  } cases[] = {{-1, " 1 2", "12"}, {-1, "1,500", "1500"}, {-1, "abc", ""}, {-1, "12.5kg", ""},
-               {0, " 2 4", "24"},  {0, "2x", ""}};
+    const char* stored;
+  } cases[] = {{-1, " 1 2", "12"}, {-1, "1,500", "1500"}, {-1, "abc", "0"}, {-1, "12.5kg", "12.5"},
+               {-1, "1e400", "0"}, {0, " 2 4", "24"},     {0, "2x", "2"},    {0, "Infinity", "0"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     prompter->clear();
@@ -482,21 +482,10 @@ TEST_F(frmPRTTest, ANumberBoxStoresTheNumberTypedAndRefusesAnythingElse) {
     w->SSTab1->setCurrentIndex(0);
     QLineEdit* box = c.unitBox < 0 ? w->Txt_PRT[4] : w->SUnit_txt[size_t(c.unitBox)];
     box->setText(QString::fromUtf8(c.typed));
-    const QString before = stored(c.unitBox);
     w->RunToolbarKey(keys::Save);
-    if (*c.stored) {
-      EXPECT_EQ(w->mode(), RecordMode::Browse);
-      EXPECT_EQ(stored(c.unitBox), c.stored);
-      continue;
-    }
-    ASSERT_EQ(prompter->shown.size(), 1u);
-    EXPECT_EQ(prompter->last().text, QStringLiteral("字元輸入錯誤，請輸入數字!"));
-    EXPECT_EQ(prompter->last().title, QStringLiteral("字元錯誤"));
-    EXPECT_EQ(w->mode(), RecordMode::Editing);
-    EXPECT_TRUE(box->isVisible());
-    EXPECT_EQ(w->focusWidget(), box);
-    EXPECT_EQ(stored(c.unitBox), before);
-    w->RunToolbarKey(keys::Cancel);
+    EXPECT_EQ(w->mode(), RecordMode::Browse);
+    for (const auto& shown : prompter->shown) EXPECT_NE(shown.title, QStringLiteral("字元錯誤"));
+    EXPECT_EQ(stored(c.unitBox), c.stored);
   }
 }
 

@@ -197,50 +197,52 @@ TEST_F(PrintSelTest, OkStoresEveryKeyInItsStoredForm) {
   EXPECT_EQ(stored(u("Prt1304-1")), u("訂單"));
 }
 
-// A number option is read as every number box reads it; a text that is none, or a figure its 32-bit reader would
-// cut to a limit, is answered and nothing is stored or printed.
-TEST_F(PrintSelTest, ANumberOptionBeyondAWholeNumberIsRefusedAndNothingIsStored) {
+// A number option and a margin are stored as the number their text starts with, read as every typed number is;
+// a text that starts with none, or with a figure no 32-bit option holds, is stored as 0. Nothing is refused.
+TEST_F(PrintSelTest, ANumberOptionIsStoredAsTheNumberItsTextStartsWithElse0) {
   open(u("交易單"), u("出貨單"));
   const struct {
-    const char* typed;
-    const char* message;
-  } refused[] = {{"1e400", "字元輸入錯誤，請輸入數字!"}, {"1e300", "數值超出範圍，請重新輸入!"}, {"abc", "字元輸入錯誤，請輸入數字!"}};
-  for (const auto& r : refused) {
-    dlg.Combo3->setCurrentText(u(r.typed));
+    QString typed;
+    const char* stored;
+  } cases[] = {{u("abc"), "0"},      {u("1e400"), "0"},    {u("Infinity"), "0"},      {QString(400, u'9'), "0"},
+               {u("1e300"), "0"},    {u("12a"), "12"},     {u("1,200"), "1200"},      {u(" 1 2"), "12"},
+               {u("0300"), "300"},   {u("9223372036854775807"), "0"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed.left(12).toStdString());
+    open(u("交易單"), u("出貨單"));
+    dlg.Combo3->setCurrentText(c.typed);
+    dlg.Txt[frmPrintSel::kTopMargin]->setText(c.typed);
     prompter->clear();
     ok();
-    ASSERT_EQ(prompter->shown.size(), 1u) << r.typed;
-    EXPECT_EQ(prompter->last().text, u(r.message)) << r.typed;
-    EXPECT_NE(dlg.PrtYn, 1);
-    EXPECT_EQ(stored(u("FontSize")), u("<none>"));
+    EXPECT_TRUE(prompter->shown.empty());
+    ASSERT_EQ(dlg.PrtYn, 1);
+    EXPECT_EQ(stored(u("FontSize")), u(c.stored));
+    EXPECT_EQ(stored(u("TopMargin")), u(c.stored));
+    EXPECT_EQ(dlg.Combo3->currentText(), u(c.stored));  // the box shows what was stored
   }
-  dlg.Combo3->setCurrentText(u("14"));
-  // The other number options, the flow card's and the voucher's, each answered once.
-  for (QLineEdit* box : {dlg.Txt8, dlg.Txt7}) {
-    const QString before = box->text();
-    box->setText(u("abc"));
-    prompter->clear();
-    ok();
-    ASSERT_EQ(prompter->shown.size(), 1u) << box->objectName().toStdString();
-    EXPECT_EQ(prompter->last().text, u("字元輸入錯誤，請輸入數字!"));
-    EXPECT_NE(dlg.PrtYn, 1);
-    EXPECT_EQ(stored(u("FontSize")), u("<none>"));
-    box->setText(before);
-  }
-  dlg.Txt[frmPrintSel::kTopMargin]->setText(u("9223372036854775807"));
-  prompter->clear();
+  // The flow card's and the voucher's number options take the same rule.
+  open(u("交易單"), u("出貨單"));
+  for (QLineEdit* box : {dlg.Txt8, dlg.Txt7}) box->setText(u("7x"));
   ok();
-  EXPECT_EQ(prompter->last().text, u("數值超出範圍，請重新輸入!"));
-  EXPECT_EQ(stored(u("TopMargin")), u("<none>"));
-  dlg.Txt[frmPrintSel::kTopMargin]->setText(u("1,200"));
-  ok();
-  ASSERT_EQ(dlg.PrtYn, 1);
-  EXPECT_EQ(stored(u("FontSize")), u("14"));
-  EXPECT_EQ(stored(u("TopMargin")), u("1200"));
+  EXPECT_EQ(dlg.Txt8->text(), u("7"));
+  EXPECT_EQ(dlg.Txt7->text(), u("7"));
 }
 
-// A figure typed with blanks within it passes the check as the number it reads as, and that number is what is
-// stored and printed with: "1 200" is 1200 in the box, the file and the session.
+// A printer's stored margins that a settings import brought in as text are saved as each part's number: the number
+// it starts with, 0 for a part that starts with none.
+TEST_F(PrintSelTest, StoredMarginsThatAreNoNumbersAreSavedAsTheirNumbers) {
+  storeKey(u("LetterPrinter"), u("0300,abc,12a"));
+  open(u("產品"));
+  EXPECT_EQ(dlg.Txt[frmPrintSel::kLeftMargin]->text(), u("abc"));
+  prompter->clear();
+  ok();
+  EXPECT_TRUE(prompter->shown.empty());
+  EXPECT_EQ(stored(u("LetterPrinter")), u("300,0,12"));
+  EXPECT_EQ(stored(u("TopMargin")) + u(",") + stored(u("LeftMargin")) + u(",") + stored(u("BottomMargin")), u("300,0,12"));
+  EXPECT_EQ(session.gLeftMargin, 0);
+  EXPECT_EQ(session.gBottomMargin, 12);
+}
+
 TEST_F(PrintSelTest, ANumberTypedWithBlanksIsStoredAsTheNumberTheCheckRead) {
   open(u("交易單"), u("出貨單"));
   dlg.Txt[frmPrintSel::kTopMargin]->setText(u("1 200"));
@@ -336,13 +338,10 @@ TEST_F(PrintSelTest, MarginsStartAt300_360_370AndTheSpinnersAndKeysKeepThemNumbe
   EXPECT_EQ(dlg.Txt[frmPrintSel::kLeftMargin]->text(), u("12"));
   EXPECT_EQ(prompter->last().text, u("字元輸入錯誤，請輸入數字!"));
   EXPECT_EQ(prompter->last().title, u("字元錯誤"));
-  dlg.Txt[frmPrintSel::kLeftMargin]->setText(u("2500x"));  // pasted: refused as every number box refuses it
+  dlg.Txt[frmPrintSel::kLeftMargin]->setText(u("2500x"));  // pasted: stored as the number it starts with
   prompter->clear();
   ok();
-  EXPECT_EQ(prompter->last().text, u("字元輸入錯誤，請輸入數字!"));
-  EXPECT_EQ(stored(u("LeftMargin")), u("<none>"));
-  dlg.Txt[frmPrintSel::kLeftMargin]->setText(u("2500"));
-  ok();
+  EXPECT_TRUE(prompter->shown.empty());
   EXPECT_EQ(stored(u("LetterPrinter")), u("2000,2500,0"));
   EXPECT_EQ(stored(u("TopMargin")), u("2000"));
   EXPECT_EQ(stored(u("LeftMargin")), u("2500"));

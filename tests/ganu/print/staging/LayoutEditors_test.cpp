@@ -1,5 +1,6 @@
 // The statement and quotation layout editors over the shared column layout grid: what they show with nothing,
 // a short or a damaged list stored, their checks with the windows' messages, and the keys they store.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -16,7 +17,7 @@
 #include "ganu/print/staging/frmFPrSetPrt3.h"
 #include "platform/grid/FlexGrid.h"
 #include "tests/support/SessionFixture.h"
-#include "tests/support/TypedNumberCells.h"
+#include "tests/support/KeyInput.h"
 
 namespace ganu::print::staging::test {
 namespace {
@@ -111,17 +112,59 @@ TEST_F(LayoutEditorTest, StatementLayoutChecksItsTotalWithTheWindowsMessages) {
   EXPECT_FALSE(editor.layout->grid->onBeforeEdit(1, 1));
 }
 
-// A width typed is read as every number cell reads it: a refused text is answered in the cell, which keeps what it
-// held, and the layout stores what the cells held.
-TEST_F(LayoutEditorTest, AWidthTypedIsReadAsEveryNumberCellReadsIt) {
+// A width typed is its numeric value: the number its text starts with, read as every typed number is ("1,000" is
+// 1000, " 1 2" is 12); a text that starts with none, or with one that is not finite, is 0. Nothing is refused.
+TEST_F(LayoutEditorTest, AWidthTypedIsTheNumberItStartsWithElse0) {
   frmFPrSetPrt editor;
   editor.show();
   editor.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
-  ganu::test::typeNumberForms(editor.layout->grid, 1, 3, *prompter);
+  const struct {
+    QString typed;
+    const char* width;
+  } cases[] = {{QStringLiteral("abc"), "0"},      {QStringLiteral("1e400"), "0"}, {QStringLiteral("Infinity"), "0"},
+               {QString(400, u'9'), "0"},         {QStringLiteral("12a"), "12"},  {QStringLiteral("1,000"), "1000"},
+               {QStringLiteral("1 000"), "1000"}, {QStringLiteral(" 1 2"), "12"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed.left(12).toStdString());
+    prompter->clear();
+    editor.layout->grid->select(1, 3);
+    ganu::test::typeCell(editor.layout->grid, c.typed);
+    if (editor.layout->grid->isEditing()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(prompter->shown.empty());
+    EXPECT_EQ(editor.layout->grid->TextMatrix(1, 3), QString::fromLatin1(c.width));
+  }
   EXPECT_EQ(editor.layout->total(), 10470 - 1000 + 12);
   editor.buttons.ok->click();
   EXPECT_EQ(stored("PrSetPrt3"), QStringLiteral("12,1425,1260,2270,890,555,855,975,740,330,500,"));
+}
+
+// The page boxes of the trade layout and the quotation layout are their numeric values too: " 4 5" is 45, "45x"
+// 45, and a text that is no number counts as 0, which the range checks then answer with their own messages.
+TEST_F(LayoutEditorTest, ThePageBoxesAreTheNumbersTheyStartWithElse0) {
+  {
+    frmFPrSetPrt2 editor;
+    editor.Txt[frmFPrSetPrt2::kLineTextTop]->setText(QStringLiteral(" 4 5"));
+    editor.Txt[frmFPrSetPrt2::kLineHeight]->setText(QStringLiteral("450x"));
+    editor.buttons.apply->click();
+    EXPECT_TRUE(prompter->shown.empty());
+    EXPECT_EQ(stored("PrSmTxTop") + u',' + stored("PrSmHeight"), QStringLiteral("45,450"));
+    editor.Txt[frmFPrSetPrt2::kSignatureRow]->setText(QStringLiteral("1e400"));
+    editor.spin(frmFPrSetPrt2::kSignatureRow, true);  // an arrow steps from 0, never from infinity
+    EXPECT_EQ(editor.Txt[frmFPrSetPrt2::kSignatureRow]->text(), QStringLiteral("1"));
+    editor.Txt[frmFPrSetPrt2::kSignatureRow]->setText(QStringLiteral("1260"));
+    editor.Txt[frmFPrSetPrt2::kLineTextTop]->setText(QStringLiteral("1e400"));
+    editor.buttons.apply->click();
+    EXPECT_EQ(prompter->last().text, QStringLiteral("明細文字不符，請輸入介於 10~80 的值，請修正！"));
+    EXPECT_EQ(stored("PrSmTxTop"), QStringLiteral("45"));
+  }
+  prompter->clear();
+  frmFPrSetPrt3 editor;
+  editor.Txt->setText(QStringLiteral(" 2 0"));
+  editor.Txt3->setText(QStringLiteral("abc"));
+  editor.buttons.ok->click();
+  EXPECT_TRUE(prompter->shown.empty());
+  EXPECT_EQ(stored("QuSmLines") + u'|' + stored("QuCmpNaS"), QStringLiteral("20|0"));
 }
 
 TEST_F(LayoutEditorTest, QuotationLayoutDefaultsAndTheLinesSpinnerAgainstTheFooterCheck) {

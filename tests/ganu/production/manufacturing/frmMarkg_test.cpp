@@ -145,19 +145,31 @@ TEST_F(frmMarkgTest, LinesAreTypedDeletedAndLeftAloneByF9FromTheKeyboard) {
   EXPECT_EQ(rows(&Session::gConnProd, "SELECT 項次, 品項 FROM 製令單明細 ORDER BY 項次"), "1 A　A名|2 └ C　C名|3 F");
 }
 
-// The quantity is read as every number box reads it: "1e400" is answered and explodes nothing, "1,200" is 1200.
-TEST_F(frmMarkgTest, TheExplosionReadsTheQuantityAsEveryNumberBoxReadsIt) {
+// The quantity is the number its box starts with, read as every typed number is ("1,200" is 1200), and 0 for a
+// text that starts with none or with one that is not finite: the explosion and the save take it without a word.
+TEST_F(frmMarkgTest, TheQuantityIsTheNumberItsBoxStartsWithElse0) {
   session.gPrtLevel = 1;
   frmMarkg* w = open();
-  prompter->clear();
-  explodeNew(w, QStringLiteral("1e400"));
-  ASSERT_EQ(prompter->shown.size(), 1u);
-  EXPECT_EQ(prompter->last().text, "字元輸入錯誤，請輸入數字!");
-  EXPECT_EQ(gridRows(w), (std::vector<std::string>{"||||"}));
-  typeInto(box(w, QStringLiteral("生產數量")), QStringLiteral("1,200"));
-  pressButton(w->Command2);
-  ASSERT_FALSE(gridRows(w).empty());
-  EXPECT_EQ(w->fa->TextMatrix(1, 2), "1200");
+  pressKey(w, Qt::Key_A, Qt::AltModifier);
+  pressButton(w->Command1);
+  const struct {
+    QString typed;
+    const char* exploded;
+  } cases[] = {{QStringLiteral("abc"), "0"},     {QStringLiteral("12abc"), "12"}, {QStringLiteral("1,200"), "1200"},
+               {QStringLiteral(" 1 2"), "12"},   {QStringLiteral("1e400"), "0"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString());
+    prompter->clear();
+    typeInto(box(w, QStringLiteral("生產數量")), c.typed);
+    pressButton(w->Command2);
+    EXPECT_TRUE(prompter->shown.empty());
+    ASSERT_FALSE(gridRows(w).empty());
+    EXPECT_EQ(w->fa->TextMatrix(1, 2), c.exploded);
+  }
+  typeInto(box(w, QStringLiteral("完成數量")), QStringLiteral("3x"));
+  pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
+  EXPECT_EQ(w->mode(), records::RecordMode::Browse);
+  EXPECT_EQ(rows(&Session::gConnProd, "SELECT 生產數量, 完成數量 FROM 製令單"), "0 3");
 }
 
 TEST_F(frmMarkgTest, TheExplosionButtonWorksOnlyWhileAddingOrEditing) {

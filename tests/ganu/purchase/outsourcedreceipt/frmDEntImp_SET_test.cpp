@@ -30,14 +30,14 @@ TEST_F(OutsourcedReceiptTest, TheSettingsDialogShowsTheDefaultsAndStoresItsOptio
   for (QCheckBox* box : {dialog.Check1, dialog.Check2, dialog.Check3, dialog.Check4, dialog.Check5, dialog.Check8,
                          dialog.Check9})
     EXPECT_FALSE(box->isChecked()) << box->text().toStdString();
-  dialog.Text1->setText(QStringLiteral("abc"));  // no number: refused, nothing saved
+  dialog.Text1->setText(QStringLiteral("abc"));  // no number: counts as 0, stored as the floor
   dialog.Op2->setChecked(true);
   dialog.Op3[1]->setChecked(true);
   dialog.Check4->setChecked(true);
   dialog.Check9->setChecked(true);
   dialog.CmdKs->click();
-  EXPECT_EQ(prompter->last().text, "字元輸入錯誤，請輸入數字!");
-  EXPECT_EQ(stored("EntImpLHW"), "(none)");
+  EXPECT_TRUE(prompter->shown.empty());
+  EXPECT_EQ(stored("EntImpLHW"), "200");
   dialog.Text1->setText(QStringLiteral("150"));  // below the floor: the floor
   dialog.CmdKs->click();
   EXPECT_EQ(dialog.Text1->text(), "200");

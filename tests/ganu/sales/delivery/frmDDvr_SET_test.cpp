@@ -44,22 +44,19 @@ TEST_F(DeliverySettingsTest, AFreshProfileShowsTheDefaults) {
   EXPECT_TRUE(s.stockDefault);
 }
 
-// The factor and the row height are read as every number box reads them: "1e400" is answered and nothing is saved,
-// "1,200" is 1200.
-TEST_F(DeliverySettingsTest, ANumberBoxHoldsOneFiniteNumberOrNothingIsSaved) {
+// The factor and the row height are read as every number box reads them: "1,200" is 1200, and "1e400" is no
+// number, stored as the box's figure for one (the factor 0, the row height its floor) with the other options.
+TEST_F(DeliverySettingsTest, ANumberBoxStoresItsNumberOrItsFigureForATextThatIsNone) {
   frmDDvr_SET d;
-  for (QLineEdit* box : {d.UDnTxt1, d.Text1}) {
-    box->setText(QStringLiteral("1e400"));
-    d.Check[5]->setChecked(true);
-    prompter->clear();
-    d.CmdKs->click();
-    ASSERT_EQ(prompter->shown.size(), 1u);
-    EXPECT_EQ(prompter->last().text, "字元輸入錯誤，請輸入數字!");
-    EXPECT_EQ(stored("Trade", "DvrMks"), "-");
-    EXPECT_EQ(stored("Trade", "DvrLHW"), "-");
-    EXPECT_EQ(stored("Trade", "DvrSmOt"), "-");
-    box->setText(QStringLiteral("1,200"));
-  }
+  for (QLineEdit* box : {d.UDnTxt1, d.Text1}) box->setText(QStringLiteral("1e400"));
+  d.Check[5]->setChecked(true);
+  prompter->clear();
+  d.CmdKs->click();
+  EXPECT_TRUE(prompter->shown.empty());
+  EXPECT_EQ(stored("Trade", "DvrMks"), "0");
+  EXPECT_EQ(stored("Trade", "DvrLHW"), "200");
+  EXPECT_EQ(stored("Trade", "DvrSmOt"), "1");
+  for (QLineEdit* box : {d.UDnTxt1, d.Text1}) box->setText(QStringLiteral("1,200"));
   d.CmdKs->click();
   EXPECT_EQ(stored("Trade", "DvrMks"), "1200");
   EXPECT_EQ(stored("Trade", "DvrLHW"), "1200");
