@@ -29,8 +29,10 @@ std::optional<double> readTypedNumber(const QString& s);
 // rules give: refuse it, or store a figure in its place (0, a floor, a default). Never a figure the text overflowed to.
 struct NonNumberRule {
   std::optional<double> storedAs;  // none: the text is refused
+  bool keepsText = false;  // a cell keeps a text that is no number as typed, counted as storedAs
   static NonNumberRule refused() { return {}; }
   static NonNumberRule stored(double figure) { return {figure}; }
+  static NonNumberRule keptAs(double figure) { return {figure, true}; }
   bool refuses() const { return !storedAs.has_value(); }
 };
 // The figure a typed text stands for under its box's rule: the number it is, else the rule's figure; none when the
