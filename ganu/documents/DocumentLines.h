@@ -123,7 +123,7 @@ class DocumentLines : public QObject {
   // The after-edit rules of a column.
   // A number typed into a number cell (the stock, quantity and price cells and every column the lines store as a
   // number: an amount, a delivered quantity) is stored as it reads (blanks skipped, "1,500" as 1500); a text that
-  // is no number is refused with "字元輸入錯誤，請輸入數字!" and the cell keeps what it held.
+  // is no number is 0, put in the cell without a word. The map's checks (dates, its number columns) come first.
   bool validateEdit(int col, QString& text) const;
   void afterEdit(int row, int col);
   // One column right from `col`, unless the edit ended with a key that moves the cursor itself: for a window's own

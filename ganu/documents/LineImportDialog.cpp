@@ -54,9 +54,11 @@ void LineImportDialog::done(int result) {
   QDialog::done(result);
 }
 
-void LineImportDialog::readTypedNumbersIn(std::vector<int> columns) {
+void LineImportDialog::readTypedNumbersIn(std::vector<std::pair<int, text::NonNumberRule>> columns) {
   fa->onValidateEdit = [columns = std::move(columns)](int, int col, QString& text) {
-    return std::find(columns.begin(), columns.end(), col) == columns.end() || platform::acceptTypedNumberCell(text);
+    for (const auto& [column, rule] : columns)
+      if (column == col) return platform::acceptTypedNumberCell(text, rule);
+    return true;
   };
 }
 

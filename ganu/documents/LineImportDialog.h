@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ganu/documents/DocumentWindow.h"
+#include "platform/text/Numbers.h"
 
 namespace grid {
 class FlexGrid;
@@ -41,9 +42,9 @@ class LineImportDialog : public QDialog {
   // The dialog's own remembered settings (check boxes, options), stored beside the widths when it closes.
   virtual void storeSettings() {}
   // The list's number columns that take typing, once `fa` is placed: a text typed into one is read as every number
-  // cell reads it ("1,200" is 1200), and one that is no finite number is answered and never stored, so that it
-  // never reaches the document the lines are taken into.
-  void readTypedNumbersIn(std::vector<int> columns);
+  // cell reads it ("1,200" is 1200), and one that is no number ("abc", "1e400") is taken by the dialog's rule (0 in
+  // the lists that take lines over), so that no figure it overflowed to reaches the document.
+  void readTypedNumbersIn(std::vector<std::pair<int, text::NonNumberRule>> columns);
 
   // How the list follows the window's size: it keeps `widthMargin` and `heightMargin` twips free beside and below
   // it, and each foot control keeps its place `footRise` twips (plus its own offset) above the bottom. A window

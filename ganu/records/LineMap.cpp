@@ -12,6 +12,7 @@
 #include "platform/db/Snapshot.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/CodeKey.h"
+#include "platform/widgets/NumberBox.h"
 
 namespace ganu::records {
 
@@ -64,6 +65,11 @@ void LineMap::setKind(int gridColumn, LineKind kind, const QString& format) {
       c.kind = kind;
       c.format = format;
     }
+}
+
+void LineMap::setNonNumberRule(int gridColumn, text::NonNumberRule rule) {
+  for (LineColumn& c : columns_)
+    if (c.gridColumn == gridColumn) c.nonNumber = rule;
 }
 
 const LineColumn* LineMap::column(const QString& databaseColumn) const {
@@ -179,6 +185,9 @@ QVariant LineMap::cellValue(int row, const LineColumn& c) const {
   const QString text = grid_.TextMatrix(row, c.gridColumn);
   if (c.kind == LineKind::Text) return c.trimmed ? text.trimmed() : text;
   if (c.kind == LineKind::Date) return DateStrToLong(text);
+  // Never a figure the text overflowed to: a text that is no number stores its rule's figure. One its rule refuses
+  // never passed the save's check, unless the window wrote it itself: it stores no figure, 0.
+  if (c.nonNumber) return text::readTypedNumber(text, *c.nonNumber).value_or(0);
   return grid_.ValueMatrix(row, c.gridColumn);
 }
 
@@ -186,15 +195,27 @@ bool LineMap::acceptTyped(int gridColumn, QString& text) const {
   for (const LineColumn& c : columns_) {
     if (c.gridColumn != gridColumn) continue;
     if (c.kind == LineKind::Date) return CheckTypedDateCell(text);
+    if (c.kind != LineKind::Number || !c.nonNumber) return true;
+    if (text.trimmed().isEmpty()) {
+      text.clear();
+      return true;
+    }
+    return platform::acceptTypedNumberCell(text, *c.nonNumber);
   }
   return true;
+}
+
+bool LineMap::validateEdit(int row, int col, QString& text) const {
+  return acceptTyped(col, text) && (!ownCheck || ownCheck(row, col, text));
 }
 
 bool LineMap::checkTyped() const {
   for (int row = grid_.FixedRows(); row < grid_.Rows(); ++row) {
     if (required_ >= 0 && grid_.TextMatrix(row, required_).isEmpty()) continue;
     for (const LineColumn& c : columns_) {
-      if (!holdsStoredValue(c) || !c.stored || c.kind != LineKind::Date) continue;
+      if (!holdsStoredValue(c) || !c.stored) continue;
+      if (c.kind != LineKind::Date && (c.kind != LineKind::Number || !c.nonNumber || !c.nonNumber->refuses())) continue;
+      if (c.kind == LineKind::Number && loadedAsShown(row, c)) continue;
       QString text = grid_.TextMatrix(row, c.gridColumn);
       if (acceptTyped(c.gridColumn, text)) continue;
       grid_.select(row, c.gridColumn);

@@ -9,6 +9,7 @@
 
 #include "ganu/core/DocTables.h"
 #include "ganu/core/LineSource.h"
+#include "platform/text/Numbers.h"
 
 namespace grid {
 class FlexGrid;
@@ -41,6 +42,10 @@ struct LineColumn {
   bool trimmed = false;  // Text: stored without leading and trailing blanks
   bool emptyWithoutDate = false;  // Date: a line without a date (0) shows an empty cell, not the blank date
   bool emptyWithoutValue = false;  // Number: a Null (no quantity, no price) shows an empty cell, not a 0
+  // Number: what a typed text that is no number stands for, as the window's rules give (0 in most lists). A column
+  // that names none is left to the window's own check (a day or a mark some take) and stores the cell's leading
+  // number, 0 for none.
+  std::optional<text::NonNumberRule> nonNumber;
 };
 
 // Where a document's lines are stored: the table, its file, the column holding the document's number and the
@@ -83,6 +88,8 @@ class LineMap {
   void setStored(int gridColumn, bool stored);
   // A column a setting lets hold a number or a text: how it is shown and written from now on.
   void setKind(int gridColumn, LineKind kind, const QString& format = {});
+  // What a number column's typed text that is no number stands for from now on.
+  void setNonNumberRule(int gridColumn, text::NonNumberRule rule);
   // Lays the grid out (columns, captions, widths, lists) before reset() empties it; the window's own layout.
   std::function<void()> layout;
   // After a loaded line's stored values are in its row (1, 2 ...): computed cells, pictures, row heights.
@@ -124,11 +131,18 @@ class LineMap {
   // nothing. The grid rows find their stored lines by RowData, which moves with them.
   void write(SaveRun& run, const QString& number, bool editing) const;
   // The check of a text typed into a cell of the grid column: a date column takes a date or none
-  // (CheckTypedDateCell, which puts it as dates are shown); a refused text is answered and gives false. Other
-  // columns take any text here (the number cells are the windows' own: some take a day or a mark as well).
+  // (CheckTypedDateCell, which puts it as dates are shown); a number column takes a number as every number cell
+  // reads it, and a text that is no number by its rule (nonNumber: the figure put in the cell without a word, or the
+  // text kept, or answered and refused); an emptied number cell stays empty for the window to show. A refused
+  // text is answered and gives false. Other columns, and number columns without a rule, take any text here.
   bool acceptTyped(int gridColumn, QString& text) const;
-  // The save's check of the date cells of every row it would store, by the same rule: the first cell refused is
-  // answered and selected, and the check gives false.
+  // The window's own check of a typed cell, run only once the map's has taken the text: a window adds its rules to
+  // the map's dates and numbers, never replaces them. RecordWindow::setLineMap gives the grid this chain.
+  std::function<bool(int row, int col, QString& text)> ownCheck;
+  bool validateEdit(int row, int col, QString& text) const;
+  // The save's check of the date and number cells of every row it would store, by the same rules (a cell that
+  // still shows what was loaded is not checked again): the first cell refused is answered and selected, and the
+  // check gives false.
   bool checkTyped() const;
   // Line numbers 1, 2, 3 ... in the line-number column of rows 1 to n; the entry row's is empty.
   void renumber();
@@ -155,7 +169,7 @@ class LineMap {
   const LoadedLine* loadedLine(int row, qint64* rowId) const;
   // The stored line of grid row `row` while its cell of `column` still shows what was loaded; else null.
   const LoadedLine* loadedAsShown(int row, const LineColumn& column) const;
-  // The value a cell's text is stored as.
+  // The value a cell's text is stored as: a number cell's figure by its rule, never one the text overflowed to.
   QVariant cellValue(int row, const LineColumn& column) const;
   // The cell as compared with what was loaded: its text, or "1" / "0" for a flag.
   QString cellText(int row, const LineColumn& column) const;

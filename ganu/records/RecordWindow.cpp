@@ -283,9 +283,10 @@ void RecordWindow::focusBox(QWidget* box) {
 
 LineMap& RecordWindow::setLineMap(grid::FlexGrid& grid, LineTable table, std::vector<LineColumn> columns) {
   lines_ = std::make_unique<LineMap>(grid, std::move(table), std::move(columns));
-  // A date cell refuses a text that names no date, unless the window checks its cells itself.
-  if (!grid.onValidateEdit)
-    grid.onValidateEdit = [map = lines_.get()](int, int col, QString& text) { return map->acceptTyped(col, text); };
+  // The map's check of dates and numbers comes first on every line grid; a check the window gave the grid before
+  // runs after it, as does the one it names later (LineMap::ownCheck).
+  lines_->ownCheck = std::move(grid.onValidateEdit);
+  grid.onValidateEdit = [map = lines_.get()](int row, int col, QString& text) { return map->validateEdit(row, col, text); };
   return *lines_;
 }
 

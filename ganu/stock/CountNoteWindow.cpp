@@ -134,7 +134,8 @@ void CountNoteWindow::buildForm() {
 }
 
 bool CountNoteWindow::acceptTypedQuantity(int col, QString& typed) {
-  return (col != kCounted && col != kDifference) || platform::acceptTypedNumberCell(typed);
+  // A quantity that is no number is 0, as the edit rewrites it in the quantity format.
+  return (col != kCounted && col != kDifference) || platform::acceptTypedNumberCell(typed, ::text::NonNumberRule::stored(0));
 }
 
 bool CountNoteWindow::keepsCountOnHand(int row, int col, const QString& typed) const {

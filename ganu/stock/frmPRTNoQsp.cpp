@@ -24,6 +24,8 @@
 namespace ganu::stock {
 
 namespace {
+// A quantity to order that is no number stays as typed and counts 0.
+const text::NonNumberRule kTypedQuantity = text::NonNumberRule::keptAs(0);
 
 const QString kNoQspWidthsKey = QStringLiteral("PRTNoQspLWs");
 const QString kNoQspDefaultWidths = QStringLiteral("3000,900,1020,920,900,900,900,900,900,1600,");
@@ -75,7 +77,8 @@ frmPRTNoQsp::frmPRTNoQsp(QWidget* parent) : QDialog(parent) {
   connect(Cmd_Print, &QPushButton::clicked, this, [this] { printList(); });
   connect(Cmd_Quit, &QPushButton::clicked, this, [this] { close(); });
   fa->onBeforeEdit = [](int, int col) { return col == ColTick || col == ColToQty; };
-  fa->onValidateEdit = [](int, int col, QString& text) { return col != ColToQty || platform::acceptTypedNumberCell(text); };
+  // A quantity to order that is no number stays as the user left it and counts 0.
+  fa->onValidateEdit = [](int, int col, QString& text) { return col != ColToQty || platform::acceptTypedNumberCell(text, kTypedQuantity); };
   vendorPrompt = [](QWidget* parent) {
     production::workorders::frmDEwkEFc prompt(parent);
     prompt.setWindowTitle(QStringLiteral("請輸入採購廠商名稱"));
@@ -160,7 +163,7 @@ std::vector<ShortagePick> frmPRTNoQsp::tickedRows() const {
     if (!fa->CellChecked(row, ColTick)) continue;
     const QString prt = fa->TextMatrix(row, ColPrt);
     picks.push_back({prt.section(QLatin1Char('\t'), 0, 0), prt.section(QLatin1Char('\t'), 1),
-                     text::readNumber(fa->TextMatrix(row, ColToQty)), fa->TextMatrix(row, ColMkOrd)});
+                     *text::readTypedNumber(fa->TextMatrix(row, ColToQty), kTypedQuantity), fa->TextMatrix(row, ColMkOrd)});
   }
   return picks;
 }

@@ -67,7 +67,8 @@ frmPRT_Us::frmPRT_Us(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(Cmd_Quit, &QPushButton::clicked, this, [this] { close(); });
   fa->onValidateEdit = [](int, int col, QString& text) {
     const bool number = col == statscol::kStock || col == statscol::kSeparated || col == statscol::kCost;
-    return !number || platform::acceptTypedNumberCell(text);
+    // A figure that is no number stays as typed and counts 0.
+    return !number || platform::acceptTypedNumberCell(text, ::text::NonNumberRule::keptAs(0));
   };
   fa->onAfterEdit = [this](int row, int col) {
     GridCells cells(*fa);

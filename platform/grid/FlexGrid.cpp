@@ -2,6 +2,8 @@
 // column shown as the view's headers.
 #include "platform/grid/FlexGrid.h"
 
+#include <cmath>
+
 #include <QAbstractTableModel>
 #include <QAction>
 #include <QBrush>
@@ -1051,7 +1053,11 @@ void FlexGrid::setRowData(int row, const QVariant& value) {
   model_->rows.edit(row).data = value;
 }
 
-double FlexGrid::ValueMatrix(int row, int col) const { return text::readNumber(TextMatrix(row, col)); }
+double FlexGrid::ValueMatrix(int row, int col) const {
+  // A figure past what a number holds ("1e400") is no number, and counts as 0 like any other text that is none.
+  const double value = text::readNumber(TextMatrix(row, col));
+  return std::isfinite(value) ? value : 0;
+}
 
 bool FlexGrid::CellChecked(int row, int col) const {
   checkCell(row, col);

@@ -92,7 +92,7 @@ class FlexGrid : public QTableView {
   // Cells.
   QString TextMatrix(int row, int col) const;
   void setTextMatrix(int row, int col, const QString& text);
-  double ValueMatrix(int row, int col) const;  // the cell's number; 0 for a text that is not one
+  double ValueMatrix(int row, int col) const;  // the cell's leading number; 0 for a text that is none or no finite one
   bool CellChecked(int row, int col) const;
   void setCellChecked(int row, int col, bool checked);
   QPixmap CellPicture(int row, int col) const;

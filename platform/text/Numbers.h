@@ -32,10 +32,12 @@ struct NonNumberRule {
   // A text that begins with a finite number ("12a", "1,200x") stands for that number, blanks anywhere skipped;
   // only a text that begins with none, or with one that is not finite, takes `storedAs`.
   bool takesLeadingNumber = false;
+  bool keepsText = false;  // a cell keeps a text that is no number as typed, counted as storedAs
   static NonNumberRule refused() { return {}; }
   static NonNumberRule stored(double figure) { return {figure}; }
   // The boxes whose figure is "the number the text starts with, 0 when it starts with none".
-  static NonNumberRule leadingNumberElse(double figure) { return {figure, true}; }
+  static NonNumberRule leadingNumberElse(double figure) { return {figure, true, false}; }
+  static NonNumberRule keptAs(double figure) { return {figure, false, true}; }
   bool refuses() const { return !storedAs.has_value(); }
 };
 // The figure a typed text stands for under its box's rule: the number it is, else the rule's figure; none when the

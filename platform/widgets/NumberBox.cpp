@@ -37,6 +37,7 @@ std::optional<double> acceptTypedNumber(const QString& typed, text::NonNumberRul
 }
 
 bool acceptTypedNumberCell(QString& text, text::NonNumberRule rule) {
+  if (rule.keepsText && !text::readTypedNumber(text)) return true;
   const std::optional<double> value = acceptTypedNumber(text, rule);
   if (value) text = text::numberText(*value);
   return value.has_value();

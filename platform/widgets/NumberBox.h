@@ -22,7 +22,8 @@ std::optional<double> acceptTypedNumberWithin(const QString& typed, double low, 
 // "1200", an empty text "0"); false when it is refused.
 bool acceptTypedNumberCell(QString& text);
 // The same under the box's own rule for a text that is no number: where the rule stores a figure in its place, that
-// figure is taken without a word; only a rule that refuses answers the text as above.
+// figure is taken without a word; only a rule that refuses answers the text as above. A cell whose rule keeps the
+// text that is no number takes it as typed (it counts as the rule's figure where it is read by the same rule).
 std::optional<double> acceptTypedNumber(const QString& typed, text::NonNumberRule rule);
 bool acceptTypedNumberCell(QString& text, text::NonNumberRule rule);
 

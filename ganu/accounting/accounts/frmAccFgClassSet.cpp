@@ -25,6 +25,12 @@
 namespace ganu::accounts {
 
 namespace {
+// A balance typed keeps its text; one that is no number is stored as 0.
+const ::text::NonNumberRule kTypedBalance = ::text::NonNumberRule::keptAs(0);
+}  // namespace
+
+
+namespace {
 
 const QString kWidthsDefault = QStringLiteral("1200,2200,1600,2000,800,1000,1100,1100,1000,2000");
 constexpr int kChartItem = 122;
@@ -96,7 +102,7 @@ frmAccFgClassSet::frmAccFgClassSet(QWidget* parent) : QDialog(parent) {
   fa1->onBeforeEdit = [this](int, int) { return mayEdit_; };
   fa->onAfterEdit = [this](int row, int) { afterGroupEdit(row); };
   fa1->onValidateEdit = [](int, int col, QString& text) {
-    return (col != kOpening && col != kCurrent) || platform::acceptTypedNumberCell(text);
+    return (col != kOpening && col != kCurrent) || platform::acceptTypedNumberCell(text, kTypedBalance);
   };
   fa1->onAfterEdit = [this](int row, int) { afterAccountEdit(row); };
   fa->onKeyDown = [this](QKeyEvent* key) {
@@ -328,7 +334,7 @@ std::vector<Account> frmAccFgClassSet::typedAccounts() const {
     const QString shown = fa1->TextMatrix(r, col);
     for (const Account& read : group_.read)
       if (read.code == code && shown == grid::formatNumber(read.*stored, pattern)) return read.*stored;
-    return ::text::readNumber(shown);
+    return *::text::readTypedNumber(shown, kTypedBalance);
   };
   std::vector<Account> accounts;
   for (int r = 1; r <= typedRows(fa1); ++r) {

@@ -202,6 +202,8 @@ void frmAccFAss::buildForm() {
                                         LineColumn(kMonth, QStringLiteral("折舊月"), LineKind::Number),
                                         LineColumn(kDate, QStringLiteral("折舊日期"), LineKind::Date),
                                         LineColumn(kNote, QStringLiteral("附註"))});
+  // A figure that is no number is stored as 0; one cleared stays empty, as a line without its amount is none.
+  for (int figure : {kAmount, kAccumulated, kYear, kMonth}) lines.setNonNumberRule(figure, ::text::NonNumberRule::stored(0));
   lines.setRequiredColumn(kAmount);
   lines.layout = [this] { layoutGrid(); };
 
@@ -257,16 +259,6 @@ void frmAccFAss::buildForm() {
     if (picked) MBox_Imp1->setText(LongToDateStr(*picked));
   });
   fa->onBeforeEdit = [this](int, int col) { return mode() != records::RecordMode::Browse && col != kItem; };
-  // An amount is read as every number cell reads it; one cleared stays empty, as a line without its amount is none.
-  // Every other cell keeps the line map's check (the depreciation date's).
-  fa->onValidateEdit = [map = &lines](int, int col, QString& text) {
-    if (col != kAmount && col != kAccumulated) return map->acceptTyped(col, text);
-    if (text.trimmed().isEmpty()) {
-      text.clear();
-      return true;
-    }
-    return platform::acceptTypedNumberCell(text);
-  };
   fa->onAfterEdit = [this](int row, int col) { afterLineEdit(row, col); };
   fa->onKeyDown = [this](QKeyEvent* key) { return gridKey(key); };
   fa->onCellButtonClick = [this](int row, int col) {

@@ -162,6 +162,8 @@ void frmAccCkKey::buildForm() {
                                         LineColumn(kSide, QStringLiteral("借貸欄")),
                                         LineColumn(kAmount, QStringLiteral("金額"), LineKind::Number, amountPattern()),
                                         LineColumn(kAsset, QString(), LineKind::Computed)});
+  // An amount that is no number counts as 0 and is rewritten so.
+  lines.setNonNumberRule(kAmount, ::text::NonNumberRule::stored(0));
   lines.setRequiredColumn(kCode);
   lines.layout = [this] { layoutGrid(); };
   lines.lineLoaded = [this](int row) {
@@ -184,8 +186,6 @@ void frmAccCkKey::buildForm() {
     fieldMap()->setText(reviewer, fieldMap()->text(reviewer).isEmpty() ? session().gUserName : QString());
   });
   fa->onBeforeEdit = [this](int row, int col) { return beforeLineEdit(row, col); };
-  // An amount is one finite number, checked as every number box checks it; a refused text keeps the old amount.
-  fa->onValidateEdit = [](int, int col, QString& text) { return col != kAmount || platform::acceptTypedNumberCell(text); };
   fa->onAfterEdit = [this](int row, int col) { afterLineEdit(row, col); };
   fa->onKeyDownEdit = [this](int, int col, QKeyEvent* key) {
     navigationExit_ = key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown || key->key() == Qt::Key_End ||

@@ -19,6 +19,11 @@
 
 namespace ganu::admin::settings {
 
+namespace {
+// A rate typed keeps its text; one that is no number is stored as 0.
+const ::text::NonNumberRule kTypedRate = ::text::NonNumberRule::keptAs(0);
+}  // namespace
+
 frmExchangeRate::frmExchangeRate(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("frmExchangeRate"));
   setWindowTitle(QStringLiteral("匯率設定 [") + session().gUserName + QLatin1Char(']'));
@@ -38,7 +43,7 @@ frmExchangeRate::frmExchangeRate(QWidget* parent) : QWidget(parent) {
   Command2->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
   fa->setTabLeavesGrid(true);
   fa->onBeforeEdit = [](int, int col) { return col == 2; };
-  fa->onValidateEdit = [](int, int col, QString& text) { return col != 2 || platform::acceptTypedNumberCell(text); };
+  fa->onValidateEdit = [](int, int col, QString& text) { return col != 2 || platform::acceptTypedNumberCell(text, kTypedRate); };
   setTabOrder(MBox_Imp0, fa);
   setTabOrder(fa, Command1);
   setTabOrder(Command1, Command2);
@@ -108,7 +113,7 @@ bool frmExchangeRate::saveRates() {
     return false;
   }
   std::vector<DayRate> rates;
-  for (int r = 1; r < fa->Rows(); ++r) rates.push_back({fa->TextMatrix(r, 1), text::readNumber(fa->TextMatrix(r, 2))});
+  for (int r = 1; r < fa->Rows(); ++r) rates.push_back({fa->TextMatrix(r, 1), *text::readTypedNumber(fa->TextMatrix(r, 2), kTypedRate)});
   return runShowingErrors([&] { saveDayRates(shownDay_, rates); });
 }
 

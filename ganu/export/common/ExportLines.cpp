@@ -96,7 +96,7 @@ QString TranslateUnitWord(const QString& unit) {
 
 bool acceptLineCell(int col, QString& text) {
   const bool number = col == kQuantity || col == kPrice || col == kAmount;
-  return !number || platform::acceptTypedNumberCell(text);
+  return !number || platform::acceptTypedNumberCell(text, ::text::NonNumberRule::stored(0));
 }
 
 double sumLineTotals(const grid::FlexGrid& g) {

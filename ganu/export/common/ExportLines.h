@@ -39,7 +39,7 @@ enum LineColumn : int {
 inline const QString kLineTypeList = QStringLiteral("H|A|B|C|D|E|F|S");
 
 // A typed cell of an export line grid: a number cell (數量, 單價, 小計) reads its text as every number cell reads it
-// (platform::acceptTypedNumberCell), a text that is no finite number answered and refused; any other cell takes
+// (platform::acceptTypedNumberCell), a text that is no number is 0, rewritten so in its format; any other cell takes
 // its text as typed.
 bool acceptLineCell(int col, QString& text);
 

@@ -152,6 +152,8 @@ void frmAcDay::buildForm() {
                                         {kNote, QStringLiteral("附註")},
                                         {kDebit, QStringLiteral("借方")},
                                         {kCredit, QStringLiteral("貸方")}});
+  // A figure typed keeps its text, and one that is no number counts (and is stored) as 0.
+  for (int figure : {kDay, kQuantity, kPrice, kTax, kTotal}) lines.setNonNumberRule(figure, ::text::NonNumberRule::keptAs(0));
   // A line without its day is never stored; the save refuses one that holds anything else.
   lines.setRequiredColumn(kDay);
   lines.layout = [this] {
@@ -171,10 +173,6 @@ void frmAcDay::buildForm() {
     }
   };
   fa->setSortOnHeaderClick(true);
-  fa->onValidateEdit = [](int, int col, QString& text) {
-    const bool figure = col == kQuantity || col == kPrice || col == kTax || col == kTotal;
-    return !figure || platform::acceptTypedNumberCell(text);
-  };
   fa->onAfterEdit = [this](int row, int col) { afterLineEdit(row, col); };
   fa->onKeyDown = [this](QKeyEvent* key) { return gridKey(key); };
   fa->onKeyDownEdit = [this](int row, int col, QKeyEvent* key) { return editingKey(row, col, key); };

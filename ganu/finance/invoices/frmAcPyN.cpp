@@ -224,6 +224,10 @@ void frmAcPyN::buildForm() {
                                         LineColumn(kUnit, QStringLiteral("單位")),
                                         LineColumn(kPrice, QStringLiteral("單價"), LineKind::Number, formats::Price),
                                         LineColumn(kAmount, QStringLiteral("金額"), LineKind::Number, formats::Price)});
+  // A quantity or price that is no number is rewritten as 0; a typed amount stays as typed, counted 0 if it is none.
+  lines.setNonNumberRule(kQuantity, ::text::NonNumberRule::stored(0));
+  lines.setNonNumberRule(kPrice, ::text::NonNumberRule::stored(0));
+  lines.setNonNumberRule(kAmount, ::text::NonNumberRule::keptAs(0));
   lines.setRequiredColumn(kCode);
   lines.layout = [this] { layoutGrid(); };
   pickTarget_ = std::make_unique<picker::PickTargetRegistration>(kPickKind, fa);
@@ -260,9 +264,6 @@ void frmAcPyN::buildForm() {
   connect(box(u"折讓額"), &QLineEdit::textEdited, this, [this] {
     if (mode() != RecordMode::Browse) RecalcInvoiceAmounts();
   });
-  fa->onValidateEdit = [](int, int col, QString& text) {
-    return (col != kQuantity && col != kPrice && col != kAmount) || platform::acceptTypedNumberCell(text);
-  };
   fa->onAfterEdit = [this](int row, int col) { afterLineEdit(row, col); };
   fa->onKeyDownEdit = [this](int row, int col, QKeyEvent* key) { return lineKey(row, col, key); };
   fa->onKeyDown = [this](QKeyEvent* key) { return gridKey(key); };
@@ -343,9 +344,10 @@ documents::InvoiceRecord frmAcPyN::shownInvoice() const {
 
 void frmAcPyN::RecalcInvoiceAmounts() {
   double sum = 0;
-  // The lines the save stores: a row without a product code is no line, and its amount counts nowhere.
+  // The lines the save stores: a row without a product code is no line, and its amount counts nowhere. Each amount
+  // counts as the save stores it (one typed that is no number as 0).
   for (int row = 1; row < fa->Rows(); ++row)
-    if (!fa->TextMatrix(row, kCode).isEmpty()) sum += text::readNumber(fa->TextMatrix(row, kAmount));
+    if (!fa->TextMatrix(row, kCode).isEmpty()) sum += text::readNumber(lineMap()->value(row, QStringLiteral("金額")));
   const documents::InvoiceAmounts a = documents::ComputeInvoiceAmounts(
       sum, text::readNumber(fieldMap()->value(QStringLiteral("折讓額"))), taxKind(), session().gTaxRateOut);
   fieldMap()->setText(QStringLiteral("銷售額"), text::numberText(a.sales));

@@ -209,10 +209,10 @@ void frmFCkRac::buildForm() {
                         {NzStr(stored.value(index, u("來源單號"))), int(NzNum(stored.value(index, u("來源項次"))))});
   };
 
-  // A figure is read as every number cell reads it; every other cell keeps the line map's check (the date's).
-  fa->onValidateEdit = [map = &lines](int, int col, QString& text) {
+  // A figure is read as every number cell reads it, after the line map's checks (the date's).
+  lines.ownCheck = [](int, int col, QString& text) {
     const bool figure = col == ColQuantity || col == ColPrice || col == ColSubtotal || col == ColTax;
-    return figure ? platform::acceptTypedNumberCell(text) : map->acceptTyped(col, text);
+    return !figure || platform::acceptTypedNumberCell(text);
   };
   fa->onAfterEdit = [this](int row, int col) { afterEdit(row, col); };
   fa->onKeyDownEdit = [this](int row, int col, QKeyEvent* key) {

@@ -84,7 +84,8 @@ frmFCkMb::frmFCkMb(QWidget* parent) : QWidget(parent), rights_(kWriteOffFunction
       return !lines_[size_t(tab)][size_t(row - 1)].posted;
     };
     g->onValidateEdit = [](int, int col, QString& text) {
-      if (col >= ColDiscount && col <= ColCheque) return platform::acceptTypedNumberCell(text);
+      // An amount that is no number becomes 0, as the edit rewrites every amount.
+      if (col >= ColDiscount && col <= ColCheque) return platform::acceptTypedNumberCell(text, ::text::NonNumberRule::stored(0));
       return (col != ColDate && col != ColDue) || CheckTypedDateCell(text);
     };
     g->onAfterEdit = [this, tab](int row, int col) { afterEdit(tab, row, col); };

@@ -107,7 +107,9 @@ BracketWindow::BracketWindow(BracketKind kind, QWidget* parent)
   fa->setEditable(grid::EditMode::KeyboardMouse);
   fa->setTabLeavesGrid(true);
   fa->onAfterEdit = [this](int row, int col) { cellEdited(row, col); };
-  fa->onValidateEdit = [this](int, int col, QString& typed) { return !storedAsNumber(col) || platform::acceptTypedNumberCell(typed); };
+  fa->onValidateEdit = [this](int, int col, QString& typed) {
+    return !storedAsNumber(col) || platform::acceptTypedNumberCell(typed, kBracketFigure);
+  };
   // Delete removes a bracket typed by mistake (not the entry row); the next save stores the table without it.
   fa->onKeyDown = [this](QKeyEvent* key) {
     if (key->key() != Qt::Key_Delete || key->modifiers() != Qt::NoModifier) return false;
@@ -167,7 +169,7 @@ void BracketWindow::cellEdited(int row, int col) {
 
 void BracketWindow::recalculate() {
   for (int r = 1; r <= dataRows(); ++r) {
-    const double a = text::readNumber(fa->TextMatrix(r, 2));
+    const double a = figure(r, 2);
     if (kind_ == BracketKind::Health) {
       const std::array<double, 6> s = healthShares(a, healthRates());
       for (int c = 0; c < 6; ++c) fa->setTextMatrix(r, c + 3, shown(s[size_t(c)]));
@@ -183,24 +185,19 @@ std::vector<BracketRow> BracketWindow::rowsOnScreen() const {
   for (int r = 1; r <= dataRows(); ++r) {
     BracketRow row;
     row.grade = fa->TextMatrix(r, 1);
-    for (int c = 2; c < fa->Cols(); ++c) row.values.push_back(text::readNumber(fa->TextMatrix(r, c)));
+    for (int c = 2; c < fa->Cols(); ++c) row.values.push_back(figure(r, c));
     rows.push_back(std::move(row));
   }
   return rows;
 }
+
+double BracketWindow::figure(int row, int col) const { return *text::readTypedNumber(fa->TextMatrix(row, col), kBracketFigure); }
 
 bool BracketWindow::storedAsNumber(int col) const { return col >= 2 || (col == 1 && kind_ == BracketKind::Health); }
 
 bool BracketWindow::save() {
   fa->commitEditor();
   if (pMode == 1 || !allowed(QStringLiteral("mButton2"))) return false;
-  // A figure that is no number, however it came into the grid, is named before anything is replaced.
-  for (int r = 1; r <= dataRows(); ++r)
-    for (int c = 1; c < fa->Cols(); ++c)
-      if (storedAsNumber(c) && !platform::acceptTypedNumber(fa->TextMatrix(r, c))) {
-        fa->select(r, c);
-        return false;
-      }
   return reportSave(saveBracketRows(kind_, rowsOnScreen()));
 }
 
@@ -227,7 +224,7 @@ void BracketWindow::print() {
 
 void BracketWindow::pick() {
   const int row = fa->Row();
-  KmAmount = row >= 1 && row <= dataRows() ? text::readNumber(fa->TextMatrix(row, 2)) : 0;
+  KmAmount = row >= 1 && row <= dataRows() ? figure(row, 2) : 0;
   accept();
 }
 

@@ -58,6 +58,8 @@ class BracketWindow : public TableGridWindow {
   bool allowed(const QString& key) const;
   // The grade of the health table and every column from the insured amount on are stored as numbers.
   bool storedAsNumber(int col) const;
+  // A figure cell's number; a text that is no number counts 0 (and is stored so) while the cell keeps it as typed.
+  double figure(int row, int col) const;
   BracketKind kind_;
   WindowRights rights_;
 };

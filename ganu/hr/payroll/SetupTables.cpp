@@ -118,7 +118,7 @@ std::optional<TableSaveError> saveBracketRows(BracketKind kind, const std::vecto
     RowInserter inserter(run, table);
     for (const BracketRow& row : rows) {
       NamedValues values;
-      values.emplace_back(columns[0], kind == BracketKind::Health ? QVariant(text::readNumber(row.grade))
+      values.emplace_back(columns[0], kind == BracketKind::Health ? QVariant(*text::readTypedNumber(row.grade, kBracketFigure))
                                                                   : QVariant(row.grade));
       for (size_t c = 1; c < columns.size(); ++c)
         values.emplace_back(columns[c], c - 1 < row.values.size() ? row.values[c - 1] : 0.0);

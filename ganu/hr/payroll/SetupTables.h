@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/text/Numbers.h"
+
 // The payroll's setup tables of the other-tables file, each kept whole by its grid window: the salary items
 // (薪資科目), the annual-leave bands (特休假) and the two insurance bracket tables (健保對照表, 勞保對照表). Each save
 // deletes every row and inserts the window's rows in grid order in one run, so a failure leaves the table as it was.
@@ -52,6 +54,10 @@ struct BracketRow {
 };
 std::vector<BracketRow> loadBracketRows(BracketKind kind);
 // Stores the rows: the health grade as a number (a text that is none as 0), the labour grade as text.
+// An annual-leave band's figure typed that is no number stays in its cell as typed and is stored as 0.
+inline const text::NonNumberRule kBandFigure = text::NonNumberRule::keptAs(0);
+// A bracket's figure typed that is no number stays in its cell as typed and counts, and is stored, as 0.
+inline const text::NonNumberRule kBracketFigure = text::NonNumberRule::keptAs(0);
 std::optional<TableSaveError> saveBracketRows(BracketKind kind, const std::vector<BracketRow>& rows);
 
 }  // namespace ganu::payroll

@@ -133,8 +133,11 @@ void frmSalary::buildForm() {
 
   for (grid::FlexGrid* g : {fa, fa2}) {
     g->onAfterEdit = [this, g](int row, int col) { amountEdited(g, row, col); };
-    // An amount is read as every number cell reads it: "1e400" or "12abc" is refused as typed, never stored as 0.
-    g->onValidateEdit = [](int, int col, QString& typed) { return col != kAmount || platform::acceptTypedNumberCell(typed); };
+    // An amount is read as every number cell reads it; one that is no number ("1e400", "12abc") is 0, as it is
+    // stored.
+    g->onValidateEdit = [](int, int col, QString& typed) {
+      return col != kAmount || platform::acceptTypedNumberCell(typed, ::text::NonNumberRule::stored(0));
+    };
     g->setTabLeavesGrid(true);
   }
   QWidget* order[] = {name, MBox_Imp0, Cmd_Date0, years, days, leave, remark, fa, fa2};

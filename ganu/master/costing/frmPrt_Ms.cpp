@@ -339,12 +339,12 @@ void frmPrt_Ms::ShowCostTotals() {
 
 // --- Grid edits ----------------------------------------------------------------------------------------------
 
-bool frmPrt_Ms::acceptEdit(int col, QString& text) const {
-  if (col == ColQty || col == ColPrice) return platform::acceptTypedNumberCell(text);
-  // A step cell holds the step's price, or "-" as the fill shows a step the row does not have.
-  const bool step = costShown() && col >= ColFirstStep && col < subtotalColumn();
-  return !step || text.trimmed() == u("-") || platform::acceptTypedNumberCell(text);
-}
+namespace {
+// A figure typed that is no number keeps its characters ("-" where a row has no such step, "abc") and counts 0.
+const text::NonNumberRule kTypedFigure = text::NonNumberRule::keptAs(0);
+}  // namespace
+
+bool frmPrt_Ms::acceptEdit(int, QString& text) const { return platform::acceptTypedNumberCell(text, kTypedFigure); }
 
 void frmPrt_Ms::afterEdit(int row, int col) {
   const int line = lineOfRow(row);
@@ -353,7 +353,7 @@ void frmPrt_Ms::afterEdit(int row, int col) {
   const QString typed = fa->TextMatrix(row, col);
   // The value typed is the value computed with: a quantity of 0.25 stays 0.25 however the cell rounds it.
   const std::optional<double> value = text::readTypedNumber(typed);
-  (col == ColQty ? l.quantity : l.price) = value.value_or(0);
+  (col == ColQty ? l.quantity : l.price) = *text::readTypedNumber(typed, kTypedFigure);
   if (value) fa->setTextMatrix(row, col, col == ColQty ? qty(*value) : price(*value));
   showSubtotal(row);
   ShowCostTotals();

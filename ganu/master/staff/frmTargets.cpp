@@ -30,6 +30,8 @@ namespace ganu::staff {
 using text::u;
 
 namespace {
+// A figure typed keeps its text; one that is no number counts, and is stored, as 0.
+const text::NonNumberRule kTypedFigure = text::NonNumberRule::keptAs(0);
 
 const QString kWholeWindow = QStringLiteral("A");
 const char* const kMonths[] = {"一月", "二月", "三月", "四月",   "五月",   "六月",  "七月",
@@ -89,7 +91,7 @@ frmTargets::frmTargets(const TargetTwin& twin, QWidget* parent) : QDialog(parent
   });
   connect(Command3, &QPushButton::clicked, this, &QWidget::close);
   connect(Command4, &QPushButton::clicked, this, &frmTargets::loadTargets);
-  fa->onValidateEdit = [](int, int col, QString& text) { return col == FigMonth || platform::acceptTypedNumberCell(text); };
+  fa->onValidateEdit = [](int, int col, QString& text) { return col == FigMonth || platform::acceptTypedNumberCell(text, kTypedFigure); };
   fa->onAfterEdit = [this](int, int) { afterEdit(); };
   fa2->onClick = [this] { loadTargets(); };
 }
@@ -165,7 +167,7 @@ void frmTargets::showFigures(const TargetFigures& figures) {
 TargetFigures frmTargets::figuresOnScreen() const {
   TargetFigures figures{};
   for (int m = 0; m < 13; ++m)
-    for (int c = 0; c < 4; ++c) figures[size_t(m)][size_t(c)] = text::readNumber(fa->TextMatrix(m + 1, FigTarget + c));
+    for (int c = 0; c < 4; ++c) figures[size_t(m)][size_t(c)] = *text::readTypedNumber(fa->TextMatrix(m + 1, FigTarget + c), kTypedFigure);
   return figures;
 }
 

@@ -31,6 +31,8 @@
 namespace ganu::production::schedule {
 
 namespace {
+// A reported figure that is no number stays as typed and books 0.
+const ::text::NonNumberRule kTypedReport = ::text::NonNumberRule::keptAs(0);
 
 const QString kTrade = QStringLiteral("Trade");
 const QString kDefaultWidths =
@@ -140,7 +142,8 @@ void frmDEwkSc::attachGridRules() {
   g->onBeforeEdit = [](int, int col) {
     return col == kTick || col == kDue || col == kMachine || col == kReportQuantity || col == kReportAmount;
   };
-  // A report cell takes one number (shown as the number it books) or nothing; any other text is refused.
+  // A report cell takes one number (shown as the number it books) or nothing; a text that is no number stays as
+  // typed and books 0.
   g->onValidateEdit = [](int, int col, QString& typed) {
     if (col == kDue) return CheckTypedDateCell(typed);
     if (col != kReportQuantity && col != kReportAmount) return true;
@@ -148,7 +151,7 @@ void frmDEwkSc::attachGridRules() {
       typed.clear();
       return true;
     }
-    return platform::acceptTypedNumberCell(typed);
+    return platform::acceptTypedNumberCell(typed, kTypedReport);
   };
   g->onAfterEdit = [this](int, int col) {
     if (hasTotals_ && (col == kReportQuantity || col == kReportAmount)) writeColumnSum(col);
@@ -399,12 +402,7 @@ void frmDEwkSc::reportCompletion() {
   for (int r = 1; r <= lastLineRow(); ++r) {
     double typed[2] = {};
     for (int c : {kReportQuantity, kReportAmount}) {
-      const std::optional<double> value = platform::acceptTypedNumber(fa->TextMatrix(r, c));
-      if (!value) {
-        fa->select(r, c);
-        return;
-      }
-      typed[c - kReportQuantity] = *value;
+      typed[c - kReportQuantity] = *::text::readTypedNumber(fa->TextMatrix(r, c), kTypedReport);
     }
     const CompletionEntry e{{fa->TextMatrix(r, kNumber), fa->ValueMatrix(r, kLineNo)}, typed[0], typed[1]};
     if (e.quantity != 0) ++withQuantity;

@@ -122,7 +122,7 @@ frmDEwkToEI::frmDEwkToEI(const grid::FlexGrid& lines, int history, QWidget* pare
   fa->onBeforeEdit = [this](int row, int col) {
     return (col == kQuantityColumn || col == kUnitColumn) && row >= 1 && lineNos_[size_t(row)] != 0;
   };
-  readTypedNumbersIn({kQuantityColumn});
+  readTypedNumbersIn({{kQuantityColumn, ::text::NonNumberRule::keptAs(0)}});  // taken as typed, 0 when it is no number
   fa->onClick = [this] {
     if (fa->Col() != kQuantityColumn && fa->Col() != kUnitColumn) toggleRow(fa->Row());
   };

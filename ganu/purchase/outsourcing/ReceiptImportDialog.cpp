@@ -69,7 +69,7 @@ ReceiptImportDialog::ReceiptImportDialog(const QString& name, const QString& tit
 
   fa->onClick = [this] { toggleLine(fa->Row()); };
   fa->onBeforeEdit = [](int, int col) { return col == kReceive || col == kUnit; };
-  readTypedNumbersIn({kReceive});
+  readTypedNumbersIn({{kReceive, ::text::NonNumberRule::keptAs(0)}});  // taken as typed, 0 when it is no number
   processorCode()->installEventFilter(new EnterFilter(this, [this] { processorEntered(); }));
   connect(Cmd_FacData, &QToolButton::clicked, this, [this] { pickProcessor(); });
   connect(Cmd_Ok, &QPushButton::clicked, this, [this] { confirm(); });

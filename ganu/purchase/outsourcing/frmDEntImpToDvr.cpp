@@ -85,7 +85,7 @@ frmDEntImpToDvr::frmDEntImpToDvr(const grid::FlexGrid& lines, const QString& rec
   fa->setFrozenCols(session().gTLockCol);
   fa->setEditable(grid::EditMode::KeyboardMouse);
   fa->onBeforeEdit = [this](int row, int col) { return row >= 1 && col == kQuantityColumn; };
-  readTypedNumbersIn({kQuantityColumn});
+  readTypedNumbersIn({{kQuantityColumn, ::text::NonNumberRule::stored(0)}});  // a quantity that is no number becomes 0
   fa->onAfterEdit = [this](int row, int col) {
     if (col == kQuantityColumn) documents::rewriteNumber(*fa, row, col, session().gQtyFmt);
   };

@@ -56,7 +56,7 @@ frmDImpFromDc::frmDImpFromDc(QWidget* parent) : LineImportDialog(widthSetting(),
 
   fa->onClick = [this] { toggleRow(fa->Row()); };
   fa->onBeforeEdit = [](int, int col) { return col == kReceive || col == kUnit; };
-  readTypedNumbersIn({kReceive});
+  readTypedNumbersIn({{kReceive, ::text::NonNumberRule::keptAs(0)}});  // taken as typed, 0 when it is no number
   connect(Cmd_Ok, &QPushButton::clicked, this, [this] { confirm(); });
   connect(Cmd_Cancel, &QPushButton::clicked, this, [this] {
     sOpenEntimp = 0;

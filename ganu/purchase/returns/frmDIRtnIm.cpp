@@ -76,7 +76,8 @@ frmDIRtnIm::frmDIRtnIm(QWidget* parent) : LineImportDialog(receiptListWidths(), 
 
   fa->onClick = [this] { toggleLine(fa->Row()); };
   fa->onBeforeEdit = [](int, int col) { return editableColumn(col); };
-  readTypedNumbersIn({kQuantity, kPrice});
+  // A quantity that is no number becomes 0; the price keeps its text as typed, counted 0 when it is none.
+  readTypedNumbersIn({{kQuantity, ::text::NonNumberRule::stored(0)}, {kPrice, ::text::NonNumberRule::keptAs(0)}});
   fa->onAfterEdit = [this](int row, int) { lineEdited(row); };
   connect(Cmd_RestView, &QPushButton::clicked, this, [this] {
     // A bound that is no date is refused as every date box refuses it, before the list is laid out again: the

@@ -55,7 +55,7 @@ CustomerLineImportDialog::CustomerLineImportDialog(const QString& countCaption, 
   ChkA->setChecked(tickedSetting(keys_.process, "0"));
   fa->onClick = [this] { toggleRow(fa->Row()); };
   fa->onBeforeEdit = [](int, int col) { return col == kPickShip || col == kPickUnit; };
-  readTypedNumbersIn({kPickShip});
+  readTypedNumbersIn({{kPickShip, ::text::NonNumberRule::stored(0)}});  // 0 when it is no number, as the edit rewrites it
   // The typed number is looked up as it stands after the key, and the list follows it.
   connect(customerBox, &QLineEdit::textEdited, this, [this](const QString& code) {
     const PartnerInfo partner = LoadPartnerInfo(code, QStringLiteral("客戶"));

@@ -31,7 +31,8 @@ void GridImportDialog::toggleRow(int row) {
 void GridImportDialog::wireList(int editFrom, int editTo, int quantityCol, int priceCol, int amountCol) {
   fa->onClick = [this] { toggleRow(fa->Row()); };
   fa->onBeforeEdit = [editFrom, editTo](int, int col) { return col >= editFrom && col <= editTo; };
-  readTypedNumbersIn({quantityCol, priceCol});
+  // A quantity that is no number becomes 0; a price keeps its text as typed, counted 0 when it is none.
+  readTypedNumbersIn({{quantityCol, ::text::NonNumberRule::stored(0)}, {priceCol, ::text::NonNumberRule::keptAs(0)}});
   fa->onAfterEdit = [this, quantityCol, priceCol, amountCol](int row, int) {
     documents::rewriteQuantityAndAmount(*fa, row, quantityCol, priceCol, amountCol);
   };

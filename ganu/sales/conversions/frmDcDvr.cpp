@@ -33,7 +33,7 @@ frmDcDvr::frmDcDvr(QWidget* parent)
   layoutGrid(session().gTNewStock == 1);
   fa->setEditable(grid::EditMode::KeyboardMouse);
   fa->onBeforeEdit = [](int, int col) { return col == kQuantity; };
-  readTypedNumbersIn({kQuantity});
+  readTypedNumbersIn({{kQuantity, ::text::NonNumberRule::stored(0)}});  // a quantity that is no number becomes 0
   fa->onAfterEdit = [this](int row, int) { quantityEdited(row); };
   connect(Cmd_Ok, &QPushButton::clicked, this, [this] { convert(); });
 }

@@ -167,7 +167,7 @@ TEST_F(ExportQuoteTest, TheConversionAndTheHistoryImportReadTypedNumbersAsEveryN
     ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
     for (int col : {kQuantity, kPrice, kAmount}) {
       SCOPED_TRACE(col);
-      ganu::test::typeNumberForms(d.fa, 2, col, *prompter);
+      ganu::test::typeNumberForms(d.fa, 2, col, *prompter, ::text::NonNumberRule::stored(0));
     }
     d.convert();
     EXPECT_EQ(d.ALShake, 0);
@@ -184,7 +184,7 @@ TEST_F(ExportQuoteTest, TheConversionAndTheHistoryImportReadTypedNumbersAsEveryN
   ASSERT_EQ(d.fa2->Rows(), 6);
   for (int col : {kQuantity, kPrice, kAmount}) {
     SCOPED_TRACE(col);
-    ganu::test::typeNumberForms(d.fa2, 2, col, *prompter);
+    ganu::test::typeNumberForms(d.fa2, 2, col, *prompter, ::text::NonNumberRule::stored(0));
   }
   d.fa2->setCellChecked(2, kLineNo, true);
   EXPECT_TRUE(d.importTicked());

@@ -65,8 +65,8 @@ TYPED_TEST(ExportSaveTest, ACustomerAddedByTheSaveQuestionIsStoredOnlyWithTheDoc
   EXPECT_EQ(this->rows(&Session::gConnMaster, "SELECT 名稱, 結帳日, 折扣率 FROM 客戶 WHERE 編號 = 'C9'"), "丙公司 25 100");
 }
 
-// A line's quantity and price read as every number cell reads them: a refused text is answered in the cell and the
-// totals go on from what the cell held before.
+// A line's quantity and price read as every number cell reads them: a text that is no number is 0 in the cell,
+// without a word, and the totals follow.
 TYPED_TEST(ExportSaveTest, ATypedQuantityAndPriceAreReadAsEveryNumberCellReadsThem) {
   auto* w = this->newQuote({{{}, QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("螺絲"), {}, QStringLiteral("10"),
                              QStringLiteral("個"), QStringLiteral("2.50")}});
@@ -74,30 +74,17 @@ TYPED_TEST(ExportSaveTest, ATypedQuantityAndPriceAreReadAsEveryNumberCellReadsTh
   ASSERT_TRUE(QTest::qWaitForWindowActive(w));
   for (int col : {kQuantity, kPrice}) {
     SCOPED_TRACE(col);
-    ganu::test::typeNumberForms(w->fa, 1, col, *this->prompter);
+    ganu::test::typeNumberForms(w->fa, 1, col, *this->prompter, ::text::NonNumberRule::stored(0));
   }
   EXPECT_EQ(box(w, "合計")->text(), "144.00");
 }
 
-TYPED_TEST(ExportSaveTest, ANumberBeyondTheRangeOfNumbersIsRefusedTypedOrStored) {
-  const QString header = this->table();
+// A number beyond the range of numbers is no number: typed into a line's figure it is 0, without a word, and the
+// totals follow; a rate beyond the range converts no price.
+TYPED_TEST(ExportSaveTest, ANumberBeyondTheRangeOfNumbersIsNoNumber) {
   auto* w = this->newQuote({{{}, QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("螺絲"), {}, QStringLiteral("10"),
                              QStringLiteral("個"), QStringLiteral("2.50")}});
   w->activateWindow();
-  for (int col : {kQuantity, kPrice, kAmount}) {
-    SCOPED_TRACE(col);
-    const QString before = w->fa->TextMatrix(1, col);
-    this->prompter->clear();
-    w->fa->setRow(1);
-    w->fa->setCol(col);
-    ganu::test::typeCell(w->fa, QStringLiteral("1e400"));
-    EXPECT_EQ(this->prompter->last().text, "字元輸入錯誤，請輸入數字!");
-    EXPECT_EQ(this->prompter->last().title, "字元錯誤");
-    if (w->fa->isEditing()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    EXPECT_EQ(w->fa->TextMatrix(1, col), before);
-    EXPECT_EQ(box(w, "合計")->text(), "25.00");
-  }
-  // A rate beyond the range converts no price.
   this->prompter->clear();
   box(w, "匯率")->setText(QStringLiteral("1e400"));
   w->rateEntered();
@@ -105,21 +92,22 @@ TYPED_TEST(ExportSaveTest, ANumberBeyondTheRangeOfNumbersIsRefusedTypedOrStored)
   EXPECT_EQ(this->prompter->last().text, "字元輸入錯誤，請輸入數字!");
   EXPECT_EQ(w->fa->TextMatrix(1, kPrice), "2.50");
   box(w, "匯率")->setText(QStringLiteral("1"));
-  // A number that reached a cell another way (an import) stops the save, on that cell.
-  w->fa->setTextMatrix(1, kQuantity, QStringLiteral("1e400"));
-  this->prompter->clear();
-  w->RunToolbarKey(keys::Save);
-  EXPECT_EQ(this->prompter->last().text, "字元輸入錯誤，請輸入數字!");
-  EXPECT_NE(w->mode(), records::RecordMode::Browse);
-  EXPECT_EQ(w->fa->Row(), 1);
-  EXPECT_EQ(w->fa->Col(), int(kQuantity));
-  EXPECT_EQ(this->rows(&Session::gConnExport, QString(QStringLiteral("SELECT COUNT(*) FROM ") + header).toUtf8().constData()), "0");
+  for (int col : {kQuantity, kPrice, kAmount}) {
+    SCOPED_TRACE(col);
+    this->prompter->clear();
+    w->fa->setRow(1);
+    w->fa->setCol(col);
+    ganu::test::typeCell(w->fa, QStringLiteral("1e400"));
+    EXPECT_TRUE(this->prompter->shown.empty());
+    EXPECT_EQ(w->fa->ValueMatrix(1, col), 0);
+    EXPECT_EQ(box(w, "合計")->text(), "0.00");
+  }
 }
 
-// A number that reached a line another way than typed into its cell (a paste, an import) is checked at the save as
-// a typed one is: a text that is no finite number is answered once, on its cell, and nothing is stored; the forms
-// every number cell reads are stored as read.
-TYPED_TEST(ExportSaveTest, ANumberThatReachedALineUntypedIsCheckedAtTheSaveAsATypedOneIs) {
+// A number that reached a line another way than typed into its cell (a paste, an import) is read at the save as a
+// typed one is: a text that is no number is stored as 0, without a word; the forms every number cell reads are
+// stored as read.
+TYPED_TEST(ExportSaveTest, ANumberThatReachedALineUntypedIsReadAtTheSaveAsATypedOneIs) {
   const QString header = this->table();
   const auto stored = [&](const char* columns, const QString& table) {
     return this->rows(&Session::gConnExport,
@@ -127,24 +115,15 @@ TYPED_TEST(ExportSaveTest, ANumberThatReachedALineUntypedIsCheckedAtTheSaveAsATy
   };
   auto* w = this->newQuote({{{}, QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("螺絲"), {}, QStringLiteral("10"),
                              QStringLiteral("個"), QStringLiteral("2.50")}});
-  for (int col : {kQuantity, kPrice, kAmount})
-    for (const QString& refused : refusedNumberTexts()) {
-      SCOPED_TRACE(QString(QString::number(col) + QStringLiteral(" ") + refused.left(12)).toStdString());
-      const QString before = w->fa->TextMatrix(1, col);
-      w->fa->setTextMatrix(1, col, refused);
-      w->fa->select(1, kName);
-      this->prompter->clear();
-      w->RunToolbarKey(keys::Save);
-      ASSERT_EQ(this->prompter->shown.size(), 1u);
-      EXPECT_EQ(this->prompter->last().text, "字元輸入錯誤，請輸入數字!");
-      EXPECT_EQ(this->prompter->last().title, "字元錯誤");
-      EXPECT_NE(w->mode(), records::RecordMode::Browse);
-      EXPECT_EQ(w->fa->Row(), 1);
-      EXPECT_EQ(w->fa->Col(), col);
-      EXPECT_EQ(w->fa->TextMatrix(1, col), refused);
-      EXPECT_EQ(stored("COUNT(*)", header), "0");
-      w->fa->setTextMatrix(1, col, before);
-    }
+  w->fa->setTextMatrix(1, kQuantity, QStringLiteral("1e400"));
+  w->fa->setTextMatrix(1, kPrice, QStringLiteral("abc"));
+  w->fa->setTextMatrix(1, kAmount, QString(400, QLatin1Char('9')));
+  w->fa->select(1, kName);
+  this->prompter->clear();
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(w->mode(), records::RecordMode::Browse) << this->prompter->last().text.toStdString();
+  EXPECT_EQ(stored("數量, 單價, 小計", header + QStringLiteral("明細")), "0 0 0");
+  w->RunToolbarKey(keys::Edit);
   w->fa->setTextMatrix(1, kQuantity, QStringLiteral("1,200"));
   w->fa->setTextMatrix(1, kPrice, QStringLiteral(" 1 2"));
   w->fa->setTextMatrix(1, kAmount, QStringLiteral("14 400"));

@@ -288,6 +288,70 @@ TEST_F(DocumentWindowTest, TheLineMapLoadsRenumbersKeepsTheEntryRowAndStoresOnly
   EXPECT_EQ(w->fa->TextMatrix(1, 8), QStringLiteral("91.00"));
 }
 
+// A number column takes a text that is no number by the rule it declares, where it is typed and again at the save,
+// and never stores a figure the text overflowed to; the window's own check of a cell runs after the map's, never in
+// its place.
+TEST_F(DocumentWindowTest, ANumberColumnTakesATextThatIsNoNumberByItsRule) {
+  frmTestDvr* w = open();
+  LineMap& lines = w->lines();
+  lines.setNonNumberRule(4, ::text::NonNumberRule::stored(0));   // 數量
+  lines.setNonNumberRule(6, ::text::NonNumberRule::refused());   // 單價
+  lines.setNonNumberRule(7, ::text::NonNumberRule::keptAs(0));   // 小計
+  std::vector<QString> ownChecked;
+  lines.ownCheck = [&](int, int, QString& text) {
+    ownChecked.push_back(text);
+    return true;
+  };
+  w->RunToolbarKey(keys::New);
+  w->Txt[1]->setText(QStringLiteral("甲客戶"));
+  w->setLine(1, QStringLiteral("A"), 1);
+  const struct {
+    int col;
+    const char* typed;
+    const char* taken;  // nullptr: refused with the number boxes' word
+  } cases[] = {{4, "abc", "0"},     {4, "1e400", "0"},    {4, "1,200", "1200"}, {4, " ", ""},
+               {6, "1e400", nullptr}, {6, "Infinity", nullptr}, {6, " 1 2", "12"},
+               {7, "abc", "abc"},   {7, "1,200", "1200"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.col) + " " + c.typed);
+    prompter->clear();
+    ownChecked.clear();
+    QString text = QString::fromUtf8(c.typed);
+    EXPECT_EQ(w->fa->onValidateEdit(1, c.col, text), c.taken != nullptr);
+    if (c.taken) {
+      EXPECT_EQ(text, QString::fromUtf8(c.taken));
+      EXPECT_TRUE(prompter->shown.empty());
+      EXPECT_EQ(ownChecked, std::vector<QString>{text});  // after the map's, with what the map made of the text
+    } else {
+      ASSERT_EQ(prompter->shown.size(), 1u);
+      EXPECT_EQ(prompter->last().text, QStringLiteral("字元輸入錯誤，請輸入數字!"));
+      EXPECT_TRUE(ownChecked.empty());
+    }
+  }
+  // At the save: a text its rule refuses, however it reached the cell, stops the save on its cell.
+  w->fa->setTextMatrix(1, 4, QStringLiteral("1e400"));
+  w->fa->setTextMatrix(1, 6, QStringLiteral("12abc"));
+  w->fa->setTextMatrix(1, 7, QString(400, QLatin1Char('9')));
+  w->fa->setTextMatrix(1, 3, QStringLiteral("1e400"));  // a column without a rule
+  prompter->clear();
+  w->RunToolbarKey(keys::Save);
+  EXPECT_NE(w->mode(), RecordMode::Browse);
+  ASSERT_FALSE(prompter->shown.empty());
+  EXPECT_EQ(prompter->last().text, QStringLiteral("字元輸入錯誤，請輸入數字!"));
+  EXPECT_EQ(w->fa->Row(), 1);
+  EXPECT_EQ(w->fa->Col(), 6);
+  EXPECT_EQ(session.gConnTrade->scalar(QStringLiteral("SELECT COUNT(*) FROM 出貨單明細")).toInt(), 0);
+  // The rest store their rule's figure, never the figure they overflowed to.
+  w->fa->setTextMatrix(1, 6, QStringLiteral("2"));
+  w->RunToolbarKey(keys::Save);
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
+  const db::Recordset stored = session.gConnTrade->query(QStringLiteral("SELECT 庫存, 數量, 單價, 小計 FROM 出貨單明細"));
+  ASSERT_EQ(stored.rowCount(), 1);
+  QStringList figures;
+  for (const QVariant& v : stored.rows()[0]) figures << NzStr(v);
+  EXPECT_EQ(figures.join(QLatin1Char('|')), QStringLiteral("0|0|2|0"));
+}
+
 // An edit writes a loaded line back as stored now with the cells the user changed: what another workstation wrote
 // meanwhile into other columns, and a column the map does not show, are kept. A line it removed meanwhile refuses
 // the save, which then writes nothing.

@@ -190,7 +190,7 @@ TEST_F(CountNoteWindowsTest, ADefectiveNoteMovesOnlyTheDefectiveQuantityAndARema
   EXPECT_TRUE(pdf.contains(QStringLiteral("入帳：是"))) << pdf.toStdString();
 }
 
-TEST_F(CountNoteWindowsTest, ATypedQuantityIsOneNumberOrIsRefusedWithAWord) {
+TEST_F(CountNoteWindowsTest, ATypedQuantityIsOneNumberOrIs0WithoutAWord) {
   auto* w = open<frmDBad>();
   pressKey(w, Qt::Key_A, Qt::AltModifier);
   struct Case {
@@ -200,10 +200,10 @@ TEST_F(CountNoteWindowsTest, ATypedQuantityIsOneNumberOrIsRefusedWithAWord) {
     const char* difference;
   };
   const Case cases[] = {
-      {CountNoteWindow::kCounted, "abc", "5", ""},   // refused: the cell keeps what it held
-      {CountNoteWindow::kCounted, "-5abc", "5", ""},
+      {CountNoteWindow::kCounted, "abc", "0", "-5"},  // no number: 0
+      {CountNoteWindow::kCounted, "-5abc", "0", "-5"},
       {CountNoteWindow::kCounted, " 1 2", "12", "7"},  // blanks skipped
-      {CountNoteWindow::kDifference, "2x", "12", "7"},
+      {CountNoteWindow::kDifference, "2x", "5", "0"},
       {CountNoteWindow::kDifference, "1,000", "1005", "1000"},
       {CountNoteWindow::kCounted, "0", "0", "-5"},
   };
@@ -212,25 +212,20 @@ TEST_F(CountNoteWindowsTest, ATypedQuantityIsOneNumberOrIsRefusedWithAWord) {
     prompter->clear();
     w->fa->select(2, c.col);
     typeCell(w->fa, QString::fromUtf8(c.typed));
-    const bool refused = QString::fromUtf8(c.typed).contains(QRegularExpression(QStringLiteral("[a-z]")));
-    ASSERT_EQ(prompter->shown.size(), refused ? 1u : 0u);
-    if (refused) {
-      EXPECT_EQ(prompter->last().text, "字元輸入錯誤，請輸入數字!");
-      EXPECT_EQ(prompter->last().title, "字元錯誤");
-    }
+    EXPECT_TRUE(prompter->shown.empty());
     EXPECT_EQ(w->fa->TextMatrix(2, CountNoteWindow::kCounted).toStdString(), c.counted);
     EXPECT_EQ(w->fa->TextMatrix(2, CountNoteWindow::kDifference).toStdString(), c.difference);
   }
 }
 
-// The count and the adjustment are read as every number cell reads them: a refused text is answered in the cell
-// and the other cell goes on from what the cell held.
+// The count and the adjustment are read as every number cell reads them: a text that is no number is 0 in the cell,
+// and the other cell follows.
 TEST_F(CountNoteWindowsTest, ACountAndAnAdjustmentTypedAreReadAsEveryNumberCellReadsThem) {
   auto* w = open<frmDBad>();
   pressKey(w, Qt::Key_A, Qt::AltModifier);
-  ganu::test::typeNumberForms(w->fa, 2, CountNoteWindow::kCounted, *prompter);
+  ganu::test::typeNumberForms(w->fa, 2, CountNoteWindow::kCounted, *prompter, ::text::NonNumberRule::stored(0));
   EXPECT_EQ(w->fa->TextMatrix(2, CountNoteWindow::kDifference), "7");  // B1 stands at 5
-  ganu::test::typeNumberForms(w->fa, 2, CountNoteWindow::kDifference, *prompter);
+  ganu::test::typeNumberForms(w->fa, 2, CountNoteWindow::kDifference, *prompter, ::text::NonNumberRule::stored(0));
   EXPECT_EQ(w->fa->TextMatrix(2, CountNoteWindow::kCounted), "17");
 }
 

@@ -130,7 +130,7 @@ TEST_F(StockWindowsTest, TheShortageListIsTickedAndChangedByKeyboardAndBecomesAP
 TEST_F(StockWindowsTest, TheShortageListsTypedNumbersAreReadAsEveryNumberCellReadsThem) {
   auto* w = shown(new frmPRTNoQsp);
   w->fa->setCellChecked(2, frmPRTNoQsp::ColTick, true);  // B
-  ganu::test::typeNumberForms(w->fa, 2, frmPRTNoQsp::ColToQty, *prompter);
+  ganu::test::typeNumberForms(w->fa, 2, frmPRTNoQsp::ColToQty, *prompter, ::text::NonNumberRule::keptAs(0));
   w->vendorPrompt = [](QWidget*) { return std::make_pair(QStringLiteral("F1"), QStringLiteral("加工廠")); };
   prompter->queue(Answer::No);
   w->Command4->click();
@@ -370,7 +370,7 @@ TEST_F(StockWindowsTest, TheStatisticsAreEditedByKeyboardAndPrinted) {
   // The figures typed read as every number cell reads them; the subtotal goes on from what the cell held.
   for (int col : {statscol::kStock, statscol::kCost}) {
     SCOPED_TRACE(col);
-    ganu::test::typeNumberForms(w->fa, 1, col, *prompter);
+    ganu::test::typeNumberForms(w->fa, 1, col, *prompter, ::text::NonNumberRule::keptAs(0));
   }
   EXPECT_EQ(w->fa->ValueMatrix(1, statscol::kSubtotal), 72);
   const QString pdf = print(QStringLiteral("stats"), 3, [&] { w->Cmd_Print->click(); });

@@ -103,7 +103,7 @@ TEST_F(ChartWindowsTest, TheBalancesAreReadAsEveryNumberCellReadsThem) {
   auto* w = open<frmAccFgClassSet>();
   for (int col : {frmAccFgClassSet::kOpening, frmAccFgClassSet::kCurrent}) {
     SCOPED_TRACE(col);
-    ganu::test::typeNumberForms(w->fa1, 1, col, *prompter);
+    ganu::test::typeNumberForms(w->fa1, 1, col, *prompter, ::text::NonNumberRule::keptAs(0));
   }
   EXPECT_TRUE(w->save());
   EXPECT_EQ(ganu::test::rowTexts(*session.gConnAcct,

@@ -102,12 +102,12 @@ TEST_F(AssetsTest, TheRunWindowIsDrivenByKeyboardAndBooksAMonthOnce) {
   EXPECT_FALSE(w->isVisible());
 }
 
-// The amount of the month is read as every number cell reads it: a refused text is answered in the cell, and the
-// run books what the cell held.
+// The amount of the month is read as every number cell reads it: a text that is no number is 0 in the cell, without
+// a word, and the run books what the cell holds.
 TEST_F(AssetsTest, TheRunsAmountIsReadAsEveryNumberCellReadsIt) {
   asset("A001", 100000, 10000, 3);
   auto* w = shown(new frmAccFAsMr);
-  ganu::test::typeNumberForms(w->fa, 2, frmAccFAsMr::kAmount, *prompter);
+  ganu::test::typeNumberForms(w->fa, 2, frmAccFAsMr::kAmount, *prompter, ::text::NonNumberRule::stored(0));
   w->fa->setCellChecked(2, frmAccFAsMr::kTick, true);
   w->Command4->click();
   EXPECT_EQ(lines().join(QLatin1Char('|')).toStdString(), "A001 1 12 12 113 1 20240131 ");

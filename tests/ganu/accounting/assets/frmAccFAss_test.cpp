@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -202,14 +203,14 @@ TEST_F(RegisterTest, TheSaveRefusesWhatItCannotStore) {
   EXPECT_EQ(prompter->last().text, "本功能目前為 [新增] 狀態，確定離開嗎？");
 }
 
-// A depreciation line's amount and accumulated amount are read as every number cell reads them: a refused text is
-// answered in the cell, which keeps what it held; an amount cleared leaves no line.
+// A depreciation line's figures are read as every number cell reads them, and one that is no number is 0, put in
+// the cell without a word; an amount cleared leaves no line.
 TEST_F(RegisterTest, ALinesAmountsAreReadAsEveryNumberCellReadsThem) {
   frmAccFAss* w = open();
   w->RunToolbarKey(keys::New);
-  for (int col : {frmAccFAss::kAmount, frmAccFAss::kAccumulated}) {
+  for (int col : {frmAccFAss::kAmount, frmAccFAss::kAccumulated, frmAccFAss::kYear, frmAccFAss::kMonth}) {
     SCOPED_TRACE(col);
-    ganu::test::typeNumberForms(w->fa, 1, col, *prompter);
+    ganu::test::typeNumberForms(w->fa, 1, col, *prompter, ::text::NonNumberRule::stored(0));
   }
   w->fa->select(1, frmAccFAss::kAmount);
   ganu::test::typeCell(w->fa, QStringLiteral(" "));
@@ -217,6 +218,33 @@ TEST_F(RegisterTest, ALinesAmountsAreReadAsEveryNumberCellReadsThem) {
   EXPECT_TRUE(w->fa->TextMatrix(1, frmAccFAss::kAmount).isEmpty());
   w->RunToolbarKey(keys::Cancel);
   delete w;
+}
+
+// What the save stores of a line's figures typed: the number each is, and 0 for a text that is no number; the
+// asset saves with its line.
+TEST_F(RegisterTest, ALinesFigureThatIsNoNumberSavesAs0) {
+  const struct {
+    const char* typed;
+    const char* stored;  // the line as lines() gives it
+  } cases[] = {{"abc", "1 0 0 0 0 0 "},        {"1e400", "1 0 0 0 0 0 "},
+               {"1,200", "1 1200 1200 1200 1200 0 "}, {" 1 2", "1 12 12 12 12 0 "}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    frmAccFAss* w = open();
+    w->RunToolbarKey(keys::New);
+    w->fieldMap()->setText(QStringLiteral("名稱"), QStringLiteral("沖床"));
+    for (int col : {frmAccFAss::kAmount, frmAccFAss::kAccumulated, frmAccFAss::kYear, frmAccFAss::kMonth}) {
+      w->fa->select(1, col);
+      ganu::test::typeCell(w->fa, QString::fromUtf8(c.typed));
+    }
+    EXPECT_TRUE(prompter->shown.empty());
+    w->RunToolbarKey(keys::Save);
+    ASSERT_EQ(w->mode(), records::RecordMode::Browse) << (prompter->shown.empty() ? "" : prompter->last().text.toStdString());
+    const QString number = text(w, "編號");
+    EXPECT_EQ(lines().filter(QRegularExpression(QLatin1Char('^') + number + QLatin1Char(' '))),
+              QStringList{number + QLatin1Char(' ') + QString::fromUtf8(c.stored)});
+    delete w;
+  }
 }
 
 // The amounts' own check leaves the line's depreciation date checked as every date cell is: a text that names no

@@ -205,19 +205,21 @@ TEST_F(VoucherTest, AnAmountIsReadAsEveryNumberCellReadsIt) {
   w->fa->setTextMatrix(1, frmAccCkKey::kSide, QStringLiteral("借"));
   w->fa->setTextMatrix(1, frmAccCkKey::kAmount, QStringLiteral("500"));
   w->fa->setFocus();
+  // An amount that is no number counts as 0 and is rewritten so, without a word.
   for (const char* typed : {"1e400", "-1e400", "12abc"}) {
+    prompter->clear();
     w->fa->select(1, frmAccCkKey::kAmount);
     typeCell(w->fa, QString::fromUtf8(typed));
-    EXPECT_EQ(prompter->last().text, "字元輸入錯誤，請輸入數字!") << typed;
-    EXPECT_EQ(prompter->last().title, "字元錯誤");
-    EXPECT_EQ(w->fa->TextMatrix(1, frmAccCkKey::kAmount), "500") << typed;
+    EXPECT_TRUE(prompter->shown.empty()) << typed;
+    EXPECT_EQ(w->fa->TextMatrix(1, frmAccCkKey::kAmount), "0") << typed;
+    EXPECT_EQ(box(w, "借方合計")->text(), "0") << typed;
   }
   w->fa->select(1, frmAccCkKey::kAmount);
   typeCell(w->fa, QStringLiteral("1,200"));
   EXPECT_EQ(w->fa->TextMatrix(1, frmAccCkKey::kAmount), "1,200");
   EXPECT_EQ(box(w, "借方合計")->text(), "1,200");
   // The amount reads every typed form as every number cell reads it, blanks within it too.
-  ganu::test::typeNumberForms(w->fa, 1, frmAccCkKey::kAmount, *prompter);
+  ganu::test::typeNumberForms(w->fa, 1, frmAccCkKey::kAmount, *prompter, ::text::NonNumberRule::stored(0));
   EXPECT_EQ(box(w, "借方合計")->text(), "12");
 }
 

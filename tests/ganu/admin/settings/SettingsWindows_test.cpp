@@ -83,7 +83,7 @@ class SettingsWindowsTest : public ganu::test::RecordTest {
 TEST_F(SettingsWindowsTest, ARateTypedIsReadAsEveryNumberCellReadsIt) {
   saveDayRates(QDate(2024, 1, 15), {{u("NT$"), 1}, {u("US$"), 30.5}});
   auto* w = opened<frmExchangeRate>();
-  ganu::test::typeNumberForms(w->fa, 2, 2, *prompter);
+  ganu::test::typeNumberForms(w->fa, 2, 2, *prompter, ::text::NonNumberRule::keptAs(0));
   EXPECT_TRUE(w->saveRates());
   EXPECT_EQ(rows("SELECT 幣別, 匯率 FROM 匯率表 WHERE 日期 LIKE '2024-01-15%' ORDER BY 幣別"), "NT$|1;US$|12");
   delete w;

@@ -149,7 +149,7 @@ TEST_F(JournalLinesTest, TheFiguresAreReadAsEveryNumberCellReadsThem) {
   typeInto(w, 1, Col::kDay, QStringLiteral("5"));
   for (int col : {Col::kQuantity, Col::kPrice, Col::kTax, Col::kTotal}) {
     SCOPED_TRACE(col);
-    ganu::test::typeNumberForms(w->fa, 1, col, *prompter);
+    ganu::test::typeNumberForms(w->fa, 1, col, *prompter, ::text::NonNumberRule::keptAs(0));
   }
   EXPECT_EQ(w->Txt[4]->text(), QStringLiteral("12"));
   w->RunToolbarKey(keys::Cancel);

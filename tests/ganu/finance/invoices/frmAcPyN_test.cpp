@@ -92,18 +92,56 @@ TEST_F(InvoiceWindowTest, AmountsFollowTheLinesTheAllowanceAndTheTaxKindAndAreSt
   delete w;
 }
 
-// A line's quantity, price and amount are read as every number cell reads them: a refused text is answered in the
-// cell and the amounts go on from what the cell held.
+// A line's quantity, price and amount are read as every number cell reads them; a quantity or price that is no
+// number is rewritten as 0, a typed amount stays as typed and counts 0 when it is none. Nothing is refused.
 TEST_F(InvoiceWindowTest, ATypedQuantityPriceAndAmountAreReadAsEveryNumberCellReadsThem) {
   frmAcPyN* w = open();
   w->RunToolbarKey(keys::New);
   w->insertLines({line("A", 2, 500)});
-  for (int col : {frmAcPyN::kQuantity, frmAcPyN::kPrice, frmAcPyN::kAmount}) {
+  const ::text::NonNumberRule zero = ::text::NonNumberRule::stored(0);
+  for (auto [col, rule] : {std::pair{frmAcPyN::kQuantity, zero}, std::pair{frmAcPyN::kPrice, zero},
+                           std::pair{frmAcPyN::kAmount, ::text::NonNumberRule::keptAs(0)}}) {
     SCOPED_TRACE(col);
-    ganu::test::typeNumberForms(w->fa, 1, col, *prompter);
+    ganu::test::typeNumberForms(w->fa, 1, col, *prompter, rule);
   }
   EXPECT_EQ(box(w, "銷售額"), "12");
   delete w;
+}
+
+// What the save stores of a figure typed: the number it is, and 0 for a text that is no number, the amount following
+// a quantity or price and keeping its own text when it is typed itself.
+TEST_F(InvoiceWindowTest, AFigureThatIsNoNumberIsStoredAs0AndTheLineStillSaves) {
+  const struct {
+    int col;
+    const char* typed;
+    const char* cell;    // the typed cell after the edit
+    const char* stored;  // 數量|單價|金額
+  } cases[] = {
+      {frmAcPyN::kQuantity, "abc", "0", "0|500|0"},         {frmAcPyN::kQuantity, "1e400", "0", "0|500|0"},
+      {frmAcPyN::kQuantity, "1,200", "1200", "1200|500|600000"}, {frmAcPyN::kQuantity, " 1 2", "12", "12|500|6000"},
+      {frmAcPyN::kPrice, "abc", "0", "2|0|0"},              {frmAcPyN::kPrice, "1e400", "0", "2|0|0"},
+      {frmAcPyN::kPrice, " 1 2", "12", "2|12|24"},       {frmAcPyN::kAmount, "abc", "abc", "2|500|0"},
+      {frmAcPyN::kAmount, "1e400", "1e400", "2|500|0"},     {frmAcPyN::kAmount, "1,200", "1200", "2|500|1200"},
+  };
+  int serial = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + " in column " + std::to_string(c.col));
+    frmAcPyN* w = open();
+    w->RunToolbarKey(keys::New);
+    w->fieldMap()->setText(QStringLiteral("編號"), QStringLiteral("AB%1").arg(++serial, 8, 10, QLatin1Char('0')));
+    w->insertLines({line("A", 2, 500)});
+    prompter->clear();
+    w->fa->select(1, c.col);
+    ganu::test::typeCell(w->fa, QString::fromUtf8(c.typed));
+    EXPECT_TRUE(prompter->shown.empty());
+    EXPECT_EQ(w->fa->TextMatrix(1, c.col).toStdString(), c.cell);
+    w->RunToolbarKey(keys::Save);
+    ASSERT_EQ(w->mode(), RecordMode::Browse) << (prompter->shown.empty() ? "" : prompter->last().text.toStdString());
+    EXPECT_EQ(ganu::test::rowTexts(*session.gConnStmt,
+                                   QStringLiteral("SELECT 數量, 單價, 金額 FROM 發票單明細 WHERE 編號 = '") + box(w, "編號") + "'"),
+              QStringList{QString::fromUtf8(c.stored)});
+    delete w;
+  }
 }
 
 TEST_F(InvoiceWindowTest, ANumberIsIssuedOnceAlsoAfterItsInvoiceIsDeletedAndDeleteTakesTheLock) {

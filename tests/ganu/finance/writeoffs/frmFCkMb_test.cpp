@@ -225,7 +225,7 @@ TEST_F(WriteOffWindowTest, TheAmountsTypedAreReadAsEveryNumberCellReadsThem) {
   frmFCkMb* w = open();
   for (int col : {frmFCkMb::ColDiscount, frmFCkMb::ColCash, frmFCkMb::ColCheque}) {
     SCOPED_TRACE(col);
-    ganu::test::typeNumberForms(w->fa, 1, col, *prompter);
+    ganu::test::typeNumberForms(w->fa, 1, col, *prompter, ::text::NonNumberRule::stored(0));
   }
   EXPECT_EQ(w->fa->TextMatrix(1, frmFCkMb::ColOpen), QStringLiteral("4,964"));
   delete w;

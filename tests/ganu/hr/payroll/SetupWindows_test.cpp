@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "ganu/hr/payroll/BracketWindows.h"
+#include "ganu/hr/payroll/SetupTables.h"
 #include "ganu/hr/payroll/frmSalaryClass.h"
 #include "ganu/hr/payroll/frmSalaryHset.h"
 #include "platform/grid/FlexGrid.h"
@@ -147,16 +148,20 @@ TEST_F(SetupWindowTest, SalaryItemsAreKeyedInAndACodeOfAnotherSideStopsTheSave) 
   EXPECT_EQ(table("SELECT 代碼, 薪資科目, 計稅 FROM 薪資科目 ORDER BY 代碼"), QStringLiteral("A01 Base 0|B01  0"));
 }
 
-// A band's years and days are read as every number cell reads them: a text that is no finite number is answered
-// where it is typed, never stored.
+// A band's years and days are read as every number cell reads them: a text that is no number stays as typed, no
+// value being tested, and is stored as 0.
 TEST_F(SetupWindowTest, ALeaveBandsFiguresAreReadAsEveryNumberCellReadsThem) {
   auto* w = open<frmSalaryHset>();
   for (int col : {1, 2, 3}) {
     SCOPED_TRACE(col);
-    ganu::test::typeNumberForms(w->fa, 1, col, *prompter);
+    ganu::test::typeNumberForms(w->fa, 1, col, *prompter, kBandFigure);
   }
   EXPECT_TRUE(w->save());
   EXPECT_EQ(table("SELECT 始年, 至年, 天數 FROM 特休假"), QStringLiteral("12 12 12"));
+  w->fa->select(1, 3);
+  typeCell(QStringLiteral("1e400"));
+  EXPECT_TRUE(w->save());
+  EXPECT_EQ(table("SELECT 始年, 至年, 天數 FROM 特休假"), QStringLiteral("12 12 0"));
 }
 
 TEST_F(SetupWindowTest, LeaveBandsAreSavedInGridOrderAndAFailureKeepsTheTable) {
@@ -191,33 +196,57 @@ TEST_F(SetupWindowTest, LeaveBandsAreSavedInGridOrderAndAFailureKeepsTheTable) {
 namespace ganu::payroll {
 namespace {
 
-// A figure is read as every number cell reads it; one that is no number ("1e400") is refused where it is typed and
-// by the save, which then replaces nothing. Delete removes a data row, never the entry row.
-TEST_F(SetupWindowTest, ABracketFigureIsReadAsEveryNumberCellReadsItAndARowCanBeDeleted) {
+// A figure is read as every number cell reads it; one that is no number keeps its text in the cell and counts 0, and
+// a row holding one saves with 0 in its place. Delete removes a data row, never the entry row.
+TEST_F(SetupWindowTest, ABracketFigureIsReadAsEveryNumberCellReadsItAndOneThatIsNoNumberSavesAs0) {
   addBracket(QStringLiteral("勞保對照表"), 25200, 1);
   addBracket(QStringLiteral("勞保對照表"), 26400, 2);
   auto* w = open<frmSaFWist>();
   ASSERT_EQ(w->fa->Rows(), 4);
-  // A figure typed is read as every number cell reads it: a text that is no number is answered, never stored as 0.
   for (int col : {2, 3}) {
     SCOPED_TRACE(col);
-    ganu::test::typeNumberForms(w->fa, 2, col, *prompter);
+    ganu::test::typeNumberForms(w->fa, 2, col, *prompter, kBracketFigure);
   }
+  for (const char* typed : {"abc", "1e400", "Infinity"}) {
+    SCOPED_TRACE(typed);
+    prompter->clear();
+    w->fa->select(1, 3);
+    typeCell(QString::fromUtf8(typed));
+    EXPECT_TRUE(prompter->shown.empty());
+    EXPECT_EQ(w->fa->TextMatrix(1, 3), QString::fromUtf8(typed));
+    EXPECT_TRUE(w->save());
+    EXPECT_EQ(table("SELECT 等級, 月投保金額, 本人負擔 FROM 勞保對照表 ORDER BY 月投保金額"), QStringLiteral("1 12 12|1 25200 0"));
+  }
+  // The picker hands on the insured amount it counts: 0 for one that is no number.
   w->fa->select(1, 2);
-  typeCell(QStringLiteral("1e400"));
-  EXPECT_EQ(prompter->last().text, QStringLiteral("字元輸入錯誤，請輸入數字!"));
-  EXPECT_EQ(w->fa->TextMatrix(1, 2), QStringLiteral("25,200"));
-  K::press(Qt::Key_Escape);
-  // Set by other means: the save names it and stores nothing.
-  const QString before = table("SELECT 等級, 月投保金額 FROM 勞保對照表 ORDER BY 月投保金額");
-  w->fa->setTextMatrix(2, 3, QStringLiteral("1e400"));
-  prompter->clear();
-  EXPECT_FALSE(w->save());
-  EXPECT_EQ(prompter->last().text, QStringLiteral("字元輸入錯誤，請輸入數字!"));
-  EXPECT_EQ(w->fa->Row(), 2);
-  EXPECT_EQ(w->fa->Col(), 3);
-  EXPECT_EQ(table("SELECT 等級, 月投保金額 FROM 勞保對照表 ORDER BY 月投保金額"), before);
-  w->fa->setTextMatrix(2, 3, QStringLiteral("0"));
+  typeCell(QStringLiteral("abc"));
+  w->pick();
+  EXPECT_EQ(w->KmAmount, 0);
+  delete w;
+}
+
+// The health table stores its grade as a number: a grade that is no number is stored as 0, as typed in the cell.
+TEST_F(SetupWindowTest, AHealthGradeThatIsNoNumberIsStoredAs0) {
+  addBracket(QStringLiteral("健保對照表"), 26400, 1);
+  auto* w = open<frmSaFList>();
+  for (const char* typed : {"A", "1e400"}) {
+    SCOPED_TRACE(typed);
+    prompter->clear();
+    w->fa->select(1, 1);
+    typeCell(QString::fromUtf8(typed));
+    EXPECT_TRUE(prompter->shown.empty());
+    EXPECT_EQ(w->fa->TextMatrix(1, 1), QString::fromUtf8(typed));
+    EXPECT_TRUE(w->save());
+    EXPECT_EQ(table("SELECT 等級, 月投保金額 FROM 健保對照表"), QStringLiteral("0 26400"));
+  }
+  delete w;
+}
+
+TEST_F(SetupWindowTest, ADeletedBracketRowIsNotSaved) {
+  addBracket(QStringLiteral("勞保對照表"), 25200, 1);
+  addBracket(QStringLiteral("勞保對照表"), 26400, 2);
+  auto* w = open<frmSaFWist>();
+  ASSERT_EQ(w->fa->Rows(), 4);
   // Delete on the entry row does nothing; on the first bracket it removes it.
   w->fa->setFocus();
   w->fa->select(3, 1);
@@ -227,7 +256,7 @@ TEST_F(SetupWindowTest, ABracketFigureIsReadAsEveryNumberCellReadsItAndARowCanBe
   QTest::keyClick(w->fa, Qt::Key_Delete);
   ASSERT_EQ(w->fa->Rows(), 3);
   EXPECT_TRUE(w->save());
-  EXPECT_EQ(table("SELECT 等級, 月投保金額, 本人負擔 FROM 勞保對照表 ORDER BY 月投保金額"), QStringLiteral("1 12 0"));
+  EXPECT_EQ(table("SELECT 等級, 月投保金額, 本人負擔 FROM 勞保對照表 ORDER BY 月投保金額"), QStringLiteral("1 26400 2"));
   delete w;
 }
 

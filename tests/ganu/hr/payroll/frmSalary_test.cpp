@@ -209,9 +209,9 @@ TEST_F(PayslipWindowTest, ThreePayslipsPrintThreePages) {
 namespace ganu::payroll {
 namespace {
 
-// An amount beyond any number is refused where it is typed, with the number boxes' message: the payslip keeps
-// the amount it had. An earned and a deducted amount read every typed form as every number cell reads them, and
-// the totals and the stored payslip follow.
+// An amount that is no number ("1e400") is 0 where it is typed, as it is stored, without a word. An earned and a
+// deducted amount read every typed form as every number cell reads them, and the totals and the stored payslip
+// follow.
 TEST_F(PayslipWindowTest, AnAmountIsReadAsEveryNumberCellReadsItAndTheTotalsFollow) {
   frmSalary* w = open();
   w->activateWindow();
@@ -221,11 +221,11 @@ TEST_F(PayslipWindowTest, AnAmountIsReadAsEveryNumberCellReadsItAndTheTotalsFoll
   w->fa->setFocus();
   w->fa->select(1, 2);
   ganu::test::typeCell(w->fa, QStringLiteral("1e400"));
-  EXPECT_EQ(prompter->last().text, QStringLiteral("字元輸入錯誤，請輸入數字!"));
-  EXPECT_EQ(w->fa->TextMatrix(1, 2), QStringLiteral("30000"));
-  EXPECT_EQ(w->Txt[5]->text(), QStringLiteral("32000"));
-  ganu::test::typeNumberForms(w->fa, 1, 2, *prompter);
-  ganu::test::typeNumberForms(w->fa2, 1, 2, *prompter);
+  EXPECT_TRUE(prompter->shown.empty());
+  EXPECT_EQ(w->fa->TextMatrix(1, 2), QStringLiteral("0"));
+  EXPECT_EQ(w->Txt[5]->text(), QStringLiteral("2000"));
+  ganu::test::typeNumberForms(w->fa, 1, 2, *prompter, ::text::NonNumberRule::stored(0));
+  ganu::test::typeNumberForms(w->fa2, 1, 2, *prompter, ::text::NonNumberRule::stored(0));
   EXPECT_EQ(w->Txt[5]->text(), QStringLiteral("2012"));
   w->RunToolbarKey(keys::Save);
   ASSERT_EQ(w->mode(), RecordMode::Browse);

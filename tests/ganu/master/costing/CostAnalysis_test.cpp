@@ -238,15 +238,16 @@ TEST_F(CostAnalysisTest, TheTotalsRowSumsWhatTheRowsAboveItShow) {
   expectTotals(u("138.00"));
 }
 
-// A quantity, a price and a step's price typed are read as every number cell reads them: a refused text is
-// answered in the cell and the subtotal and totals go on from what the cell held. A step cell takes "-" back, as
-// the fill shows a step the row does not have.
+// A quantity, a price and a step's price typed are read as every number cell reads them; a text that is no number
+// keeps its characters and counts 0, nothing refused. A step cell takes "-" back, as the fill shows a step the row
+// does not have.
 TEST_F(CostAnalysisTest, ATypedQuantityPriceAndStepPriceAreReadAsEveryNumberCellReadsThem) {
   frmPrt_Ms* w = analyse(u("TOP"));
   ASSERT_NE(w, nullptr);
+  const ::text::NonNumberRule kept = ::text::NonNumberRule::keptAs(0);
   for (int col : {int(costcol::ColQty), int(costcol::ColPrice), int(costcol::ColFirstStep)}) {
     SCOPED_TRACE(col);
-    ganu::test::typeNumberForms(w->fa, 2, col, *prompter);
+    ganu::test::typeNumberForms(w->fa, 2, col, *prompter, kept);
   }
   const int totals = w->fa->Rows() - 1, subtotal = w->fa->Cols() - 1;
   EXPECT_EQ(w->fa->TextMatrix(2, subtotal), u("144.00"));
@@ -255,11 +256,26 @@ TEST_F(CostAnalysisTest, ATypedQuantityPriceAndStepPriceAreReadAsEveryNumberCell
   test::typeCell(w->fa, u("-"));
   EXPECT_TRUE(prompter->shown.empty());
   EXPECT_EQ(w->fa->TextMatrix(2, costcol::ColFirstStep), u("-"));
+  // 組量 typed as a text that is no number: the text stays, the row's subtotal is 0 and the totals follow.
+  const QString before = w->fa->TextMatrix(totals, subtotal);
+  for (const QString& typed : {u("abc"), u("1e400")}) {
+    SCOPED_TRACE(typed.toStdString());
+    w->fa->select(2, costcol::ColQty);
+    test::typeCell(w->fa, typed);
+    EXPECT_TRUE(prompter->shown.empty());
+    EXPECT_EQ(w->fa->TextMatrix(2, costcol::ColQty), typed);
+    EXPECT_EQ(w->fa->TextMatrix(2, subtotal), u("0.00"));
+    EXPECT_NE(w->fa->TextMatrix(totals, subtotal), before);
+    EXPECT_EQ(::text::readTypedNumber(w->fa->TextMatrix(totals, subtotal)).value_or(-1) + 144,
+              ::text::readTypedNumber(before).value_or(-1));
+  }
+  w->fa->select(2, costcol::ColQty);
+  test::typeCell(w->fa, u("12"));
 
   w->Opt[1]->setChecked(true);
   for (int col : {int(costcol::ColQty), int(costcol::ColPrice)}) {
     SCOPED_TRACE(col);
-    ganu::test::typeNumberForms(w->fa, 2, col, *prompter);
+    ganu::test::typeNumberForms(w->fa, 2, col, *prompter, kept);
   }
   EXPECT_EQ(w->fa->TextMatrix(2, costcol::ColMaterialSubtotal), u("144.00"));
 }

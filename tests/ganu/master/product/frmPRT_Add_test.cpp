@@ -82,7 +82,7 @@ TEST_F(AddProductsTest, ATypedStockAndPriceAreReadAsEveryNumberCellReadsThem) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
   for (int col : {frmPRT_Add::ColStock, frmPRT_Add::ColPrice}) {
     SCOPED_TRACE(col);
-    ganu::test::typeNumberForms(w.fa, 1, col, *prompter);
+    ganu::test::typeNumberForms(w.fa, 1, col, *prompter, ::text::NonNumberRule::stored(0));
   }
   w.fa->setCellChecked(1, frmPRT_Add::ColTick, true);
   w.Command3->click();

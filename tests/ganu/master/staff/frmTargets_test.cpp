@@ -68,7 +68,7 @@ TEST_F(TargetsTest, AMonthsFiguresTypedAreReadAsEveryNumberCellReadsThem) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(w));
   for (int col = frmTargets::FigTarget; col < frmTargets::FigCols; ++col) {
     SCOPED_TRACE(col);
-    ganu::test::typeNumberForms(w->fa, 1, col, *prompter);
+    ganu::test::typeNumberForms(w->fa, 1, col, *prompter, ::text::NonNumberRule::keptAs(0));
   }
   EXPECT_TRUE(w->save());
   EXPECT_EQ(stored(QStringLiteral("S00001"), 113).first(), QStringLiteral("1:12"));

@@ -95,7 +95,7 @@ TEST_F(InspectionTest, ALinesFiguresAreReadAsEveryNumberCellReadsThem) {
   keys.enter();
   for (int col : {kPrice, kInspected, kSampled, kDefective, kDefectValue, kRatio}) {
     SCOPED_TRACE(col);
-    ganu::test::typeNumberForms(w->fa, 1, col, *prompter);
+    ganu::test::typeNumberForms(w->fa, 1, col, *prompter, ::text::NonNumberRule::stored(0));
   }
   keys.press(Qt::Key_I, Qt::AltModifier);
   ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();

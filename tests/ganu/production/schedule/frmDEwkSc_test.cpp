@@ -377,10 +377,10 @@ TEST_F(BookingTest, BooksTheLinesAndTheDayTogether) {
 
 TEST_F(BookingTest, AReportCellTakesOneNumberAsTyped) {
   frmDEwkSc* w = open();
-  // Blanks anywhere are skipped; anything else besides one number is refused and the cell keeps what it held.
+  // Blanks anywhere are skipped; a text that is no number stays as typed, without a word, and books 0.
   const std::pair<const char*, const char*> cases[] = {
       {" 1 0", "10"}, {"1,500", "1500"}, {"2.50", "2.5"}, {"-3", "-3"}, {" ", ""},
-      {"abc", "7"}, {"1 0abc", "7"}, {"1e400", "7"}, {"1,5", "7"}};
+      {"abc", "abc"}, {"1 0abc", "1 0abc"}, {"1e400", "1e400"}, {"1,5", "1,5"}};
   for (const auto& [typed, shown] : cases) {
     SCOPED_TRACE(typed);
     w->fa->setTextMatrix(1, kReportQuantity, QStringLiteral("7"));
@@ -388,23 +388,15 @@ TEST_F(BookingTest, AReportCellTakesOneNumberAsTyped) {
     prompter->clear();
     ganu::test::typeCell(w->fa, QString::fromUtf8(typed));
     EXPECT_EQ(w->fa->TextMatrix(1, kReportQuantity), QString::fromUtf8(shown));
-    const bool refused = QString::fromUtf8(shown) == "7";
-    ASSERT_EQ(prompter->shown.size(), refused ? 1u : 0u);
-    if (refused) {
-      EXPECT_EQ(prompter->last().text, "字元輸入錯誤，請輸入數字!");
-    }
+    EXPECT_TRUE(prompter->shown.empty());
   }
   // " 1 0" books 10, in the line and in the day's record.
   EXPECT_TRUE(report(w, {{" 1 0", " 2 "}}));
   EXPECT_EQ(stored(), "W1/1 10 2 - 0|W1/2 0 0 - 0|W1/3 0 0 - 0\n20240115 10 2");
-  // A cell that holds no number however it came there stops the report before anything is asked.
+  // A cell that holds no number however it came there books 0.
   w->fa->setTextMatrix(2, kReportAmount, QStringLiteral("5kg"));
-  EXPECT_FALSE(report(w, {{"4", ""}}));
-  EXPECT_EQ(prompter->last().text, "字元輸入錯誤，請輸入數字!");
-  EXPECT_EQ(asked, -1);
-  EXPECT_EQ(w->fa->Row(), 2);
-  EXPECT_EQ(w->fa->Col(), kReportAmount);
-  EXPECT_EQ(stored(), "W1/1 10 2 - 0|W1/2 0 0 - 0|W1/3 0 0 - 0\n20240115 10 2");
+  EXPECT_TRUE(report(w, {{"4", "1e400"}}));
+  EXPECT_EQ(stored(), "W1/1 14 2 - 0|W1/2 0 0 - 0|W1/3 0 0 - 0\n20240115 14 2");
 }
 
 // The report quantity and amount are read as every number cell reads them, and the booking takes what they held.
@@ -412,7 +404,7 @@ TEST_F(BookingTest, AReportQuantityAndAmountAreReadAsEveryNumberCellReadsThem) {
   frmDEwkSc* w = open();
   for (int col : {kReportQuantity, kReportAmount}) {
     SCOPED_TRACE(col);
-    ganu::test::typeNumberForms(w->fa, 1, col, *prompter);
+    ganu::test::typeNumberForms(w->fa, 1, col, *prompter, ::text::NonNumberRule::keptAs(0));
   }
   EXPECT_TRUE(report(w, {}));
   EXPECT_EQ(stored(), "W1/1 12 12 - 0|W1/2 0 0 - 0|W1/3 0 0 - 0\n20240115 12 12");

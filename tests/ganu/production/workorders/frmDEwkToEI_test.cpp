@@ -78,7 +78,7 @@ TEST_F(ReceiptCommandTest, ATypedQuantityIsReadAsEveryNumberCellReadsIt) {
     d->vendorNoBox->setText(QStringLiteral("F1"));
     d->vendorNameBox->setText(QStringLiteral("加工廠"));
     d->toggleRow(1);
-    ganu::test::typeNumberForms(d->fa, 1, 6, *prompter);
+    ganu::test::typeNumberForms(d->fa, 1, 6, *prompter, ::text::NonNumberRule::keptAs(0));
     d->Cmd_Ok->click();
   });
   prompter->queue(Answer::No);  // do not open the receipt window

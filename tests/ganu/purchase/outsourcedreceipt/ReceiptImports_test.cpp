@@ -131,7 +131,7 @@ TEST_F(WorkOrderImportTest, ATypedQuantityIsReadAsEveryNumberCellReadsIt) {
   runImport<frmDEntIFromWk>(w, w->Command1, [this](frmDEntIFromWk* d) {
     d->toggleLine(1);
     ASSERT_TRUE(QTest::qWaitForWindowActive(d));
-    ganu::test::typeNumberForms(d->fa, 1, ReceiptImportDialog::kReceive, *prompter);
+    ganu::test::typeNumberForms(d->fa, 1, ReceiptImportDialog::kReceive, *prompter, ::text::NonNumberRule::keptAs(0));
     d->Cmd_Ok->click();
     EXPECT_EQ(d->sOpenEntimp, 1);
   });
@@ -202,7 +202,7 @@ TEST_F(DeliveryImportTest, ATypedQuantityIsReadAsEveryNumberCellReadsIt) {
   runImport<frmDEntIFromED>(w, w->Command4, [this](frmDEntIFromED* d) {
     d->toggleLine(1);
     ASSERT_TRUE(QTest::qWaitForWindowActive(d));
-    ganu::test::typeNumberForms(d->fa, 1, ReceiptImportDialog::kReceive, *prompter);
+    ganu::test::typeNumberForms(d->fa, 1, ReceiptImportDialog::kReceive, *prompter, ::text::NonNumberRule::keptAs(0));
     d->Cmd_Ok->click();
     EXPECT_EQ(d->sOpenEntimp, 1);
   });

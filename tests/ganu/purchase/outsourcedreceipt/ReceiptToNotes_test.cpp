@@ -456,7 +456,7 @@ TEST_F(ReceiptToNotesDialogTest, ATypedQuantityIsReadAsEveryNumberCellReadsIt) {
   auto dialog = dialogOn("R1", 2);
   dialog->show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
-  ganu::test::typeNumberForms(dialog->fa, 1, frmDEntImpToDvr::kQuantityColumn, *prompter);
+  ganu::test::typeNumberForms(dialog->fa, 1, frmDEntImpToDvr::kQuantityColumn, *prompter, ::text::NonNumberRule::stored(0));
   dialog->accept();
   ASSERT_EQ(dialog->ALShake, 1);
   EXPECT_EQ(convert("R1", dialog->choice()).join(QLatin1Char(',')).toStdString(), "1130115001");

@@ -112,20 +112,17 @@ TEST_F(OutsourcedTest, AWholeDeliveryIsKeyedInByKeyboardAlone) {
 }
 
 // A text that is no number, typed into a number column of the lines (the quantity, the price, the amount, the
-// delivered quantity), is refused with the house message and the cell keeps its number.
-TEST_F(OutsourcedTest, EveryNumberColumnRefusesATextThatIsNoNumber) {
+// delivered quantity), is read as 0, without a word.
+TEST_F(OutsourcedTest, EveryNumberColumnReadsATextThatIsNoNumberAs0) {
   frmDEntDvr* w = newDelivery({{QStringLiteral("A"), 2, 10}});
   w->fa->setTextMatrix(1, linecol::kDelivered, QStringLiteral("1"));
   for (int col : {5, 7, 8, 9}) {
     SCOPED_TRACE(col);
-    const QString before = w->fa->TextMatrix(1, col);
     prompter->clear();
     w->fa->select(1, col);
     typeCell(w->fa, QStringLiteral("abc"));
-    EXPECT_EQ(w->fa->TextMatrix(1, col), before);
-    ASSERT_FALSE(prompter->shown.empty());
-    EXPECT_EQ(prompter->last().text, "字元輸入錯誤，請輸入數字!");
-    EXPECT_EQ(prompter->last().title, "字元錯誤");
+    EXPECT_TRUE(prompter->shown.empty());
+    EXPECT_EQ(w->fa->ValueMatrix(1, col), 0);
   }
   w->fa->select(1, 8);
   typeCell(w->fa, QStringLiteral("1,500"));  // digit groups read as the whole number

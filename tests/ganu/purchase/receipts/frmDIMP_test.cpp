@@ -207,7 +207,7 @@ TEST_F(ReceiptWindowTest, ARequisitionQuantityTypedIsReadAsEveryNumberCellReadsI
   importRequisitionLines(w, [this](frmDImpFromDc* d) {
     d->toggleRow(1);
     ASSERT_TRUE(QTest::qWaitForWindowActive(d));
-    ganu::test::typeNumberForms(d->fa, 1, frmDImpFromDc::kReceive, *prompter);
+    ganu::test::typeNumberForms(d->fa, 1, frmDImpFromDc::kReceive, *prompter, ::text::NonNumberRule::keptAs(0));
     d->Cmd_Ok->click();
   });
   unregisterWindow(QStringLiteral("frmDImpFromDc"));

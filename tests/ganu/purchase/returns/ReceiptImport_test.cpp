@@ -192,15 +192,16 @@ TEST_F(ReceiptImportTest, EditsRecomputeTheAmountAndClicksToggleTheMark) {
   EXPECT_EQ(d->windowTitle(), "進貨單轉入 (共1項)");
 }
 
-// The quantity and the price typed read as every number cell reads them: a refused text is answered in the cell
-// and the return takes what the cell held before.
+// The quantity and the price typed read as every number cell reads them: a quantity that is no number becomes 0, a
+// price that is none keeps its text and counts 0, without a word; the return takes what the cells hold.
 TEST_F(ReceiptImportTest, ATypedQuantityAndPriceAreReadAsEveryNumberCellReadsThem) {
   frmDIRtn* w = newReturn({});
   import(w, [this](Im& d) {
     d.toggleLine(2);  // A, 10 received at 25
-    for (int col : {Im::kQuantity, Im::kPrice}) {
+    for (auto [col, rule] : {std::pair{int(Im::kQuantity), ::text::NonNumberRule::stored(0)},
+                             std::pair{int(Im::kPrice), ::text::NonNumberRule::keptAs(0)}}) {
       SCOPED_TRACE(col);
-      ganu::test::typeNumberForms(d.fa, 2, col, *prompter);
+      ganu::test::typeNumberForms(d.fa, 2, col, *prompter, rule);
     }
     d.Cmd_Ok->click();
     EXPECT_EQ(d.ALShakeDod, 1);

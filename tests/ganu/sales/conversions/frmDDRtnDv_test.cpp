@@ -111,17 +111,17 @@ TEST_F(DeliveryImportTest, MarkedLinesAreWrittenWithTheirDeliveryAndTheStockAfte
   EXPECT_EQ(note.Rows(), 3);
 }
 
-// The quantity and the price typed read as every number cell reads them: a refused text is answered in the cell and
-// the return takes what the cell held before.
+// The quantity and the price typed read as every number cell reads them: a quantity that is no number becomes 0, a
+// price that is none keeps its text and counts 0, without a word; the return takes what the cells hold.
 TEST_F(DeliveryImportTest, ATypedQuantityAndPriceAreReadAsEveryNumberCellReadsThem) {
   session.gConnTrade->execute(QStringLiteral("UPDATE 出貨單明細 SET 數量 = 2000 WHERE 編號 = 'D3'"));
   auto d = dialog();
   d->toggleRow(3);  // D3, A
   d->show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
-  for (int col : {7, 9}) {
+  for (auto [col, rule] : {std::pair{7, ::text::NonNumberRule::stored(0)}, std::pair{9, ::text::NonNumberRule::keptAs(0)}}) {
     SCOPED_TRACE(col);
-    ganu::test::typeNumberForms(d->fa, 3, col, *prompter);
+    ganu::test::typeNumberForms(d->fa, 3, col, *prompter, rule);
   }
   d->Cmd_Ok->click();
   EXPECT_EQ(d->ALShakeDod, 1);

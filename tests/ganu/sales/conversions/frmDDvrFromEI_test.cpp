@@ -159,7 +159,7 @@ TEST_F(ReceiptImportTest, ATypedQuantityIsReadAsEveryNumberCellReadsIt) {
   d->toggleRow(1);
   d->show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
-  ganu::test::typeNumberForms(d->fa, 1, 9, *prompter);
+  ganu::test::typeNumberForms(d->fa, 1, 9, *prompter, ::text::NonNumberRule::stored(0));
   d->Cmd_Ok->click();
   EXPECT_EQ(d->sOpenEntimp, 1);
   EXPECT_EQ(note.TextMatrix(1, 4), "12");

@@ -132,7 +132,7 @@ TEST_F(WorkOrderImportTest, ATypedQuantityIsReadAsEveryNumberCellReadsIt) {
   d->toggleRow(a);
   d->show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
-  ganu::test::typeNumberForms(d->fa, a, 9, *prompter);
+  ganu::test::typeNumberForms(d->fa, a, 9, *prompter, ::text::NonNumberRule::stored(0));
   d->Cmd_Ok->click();
   EXPECT_EQ(d->sOpenEntimp, 1);
   EXPECT_EQ(note.ValueMatrix(1, 4), 12);

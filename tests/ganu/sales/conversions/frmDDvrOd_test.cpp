@@ -150,7 +150,7 @@ TEST_F(OpenOrderImportTest, ATypedQuantityIsReadAsEveryNumberCellReadsIt) {
   d->toggleRow(c);
   d->show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
-  ganu::test::typeNumberForms(d->fa, c, 8, *prompter);
+  ganu::test::typeNumberForms(d->fa, c, 8, *prompter, ::text::NonNumberRule::stored(0));
   d->Cmd_Ok->click();
   EXPECT_EQ(d->ALShakeDod, 1);
   EXPECT_EQ(note.TextMatrix(1, 1), "C");

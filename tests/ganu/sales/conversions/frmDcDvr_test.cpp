@@ -74,30 +74,29 @@ TEST_F(OrderToDeliveryWindowTest, TheDialogListsTheOrderLinesMarkedAndRecomputes
   EXPECT_FALSE(dialogFor(1)->Op1[0]->isEnabled());
 }
 
-// A quantity typed is read as every number cell reads it: "1e400" is answered and never reaches the delivery.
-TEST_F(OrderToDeliveryWindowTest, ATypedQuantityIsOneFiniteNumberOrIsRefused) {
+// A quantity typed is read as every number cell reads it; one that is no number ("1e400", "abc") becomes 0 without
+// a word, its amount 0, and the delivery takes 0.
+TEST_F(OrderToDeliveryWindowTest, ATypedQuantityThatIsNoNumberBecomes0AndItsAmount0) {
   auto d = dialogFor(2);
   d->Op3[1]->setChecked(true);
   d->show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
-  for (const char* refused : {"1e400", "abc"}) {
+  const struct {
+    const char* typed;
+    double quantity;
+  } cases[] = {{"1,200", 1200}, {" 1 2", 12}, {"1,5", 0}, {"abc", 0}, {"1e400", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
     prompter->clear();
     d->fa->select(1, 4);
-    ganu::test::typeCell(d->fa, QString::fromUtf8(refused));
-    if (d->fa->isEditing()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    ASSERT_EQ(prompter->shown.size(), 1u) << refused;
-    EXPECT_EQ(prompter->last().text, "字元輸入錯誤，請輸入數字!");
-    EXPECT_EQ(d->fa->TextMatrix(1, 4), "2") << refused;
+    ganu::test::typeCell(d->fa, QString::fromUtf8(c.typed));
+    EXPECT_TRUE(prompter->shown.empty());
+    EXPECT_EQ(d->fa->ValueMatrix(1, 4), c.quantity);
+    EXPECT_EQ(d->fa->ValueMatrix(1, 7), c.quantity * d->fa->ValueMatrix(1, 6));
   }
-  d->fa->select(1, 4);
-  ganu::test::typeCell(d->fa, QStringLiteral("1,5"));  // no digit group: refused as well
-  if (d->fa->isEditing()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-  d->fa->select(1, 4);
-  ganu::test::typeCell(d->fa, QStringLiteral("1,200"));
-  EXPECT_EQ(d->fa->TextMatrix(1, 4), "1200");
   d->Cmd_Ok->click();
   EXPECT_EQ(prompter->last().text, "拋轉出貨單完成");
-  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 品號, 數量 FROM 出貨單明細 ORDER BY 項次"), "A 1200|B 3");
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 品號, 數量, 小計 FROM 出貨單明細 ORDER BY 項次").substr(0, 6), "A 0 0|");
 }
 
 TEST_F(OrderToDeliveryWindowTest, TheCheckBoxesAndTheReferenceAreRememberedAndSharedWithTheImport) {

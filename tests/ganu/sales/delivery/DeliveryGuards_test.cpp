@@ -172,26 +172,22 @@ TEST_F(DeliverySaveTest, ImpossibleDatesAndTextsThatAreNoNumberAreRefusedAtSave)
   EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 折讓額 FROM 出貨單"), "12");
 }
 
-// What the grid's editor hands over for the quantity (column 4) and price (column 6) cells.
-TEST_F(DeliverySaveTest, ALineCellTakesANumberAsItReadsAndRefusesTheRest) {
+// What the grid's editor hands over for the quantity (column 4) and price (column 6) cells: the number a text reads
+// as, and 0 for one that is no number, without a word.
+TEST_F(DeliverySaveTest, ALineCellTakesANumberAsItReadsAndATextThatIsNoneAs0) {
   frmDDvr* w = newNote({{"A", 1, 10, {}}});
   const struct {
     int col;
     const char* typed;
-    const char* stored;  // nullptr: refused
-  } cases[] = {{4, "1e400", nullptr}, {6, "abc", nullptr}, {6, "48.5", "48.5"}, {4, " 1 2", "12"}, {6, "-3", "-3"}};
+    const char* stored;
+  } cases[] = {{4, "1e400", "0"}, {6, "abc", "0"}, {6, "48.5", "48.5"}, {4, " 1 2", "12"}, {6, "-3", "-3"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     prompter->clear();
     QString text = QString::fromUtf8(c.typed);
-    const bool taken = w->fa->onValidateEdit(1, c.col, text);
-    EXPECT_EQ(taken, c.stored != nullptr);
-    if (c.stored) {
-      EXPECT_EQ(text, QString::fromUtf8(c.stored));
-      EXPECT_TRUE(prompter->shown.empty());
-    } else {
-      EXPECT_EQ(prompter->last().text, QStringLiteral("字元輸入錯誤，請輸入數字!"));
-    }
+    EXPECT_TRUE(w->fa->onValidateEdit(1, c.col, text));
+    EXPECT_EQ(text, QString::fromUtf8(c.stored));
+    EXPECT_TRUE(prompter->shown.empty());
   }
 }
 

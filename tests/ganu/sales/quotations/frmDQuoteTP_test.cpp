@@ -61,7 +61,7 @@ TEST_F(CalculatorTest, AStepsTypedQuantityAndPriceAreReadAsEveryNumberCellReadsT
   ASSERT_EQ(w->fa->TextMatrix(2, 1), "車床");
   for (int col : {2, 3}) {
     SCOPED_TRACE(col);
-    ganu::test::typeNumberForms(w->fa, 2, col, *prompter);
+    ganu::test::typeNumberForms(w->fa, 2, col, *prompter, ::text::NonNumberRule::stored(0));
   }
   // 12 x 12 for the lathe and 1 x 40 for the paint: 184, and 195.04 at the rate of 6 %.
   EXPECT_EQ(w->newProcessingCostBox->text(), "184");
