@@ -2,11 +2,13 @@
 // time as fast as it can, with the program's busy timeout.
 //  - ThreeWorkstations: three workstations, each saving over one file (its own), two (its own and the next) and
 //    three files in turn, so that each names the files from its own end. Reports the saves refused as busy, how long
-//    the two- and three-file saves waited for their files (p50, p99, max, in ms), and what the waiting cost: the CPU
-//    time spent inside the waits and the workers' whole CPU time (getrusage), each as a share of one core.
+//    the two- and three-file saves waited for their files (p50, p99, max, in ms), what the waiting cost as a share of
+//    one core (wait_cpu_pct: the CPU time spent until a save had its files, less what beginning the same saves costs
+//    a workstation alone), and the workers' whole CPU time (getrusage) as a share of one core.
 //  - BackToBack: one workstation saving back to back over one file, and four saves of another workstation over the
 //    same file meanwhile, one after the other. Reports how many of the four got through and what their waiting cost.
-// Files in a temporary folder, journal DELETE, synchronous FULL, as the program opens them.
+// Files in a temporary folder (TMPDIR: a disk, or /dev/shm for writes as fast as the processor), journal DELETE,
+// synchronous FULL, as the program opens them.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -178,9 +180,33 @@ double percentile(std::vector<float> v, double p) {
   return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
 }
 
+// What beginning a save over 1, 2 and 3 files costs a workstation alone (CPU seconds), each connection keeping its
+// files attached as in the runs measured.
+std::array<double, 4> aloneBeginCpu(const Folder& folder) {
+  constexpr int kSaves = 20;
+  std::array<double, 4> cpu {};
+  for (int k = 1; k <= 3; ++k) {
+    auto own = Connection::open(folder.file(0));
+    Tally tally;
+    for (long n = 0; n <= kSaves; ++n) {
+      if (n == 1) tally = Tally{};  // the first save attaches the files
+      save(*own, folder.others(0, k), n, tally);
+    }
+    cpu[k] = tally.waitCpu / kSaves;
+  }
+  return cpu;
+}
+
+double waitingCpu(const Tally& t, const std::array<double, 4>& alone) {
+  double cpu = t.waitCpu;
+  for (int k = 1; k <= 3; ++k) cpu -= double(t.saves[k] - t.refused[k]) * alone[k];
+  return std::max(0.0, cpu);
+}
+
 void BM_ThreeWorkstations(benchmark::State& state) {
   for (auto _ : state) {
     Folder folder;
+    const std::array<double, 4> alone = aloneBeginCpu(folder);
     const Clock::time_point until = Clock::now() + kSavingFor;
     std::vector<pid_t> stations;
     for (int w = 0; w < kStations; ++w)
@@ -213,7 +239,7 @@ void BM_ThreeWorkstations(benchmark::State& state) {
       state.counters[files + "p99_ms"] = percentile(all.waitsMs[k], 0.99);
       state.counters[files + "max_ms"] = percentile(all.waitsMs[k], 1.0);
     }
-    state.counters["wait_cpu_pct"] = 100 * all.waitCpu / seconds;
+    state.counters["wait_cpu_pct"] = 100 * waitingCpu(all, alone) / seconds;
     state.counters["cpu_pct"] = 100 * all.cpu / seconds;
   }
 }
@@ -221,6 +247,7 @@ void BM_ThreeWorkstations(benchmark::State& state) {
 void BM_BackToBack(benchmark::State& state) {
   for (auto _ : state) {
     Folder folder;
+    const std::array<double, 4> alone = aloneBeginCpu(folder);
     int started[2];
     if (pipe(started) != 0) std::abort();
     const pid_t busy = startStation([&] {
@@ -248,7 +275,7 @@ void BM_BackToBack(benchmark::State& state) {
     state.counters["through"] = double(tally.saves[1] - tally.refused[1]);
     state.counters["of"] = double(tally.saves[1]);
     state.counters["max_ms"] = percentile(tally.waitsMs[1], 1.0);
-    state.counters["wait_cpu_pct"] = 100 * tally.waitCpu / seconds;
+    state.counters["wait_cpu_pct"] = 100 * waitingCpu(tally, alone) / seconds;
   }
 }
 

@@ -454,14 +454,14 @@ bool Connection::enterGates(const std::vector<QString>& files, std::chrono::stea
     if (scratch) continue;
     const QString path = QString::fromUtf8(file);
     auto kept = std::find_if(gates_.begin(), gates_.end(), [&](const auto& entry) { return entry.first == path; });
-    if (kept == gates_.end()) kept = gates_.emplace(gates_.end(), path, std::make_unique<WriteGate>(path));
-    WriteGate& gate = *kept->second;
-    const bool wasInside = gate.inside();  // the same file under two names
-    if (!gate.enter(deadline)) {
+    if (kept == gates_.end()) kept = gates_.emplace(gates_.end(), path, WriteGate::of(path));
+    WriteGate* gate = kept->second.get();
+    if (std::find(entered_.begin(), entered_.end(), gate) != entered_.end()) continue;  // one file under two names
+    if (!gate->enter(deadline)) {
       leaveGates();
       return false;
     }
-    if (!wasInside && gate.inside()) entered_.push_back(&gate);
+    entered_.push_back(gate);
   }
   return true;
 }

@@ -24,6 +24,8 @@ class SaveTransaction;
 // saves) holds its file almost all the time, and a reader looking in so seldom nearly never finds the moment between
 // two commits, so that it fails after its whole timeout. This one looks in every millisecond at first; a wait that
 // goes on looks in a little less often (at most kLongestPauseUs apart), since each look wakes the process.
+// The writes of this program meet first at the file's gate (WriteGate), where they wait asleep for their turn; this
+// wait is left for what takes no turn there: a reader finishing, another program.
 struct BusyWait {
   static constexpr int kFirstPauseUs = 1000;
   static constexpr int kLongestPauseUs = 4000;
@@ -191,8 +193,8 @@ class Connection {
   Options options_;
   int busyTimeoutMs_;
   BusyWait busyWait_;  // its limit is the timeout, or what is left of it while a save run takes its files
-  // The gates of the files this connection has written, by path, each opened at its first write and kept.
-  std::vector<std::pair<QString, std::unique_ptr<WriteGate>>> gates_;
+  // The gates of the files this connection has written, by path, each had at its first write and kept.
+  std::vector<std::pair<QString, std::shared_ptr<WriteGate>>> gates_;
   std::vector<WriteGate*> entered_;  // the gates held now, in the order taken
   bool allowControl_ = false;
   bool preparing_ = false;  // the program's own text is being prepared (not SQLite's internal statements)

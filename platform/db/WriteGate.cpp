@@ -8,8 +8,11 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
+#include <mutex>
+#include <vector>
 
 #ifndef sigev_notify_thread_id
 #define sigev_notify_thread_id _sigev_un._tid
@@ -122,7 +125,7 @@ void give(int fd, off_t byte) {
 
 QString WriteGate::pathBeside(const QString& databasePath) { return databasePath + QStringLiteral("-gate"); }
 
-WriteGate::WriteGate(const QString& databasePath) {
+WriteGate::WriteGate(const QString& databasePath) : pid_(getpid()) {
   // As open to others as the database file itself: every workstation that writes the file queues at its gate.
   struct stat st {};
   const mode_t mode = ::stat(QFile::encodeName(databasePath).constData(), &st) == 0 ? (st.st_mode & 0666) : 0600;
@@ -133,11 +136,31 @@ WriteGate::~WriteGate() {
   if (fd_ >= 0) ::close(fd_);  // gives back whatever it holds
 }
 
+std::shared_ptr<WriteGate> WriteGate::of(const QString& databasePath) {
+  static std::mutex guard;
+  static std::vector<std::pair<QString, std::weak_ptr<WriteGate>>> gates;
+  const QFileInfo info(databasePath);
+  const QString file = info.canonicalFilePath().isEmpty() ? info.absoluteFilePath() : info.canonicalFilePath();
+  const std::lock_guard<std::mutex> lock(guard);
+  gates.erase(std::remove_if(gates.begin(), gates.end(), [](const auto& g) { return g.second.expired(); }), gates.end());
+  for (const auto& [path, weak] : gates) {
+    std::shared_ptr<WriteGate> gate = weak.lock();
+    if (path == file && gate && gate->pid_ == getpid()) return gate;
+  }
+  auto gate = std::make_shared<WriteGate>(databasePath);
+  gates.emplace_back(file, gate);
+  return gate;
+}
+
 bool WriteGate::enter(Clock::time_point deadline) {
-  if (fd_ < 0 || inside_) return true;
+  if (fd_ < 0 || inside_ > 0) {
+    ++inside_;
+    return true;
+  }
   const auto unusable = [this] {
     ::close(fd_);
     fd_ = -1;
+    ++inside_;
     return true;
   };
   switch (takeBy(fd_, kDoor, deadline)) {
@@ -152,14 +175,15 @@ bool WriteGate::enter(Clock::time_point deadline) {
   give(fd_, kDoor);
   if (room == Take::TimedOut) return false;
   if (room == Take::Unusable) return unusable();
-  inside_ = true;
+  holding_ = true;
+  ++inside_;
   return true;
 }
 
 void WriteGate::leave() noexcept {
-  if (!inside_) return;
+  if (inside_ == 0 || --inside_ > 0 || !holding_) return;
   give(fd_, kRoom);
-  inside_ = false;
+  holding_ = false;
 }
 
 }  // namespace db

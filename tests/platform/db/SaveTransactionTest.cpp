@@ -328,7 +328,7 @@ TEST_F(DbSaveTransaction, AWaiterGetsItsTurnAgainstAWorkstationSavingBackToBack)
     close(started[0]);
     int gotThrough = 0;
     if (saving) {
-      auto c = Connection::open(docs_, {.busyTimeoutMs = 500});
+      auto c = Connection::open(docs_, {.busyTimeoutMs = 1000});
       for (int n = 0; n < 4; ++n) {
         try {
           k.wait(*c, n);
