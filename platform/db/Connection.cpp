@@ -352,7 +352,9 @@ int Connection::execute(const QString& sql, const Params& params) {
   Statement statement = prepareOne(sql);
   if (!statement.stmt_) return 0;
   bindAll(statement, params, sql);
-  if (inTransaction() || options_.readOnly || sqlite3_stmt_readonly(statement.stmt_) || isPragma(sql))
+  // The layer's own transaction statements (BEGIN IMMEDIATE writes) run inside a save run's turn.
+  if (allowControl_ || !entered_.empty() || inTransaction() || options_.readOnly ||
+      sqlite3_stmt_readonly(statement.stmt_) || isPragma(sql))
     return statement.run();
   // A write of its own (an edit lock taken or given back) takes its turn at the gate of the connection's file as a
   // save run does, within the same busy timeout: at SQLite's lock alone it would look in every few milliseconds and

@@ -136,6 +136,7 @@ WriteGate::~WriteGate() {
   if (fd_ >= 0) ::close(fd_);  // gives back whatever it holds
 }
 
+// The gates are shared by connections, which are used from one thread at a time: only the list of them is guarded.
 std::shared_ptr<WriteGate> WriteGate::of(const QString& databasePath) {
   static std::mutex guard;
   static std::vector<std::pair<QString, std::weak_ptr<WriteGate>>> gates;

@@ -348,6 +348,32 @@ TEST_F(DbSaveTransaction, AWaiterGetsItsTurnAgainstAWorkstationSavingBackToBack)
   }
 }
 
+// A save holds the turn of every file it writes from its begin until it ends, and a write of its own until it is
+// written: another workstation's writer is let in only then.
+TEST_F(DbSaveTransaction, ASaveHoldsTheTurnOfItsFilesUntilItEnds) {
+  auto c = Connection::open(docs_);
+  const auto turnFree = [](const QString& file) {
+    db::WriteGate probe(file);
+    return probe.enter(std::chrono::steady_clock::now()) && probe.inside();
+  };
+  const struct {
+    const char* what;
+    std::vector<SaveTransaction::Attachment> attachments;
+  } cases[] = {{"one file", {}}, {"two files", {{QStringLiteral("stock"), stock_}}}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    {
+      SaveTransaction save(*c, k.attachments);
+      save.execute(QStringLiteral("INSERT INTO 出貨單 VALUES (?, 1)"), {QString::fromUtf8(k.what)});
+      EXPECT_FALSE(turnFree(docs_));
+      EXPECT_EQ(turnFree(stock_), k.attachments.empty());
+      save.commit();
+    }
+    EXPECT_TRUE(turnFree(docs_));
+    EXPECT_TRUE(turnFree(stock_));
+  }
+}
+
 // A file whose turn another workstation holds (a long save of its own) refuses a save and a write as busy once their
 // busy timeout has passed; a save refused at its second file holds its first no longer; reading the file goes on.
 TEST_F(DbSaveTransaction, AFileWhoseTurnIsHeldRefusesWritesAfterTheirTimeoutAndLetsReadsThrough) {
