@@ -4,7 +4,8 @@
 //    three files in turn, so that each names the files from its own end. Reports the saves refused as busy, how long
 //    the two- and three-file saves waited for their files (p50, p99, max, in ms), what the waiting cost as a share of
 //    one core (wait_cpu_pct: the CPU time spent until a save had its files, less what beginning the same saves costs
-//    a workstation alone), and the workers' whole CPU time (getrusage) as a share of one core.
+//    a workstation alone, over the run's time; waiting_core_pct: the same over the time spent waiting, what a waiting
+//    workstation costs while it waits), and the workers' whole CPU time (getrusage) as a share of one core.
 //  - BackToBack: one workstation saving back to back over one file, and four saves of another workstation over the
 //    same file meanwhile, one after the other. Reports how many of the four got through and what their waiting cost.
 // Files in a temporary folder (TMPDIR: a disk, or /dev/shm for writes as fast as the processor), journal DELETE,
@@ -61,6 +62,7 @@ struct Tally {
   std::array<long, 4> refused {};
   std::array<std::vector<float>, 4> waitsMs;
   double waitCpu = 0;
+  double waited = 0;  // seconds spent until the saves had their files, or were refused
   double cpu = 0;
 
   void writeTo(const QString& path) const {
@@ -69,6 +71,7 @@ struct Tally {
     std::fwrite(saves.data(), sizeof(long), 4, f);
     std::fwrite(refused.data(), sizeof(long), 4, f);
     std::fwrite(&waitCpu, sizeof waitCpu, 1, f);
+    std::fwrite(&waited, sizeof waited, 1, f);
     std::fwrite(&cpu, sizeof cpu, 1, f);
     for (const auto& w : waitsMs) {
       const size_t n = w.size();
@@ -82,7 +85,8 @@ struct Tally {
     if (!f) std::abort();
     Tally t;
     bool ok = std::fread(t.saves.data(), sizeof(long), 4, f) == 4 && std::fread(t.refused.data(), sizeof(long), 4, f) == 4 &&
-              std::fread(&t.waitCpu, sizeof t.waitCpu, 1, f) == 1 && std::fread(&t.cpu, sizeof t.cpu, 1, f) == 1;
+              std::fread(&t.waitCpu, sizeof t.waitCpu, 1, f) == 1 && std::fread(&t.waited, sizeof t.waited, 1, f) == 1 &&
+              std::fread(&t.cpu, sizeof t.cpu, 1, f) == 1;
     for (auto& w : t.waitsMs) {
       size_t n = 0;
       ok = ok && std::fread(&n, sizeof n, 1, f) == 1;
@@ -97,6 +101,7 @@ struct Tally {
       waitsMs[k].insert(waitsMs[k].end(), t.waitsMs[k].begin(), t.waitsMs[k].end());
     }
     waitCpu += t.waitCpu;
+    waited += t.waited;
     cpu += t.cpu;
   }
 };
@@ -112,6 +117,7 @@ void save(Connection& own, const std::vector<SaveTransaction::Attachment>& other
     SaveTransaction run(own, others);
     begun = true;
     tally.waitCpu += cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - cpuBefore;
+    tally.waited += std::chrono::duration<double>(Clock::now() - before).count();
     tally.waitsMs[files].push_back(std::chrono::duration<float, std::milli>(Clock::now() - before).count());
     run.execute(QStringLiteral("INSERT INTO main.列 VALUES (?, ?)"), {qint64(getpid()), qint64(n)});
     for (const auto& a : others)
@@ -120,7 +126,10 @@ void save(Connection& own, const std::vector<SaveTransaction::Attachment>& other
   } catch (const db::Error& e) {
     if (e.kind() != db::ErrorKind::Busy) throw;
     ++tally.refused[files];
-    if (!begun) tally.waitCpu += cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - cpuBefore;  // its whole timeout was waiting
+    if (!begun) {  // its whole timeout was waiting
+      tally.waitCpu += cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - cpuBefore;
+      tally.waited += std::chrono::duration<double>(Clock::now() - before).count();
+    }
   }
 }
 
@@ -240,6 +249,7 @@ void BM_ThreeWorkstations(benchmark::State& state) {
       state.counters[files + "max_ms"] = percentile(all.waitsMs[k], 1.0);
     }
     state.counters["wait_cpu_pct"] = 100 * waitingCpu(all, alone) / seconds;
+    state.counters["waiting_core_pct"] = all.waited > 0 ? 100 * waitingCpu(all, alone) / all.waited : 0;
     state.counters["cpu_pct"] = 100 * all.cpu / seconds;
   }
 }
@@ -276,6 +286,7 @@ void BM_BackToBack(benchmark::State& state) {
     state.counters["of"] = double(tally.saves[1]);
     state.counters["max_ms"] = percentile(tally.waitsMs[1], 1.0);
     state.counters["wait_cpu_pct"] = 100 * waitingCpu(tally, alone) / seconds;
+    state.counters["waiting_core_pct"] = tally.waited > 0 ? 100 * waitingCpu(tally, alone) / tally.waited : 0;
   }
 }
 
