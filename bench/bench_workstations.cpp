@@ -190,16 +190,20 @@ double percentile(std::vector<float> v, double p) {
 }
 
 // What beginning a save over 1, 2 and 3 files costs a workstation alone (CPU seconds), each connection keeping its
-// files attached as in the runs measured.
+// files attached as in the runs measured, and every file written by another connection between two saves, so that
+// each begin finds its pages changed, as it does when other workstations save in turn.
 std::array<double, 4> aloneBeginCpu(const Folder& folder) {
   constexpr int kSaves = 20;
   std::array<double, 4> cpu {};
+  std::vector<std::unique_ptr<Connection>> others;
+  for (int w = 0; w < kStations; ++w) others.push_back(Connection::open(folder.file(w)));
   for (int k = 1; k <= 3; ++k) {
     auto own = Connection::open(folder.file(0));
     Tally tally;
     for (long n = 0; n <= kSaves; ++n) {
       if (n == 1) tally = Tally{};  // the first save attaches the files
       save(*own, folder.others(0, k), n, tally);
+      for (auto& other : others) other->execute(QStringLiteral("INSERT INTO 列 VALUES (0, ?)"), {qint64(n)});
     }
     cpu[k] = tally.waitCpu / kSaves;
   }
