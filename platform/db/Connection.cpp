@@ -339,10 +339,37 @@ void bindAll(Statement& statement, const Params& params, const QString& sql) {
 }
 }  // namespace
 
+namespace {
+// A file's settings (the journal mode set at opening and attaching) change no row: they take no turn at a gate.
+bool isPragma(const QString& sql) {
+  int i = 0;
+  while (i < sql.size() && sql.at(i).isSpace()) ++i;
+  return QStringView(sql).mid(i, 6).compare(QLatin1String("PRAGMA"), Qt::CaseInsensitive) == 0;
+}
+}  // namespace
+
 int Connection::execute(const QString& sql, const Params& params) {
   Statement statement = prepareOne(sql);
   if (!statement.stmt_) return 0;
   bindAll(statement, params, sql);
+  // The layer's own transaction statements (BEGIN IMMEDIATE writes) run inside a save run's turn.
+  if (allowControl_ || !entered_.empty() || inTransaction() || options_.readOnly ||
+      sqlite3_stmt_readonly(statement.stmt_) || isPragma(sql))
+    return statement.run();
+  // A write of its own (an edit lock taken or given back) takes its turn at the gate of the connection's file as a
+  // save run does, within the same busy timeout: at SQLite's lock alone it would look in every few milliseconds and
+  // hardly ever find the file free between the saves of busy workstations.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(0, busyTimeoutMs_));
+  if (!enterGates({QStringLiteral("main")}, deadline)) throw sqliteError(nullptr, SQLITE_BUSY);
+  struct Turn {  // gives the gate and the whole limit back on every way out
+    Connection& connection;
+    ~Turn() {
+      connection.leaveGates();
+      connection.busyWait_.limitMs = connection.busyTimeoutMs_;
+    }
+  } turn{*this};
+  busyWait_.limitMs = static_cast<int>(std::max<qint64>(
+      0, std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count()));
   return statement.run();
 }
 
@@ -416,6 +443,36 @@ std::vector<QString> Connection::writeOrder() const {
   return order;
 }
 
+bool Connection::enterGates(const std::vector<QString>& files, std::chrono::steady_clock::time_point deadline) {
+  for (const QString& schema : files) {
+    const char* file = sqlite3_db_filename(db_, schema.toUtf8().constData());
+    if (!file || !*file) continue;
+    // A scratch file is the workstation's own: no other workstation writes it.
+    const bool scratch = schema == QLatin1String("main")
+                             ? !options_.durable
+                             : std::any_of(runAttached_.begin(), runAttached_.end(), [&](const auto& entry) {
+                                 return entry.first == schema && !entry.second.durable;
+                               });
+    if (scratch) continue;
+    const QString path = QString::fromUtf8(file);
+    auto kept = std::find_if(gates_.begin(), gates_.end(), [&](const auto& entry) { return entry.first == path; });
+    if (kept == gates_.end()) kept = gates_.emplace(gates_.end(), path, WriteGate::of(path));
+    WriteGate* gate = kept->second.get();
+    if (std::find(entered_.begin(), entered_.end(), gate) != entered_.end()) continue;  // one file under two names
+    if (!gate->enter(deadline)) {
+      leaveGates();
+      return false;
+    }
+    entered_.push_back(gate);
+  }
+  return true;
+}
+
+void Connection::leaveGates() noexcept {
+  for (auto gate = entered_.rbegin(); gate != entered_.rend(); ++gate) (*gate)->leave();
+  entered_.clear();
+}
+
 void Connection::beginWrite() {
   // A run over several files takes their write locks one after the other. Two runs that took them in different
   // orders could each hold one and wait for the other's until one of them failed; so every run takes its files in
@@ -426,10 +483,23 @@ void Connection::beginWrite() {
   // this run holds: when the next file stays taken for long, the run gives back what it took, pauses so that such a
   // writer certainly finds the files free, and starts again. A take that SQLite refuses without waiting at all is
   // tried again after a moment. All of this until the busy timeout in force has passed.
+  // Before all of it, the run takes its turn at the gates of its files, in the same order: the runs and writes of
+  // this program's workstations queue there asleep and are let in one after another, a writer that has just had
+  // its turn behind every one that waited for it. So a run finds its files free of them, and what follows waits only
+  // for what takes no turn at a gate (a reader finishing, another program).
   const qint64 timeoutMs = std::max(0, busyTimeoutMs_);
   const std::vector<QString> files = writeOrder();
   QElapsedTimer waited;
   waited.start();
+  if (!enterGates(files, std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs)))
+    throw sqliteError(nullptr, SQLITE_BUSY);
+  struct GatesBack {  // the gates stay held until the run ends, unless it never begins
+    Connection& connection;
+    bool begun = false;
+    ~GatesBack() {
+      if (!begun) connection.leaveGates();
+    }
+  } gatesBack{*this};
   const auto left = [&] { return static_cast<int>(std::max<qint64>(0, timeoutMs - waited.elapsed())); };
   struct LimitBack {  // the limit goes back to the timeout on every way out
     BusyWait& wait;
@@ -442,6 +512,7 @@ void Connection::beginWrite() {
       if (files.size() <= 1) {
         busyWait_.limitMs = left();
         begin(true);
+        gatesBack.begun = true;
         return;
       }
       begin(false);
@@ -451,6 +522,7 @@ void Connection::beginWrite() {
         execute(QStringLiteral("PRAGMA ") + quoteId(schema) + QStringLiteral(".incremental_vacuum(1)"));
         holding = true;
       }
+      gatesBack.begun = true;
       return;
     } catch (const Error& e) {
       if (inTransaction()) rollback();  // gives back the files taken

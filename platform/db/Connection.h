@@ -11,6 +11,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Statement.h"
+#include "platform/db/WriteGate.h"
 
 struct sqlite3;
 
@@ -23,6 +24,8 @@ class SaveTransaction;
 // saves) holds its file almost all the time, and a reader looking in so seldom nearly never finds the moment between
 // two commits, so that it fails after its whole timeout. This one looks in every millisecond at first; a wait that
 // goes on looks in a little less often (at most kLongestPauseUs apart), since each look wakes the process.
+// The writes of this program meet first at the file's gate (WriteGate), where they wait asleep for their turn; this
+// wait is left for what takes no turn there: a reader finishing, another program.
 struct BusyWait {
   static constexpr int kFirstPauseUs = 1000;
   static constexpr int kLongestPauseUs = 4000;
@@ -154,6 +157,11 @@ class Connection {
   void beginWrite();
   // The files a save run locks (their schema names), in the one order every run of every workstation takes them.
   std::vector<QString> writeOrder() const;
+  // Takes this connection's turn at the gates (WriteGate) of `files` (schema names, in the write order) by
+  // `deadline`. False, with no gate held, when a turn did not come by then. A scratch file has no gate.
+  bool enterGates(const std::vector<QString>& files, std::chrono::steady_clock::time_point deadline);
+  // Gives back every gate the connection holds: after a save run has ended, and after a write of its own.
+  void leaveGates() noexcept;
   void commit();
   void rollback();
   // Runs transaction-control text on behalf of SaveTransaction and ReadTransaction.
@@ -185,6 +193,9 @@ class Connection {
   Options options_;
   int busyTimeoutMs_;
   BusyWait busyWait_;  // its limit is the timeout, or what is left of it while a save run takes its files
+  // The gates of the files this connection has written, by path, each had at its first write and kept.
+  std::vector<std::pair<QString, std::shared_ptr<WriteGate>>> gates_;
+  std::vector<WriteGate*> entered_;  // the gates held now, in the order taken
   bool allowControl_ = false;
   bool preparing_ = false;  // the program's own text is being prepared (not SQLite's internal statements)
   // Prepares one statement; null when the text holds no statement. Throws when a second statement follows.

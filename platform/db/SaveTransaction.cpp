@@ -116,6 +116,7 @@ void SaveTransaction::endRun() noexcept {
   if (connection_.run_ == this) connection_.run_ = nullptr;
   // A statement still stepping would keep its file locked, and make a later detach fail.
   connection_.resetStatements();
+  connection_.leaveGates();  // the next writer's turn
 }
 
 void SaveTransaction::detachAllBut(const std::vector<Attachment>& keep) {

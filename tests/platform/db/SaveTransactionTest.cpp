@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <chrono>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <thread>
 
 #include "platform/db/SaveTransaction.h"
+#include "platform/db/WriteGate.h"
 #include "tests/platform/db/DbTestFiles.h"
 #include "tests/support/ChildProcess.h"
 
@@ -276,6 +278,142 @@ TEST_F(DbSaveTransaction, ThreeWorkstationsSavingOverThreeFilesAndTakingLocksAll
   EXPECT_EQ(failed, 0);
   for (const QString& file : files)
     EXPECT_EQ(Connection::open(file)->scalar(QStringLiteral("SELECT count(*) FROM 列")).toInt(), 3 * kRounds);
+}
+
+// A workstation that saves one save after another, back to back, and another save meanwhile: the waiter gets its
+// turn between two of the busy workstation's saves, however short the moment between its commits, well within a
+// short busy timeout. Over one file, over two named from either end, and for a write of its own (an edit lock).
+TEST_F(DbSaveTransaction, AWaiterGetsItsTurnAgainstAWorkstationSavingBackToBack) {
+  const std::vector<SaveTransaction::Attachment> toStock{{QStringLiteral("stock"), stock_}};
+  const std::vector<SaveTransaction::Attachment> toDocs{{QStringLiteral("docs"), docs_}};
+  const struct {
+    const char* what;
+    bool busyOverTwo;  // the busy workstation's saves write both files, from the stock file
+    std::function<void(Connection&, int)> wait;  // the waiter's write on the document file's connection
+  } cases[] = {
+      {"one file", false,
+       [](Connection& c, int n) {
+         SaveTransaction save(c);
+         save.execute(QStringLiteral("INSERT INTO 出貨單 VALUES (?, 1)"), {QStringLiteral("W%1").arg(n)});
+         save.commit();
+       }},
+      {"two files", true,
+       [&](Connection& c, int n) {
+         SaveTransaction save(c, toStock);
+         writeSave(save, QStringLiteral("W%1").arg(n));
+         save.commit();
+       }},
+      {"a write of its own", false,
+       [](Connection& c, int n) { c.execute(QStringLiteral("INSERT INTO 出貨單 VALUES (?, 1)"), {QStringLiteral("W%1").arg(n)}); }},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    int started[2];
+    ASSERT_EQ(pipe(started), 0);
+    const pid_t busy = startChild([&] {
+      close(started[0]);
+      auto own = Connection::open(k.busyOverTwo ? stock_ : docs_);
+      for (qint64 n = 0;; ++n) {
+        SaveTransaction save(*own, k.busyOverTwo ? toDocs : std::vector<SaveTransaction::Attachment>{});
+        save.execute(QStringLiteral("INSERT INTO %1出貨單 VALUES (?, 0)").arg(k.busyOverTwo ? "docs." : ""),
+                     {QStringLiteral("B%1").arg(n)});
+        if (k.busyOverTwo) save.execute(QStringLiteral("UPDATE 庫存 SET 數量 = 數量 + 1"));
+        save.commit();
+        if (n == 0 && write(started[1], "s", 1) != 1) _exit(3);
+      }
+    });
+    close(started[1]);
+    char signal = 0;
+    const bool saving = read(started[0], &signal, 1) == 1;
+    close(started[0]);
+    int gotThrough = 0;
+    if (saving) {
+      auto c = Connection::open(docs_, {.busyTimeoutMs = 1000});
+      for (int n = 0; n < 4; ++n) {
+        try {
+          k.wait(*c, n);
+          ++gotThrough;
+        } catch (const Error& e) {
+          ADD_FAILURE() << "save " << n << ": " << e.description().toStdString();
+        }
+      }
+    }
+    kill(busy, SIGKILL);
+    waitpid(busy, nullptr, 0);
+    ASSERT_TRUE(saving) << "the busy workstation ended before its first save";
+    EXPECT_EQ(gotThrough, 4);
+    auto c = Connection::open(docs_);
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT count(*) FROM 出貨單 WHERE 單號 LIKE 'W%'")).toInt(), 4);
+    c->execute(QStringLiteral("DELETE FROM 出貨單"));
+  }
+}
+
+// A save holds the turn of every file it writes from its begin until it ends, and a write of its own until it is
+// written: another workstation's writer is let in only then.
+TEST_F(DbSaveTransaction, ASaveHoldsTheTurnOfItsFilesUntilItEnds) {
+  auto c = Connection::open(docs_);
+  const auto turnFree = [](const QString& file) {
+    db::WriteGate probe(file);
+    return probe.enter(std::chrono::steady_clock::now()) && probe.inside();
+  };
+  const struct {
+    const char* what;
+    std::vector<SaveTransaction::Attachment> attachments;
+  } cases[] = {{"one file", {}}, {"two files", {{QStringLiteral("stock"), stock_}}}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    {
+      SaveTransaction save(*c, k.attachments);
+      save.execute(QStringLiteral("INSERT INTO 出貨單 VALUES (?, 1)"), {QString::fromUtf8(k.what)});
+      EXPECT_FALSE(turnFree(docs_));
+      EXPECT_EQ(turnFree(stock_), k.attachments.empty());
+      save.commit();
+    }
+    EXPECT_TRUE(turnFree(docs_));
+    EXPECT_TRUE(turnFree(stock_));
+  }
+}
+
+// A file whose turn another workstation holds (a long save of its own) refuses a save and a write as busy once their
+// busy timeout has passed; a save refused at its second file holds its first no longer; reading the file goes on.
+TEST_F(DbSaveTransaction, AFileWhoseTurnIsHeldRefusesWritesAfterTheirTimeoutAndLetsReadsThrough) {
+  auto c = Connection::open(docs_, {.busyTimeoutMs = 150});
+  const struct {
+    const char* what;
+    QString held;  // the file whose turn the other workstation holds
+    std::function<void()> write;
+  } cases[] = {
+      {"a save, its second file held", stock_,
+       [&] { SaveTransaction(*c, {{QStringLiteral("stock"), stock_}}).commit(); }},
+      {"a write of its own", docs_, [&] { c->execute(QStringLiteral("INSERT INTO 出貨單 VALUES ('S1', 1)")); }},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    auto held = std::make_unique<db::WriteGate>(k.held);
+    ASSERT_TRUE(held->enter(std::chrono::steady_clock::now()));
+    ASSERT_TRUE(held->inside());
+    QElapsedTimer waited;
+    waited.start();
+    try {
+      k.write();
+      ADD_FAILURE() << "written while another workstation held its turn";
+    } catch (const Error& e) {
+      EXPECT_EQ(e.number(), db::ErrFileInUse);
+      EXPECT_EQ(e.kind(), db::ErrorKind::Busy);
+    }
+    EXPECT_GE(waited.elapsed(), 150);
+    EXPECT_FALSE(c->inTransaction());
+    EXPECT_GT(Connection::open(k.held)->scalar(QStringLiteral("SELECT count(*) FROM sqlite_master")).toInt(), 0);
+    for (const QString& other : {docs_, stock_}) {
+      if (other == k.held) continue;
+      db::WriteGate probe(other);
+      EXPECT_TRUE(probe.enter(std::chrono::steady_clock::now()));
+      EXPECT_TRUE(probe.inside()) << "the refused write still holds " << other.toStdString();
+    }
+    held.reset();  // the other workstation's save ends
+    EXPECT_NO_THROW(k.write());
+  }
+  EXPECT_EQ(state(), std::make_pair(1, 10.0));
 }
 
 // A save takes the write lock of every file it names, also of one it writes nothing to this time: that file is
