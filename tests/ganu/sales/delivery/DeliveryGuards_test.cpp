@@ -138,38 +138,45 @@ TEST_F(DeliverySaveTest, AnAutomaticNumberStaysLockedInAnEdit) {
   EXPECT_TRUE(ganu::test::box(*w, "編號")->isReadOnly());
 }
 
-TEST_F(DeliverySaveTest, ImpossibleDatesAndTextsThatAreNoNumberAreRefusedAtSave) {
+TEST_F(DeliverySaveTest, ImpossibleDatesAreRefusedAtSave) {
   const struct {
-    int box;  // 0 to 3: a date box MBox_Imp; 10: the allowance box
+    int box;  // 0 to 3: a date box MBox_Imp
     const char* typed;
-    const char* text;
-    const char* title;
-  } cases[] = {
-      {1, "2024/02/30", "日期格式錯誤，請重新輸入!", "日期格式錯誤"},
-      {3, "0000/00/0", "日期格式錯誤，請重新輸入!", "日期格式錯誤"},
-      {10, "abc", "字元輸入錯誤，請輸入數字!", "字元錯誤"},
-      {10, "1e400", "字元輸入錯誤，請輸入數字!", "字元錯誤"},
-  };
+  } cases[] = {{1, "2024/02/30"}, {3, "0000/00/0"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     frmDDvr* w = newNote({{"A", 1, 10, {}}});
-    QLineEdit* box = c.box == 10 ? ganu::test::box(*w, "折讓額") : w->MBox_Imp[size_t(c.box)];
-    box->setText(QString::fromUtf8(c.typed));
+    w->MBox_Imp[size_t(c.box)]->setText(QString::fromUtf8(c.typed));
     prompter->clear();
     w->RunToolbarKey(keys::Save);
     EXPECT_FALSE(saved(w));
     ASSERT_EQ(prompter->shown.size(), 1u);
-    EXPECT_EQ(prompter->last().text, QString::fromUtf8(c.text));
-    EXPECT_EQ(prompter->last().title, QString::fromUtf8(c.title));
+    EXPECT_EQ(prompter->last().text, QStringLiteral("日期格式錯誤，請重新輸入!"));
+    EXPECT_EQ(prompter->last().title, QStringLiteral("日期格式錯誤"));
     EXPECT_EQ(rows(&Session::gConnTrade, "SELECT COUNT(*) FROM 出貨單"), "0");
     closeWindows();
   }
-  // Blanks inside a typed number are skipped.
-  frmDDvr* w = newNote({{"A", 1, 10, {}}});
-  ganu::test::box(*w, "折讓額")->setText(QStringLiteral(" 1 2"));
-  w->RunToolbarKey(keys::Save);
-  ASSERT_TRUE(saved(w)) << prompter->last().text.toStdString();
-  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 折讓額 FROM 出貨單"), "12");
+}
+
+// A header figure is the number its text starts with, 0 when it starts with none: saved without a word.
+TEST_F(DeliverySaveTest, AHeaderFigureIsTheNumberItsTextStartsWithElse0) {
+  const struct {
+    const char* typed;
+    const char* stored;
+  } cases[] = {{"abc", "0"}, {"1e400", "0"}, {"Infinity", "0"}, {"12abc", "12"}, {" 1 2", "12"}, {"1,200", "1200"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    frmDDvr* w = newNote({{"A", 1, 10, {}}});
+    ganu::test::box(*w, "折讓額")->setText(QString::fromUtf8(c.typed));
+    prompter->clear();
+    w->RunToolbarKey(keys::Save);
+    ASSERT_TRUE(saved(w)) << prompter->last().text.toStdString();
+    for (const auto& shown : prompter->shown) EXPECT_NE(shown.title, QStringLiteral("字元錯誤")) << shown.text.toStdString();
+    EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 折讓額 FROM 出貨單"), c.stored);
+    session.gConnTrade->execute(QStringLiteral("DELETE FROM 出貨單"));
+    session.gConnTrade->execute(QStringLiteral("DELETE FROM 出貨單明細"));
+    closeWindows();
+  }
 }
 
 // What the grid's editor hands over for the quantity (column 4) and price (column 6) cells: the number a text reads
