@@ -209,11 +209,8 @@ void frmFCkRac::buildForm() {
                         {NzStr(stored.value(index, u("來源單號"))), int(NzNum(stored.value(index, u("來源項次"))))});
   };
 
-  // A figure is read as every number cell reads it, after the line map's checks (the date's).
-  lines.ownCheck = [](int, int col, QString& text) {
-    const bool figure = col == ColQuantity || col == ColPrice || col == ColSubtotal || col == ColTax;
-    return !figure || platform::acceptTypedNumberCell(text);
-  };
+  // A figure is read as every number cell reads it; a text that is no number counts as 0.
+  for (int col : {ColQuantity, ColPrice, ColSubtotal, ColTax}) lines.setNonNumberRule(col, text::NonNumberRule::stored(0));
   fa->onAfterEdit = [this](int row, int col) { afterEdit(row, col); };
   fa->onKeyDownEdit = [this](int row, int col, QKeyEvent* key) {
     navKeyEnded_ = key->key() >= Qt::Key_Home && key->key() <= Qt::Key_PageDown;

@@ -724,6 +724,7 @@ TEST_F(StatementRegisterTest, TheLineGridShowsDatesAndNumbersInTheirForms) {
 // A line's quantity, price, amount and tax are read as every number cell reads them: a text that is no finite
 // number ("1e400") is answered where it is typed and the cell keeps what it held, so that the totals never reach
 // a figure beyond any number; the line's date keeps its own check.
+// A line's figures read as every number cell reads them; a text that is no number becomes 0 without a word.
 TEST_F(StatementRegisterTest, ALinesFiguresAreReadAsEveryNumberCellReadsThem) {
   for (StatementKind kind : {StatementKind::Receivable, StatementKind::Payable}) {
     const bool rec = kind == StatementKind::Receivable;
@@ -734,7 +735,7 @@ TEST_F(StatementRegisterTest, ALinesFiguresAreReadAsEveryNumberCellReadsThem) {
     ASSERT_EQ(w->mode(), RecordMode::Editing);
     for (int col : {frmFCkRac::ColQuantity, frmFCkRac::ColPrice, frmFCkRac::ColSubtotal, frmFCkRac::ColTax}) {
       SCOPED_TRACE(col);
-      ganu::test::typeNumberForms(w->fa, 1, col, *prompter);
+      ganu::test::typeNumberForms(w->fa, 1, col, *prompter, text::NonNumberRule::stored(0));
     }
     w->fa->select(1, frmFCkRac::ColDate);
     ganu::test::typeCell(w->fa, QStringLiteral("2024/13/45"));
