@@ -203,6 +203,22 @@ TEST_F(RegisterTest, TheSaveRefusesWhatItCannotStore) {
   EXPECT_EQ(prompter->last().text, "本功能目前為 [新增] 狀態，確定離開嗎？");
 }
 
+// The record's number boxes take any text; the save stores the number each starts with, 0 when it starts with none.
+TEST_F(RegisterTest, ARecordsFigureIsTheNumberItsTextStartsWithElse0) {
+  frmAccFAss* w = open();
+  w->RunToolbarKey(keys::New);
+  w->Txt[1]->setText(QStringLiteral("車"));
+  w->Txt[2]->setText(QStringLiteral("abc"));
+  w->Txt[6]->setText(QStringLiteral("12abc"));
+  w->Txt[7]->setText(QStringLiteral("1e400"));
+  w->Txt[9]->setText(QStringLiteral(" 1,200"));
+  prompter->clear();
+  w->RunToolbarKey(keys::Save);
+  ASSERT_EQ(w->mode(), records::RecordMode::Browse) << (prompter->shown.empty() ? "" : prompter->last().text.toStdString());
+  EXPECT_TRUE(prompter->shown.empty()) << prompter->last().text.toStdString();
+  EXPECT_EQ(rows(&Session::gConnAcct, "SELECT 數量, 取得原價, 耐用年限, 改良金額 FROM 固定資產"), "0 12 0 1200");
+}
+
 // A depreciation line's figures are read as every number cell reads them, and one that is no number is 0, put in
 // the cell without a word; an amount cleared leaves no line.
 TEST_F(RegisterTest, ALinesAmountsAreReadAsEveryNumberCellReadsThem) {
