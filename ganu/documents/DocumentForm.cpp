@@ -463,7 +463,7 @@ void DocumentWindow::mapLedgerHeader(records::FieldMap& fields, QObject* remarks
   fields.add({QStringLiteral("支票號碼"), txt_[17]});
   fields.add({QStringLiteral("備註"), remarks});
   fields.add({QStringLiteral("對帳單號"), txt_[19], FieldKind::Text, {}, statement});
-  fields.add(headerFigure(QStringLiteral("匯率"), txt_[20]));
+  fields.add(records::Field::numberOrRefusal(QStringLiteral("匯率"), txt_[20]));
   const char* dates[] = {"日期", "請款日期", "發票日期", "付款日期"};
   for (int i = 0; i < 4; ++i) fields.add({QString::fromUtf8(dates[i]), MBox_Imp[size_t(i)], FieldKind::Date});
   fields.add({QStringLiteral("付款方式"), Comb[0]});

@@ -63,9 +63,17 @@ struct Field {
   FieldAccess access = FieldAccess::Edit;
   bool keepOnClear = false;  // clearing the form leaves it as it is (a list's chosen entry, a default kept)
   bool required = false;     // a date the record must have: a blank box is refused, never stored as no date
-  // Number: what the box does with a text that is no number. Refused at the save unless the box's own rule stores a
-  // figure in its place (its leading number, 0 or a default).
-  text::NonNumberRule nonNumber = text::NonNumberRule::refused();
+  // Number: what the box does with a text that is no number. A record's number box reads as the number its text
+  // starts with, 0 when it starts with none; a box whose own rule refuses such a text says so here.
+  text::NonNumberRule nonNumber = text::NonNumberRule::leadingNumberElse(0);
+
+  // A number box whose text the write converts as it stands (an exchange rate, a process item's capacity): a text
+  // that is no number is refused, never stored as 0.
+  static Field numberOrRefusal(QString column, QObject* control) {
+    Field f(std::move(column), control, FieldKind::Number);
+    f.nonNumber = text::NonNumberRule::refused();
+    return f;
+  }
 
   // The date box of the date a record's money is booked by (CheckRequiredDate).
   static Field requiredDate(QString column, QObject* control) {

@@ -201,7 +201,7 @@ void ExportDocumentWindow::mapFields() {
   }
   for (const auto& [column, box] : kind_.ownTexts) fields_->add(Field(column, Txt[size_t(box)]));
   fields_->add(Field(QStringLiteral("備註"), Txt[21]));
-  fields_->add(Field(QStringLiteral("匯率"), Txt[22], FieldKind::Number));
+  fields_->add(Field::numberOrRefusal(QStringLiteral("匯率"), Txt[22]));
   fields_->add(Field(QStringLiteral("日期"), MBox_Imp[0], FieldKind::Date));
   fields_->add(Field(QStringLiteral("預交日期"), MBox_Imp[1], FieldKind::Date));
   fields_->add(Field(QStringLiteral("幣別"), Comb[1]));

@@ -166,7 +166,8 @@ void frmComp::mapFields() {
   // the stored address.
   for (int i = 0; i < 23; ++i) {
     if (i == 20) continue;
-    fields_->add(Field(u(kColumns[i]), CusTxt[i], i == kClosingDay ? FieldKind::Number : FieldKind::Text));
+    // The closing day's text is converted by the write, which refuses a text that is no number.
+    fields_->add(i == kClosingDay ? Field::numberOrRefusal(u(kColumns[i]), CusTxt[i]) : Field(u(kColumns[i]), CusTxt[i]));
   }
   fields_->add(Field(u("備註二"), Memo));
   fields_->add(Field(u("行業別"), Cmb_Cus[0]));

@@ -117,8 +117,8 @@ void frmProItem::buildForm() {
   using records::FieldKind;
   fields->add(Field(u("編號"), Pro_txt[0]));
   fields->add(Field(u("名稱"), Pro_txt[1]));
-  fields->add(Field(u("工作能量數"), Pro_txt[2], FieldKind::Number));
-  fields->add(Field(u("數量"), Pro_txt[3], FieldKind::Number));
+  fields->add(Field::numberOrRefusal(u("工作能量數"), Pro_txt[2]));
+  fields->add(Field::numberOrRefusal(u("數量"), Pro_txt[3]));
   fields->add(Field(u("備註"), Remarks));
   fields->add(Field(u("單位"), Pro_Cmb[0]));
   fields->add(Field(u("數單位"), Pro_Cmb[1]));

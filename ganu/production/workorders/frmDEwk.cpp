@@ -107,7 +107,7 @@ void frmDEwk::mapFields() {
                                                {"製單員", 4}, {"業務員", 5},   {"部門", 6},     {"客戶單號", 17},
                                                {"備註", 18},  {"對帳單號", 19}};
   for (const auto& [column, i] : texts) fields->add(records::Field(QString::fromUtf8(column), Txt[size_t(i)]));
-  fields->add(headerFigure(QStringLiteral("匯率"), Txt[20]));
+  fields->add(records::Field::numberOrRefusal(QStringLiteral("匯率"), Txt[20]));
   fields->add({QStringLiteral("單據附註"), Txt7});
   mapMoneyFields(*fields);
   const char* dates[] = {"日期", "請款日期", "計畫日期", "預交日期"};

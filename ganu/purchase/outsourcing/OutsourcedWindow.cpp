@@ -295,7 +295,7 @@ void OutsourcedWindow::mapFields() {
                                                {"部門", 6}, {"客戶單號", 17}, {"備註", 18}};
   for (const auto& [column, i] : texts) fields_->add({QString::fromUtf8(column), Txt[size_t(i)]});
   fields_->add({kind_.linkColumn, Txt[3]});
-  fields_->add(headerFigure(QStringLiteral("匯率"), Txt[20]));
+  fields_->add(records::Field::numberOrRefusal(QStringLiteral("匯率"), Txt[20]));
   fields_->add({QStringLiteral("單據附註"), Txt7});
   // The source box belongs to no column, nor the statement box of an unstamped kind: cleared and styled with the
   // others only. A statement stamp is shown and written, never typed.

@@ -1,5 +1,6 @@
 // The date boxes of a header: a required date (the one a record's money is booked by) is refused blank at the
-// save's check and at the write alike, while an optional date may stay blank.
+// save's check and at the write alike, while an optional date may stay blank. The number boxes: a text that is no
+// number reads as the number it starts with, 0 when it starts with none, unless the box refuses it.
 #include "ganu/records/FieldMap.h"
 
 #include <QLineEdit>
@@ -52,6 +53,41 @@ TEST_F(FieldMapTest, ARequiredDateIsRefusedBlankAtTheCheckAndTheWriteWhileAnOpti
   rows.update();
   EXPECT_EQ(session.gConnOther->scalar(QStringLiteral("SELECT 日期 FROM 收支")).toInt(), 20240115);
   EXPECT_TRUE(session.gConnOther->scalar(QStringLiteral("SELECT 兌現日 FROM 收支")).isNull());
+}
+
+TEST_F(FieldMapTest, ANumberBoxReadsTheNumberItsTextStartsWithUnlessItRefusesATextThatIsNoNumber) {
+  session.gConnOther->execute(QStringLiteral("CREATE TABLE 金額 (金額 REAL, 匯率 REAL)"));
+  FieldMap figures;
+  QLineEdit* amount = new QLineEdit(&window);
+  QLineEdit* rate = new QLineEdit(&window);
+  figures.add(Field(QStringLiteral("金額"), amount, FieldKind::Number));
+  figures.add(Field::numberOrRefusal(QStringLiteral("匯率"), rate));
+  db::Snapshot rows = db::Snapshot::open(*session.gConnOther, QStringLiteral("金額"));
+  const struct {
+    const char* typed;
+    double amount;
+  } cases[] = {{"abc", 0}, {"12abc", 12}, {"1e400", 0}, {"Infinity", 0}, {" 1 2", 12}, {"1,200", 1200}};
+  rate->setText(QStringLiteral("1"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    amount->setText(QString::fromUtf8(c.typed));
+    prompter->clear();
+    EXPECT_TRUE(figures.checkTyped());
+    EXPECT_TRUE(prompter->shown.empty());
+    EXPECT_EQ(figures.value(QStringLiteral("金額")).toDouble(), c.amount);
+  }
+  rate->setText(QStringLiteral("abc"));
+  prompter->clear();
+  EXPECT_FALSE(figures.checkTyped());
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().text, QStringLiteral("字元輸入錯誤，請輸入數字!"));
+  rate->setText(QStringLiteral("31.5"));
+  amount->setText(QStringLiteral("12abc"));
+  ASSERT_TRUE(figures.checkTyped());
+  rows.addNew();
+  figures.write(rows);
+  rows.update();
+  EXPECT_EQ(session.gConnOther->scalar(QStringLiteral("SELECT 金額 || ' ' || 匯率 FROM 金額")).toString(), "12.0 31.5");
 }
 
 }  // namespace
