@@ -109,8 +109,10 @@ void ReturnWindow::mapFields() {
   fields_ = new records::FieldMap(this);
   // The statement stamp is the statements' to set, unless the kind lets the user type it; 委外 is stored by the
   // kinds that have the box.
+  // The sales return reads its rate as a number; the defective-goods return's write converts the text as typed.
   mapLedgerHeader(*fields_, Txt[18], kind_.statementTyped ? FieldAccess::Edit : FieldAccess::Locked,
-                  {Chk[kStockFlag], kind_.outsourcedFlag ? Chk[kOutsourcedFlag] : nullptr, Chk[kVoucherFlag]});
+                  {Chk[kStockFlag], kind_.outsourcedFlag ? Chk[kOutsourcedFlag] : nullptr, Chk[kVoucherFlag]},
+                  !kind_.defectiveStock);
   setFieldMap(fields_);
 }
 

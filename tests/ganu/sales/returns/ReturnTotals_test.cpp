@@ -108,5 +108,24 @@ TEST_F(ReturnTest, ARateOfZeroIsNeverConvertedFromAndANewReturnConvertsFromRateO
   EXPECT_EQ(w->fa->TextMatrix(1, 7), "20");
 }
 
+// The sales return reads its rate as a number, 0 for a text that is none; the defective-goods return's write takes
+// the text as typed, and so refuses one that is no number.
+TEST_F(ReturnTest, ARateThatIsNoNumberIs0OnASalesReturnAndRefusedOnADefectiveOne) {
+  ReturnWindow* sales = newReturn(ReturnKind::sales(), {{QStringLiteral("A"), 1, 50}});
+  ganu::test::box(*sales, "匯率")->setText(QStringLiteral("abc"));
+  prompter->clear();
+  sales->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(browsing(sales)) << (prompter->shown.empty() ? "" : prompter->last().text.toStdString());
+  EXPECT_EQ(session.gConnTrade->scalar(QStringLiteral("SELECT 匯率 FROM 銷退單")).toDouble(), 0.0);
+  closeWindows();
+  ReturnWindow* defective = newReturn(ReturnKind::defective(), {{QStringLiteral("A"), 1, 50}});
+  ganu::test::box(*defective, "匯率")->setText(QStringLiteral("abc"));
+  prompter->clear();
+  defective->RunToolbarKey(keys::Save);
+  EXPECT_FALSE(browsing(defective));
+  ASSERT_FALSE(prompter->shown.empty());
+  EXPECT_EQ(prompter->last().text, QStringLiteral("字元輸入錯誤，請輸入數字!"));
+}
+
 }  // namespace
 }  // namespace ganu::sales::returns::returntest
