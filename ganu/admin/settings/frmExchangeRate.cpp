@@ -20,6 +20,9 @@
 namespace ganu::admin::settings {
 
 namespace {
+// The grid's columns: the currency, and its rate of the day.
+constexpr int kCurrency = 1;
+constexpr int kRate = 2;
 // A rate typed keeps its text; one that is no number is stored as 0.
 const ::text::NonNumberRule kTypedRate = ::text::NonNumberRule::keptAs(0);
 }  // namespace
@@ -42,8 +45,8 @@ frmExchangeRate::frmExchangeRate(QWidget* parent) : QWidget(parent) {
   Command1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_S));
   Command2->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
   fa->setTabLeavesGrid(true);
-  fa->onBeforeEdit = [](int, int col) { return col == 2; };
-  fa->onValidateEdit = [](int, int col, QString& text) { return col != 2 || platform::acceptTypedNumberCell(text, kTypedRate); };
+  fa->onBeforeEdit = [](int, int col) { return col == kRate; };
+  fa->onValidateEdit = [](int, int col, QString& text) { return col != kRate || platform::acceptTypedNumberCell(text, kTypedRate); };
   setTabOrder(MBox_Imp0, fa);
   setTabOrder(fa, Command1);
   setTabOrder(Command1, Command2);
@@ -75,18 +78,18 @@ void frmExchangeRate::InitRateGrid() {
     fa->setColWidth(c, widths[c]);
     fa->setTextMatrix(0, c, text::u(captions[c]));
   }
-  for (int k = 0; k < currencies.size(); ++k) fa->setTextMatrix(k + 1, 1, currencies[k]);
-  if (fa->Rows() > 1) fa->select(1, 2);
+  for (int k = 0; k < currencies.size(); ++k) fa->setTextMatrix(k + 1, kCurrency, currencies[k]);
+  if (fa->Rows() > 1) fa->select(1, kRate);
 }
 
 void frmExchangeRate::LoadDayRates() {
   const QDate day = DispStrToDate(MBox_Imp0->text());
   if (!day.isValid()) return;
   QStringList currencies;
-  for (int r = 1; r < fa->Rows(); ++r) currencies << fa->TextMatrix(r, 1);
+  for (int r = 1; r < fa->Rows(); ++r) currencies << fa->TextMatrix(r, kCurrency);
   runShowingErrors([&] {
     const QStringList rates = loadDayRates(day, currencies);
-    for (int r = 1; r < fa->Rows(); ++r) fa->setTextMatrix(r, 2, rates[r - 1]);
+    for (int r = 1; r < fa->Rows(); ++r) fa->setTextMatrix(r, kRate, rates[r - 1]);
     shownDay_ = day;
   });
 }
@@ -113,7 +116,8 @@ bool frmExchangeRate::saveRates() {
     return false;
   }
   std::vector<DayRate> rates;
-  for (int r = 1; r < fa->Rows(); ++r) rates.push_back({fa->TextMatrix(r, 1), *text::readTypedNumber(fa->TextMatrix(r, 2), kTypedRate)});
+  for (int r = 1; r < fa->Rows(); ++r)
+    rates.push_back({fa->TextMatrix(r, kCurrency), *text::readTypedNumber(fa->TextMatrix(r, kRate), kTypedRate)});
   return runShowingErrors([&] { saveDayRates(shownDay_, rates); });
 }
 
