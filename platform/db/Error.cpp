@@ -111,6 +111,10 @@ Error& Error::withKeyColumns(QStringList columns) {
   return *this;
 }
 
+Error rowDeletedError() {
+  return Error(ErrRowChanged, QStringLiteral("本資料已被其他使用者刪除。"), ErrorKind::RowDeleted);
+}
+
 Error& Error::withPath(QString path) {
   path_ = std::move(path);
   return *this;

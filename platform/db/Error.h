@@ -64,6 +64,9 @@ class Error : public platform::NumberedError {
   QString path_;
 };
 
+// The Error of a row another user deleted since it was read (ErrorKind::RowDeleted), as the row set gives it.
+Error rowDeletedError();
+
 // The Error for a failed SQLite call on `db` that returned `rc`: a busy or locked file and a duplicate key carry
 // ErrFileInUse; other failures carry SQLite's extended result code. A failure of a kind the user can act on (busy,
 // duplicate key, read-only, full, damaged, a disk or share that fails, a file that cannot be opened) is described in the users' words, never in SQLite's English text; the

@@ -46,9 +46,7 @@ Error rowChanged() {
   return Error(ErrRowChanged, QStringLiteral("本資料已被其他使用者修改，未能存檔。"), ErrorKind::RowChanged);
 }
 
-Error rowDeleted() {
-  return Error(ErrRowChanged, QStringLiteral("本資料已被其他使用者刪除。"), ErrorKind::RowDeleted);
-}
+Error rowDeleted() { return rowDeletedError(); }
 
 bool isWholeNumber(const QVariant& v) {
   switch (v.typeId()) {

@@ -72,7 +72,7 @@ std::optional<double> SettleEntryInRun(SaveRun& run, const BankRow& entry, const
   RequireDateNumber(entry.date);
   if (asRead) {
     const std::optional<BankRow> stored = ReadBankRow(run, entry.number);
-    if (!stored) throw db::Error(db::ErrRowChanged, QStringLiteral("本資料已被其他使用者刪除。"), db::ErrorKind::RowDeleted);
+    if (!stored) throw db::rowDeletedError();
     if (stored->entered) throw RecordHeld(enteredRowText(false), kEnteredTitle);
     // The move is by what the row holds: an account, direction or amount another workstation changed since this
     // one read the row would be kept by the edit (it writes only what it changed) while the move used the old one.

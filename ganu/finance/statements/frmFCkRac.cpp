@@ -588,7 +588,7 @@ void frmFCkRac::editStarted() {
   const QString number = currentKey();
   showStoredRecord(number);
   if (!text::codesEqual(currentKey(), number))
-    throw db::Error(db::ErrRowChanged, u("本資料已被其他使用者刪除。"), db::ErrorKind::RowDeleted);
+    throw db::rowDeletedError();
   openAtEdit_ = amount(tables_.open);
 }
 
