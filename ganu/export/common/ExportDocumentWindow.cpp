@@ -153,6 +153,18 @@ void ExportDocumentWindow::buildLines() {
                                  {kPrice, QStringLiteral("單價"), LineKind::Number, records::formats::Price},
                                  {kAmount, QStringLiteral("小計"), LineKind::Number, records::formats::Price},
                                  {kNote, QStringLiteral("明細備註")}});
+  ExportLineGrid::Context context;
+  context.pickKind = kind_.pickKind;
+  context.editing = [this] { return editing(); };
+  context.totalsChanged = [this] { SumLineTotals(); };
+  context.rowHeight = [this] { return options_.rowHeight; };
+  context.pickerKeys = [this] { return options_.pickerKeys; };
+  context.phraseSource = [this] { return options_.phraseSource; };
+  context.partner = [this] { return fields_->text(QStringLiteral("廠商編號")); };
+  context.ownAmounts = kind_.ownAmounts;
+  context.pickerKeyOnOutline = kind_.pickerKeyOnOutline;
+  lines_ = new ExportLineGrid(*fa, std::move(context), this);
+  // The line map comes after the grid's own rules, so that its check of typed cells runs first and the grid's after.
   records::LineMap& map = setLineMap(*fa, {kind_.parameters.database, kind_.parameters.detailTables.value(0)}, columns);
   // Every line is stored, whatever it holds: the save numbers the lines first, so the line number marks them.
   map.setRequiredColumn(kLineNo);
@@ -166,17 +178,6 @@ void ExportDocumentWindow::buildLines() {
     if (!path.isEmpty()) fa->setCellPicture(row, kind_.pictureColumn, QPixmap(path));
   };
 
-  ExportLineGrid::Context context;
-  context.pickKind = kind_.pickKind;
-  context.editing = [this] { return editing(); };
-  context.totalsChanged = [this] { SumLineTotals(); };
-  context.rowHeight = [this] { return options_.rowHeight; };
-  context.pickerKeys = [this] { return options_.pickerKeys; };
-  context.phraseSource = [this] { return options_.phraseSource; };
-  context.partner = [this] { return fields_->text(QStringLiteral("廠商編號")); };
-  context.ownAmounts = kind_.ownAmounts;
-  context.pickerKeyOnOutline = kind_.pickerKeyOnOutline;
-  lines_ = new ExportLineGrid(*fa, std::move(context), this);
   // A picture viewer opened by another document window follows the line clicked here.
   fa->onClick = [this] {
     const documents::DocumentDialogs& d = documents::documentDialogs();
