@@ -3,6 +3,7 @@
 #include <QCalendarWidget>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QToolButton>
 
 #include "platform/services/Services.h"
@@ -31,6 +32,10 @@ DatePicker::DatePicker(const QDate& date, QWidget* parent) : QWidget(parent) {
   row->addWidget(button_);
   setFocusProxy(box_);
   connect(button_, &QToolButton::clicked, this, &DatePicker::dropCalendar);
+  // From the keyboard, as a date box's calendar drops: F4 or Alt+Down; Enter in the calendar takes its day.
+  for (const QKeySequence& keys : {QKeySequence(Qt::Key_F4), QKeySequence(Qt::ALT | Qt::Key_Down)})
+    connect(new QShortcut(keys, box_, nullptr, nullptr, Qt::WidgetShortcut), &QShortcut::activated, this,
+            &DatePicker::dropCalendar);
   setDate(date);
 }
 
@@ -54,15 +59,19 @@ void DatePicker::dropCalendar() {
     calendar_ = new QCalendarWidget(this);
     calendar_->setWindowFlags(Qt::Popup);
     calendar_->setDateRange(QDate(text::kFirstDateYear, 1, 1), QDate(text::kLastDateYear, 12, 31));
-    connect(calendar_, &QCalendarWidget::clicked, this, [this](const QDate& picked) {
+    const auto take = [this](const QDate& picked) {
       setDate(picked);
       calendar_->hide();
-    });
+      box_->setFocus();
+    };
+    connect(calendar_, &QCalendarWidget::clicked, this, take);
+    connect(calendar_, &QCalendarWidget::activated, this, take);
   }
   const QDate shown = date();
   calendar_->setSelectedDate(shown.isValid() ? shown : platform::clock().today());
   calendar_->move(mapToGlobal(QPoint(0, height())));
   calendar_->show();
+  calendar_->setFocus();
 }
 
 bool datesRead(std::initializer_list<DatePicker*> pickers) {

@@ -4,6 +4,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+#include "polt/shell/DatePicker.h"
 #include "polt/shell/frmDate.h"
 #include "tests/polt/support/PoltFixture.h"
 
@@ -98,6 +103,36 @@ TEST_F(DatePickerTest, ListsCalendarAndBoxFollowEachOther) {
   Q_EMIT d.MonthView1->activated(QDate(2025, 3, 7));
   EXPECT_EQ(d.DaYN, 1);
   EXPECT_EQ(d.SelDate1, 1140307);
+}
+
+// The day grid of a calendar, which takes its keys.
+QWidget* calendarView(QCalendarWidget* calendar) { return calendar->findChild<QTableView*>(); }
+
+// The date box's calendar drops from the keyboard as a date box's does (F4, Alt+Down), and Enter in it takes the
+// day it shows into the box, which gets the focus back.
+TEST_F(DatePickerTest, TheDateBoxsCalendarIsWorkedByTheKeyboard) {
+  QWidget window;
+  DatePicker picker(QDate(2026, 2, 27), &window);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  for (const QKeyCombination keys : {QKeyCombination(Qt::Key_F4), QKeyCombination(Qt::AltModifier, Qt::Key_Down)}) {
+    picker.lineEdit()->setFocus();
+    QTest::keyClick(picker.lineEdit(), keys.key(), keys.keyboardModifiers());
+    auto* calendar = picker.findChild<QCalendarWidget*>();
+    ASSERT_NE(calendar, nullptr);
+    ASSERT_TRUE(calendar->isVisible());
+    EXPECT_EQ(calendar->selectedDate(), QDate(2026, 2, 27));
+    QTest::keyClick(calendarView(calendar), Qt::Key_Right);
+    QTest::keyClick(calendarView(calendar), Qt::Key_Return);
+    EXPECT_FALSE(calendar->isVisible());
+    picker.setDate(QDate(2026, 2, 27));
+  }
+  QTest::keyClick(picker.lineEdit(), Qt::Key_F4);
+  auto* calendar = picker.findChild<QCalendarWidget*>();
+  QTest::keyClick(calendarView(calendar), Qt::Key_Right);
+  QTest::keyClick(calendarView(calendar), Qt::Key_Return);
+  EXPECT_EQ(picker.lineEdit()->text(), QStringLiteral("2026/02/28"));
+  EXPECT_EQ(picker.date(), QDate(2026, 2, 28));
 }
 
 }  // namespace
