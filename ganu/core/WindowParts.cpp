@@ -53,7 +53,7 @@ std::array<QToolButton*, 2> placeUpDown(QWidget* parent, QLineEdit* box, double 
 void stepNumberBox(QLineEdit* box, int step, double low, double high) {
   // The arrows step from the number the box starts with, read as a typed number (" 1 2" is 12); a text that starts
   // with no finite number counts as 0, so an arrow never writes "Infinity".
-  const double value = *text::readTypedNumber(box->text(), text::NonNumberRule::leadingNumberElse(0));
+  const double value = text::readTypedLeadingNumber(box->text());
   if (step > 0 && value < high) box->setText(text::numberText(value + 1));
   if (step < 0 && value > low) box->setText(text::numberText(value - 1));
 }

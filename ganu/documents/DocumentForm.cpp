@@ -440,17 +440,13 @@ std::vector<GridColumnLayout> DocumentWindow::tradeGridColumns() {
           {QStringLiteral("新庫存"), Align::Right, ColType::Number}};
 }
 
-records::Field DocumentWindow::headerFigure(const QString& column, QObject* box, const QString& format) {
-  records::Field field(column, box, FieldKind::Number, format);
-  field.nonNumber = text::NonNumberRule::leadingNumberElse(0);
-  return field;
-}
-
 void DocumentWindow::mapMoneyFields(records::FieldMap& fields) const {
-  fields.add(headerFigure(QStringLiteral("折扣款"), txt_[8], formats::Amount));
-  fields.add(headerFigure(QStringLiteral("折扣率"), txt_[9]));
+  // A figure reads as the number its text starts with, 0 when it starts with none (the field map's number box).
+  fields.add({QStringLiteral("折扣款"), txt_[8], FieldKind::Number, formats::Amount});
+  fields.add({QStringLiteral("折扣率"), txt_[9], FieldKind::Number});
   const char* amounts[] = {"折讓額", "合計", "稅金", "總計", "現款", "應款"};
-  for (int i = 0; i < 6; ++i) fields.add(headerFigure(QString::fromUtf8(amounts[i]), txt_[size_t(10 + i)], formats::Amount));
+  for (int i = 0; i < 6; ++i)
+    fields.add({QString::fromUtf8(amounts[i]), txt_[size_t(10 + i)], FieldKind::Number, formats::Amount});
 }
 
 void DocumentWindow::mapLedgerHeader(records::FieldMap& fields, QObject* remarks, records::FieldAccess statement,
@@ -463,7 +459,7 @@ void DocumentWindow::mapLedgerHeader(records::FieldMap& fields, QObject* remarks
   fields.add({QStringLiteral("支票號碼"), txt_[17]});
   fields.add({QStringLiteral("備註"), remarks});
   fields.add({QStringLiteral("對帳單號"), txt_[19], FieldKind::Text, {}, statement});
-  fields.add(rateReadAsNumber ? headerFigure(QStringLiteral("匯率"), txt_[20])
+  fields.add(rateReadAsNumber ? records::Field(QStringLiteral("匯率"), txt_[20], FieldKind::Number)
                               : records::Field::numberOrRefusal(QStringLiteral("匯率"), txt_[20]));
   const char* dates[] = {"日期", "請款日期", "發票日期", "付款日期"};
   for (int i = 0; i < 4; ++i) fields.add({QString::fromUtf8(dates[i]), MBox_Imp[size_t(i)], FieldKind::Date});

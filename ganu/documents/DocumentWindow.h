@@ -349,8 +349,6 @@ class DocumentWindow : public records::RecordWindow {
   static std::vector<GridColumnLayout> tradeGridColumns();
   // The money columns 折扣款 .. 應款 of Txt(8) .. Txt(15) in the field map.
   void mapMoneyFields(records::FieldMap& fields) const;
-  // A header figure (an amount, a rate) reads as the number its text starts with, 0 when it starts with none.
-  static records::Field headerFigure(const QString& column, QObject* box, const QString& format = {});
   // The tax option (稅金種類) and the stock mode list (Ts, kept when a new document starts) in the field map.
   void mapTaxAndStockMode(records::FieldMap& fields) const;
   // A new billed document's own defaults: the maker Txt(4), "未入帳" in Txt(19), the stock box ticked as the

@@ -186,7 +186,7 @@ void FieldMap::show(const db::Snapshot& records) const {
 bool acceptTypedNumber(const QString& typed) { return platform::acceptTypedNumber(typed).has_value(); }
 
 double typedNumberValue(const QString& typed) {
-  return *text::readTypedNumber(typed, text::NonNumberRule::leadingNumberElse(0));
+  return text::readTypedLeadingNumber(typed);
 }
 
 namespace {

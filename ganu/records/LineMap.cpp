@@ -209,12 +209,22 @@ bool LineMap::validateEdit(int row, int col, QString& text) const {
   return acceptTyped(col, text) && (!ownCheck || ownCheck(row, col, text));
 }
 
+namespace {
+
+// The cells the save checks again: dates, and the numbers whose rule refuses a text that is no number (the others
+// stand for their rule's figure whatever they hold).
+bool checkedAtSave(const LineColumn& c) {
+  if (c.kind == LineKind::Date) return true;
+  return c.kind == LineKind::Number && c.nonNumber && c.nonNumber->refuses();
+}
+
+}  // namespace
+
 bool LineMap::checkTyped() const {
   for (int row = grid_.FixedRows(); row < grid_.Rows(); ++row) {
     if (required_ >= 0 && grid_.TextMatrix(row, required_).isEmpty()) continue;
     for (const LineColumn& c : columns_) {
-      if (!holdsStoredValue(c) || !c.stored) continue;
-      if (c.kind != LineKind::Date && (c.kind != LineKind::Number || !c.nonNumber || !c.nonNumber->refuses())) continue;
+      if (!holdsStoredValue(c) || !c.stored || !checkedAtSave(c)) continue;
       if (c.kind == LineKind::Number && loadedAsShown(row, c)) continue;
       QString text = grid_.TextMatrix(row, c.gridColumn);
       if (acceptTyped(c.gridColumn, text)) continue;

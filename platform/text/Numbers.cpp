@@ -163,6 +163,8 @@ std::optional<double> readTypedNumber(const QString& s, NonNumberRule rule) {
   return rule.storedAs;
 }
 
+double readTypedLeadingNumber(const QString& s) { return *readTypedNumber(s, NonNumberRule::leadingNumberElse(0)); }
+
 QString numberText(double value) {
   if (std::isnan(value)) return QStringLiteral("NaN");
   if (std::isinf(value)) return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");

@@ -43,6 +43,10 @@ struct NonNumberRule {
 // The figure a typed text stands for under its box's rule: the number it is, else the rule's figure; none when the
 // rule refuses the text.
 std::optional<double> readTypedNumber(const QString& s, NonNumberRule rule);
+// The number a typed text starts with, read as every typed number is ("1 200" and "1,200" are 1200, "12a" is 12);
+// 0 when it starts with none, or with one that is not finite ("abc", "1e400"): readTypedNumber under
+// NonNumberRule::leadingNumberElse(0).
+double readTypedLeadingNumber(const QString& s);
 
 // A number as text, as the users always saw it: no trailing zeros, no ".0" (5.0 is "5"), "." as decimal point,
 // up to 15 significant digits; numbers from 1E+15 on, and below 1E-15, are written with an exponent ("1E+15").

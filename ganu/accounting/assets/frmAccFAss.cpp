@@ -170,9 +170,7 @@ void frmAccFAss::buildForm() {
   const auto textIn = [&](const char16_t* column, int box) { text(column, Txt[size_t(box)]); };
   // The number boxes take any text; the save stores the number a text starts with, 0 when it starts with none.
   const auto numberIn = [&](const char16_t* column, int box) {
-    Field field(QString::fromUtf16(column), Txt[size_t(box)], FieldKind::Number);
-    field.nonNumber = ::text::NonNumberRule::leadingNumberElse(0);
-    fields->add(field);
+    fields->add(Field(QString::fromUtf16(column), Txt[size_t(box)], FieldKind::Number));
   };
   textIn(u"編號", 0);
   textIn(u"名稱", 1);

@@ -180,7 +180,7 @@ int readMode(const QString& stored, int fallback) {
 }
 
 double optionNumber(const QString& text) {
-  const double value = *text::readTypedNumber(text, text::NonNumberRule::leadingNumberElse(0));
+  const double value = text::readTypedLeadingNumber(text);
   return value >= std::numeric_limits<qint32>::min() && value <= std::numeric_limits<qint32>::max() ? value : 0;
 }
 

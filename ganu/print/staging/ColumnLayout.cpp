@@ -30,10 +30,6 @@ QString joined(const std::vector<ColumnValues>& values, const std::function<QStr
 
 }  // namespace
 
-double layoutNumber(const QString& text) {
-  return *text::readTypedNumber(text, text::NonNumberRule::leadingNumberElse(0));
-}
-
 QStringList listFields(const QString& stored) {
   QStringList fields = stored.split(u',');
   if (!fields.isEmpty() && fields.last().isEmpty()) fields.removeLast();
@@ -48,7 +44,7 @@ std::vector<ColumnValues> readColumns(const std::vector<LayoutColumn>& columns, 
     const LayoutColumn& column = columns[size_t(i)];
     values.push_back({i < f.size() ? f[i] == QStringLiteral("1") : column.defaultShown,
                       i < c.size() ? c[i] : column.defaultCaption,
-                      i < w.size() ? layoutNumber(w[i]) : column.defaultWidth});
+                      i < w.size() ? text::readTypedLeadingNumber(w[i]) : column.defaultWidth});
   }
   return values;
 }
@@ -119,7 +115,7 @@ ColumnLayoutPanel::ColumnLayoutPanel(QWidget* parent, std::vector<LayoutColumn> 
     if (col == kCaption) text.replace(u',', QStringLiteral("，"));
     if (col != kWidth) return true;
     // A width is its numeric value ("12a" is 12, "abc" 0), never refused; one below 0 is none.
-    text = text::numberText(std::max(0.0, layoutNumber(text)));
+    text = text::numberText(std::max(0.0, text::readTypedLeadingNumber(text)));
     return true;
   };
   grid->onAfterEdit = [this](int, int col) {
@@ -185,7 +181,7 @@ void ColumnLayoutPanel::restoreDefaults() {
 std::vector<ColumnValues> ColumnLayoutPanel::values() const {
   std::vector<ColumnValues> v;
   for (int r = 1; r <= int(columns_.size()); ++r)
-    v.push_back({grid->CellChecked(r, kShown), grid->TextMatrix(r, kCaption), layoutNumber(grid->TextMatrix(r, kWidth))});
+    v.push_back({grid->CellChecked(r, kShown), grid->TextMatrix(r, kCaption), text::readTypedLeadingNumber(grid->TextMatrix(r, kWidth))});
   return v;
 }
 

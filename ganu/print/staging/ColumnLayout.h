@@ -46,10 +46,6 @@ struct LayoutKeys {
   QString flags, captions, widths, fontSize;
 };
 
-// The numeric value of a width, a box or a stored figure of the layout editors: the number its text starts with,
-// read as every typed number is ("1,000" and "1 000" are 1000, "12a" is 12); 0 when it starts with none, or with
-// one that is not finite ("abc", "1e400").
-double layoutNumber(const QString& text);
 // The fields of a stored list (split at the commas; the empty field after the last comma is not counted).
 QStringList listFields(const QString& stored);
 // The columns from stored lists. A list with fewer fields than columns (written by hand or by an older layout)

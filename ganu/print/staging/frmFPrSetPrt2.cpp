@@ -171,7 +171,7 @@ void frmFPrSetPrt2::load() {
         storedTick(kLayoutSection, kSharedChecks[size_t(i)].key, kSharedChecks[size_t(i)].defaultValue));
   for (int i = 0; i < 6; ++i) {
     const Position& p = positions()[size_t(i)];
-    double value = layoutNumber(platform::GetSetting(QString::fromLatin1(p.section), QString::fromLatin1(p.key),
+    double value = text::readTypedLeadingNumber(platform::GetSetting(QString::fromLatin1(p.section), QString::fromLatin1(p.key),
                                                      QString::fromLatin1(p.defaultValue)));
     if (QString::fromLatin1(p.key) == QStringLiteral("P2mSCnt")) value = qBound(2.0, value, 14.0);
     Txt[size_t(i)]->setText(text::numberText(value));
@@ -185,7 +185,7 @@ void frmFPrSetPrt2::pageDefaults() {
 void frmFPrSetPrt2::spin(int box, bool up) {
   if (box < 0 || box >= 6) return;
   const Position& p = positions()[size_t(box)];
-  const double next = layoutNumber(Txt[size_t(box)]->text()) + (up ? 1 : -1);
+  const double next = text::readTypedLeadingNumber(Txt[size_t(box)]->text()) + (up ? 1 : -1);
   if (next < p.low || next > p.high) return;
   Txt[size_t(box)]->setText(text::numberText(next));
 }
@@ -221,12 +221,12 @@ bool frmFPrSetPrt2::ChkData() {
       {"頁尾高度不符，請輸入介於 1200~8000 的值，請修正！", "頁尾高度"},
   }};
   for (int i = 0; i < 6; ++i) {
-    const double value = layoutNumber(Txt[size_t(i)]->text());
+    const double value = text::readTypedLeadingNumber(Txt[size_t(i)]->text());
     if (value < positions()[size_t(i)].low || value > positions()[size_t(i)].high)
       return refuse(QString::fromUtf8(refusals[size_t(i)].text), QString::fromUtf8(refusals[size_t(i)].title));
   }
-  const double leastFooter = layoutNumber(Txt[kSignatureRow]->text()) + 280;
-  if (layoutNumber(Txt[kFooterHeight]->text()) < leastFooter)
+  const double leastFooter = text::readTypedLeadingNumber(Txt[kSignatureRow]->text()) + 280;
+  if (text::readTypedLeadingNumber(Txt[kFooterHeight]->text()) < leastFooter)
     return refuse(QStringLiteral("頁尾高度不得小於") + text::numberText(leastFooter) + QStringLiteral("，請修正！"),
                   QStringLiteral("頁尾高度"));
   return true;
@@ -246,11 +246,11 @@ void frmFPrSetPrt2::SaveSet(const platform::SettingsSave&) {
   const auto storeBox = [this](int i) {
     const Position& p = positions()[size_t(i)];
     platform::SaveSetting(QString::fromLatin1(p.section), QString::fromLatin1(p.key),
-                          text::numberText(layoutNumber(Txt[size_t(i)]->text())));
+                          text::numberText(text::readTypedLeadingNumber(Txt[size_t(i)]->text())));
   };
   for (int i = 0; i < 3; ++i) storeCheck(i);
   for (int i = kSignatureRow; i <= kLineCount; ++i) storeBox(i);
-  session().gP2mSCnt = qBound(2, text::clampToInt<int>(layoutNumber(Txt[kLineCount]->text())), 14);
+  session().gP2mSCnt = qBound(2, text::clampToInt<int>(text::readTypedLeadingNumber(Txt[kLineCount]->text())), 14);
   storeBox(kFooterHeight);
   for (int i = 3; i < 6; ++i) storeCheck(i);
 }

@@ -32,7 +32,7 @@ QString quotationSetting(const char* key, const char* fallback) {
 void storeQuotation(const char* key, const QString& value) {
   platform::SaveSetting(kSettings, QString::fromLatin1(key), value);
 }
-double boxValue(const QLineEdit* box) { return layoutNumber(box->text()); }
+double boxValue(const QLineEdit* box) { return text::readTypedLeadingNumber(box->text()); }
 
 }  // namespace
 
@@ -130,9 +130,9 @@ frmFPrSetPrt3::frmFPrSetPrt3(QWidget* parent) : QDialog(parent) {
   const double totals = text::readNumber(platform::GetSetting(QStringLiteral("PrintSet"), QStringLiteral("Prt71t1"),
                                                           QStringLiteral("1")));
   Check17->setChecked(totals != 0);
-  Txt->setText(text::numberText(layoutNumber(quotationSetting("QuSmLines", "14"))));
-  Txt2->setText(text::numberText(layoutNumber(quotationSetting("QuNoteHeight", "4050"))));
-  Txt3->setText(text::numberText(layoutNumber(quotationSetting("QuCmpNaS", "2"))));
+  Txt->setText(text::numberText(text::readTypedLeadingNumber(quotationSetting("QuSmLines", "14"))));
+  Txt2->setText(text::numberText(text::readTypedLeadingNumber(quotationSetting("QuNoteHeight", "4050"))));
+  Txt3->setText(text::numberText(text::readTypedLeadingNumber(quotationSetting("QuCmpNaS", "2"))));
   Combo2->setCurrentText(fontSizeShown(quotationSetting("PrSetQut5", "11")));
   Op[text::readNumber(quotationSetting("PrSetQut6", "0")) == 1 ? 1 : 0]->setChecked(true);
 }
@@ -181,7 +181,7 @@ void frmFPrSetPrt3::SaveSet(const platform::SettingsSave&) {
   storeQuotation("QuSmLines", text::numberText(boxValue(Txt)));
   storeQuotation("QuNoteHeight", text::numberText(boxValue(Txt2)));
   storeQuotation("QuCmpNaS", text::numberText(boxValue(Txt3)));
-  storeQuotation("PrSetQut5", text::numberText(layoutNumber(Combo2->currentText())));
+  storeQuotation("PrSetQut5", text::numberText(text::readTypedLeadingNumber(Combo2->currentText())));
   storeQuotation("PrSetQut6", Op[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
 }
 

@@ -88,11 +88,8 @@ records::FieldMap* ProductionWindow::mapProductFields(std::span<QLineEdit*> txt,
   for (const auto& [column, box] : ownTexts) fields->add(records::Field(column, box));
   fields->add(records::Field(QStringLiteral("備註"), txt[size_t(noteIndex)]));
   // The quantities are the leading numbers of their boxes, 0 for a text that starts with none: never refused.
-  for (const auto& [column, box] : {std::pair{quantityColumn, txt[3]}, std::pair{QStringLiteral("完成數量"), txt[4]}}) {
-    records::Field quantity(column, box, records::FieldKind::Number);
-    quantity.nonNumber = text::NonNumberRule::leadingNumberElse(0);
-    fields->add(quantity);
-  }
+  fields->add({quantityColumn, txt[3], records::FieldKind::Number});
+  fields->add({QStringLiteral("完成數量"), txt[4], records::FieldKind::Number});
   fields->add({QStringLiteral("日期"), MBox_Imp0, records::FieldKind::Date});
   fields->add({QStringLiteral("生產單位"), Comb0});
   return fields;

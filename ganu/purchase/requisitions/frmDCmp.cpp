@@ -228,7 +228,7 @@ void frmDCmp::mapFields() {
   fields_->add({QStringLiteral("對帳單號"), Txt[5], FieldKind::Text, {}, FieldAccess::Locked});
   const char* amounts[] = {"合計", "稅金", "總計"};
   for (int i = 0; i < 3; ++i)
-    fields_->add(headerFigure(QString::fromUtf8(amounts[i]), Txt[size_t(11 + i)], formats::Amount));
+    fields_->add({QString::fromUtf8(amounts[i]), Txt[size_t(11 + i)], FieldKind::Number, formats::Amount});
   // 預計進貨日 holds the purchase's approval date and 採核日期 the expected receipt date: the boxes cross the names.
   const char* dates[] = {"日期", "請購日期", "預計需求日", "請核日期", "採購日期", "預計進貨日", "採核日期", "驗收日期"};
   for (int i = 0; i < 8; ++i) fields_->add({QString::fromUtf8(dates[i]), MBox_Imp[size_t(i)], FieldKind::Date});
