@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QStringEncoder>
+#include <cmath>
 
 #include "platform/db/Error.h"
 
@@ -93,7 +94,13 @@ void Statement::bindNull(int index) { check(stmt_, sqlite3_bind_null(stmt_, inde
 
 void Statement::bind(int index, qint64 value) { check(stmt_, sqlite3_bind_int64(stmt_, index, value)); }
 
-void Statement::bind(int index, double value) { check(stmt_, sqlite3_bind_double(stmt_, index, value)); }
+void Statement::bind(int index, double value) {
+  // A figure that is not finite is no number a column can hold: SQLite would store an infinity (a NaN as NULL),
+  // and every balance or total that adds it afterwards would be lost. The write is refused before it runs.
+  if (!std::isfinite(value)) [[unlikely]]
+    throw Error(SQLITE_MISMATCH, QStringLiteral("數值不是有效的數字，未能寫入資料庫。"));
+  check(stmt_, sqlite3_bind_double(stmt_, index, value));
+}
 
 void Statement::bind(int index, const QString& value) {
   // A save binds thousands of short texts: those are converted on the stack (at most three UTF-8 bytes for each

@@ -110,7 +110,17 @@ QString withoutBlanks(const QString& s) {
 
 }  // namespace
 
-double readNumber(const QString& s) { return scanNumber(s).value; }
+double readNumber(const QString& s) {
+  // A leading number beyond what a double holds ("1e400", four hundred nines) is no number: 0, never an infinity
+  // that every total or balance adding it would carry on.
+  const double value = scanNumber(s).value;
+  return std::isfinite(value) ? value : 0;
+}
+
+bool leadingNumberOverflows(const QString& s) {
+  const Scan scan = scanNumber(s);
+  return scan.found && !std::isfinite(scan.value);
+}
 
 double readNumber(const QVariant& v) {
   if (!v.isValid() || v.isNull()) return 0;
@@ -126,10 +136,13 @@ double readNumber(const QVariant& v) {
     case QMetaType::Char:
     case QMetaType::SChar:
     case QMetaType::UChar:
-    case QMetaType::Double:
-    case QMetaType::Float:
     case QMetaType::Bool:
       return v.toDouble();
+    case QMetaType::Double:
+    case QMetaType::Float: {
+      const double value = v.toDouble();
+      return std::isfinite(value) ? value : 0;
+    }
     case QMetaType::QByteArray:
       return readNumber(QString::fromUtf8(v.toByteArray()));
     default:

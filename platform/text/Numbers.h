@@ -10,15 +10,22 @@ namespace text {
 
 // The one number reader: the value of the leading number of a text, as the users type and see numbers.
 // Leading blanks are skipped; a sign, digits with digit-group separators ("1,500" is 1500), a decimal point and
-// an exponent are read; reading stops at the first other character. A text without a number reads as 0.
+// an exponent are read; reading stops at the first other character. A text without a number reads as 0, and so
+// does one whose leading number lies beyond what a double holds ("1e400", four hundred nines): no figure read from a
+// text is ever infinite.
 // A comma counts as a digit-group separator only between digits of the whole part and only when exactly three
 // digits follow it ("1,500,000" is 1500000); any other comma ends the number: "12,abc" is 12, "1,5" is 1,
 // "1,5000" is 1, "1.5,000" is 1.5. An "e"/"E" starts an exponent only when digits follow it ("3e" is 3).
 double readNumber(const QString& s);
-// The same for a database value: null is 0, numbers are taken as they are, texts are read as above.
+// True when the text begins with a number beyond what a double holds ("1e400", four hundred nines): for the few
+// readers that refuse such a text as an overflow, where readNumber reads it as no number.
+bool leadingNumberOverflows(const QString& s);
+// The same for a database value: null is 0, finite numbers are taken as they are (an infinity or NaN is 0), texts
+// are read as above.
 double readNumber(const QVariant& v);
 // The value of a text that is one number and nothing else (blanks around it allowed), read by the rules of
-// readNumber; no value when the text is empty or holds anything besides the number ("12abc", "1,5").
+// the scan of readNumber; no value when the text is empty or holds anything besides the number ("12abc", "1,5").
+// A number beyond what a double holds is given as an infinity, for the callers that tell an overflow apart.
 std::optional<double> readWholeNumber(const QString& s);
 // The value of a number typed into a number box or a grid cell: blanks anywhere are skipped (" 1 2" is 12), an
 // empty text is 0, and the rest must be one finite number as readWholeNumber reads it; no value otherwise

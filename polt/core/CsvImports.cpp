@@ -38,10 +38,17 @@ db::Error refused(int number, const QString& label, const QString& text, const Q
   return db::Error(number, label + QStringLiteral("「") + text + QStringLiteral("」") + why);
 }
 
-// A number too large for any number column (it reads as infinity) refuses the file.
+// A number too large for any number column (it reads as infinity) refuses the file, named as the file has it.
 double finiteOrRefused(double value, const QString& label, const QString& text) {
   if (!std::isfinite(value)) throw refused(6, label, text.trimmed(), QStringLiteral("超出範圍"));
   return value;
+}
+
+// The number `read` starts with; one too large for any number column refuses the file, naming `field` as the file
+// has it.
+double leadingNumberOrRefused(const QString& read, const QString& label, const QString& field) {
+  if (text::leadingNumberOverflows(read)) throw refused(6, label, field.trimmed(), QStringLiteral("超出範圍"));
+  return text::readNumber(read);
 }
 
 // The quantity: null for an empty text, else one finite number (blanks around it allowed) not below 0.
@@ -183,7 +190,7 @@ WorkOrderImport importWorkOrders(db::Connection& connection, const QString& path
                                 {QStringLiteral("PlanStart"), rocDateOrNull(fields[6], QStringLiteral("計畫開始"))}};
       std::optional<double> amount;
       if (withAmounts) {
-        amount = finiteOrRefused(text::readNumber(fields[7].trimmed()), QStringLiteral("金額"), fields[7]);
+        amount = leadingNumberOrRefused(fields[7].trimmed(), QStringLiteral("金額"), fields[7]);
       }
       if (save.scalar(QStringLiteral("SELECT count(*) FROM Mark WHERE OrderNum = ? AND MarkNum = ? AND PrtNum = ?"),
                       {fields[0], fields[1], prtNum})
@@ -219,7 +226,7 @@ CustomerImport importCustomers(db::Connection& connection, const QString& path, 
     forEachLine(lines, rules, result, customerLineText, [&](const QString& line, const QStringList& fields) {
       requireFields(fields, 6);
       if (fields[0].isEmpty() || fields[1].isEmpty() || startsWithMarker(line, rules.markers)) return false;
-      const double bill = finiteOrRefused(text::readNumber(fields[2]), QStringLiteral("請款"), fields[2]);
+      const double bill = leadingNumberOrRefused(fields[2], QStringLiteral("請款"), fields[2]);
       db::insertRow(save, QStringLiteral("Custom"),
                     {{QStringLiteral("CusNu"), fields[0].trimmed()},
                      {QStringLiteral("CusNa"), fields[1].trimmed()},
@@ -252,8 +259,8 @@ AmountImport importAmounts(db::Connection& connection, const QString& path, cons
       if (!rules.markers.isEmpty() && (kind.isEmpty() || startsWithMarker(kind, rules.markers))) return false;
       if (orderNum.isEmpty() || prtNum.isEmpty()) return false;
       // Blanks anywhere in the amount are skipped, as the amount's reader always did.
-      const double amount = finiteOrRefused(text::readNumber(QString(field(fields, 10)).remove(QLatin1Char(' '))),
-                                   QStringLiteral("金額"), field(fields, 10));
+      const double amount = leadingNumberOrRefused(QString(field(fields, 10)).remove(QLatin1Char(' ')),
+                                                   QStringLiteral("金額"), field(fields, 10));
       save.execute(QStringLiteral("UPDATE Mark SET Amount = ? WHERE OrderNum = ? AND PrtNum = ?"),
                    {amount, orderNum, prtNum});
       result.lines.push_back({orderNum, prtNum, amount});

@@ -59,7 +59,7 @@ qint64 targetValue(const QString& target) {
   const std::optional<double> value = text::readTypedNumber(target);
   if (!value) {
     // A number too large for any figure ("1e400") is one the column cannot hold, not a text that is no number.
-    if (std::isinf(text::readNumber(target))) throw db::Error(6, QStringLiteral("溢位"));
+    if (text::leadingNumberOverflows(target)) throw db::Error(6, QStringLiteral("溢位"));
     throw db::Error(13, QStringLiteral("型態不符合"));
   }
   const double whole = text::roundHalfAway(*value);

@@ -36,7 +36,7 @@ bool anyBlack(const QImage& image, const QRect& area) {
 }
 
 TEST(SketchArithmetic, SizesOfSketchAndCanvas) {
-  const double kHuge = text::readNumber(QString(400, QLatin1Char('9')));
+  const double kHuge = *text::readWholeNumber(QString(400, QLatin1Char('9')));
   struct Case {
     int rowHeight;
     double zoom, width;
@@ -168,9 +168,12 @@ TEST_F(FrmPicVewPTest, OpensFromTheDefaultsWithTheSketchOneRowHigh) {
   EXPECT_EQ(p.canvas().size(), QSize(114, 80));
   EXPECT_EQ(p.sketch().size(), QSize(28, 21));
 
-  // A zoom beyond any number (four hundred nines) sizes the largest canvas and draws without harm.
+  // A zoom beyond any number (four hundred nines) is no number: it reads as 0, as a zoom of 0 does, and draws without
+  // harm.
+  p.DouTxt[frmPicVewP::kZoomBox]->setText(QStringLiteral("0"));
+  const QSize zeroZoom = p.canvas().size();
   p.DouTxt[frmPicVewP::kZoomBox]->setText(QString(400, QLatin1Char('9')));
-  EXPECT_EQ(p.canvas().size(), QSize(4096, 4096));
+  EXPECT_EQ(p.canvas().size(), zeroZoom);
   drag(p, {8, 8}, {23, 15});
   EXPECT_EQ(p.sketch().size(), QSize(28, 21));
   p.DouTxt[frmPicVewP::kZoomBox]->setText(QStringLiteral("1"));

@@ -1,7 +1,10 @@
 #include <sqlite3.h>
 #include <QStringDecoder>
+#include <cmath>
+#include <limits>
 
 #include "platform/db/Connection.h"
+#include "platform/db/SaveTransaction.h"
 #include "tests/platform/db/DbTestFiles.h"
 
 namespace {
@@ -110,6 +113,27 @@ TEST_F(DbStatement, PreparingBadOrEmptyTextFails) {
   EXPECT_THROW(c_->prepare(QStringLiteral("SELEC 1")), Error);
   EXPECT_THROW(c_->prepare(QStringLiteral("  -- nothing\n")), Error);
   EXPECT_THROW(c_->prepare(QStringLiteral("SELECT 1; SELECT 2")), Error);
+}
+
+// A figure that is not finite never reaches a file: the write is refused before it runs, whether the figure comes
+// as a double or inside a value, alone or inside a save run, which then writes nothing at all.
+TEST_F(DbStatement, AFigureThatIsNotFiniteIsRefusedAndNothingIsWritten) {
+  const double inf = std::numeric_limits<double>::infinity();
+  for (const QVariant& bad : {QVariant(inf), QVariant(-inf), QVariant(std::nan("")), QVariant(float(inf))}) {
+    EXPECT_THROW(c_->execute(QStringLiteral("INSERT INTO 產品 VALUES ('P1', 'x', ?)"), {bad}), Error);
+    db::Statement insert = c_->prepare(QStringLiteral("INSERT INTO 產品 VALUES ('P2', 'x', ?)"));
+    EXPECT_THROW(insert.bind(1, bad.toDouble()), Error);
+  }
+  try {
+    db::SaveTransaction save(*c_);
+    save.execute(QStringLiteral("INSERT INTO 產品 VALUES ('P3', 'x', 1)"));
+    save.execute(QStringLiteral("UPDATE 產品 SET 單價 = 單價 + ? WHERE 品號 = 'P3'"), {-inf});
+    save.commit();
+    FAIL() << "an infinite figure was bound";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.number(), SQLITE_MISMATCH);
+  }
+  EXPECT_EQ(c_->scalar(QStringLiteral("SELECT COUNT(*) FROM 產品")).toInt(), 0);
 }
 
 class DbRecordset : public DbStatement {};

@@ -41,10 +41,26 @@ TEST(NumberReadTest, DatabaseValues) {
   EXPECT_EQ(text::readNumber(QVariant(QByteArray("12.5"))), 12.5);
 }
 
-TEST(NumberReadTest, HugeExponentsGiveInfinityOrZeroInsteadOfGarbage) {
-  EXPECT_TRUE(std::isinf(text::readNumber(QStringLiteral("1e999"))));
-  EXPECT_LT(text::readNumber(QStringLiteral("-1e999")), 0);
+// A leading number beyond what a double holds is no number: it reads as 0, as every text without a number does,
+// never as an infinity that a balance or a total would then carry. A tiny one is 0 as well.
+TEST(NumberReadTest, ALeadingNumberThatOverflowsReadsAsNoNumber) {
+  const QString nines(400, QLatin1Char('9'));
+  const QStringList huges = {QStringLiteral("1e400"),      QStringLiteral("-1e400"),        QStringLiteral("1e999"),
+                              nines,                        QStringLiteral("-") + nines,     nines + QStringLiteral("abc"),
+                              QStringLiteral("1e400 元")};
+  for (const QString& huge : huges) {
+    const std::string shown = huge.left(12).toStdString();
+    EXPECT_EQ(text::readNumber(huge), 0) << shown;
+    EXPECT_EQ(text::readNumber(QVariant(huge)), 0) << shown;
+  }
   EXPECT_EQ(text::readNumber(QStringLiteral("1e-999")), 0);
+  EXPECT_EQ(text::readNumber(QStringLiteral("1e308")), 1e308);
+  // The whole-number reader gives the overflow as such, for the callers that refuse it by its own message.
+  EXPECT_TRUE(std::isinf(*text::readWholeNumber(QStringLiteral("-1e400"))));
+  // A stored figure that is not finite reads as 0 too.
+  EXPECT_EQ(text::readNumber(QVariant(std::numeric_limits<double>::infinity())), 0);
+  EXPECT_EQ(text::readNumber(QVariant(-std::numeric_limits<double>::infinity())), 0);
+  EXPECT_EQ(text::readNumber(QVariant(std::nan(""))), 0);
 }
 
 TEST(NumberReadTest, WholeNumberRefusesTrailingText) {
@@ -141,8 +157,7 @@ TEST(NumberRoundTest, RoundsHalvesAwayFromZero) {
 }
 
 TEST(NumberToIntTest, AnyNumberBecomesAWholeNumberWithinTheTypesRange) {
-  const double inf = text::readNumber(QString(400, QLatin1Char('9')));  // what the users can type
-  ASSERT_TRUE(std::isinf(inf));
+  const double inf = std::numeric_limits<double>::infinity();
   constexpr long long kMax64 = std::numeric_limits<long long>::max(), kMin64 = std::numeric_limits<long long>::min();
   constexpr int kMax32 = std::numeric_limits<int>::max(), kMin32 = std::numeric_limits<int>::min();
   const struct {

@@ -135,6 +135,27 @@ TEST_F(TransferWindowTest, ABlankDateIsRefusedAndNothingIsStoredOrMoved) {
   delete w;
 }
 
+// An amount that overflows ("1e400", four hundred nines) is no number: it counts as 0, so the balance shown is the
+// one without an amount and what the save stores and moves is finite.
+TEST_F(TransferWindowTest, AnAmountThatOverflowsCountsAsNoAmount) {
+  for (const QString& huge : {QStringLiteral("1e400"), QString(400, QLatin1Char('9'))}) {
+    SCOPED_TRACE(huge.left(8).toStdString());
+    session.gConnStmt->execute(QStringLiteral("DELETE FROM 轉帳交易"));
+    session.gConnStmt->execute(QStringLiteral("DELETE FROM 銀行收支"));
+    frmFBEx* w = open();
+    fill(w, true, "A01", "B01", "0", "0", true);
+    const QString balanceWithoutAmount = w->Txt[4]->text();
+    w->fieldMap()->setText(QStringLiteral("金額"), huge);
+    EXPECT_EQ(w->Txt[4]->text(), balanceWithoutAmount);
+    prompter->clear();
+    w->RunToolbarKey(keys::Save);
+    ASSERT_EQ(w->mode(), RecordMode::Browse) << messages();
+    EXPECT_EQ(transfers(), "1130115001 收 B01 一銀 A01 台銀 0 0 5000 1");
+    EXPECT_EQ(balances(), "K1 5000|K2 8000|K3 300");
+    delete w;
+  }
+}
+
 // A transfer posts no voucher, and its stored voucher box says whether a voucher exists: ticking it says that no
 // voucher is made and leaves it unticked; the save, with vouchers posted automatically, writes none, stores the box
 // unticked and says nothing more.

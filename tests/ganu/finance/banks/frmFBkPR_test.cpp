@@ -297,6 +297,38 @@ TEST_F(EntryWindowTest, EnteringARowWhoseAmountChangedElsewhereSinceItWasReadIsR
   delete w;
 }
 
+// An amount that overflows ("1e400" pasted, or four hundred nines, which the key filter lets through) is no number:
+// the balance shown is the one without an amount, entering refuses it as no amount, and no balance ever turns infinite,
+// whether the entry is new or a deposit not yet entered is edited.
+TEST_F(EntryWindowTest, AnAmountThatOverflowsIsNoAmountAndNeverReachesABalance) {
+  statementRow("1130110001", "222", 300);
+  const QStringList stored = entries();
+  frmFBkPR* w = open();
+  for (const QString& huge : {QStringLiteral("1e400"), QString(400, QLatin1Char('9'))}) {
+    SCOPED_TRACE(huge.left(8).toStdString());
+    for (bool adding : {true, false}) {
+      SCOPED_TRACE(adding ? "新增" : "修改");
+      w->RunToolbarKey(adding ? keys::New : keys::Edit);
+      ASSERT_EQ(w->mode(), adding ? RecordMode::Adding : RecordMode::Editing);
+      if (adding) w->fieldMap()->setText(QStringLiteral("帳號"), QStringLiteral("222"));
+      w->Op[0]->click();
+      w->Txt[3]->setText(QStringLiteral("0"));
+      const QString balanceWithoutAmount = w->Txt[4]->text();
+      w->Txt[3]->setText(huge);
+      EXPECT_EQ(w->Txt[4]->text(), balanceWithoutAmount);
+      w->Chk2->setChecked(true);
+      prompter->clear();
+      w->RunToolbarKey(keys::Save);
+      EXPECT_EQ(lastShown(), QStringLiteral("無法入帳 金額未輸入,無法入帳!"));
+      w->RunToolbarKey(keys::Cancel);
+      ASSERT_EQ(w->mode(), RecordMode::Browse);
+    }
+  }
+  EXPECT_EQ(entries(), stored);
+  EXPECT_EQ(balances(), QStringLiteral("B000=0 B001=5000 B002=8000 B003=100"));
+  delete w;
+}
+
 TEST_F(EntryWindowTest, AFailureAtAnyWriteOfTheSaveLeavesNothingAndTheRetryMovesTheBalanceOnce) {
   const std::vector<ganu::test::WrittenFile> files = {{&Session::gConnStmt, {QStringLiteral("銀行收支")}},
                                                       {&Session::gConnMaster, {QStringLiteral("往來銀行")}},
