@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "ganu/core/SystemParameters.h"
+#include "platform/text/RocDates.h"
 
 class QLineEdit;
 
@@ -47,9 +48,9 @@ qint32 DateStrToLongNoCheck(const QString& text);
 
 // True when a date box holds no date: no digit at all, only blanks, the mask's "_" and separators.
 bool IsBlankDate(const QString& text);
-// The refusal of a typed date that is no date: its text and the title of its box.
-inline const QString kDateRefusedText = QStringLiteral("日期格式錯誤，請重新輸入!");
-inline const QString kDateRefusedTitle = QStringLiteral("日期格式錯誤");
+// The refusal of a typed date that is no date: its text and the title of its box, as both programs word it.
+using text::kDateRefusedText;
+using text::kDateRefusedTitle;
 // The save check of a typed date: a blank box or a valid date passes; anything else ("113/02/30", "000/00/0")
 // shows kDateRefusedText titled kDateRefusedTitle and gives false.
 bool CheckTypedDate(const QString& text);

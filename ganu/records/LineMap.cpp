@@ -30,11 +30,6 @@ QString shownValue(const LineColumn& c, const QVariant& value) {
 
 bool holdsStoredValue(const LineColumn& c) { return c.kind != LineKind::Computed && !c.column.isEmpty(); }
 
-// A line of the document that another workstation changed or removed since the window loaded it.
-db::Error linesChanged() {
-  return db::Error(db::ErrRowChanged, QStringLiteral("本資料已被其他使用者修改，未能存檔。"), db::ErrorKind::RowChanged);
-}
-
 int indexOf(const QStringList& names, const QString& name) {
   for (int i = 0; i < names.size(); ++i)
     if (text::codesEqual(names[i], name)) return i;
@@ -256,7 +251,7 @@ void LineMap::write(SaveRun& run, const QString& number, bool editing) const {
     const LoadedLine* loaded = loadedLine(row, &rowId);
     if (!loaded) continue;
     const auto now = storedRow.find(rowId);
-    if (now == storedRow.end()) throw linesChanged();  // removed or rewritten elsewhere since it was loaded
+    if (now == storedRow.end()) throw db::rowChangedError();  // removed or rewritten elsewhere since it was loaded
     std::vector<QVariant> values = stored.rows()[size_t(now->second)];
     for (size_t k = 0; k < columns_.size(); ++k) {
       const LineColumn& c = columns_[k];
@@ -268,7 +263,7 @@ void LineMap::write(SaveRun& run, const QString& number, bool editing) const {
       // else (a change stored already, such as an invoice number the invoicing wrote, is no conflict).
       const QVariant typed = cellValue(row, c);
       if (db::sameValue(values[size_t(at)], typed)) continue;
-      if (!db::sameValue(values[size_t(at)], loaded->values[k])) throw linesChanged();
+      if (!db::sameValue(values[size_t(at)], loaded->values[k])) throw db::rowChangedError();
       values[size_t(at)] = typed;
     }
     keptLines.emplace_back(row, std::move(values));

@@ -111,6 +111,10 @@ Error& Error::withKeyColumns(QStringList columns) {
   return *this;
 }
 
+Error rowChangedError() {
+  return Error(ErrRowChanged, QStringLiteral("本資料已被其他使用者修改，未能存檔。"), ErrorKind::RowChanged);
+}
+
 Error rowDeletedError() {
   return Error(ErrRowChanged, QStringLiteral("本資料已被其他使用者刪除。"), ErrorKind::RowDeleted);
 }

@@ -64,6 +64,8 @@ class Error : public platform::NumberedError {
   QString path_;
 };
 
+// The Error of a row another user changed since it was read (ErrorKind::RowChanged), as the row set gives it.
+Error rowChangedError();
 // The Error of a row another user deleted since it was read (ErrorKind::RowDeleted), as the row set gives it.
 Error rowDeletedError();
 

@@ -42,12 +42,6 @@ bool isNumber(const QVariant& v) {
 
 Error noCurrentRow() { return Error(ErrNoCurrentRow, QStringLiteral("Either BOF or EOF is True, or there is no current row.")); }
 
-Error rowChanged() {
-  return Error(ErrRowChanged, QStringLiteral("本資料已被其他使用者修改，未能存檔。"), ErrorKind::RowChanged);
-}
-
-Error rowDeleted() { return rowDeletedError(); }
-
 bool isWholeNumber(const QVariant& v) {
   switch (v.typeId()) {
     case QMetaType::Double:
@@ -654,13 +648,13 @@ void Snapshot::checkUpdate() const {
     unchanged += QStringLiteral(" AND ") + quoteId(columns_[c]) + QStringLiteral(" IS ? COLLATE BINARY");
     readValues.push_back(read.values[c]);
   }
-  if (!stillStored(read)) throw rowDeleted();
+  if (!stillStored(read)) throw rowDeletedError();
   if (unchanged.isEmpty()) return;
   Params params;
   const QString condition = identityCondition(read, params) + unchanged;
   params.insert(params.end(), readValues.begin(), readValues.end());
   if (connection_->query(QStringLiteral("SELECT 1 FROM ") + quoteId(table_) + condition, params).isEmpty())
-    throw rowChanged();
+    throw rowChangedError();
 }
 
 void Snapshot::update() {
@@ -719,7 +713,7 @@ void Snapshot::update() {
     readValues.push_back(read.values[c]);
   }
   if (values.empty()) {
-    if (!stillStored(read)) throw rowDeleted();
+    if (!stillStored(read)) throw rowDeletedError();
   } else {
     Params params = values;
     const QString condition = identityCondition(read, params) + unchanged;
@@ -728,7 +722,7 @@ void Snapshot::update() {
                                  condition,
                              params) == 0)
       // The edit stays pending: the caller cancels it or reads the rows again.
-      throw changes && stillStored(read) ? rowChanged() : rowDeleted();
+      throw changes && stillStored(read) ? rowChangedError() : rowDeletedError();
   }
   rereadCurrent();
   cancelUpdate();
@@ -741,7 +735,7 @@ void Snapshot::remove() {
   Params params;
   const QString condition = identityCondition(removed, params);
   if (connection_->execute(QStringLiteral("DELETE FROM ") + quoteId(table_) + condition, params) == 0)
-    throw rowDeleted();
+    throw rowDeletedError();
   Cache& c = cache_;
   c.currentRead = false;
   if (c.pos >= c.ordered) {

@@ -68,4 +68,8 @@ std::optional<QDate> readGregorianText(const QString& text);
 std::optional<QDate> readDateText(const QString& text, Calendar calendar,
                                   ShortRocYears shortYears = ShortRocYears::Window);
 
+// The refusal of a typed date that names no date, in either program: its text and the title of its box.
+inline const QString kDateRefusedText = QStringLiteral("日期格式錯誤，請重新輸入!");
+inline const QString kDateRefusedTitle = QStringLiteral("日期格式錯誤");
+
 }  // namespace text

@@ -9,6 +9,7 @@
 #include <QTimeEdit>
 
 #include "platform/services/Services.h"
+#include "platform/text/RocDates.h"
 
 namespace platform {
 
@@ -96,8 +97,7 @@ QDate DatePickerDialog::dayOnPage(int year, int month) const {
 void DatePickerDialog::startClock() { DTPicker2->setTime(clock().now().time()); }
 
 void DatePickerDialog::refuseDate() {
-  prompter().message(QStringLiteral("日期格式錯誤，請重新輸入!"), QStringLiteral("日期格式錯誤"), Icon::Information,
-                     Buttons::Ok);
+  prompter().message(text::kDateRefusedText, text::kDateRefusedTitle, Icon::Information, Buttons::Ok);
   MaskEdBox1->setFocus();
 }
 

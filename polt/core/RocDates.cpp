@@ -7,8 +7,8 @@ namespace polt {
 
 // Worded as the date picker words it.
 void tellUnreadableDate() {
-  platform::prompter().message(QStringLiteral("日期格式錯誤，請重新輸入!"), QStringLiteral("日期格式錯誤"),
-                               platform::Icon::Information, platform::Buttons::Ok);
+  platform::prompter().message(text::kDateRefusedText, text::kDateRefusedTitle, platform::Icon::Information,
+                               platform::Buttons::Ok);
 }
 
 bool isEmptyDateBox(const QString& text) {

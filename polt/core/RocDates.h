@@ -12,8 +12,9 @@
 // "__/__/__" (or "___/__/__" with a three-digit year field).
 // Gregorian date text: yyyy/MM/dd.
 //
-// Every date typed into a box is read by the one date reader of both programs, text::readDateText: a ROC date text
-// strictly (a year of one or two digits through the window, 05/03/15 is ROC 105), or its date number in digits alone.
+// Every date typed into a ROC date box is read by the one date reader of both programs, text::readDateText: a ROC date
+// text strictly (a year of one or two digits through the window, 05/03/15 is ROC 105), or its date number in digits
+// alone. The date pickers (polt/shell/DatePicker.h) take Gregorian dates only, as they show them.
 
 namespace polt {
 

@@ -445,7 +445,7 @@ bool frmMRP_AbNoWk::checkTypedValues() {
   for (QLineEdit* date : MBox_Imp) {
     const QString typed = date->displayText();
     if (isEmptyDateBox(typed) || readRocText(typed)) continue;
-    platform::inform(QStringLiteral("日期格式錯誤，請重新輸入!"), QStringLiteral("日期格式錯誤"));
+    platform::inform(text::kDateRefusedText, text::kDateRefusedTitle);
     focusBox(date);
     return false;
   }

@@ -13,6 +13,7 @@ namespace polt::shell {
 // The date picker of the production windows: a box showing its date as yyyy/MM/dd and a button that drops a
 // calendar below it. What is typed into the box stays as typed and is read by the one date reader of both
 // programs, so that a day that does not exist ("2026/02/30") is refused where it is read, never taken as another.
+// Up and Down step the part of the date the caret stands in, year, month or day, by one.
 class DatePicker : public QWidget {
   Q_OBJECT
 
@@ -29,8 +30,14 @@ class DatePicker : public QWidget {
   QLineEdit* lineEdit() const { return box_; }
   QToolButton* calendarButton() const { return button_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void dropCalendar();
+  // Steps the part of the box's date under the caret by `steps` and leaves the caret in that part; a box that names
+  // no date is left as typed.
+  void stepAtCaret(int steps);
 
   QLineEdit* box_;
   QToolButton* button_;

@@ -102,7 +102,7 @@ void frmExchangeRate::dateTyped() {
 bool frmExchangeRate::saveRates() {
   fa->commitEditor();
   if (!IsValidDispDate(MBox_Imp0->text())) {
-    platform::inform(QStringLiteral("日期格式錯誤，請重新輸入!"), QStringLiteral("日期格式錯誤"));
+    platform::inform(kDateRefusedText, kDateRefusedTitle);
     MBox_Imp0->setFocus();
     return false;
   }

@@ -78,7 +78,7 @@ std::optional<double> SettleEntryInRun(SaveRun& run, const BankRow& entry, const
     // one read the row would be kept by the edit (it writes only what it changed) while the move used the old one.
     if (entry.entered && (stored->accountNo != asRead->accountNo || stored->direction != asRead->direction ||
                           stored->amount != asRead->amount))
-      throw db::Error(db::ErrRowChanged, QStringLiteral("本資料已被其他使用者修改，未能存檔。"), db::ErrorKind::RowChanged);
+      throw db::rowChangedError();
   }
   if (!entry.entered) return std::nullopt;
   const std::optional<OwnAccount> own = FindOwnAccount(run, entry.accountNo);

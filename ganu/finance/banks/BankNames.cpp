@@ -37,7 +37,7 @@ void requireEditable(const QString& column, std::initializer_list<const char16_t
 
 void requireOneRow(int changed, bool exists) {
   if (changed == 1) return;
-  if (exists) throw db::Error(db::ErrRowChanged, QStringLiteral("本資料已被其他使用者修改，未能存檔。"), db::ErrorKind::RowChanged);
+  if (exists) throw db::rowChangedError();
   throw db::rowDeletedError();
 }
 

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "ganu/core/Dates.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
@@ -197,7 +198,7 @@ void frmSalaryNew::runPayroll() {
   }
   const QDate periodEnd(r.rocYear + 1911, r.month, r.endDay);
   if (!periodEnd.isValid() || r.run < 1 || r.run > 99) {
-    platform::inform(u("日期格式錯誤，請重新輸入!"), u("日期格式錯誤"));
+    platform::inform(kDateRefusedText, kDateRefusedTitle);
     return;
   }
   const bool one = Op1[0]->isChecked();

@@ -195,7 +195,7 @@ void ProductRecord::writeChanges(SaveRun& run, bool hasVariants) const {
   if (run.execute(QStringLiteral("UPDATE ") + run.table(&Session::gConnMaster, u("產品")) + QStringLiteral(" SET ") +
                       assignments + QStringLiteral(" WHERE 編號 = ?") + condition,
                   params) == 0)
-    throw db::Error(db::ErrRowChanged, QStringLiteral("本資料已被其他使用者修改，未能存檔。"));
+    throw db::rowChangedError();
 }
 
 // --- Units ---------------------------------------------------------------------------------------------------

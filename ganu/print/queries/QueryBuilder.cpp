@@ -408,9 +408,8 @@ BuiltQuery BuildQuery(const QueryContext& context, QueryInput input) {
   BuiltQuery built;
   for (int i = 0; i < 5; ++i) {
     if (!context.isDateField(input.rows[i].field) || IsValidDispDate(input.rows[i].value)) continue;
-    platform::inform(QStringLiteral("日期格式錯誤，請重新輸入!\n請輸入例如：") +
-                         FormatDispDate(platform::clock().today()),
-                     QStringLiteral("日期格式錯誤"));
+    platform::inform(kDateRefusedText + QStringLiteral("\n請輸入例如：") + FormatDispDate(platform::clock().today()),
+                     kDateRefusedTitle);
     built.refused = true;
     built.refusedRow = i;
     return built;

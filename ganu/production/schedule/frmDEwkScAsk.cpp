@@ -47,8 +47,8 @@ void frmDEwkScAsk::confirm() {
   // A completion is booked on a real day: an impossible date (113/02/30) or a blank box is refused and stays in
   // the box to be corrected.
   if (!IsValidDispDate(MBox_Imp0->text())) {
-    platform::prompter().message(QStringLiteral("日期格式錯誤，請重新輸入!"), QStringLiteral("日期格式錯誤"),
-                                 platform::Icon::Information, platform::Buttons::Ok);
+    platform::prompter().message(kDateRefusedText, kDateRefusedTitle, platform::Icon::Information,
+                                 platform::Buttons::Ok);
     MBox_Imp0->setFocus();
     MBox_Imp0->selectAll();
     return;

@@ -135,5 +135,74 @@ TEST_F(DatePickerTest, TheDateBoxsCalendarIsWorkedByTheKeyboard) {
   EXPECT_EQ(picker.date(), QDate(2026, 2, 28));
 }
 
+// The date box takes Gregorian dates only, as it shows its date: a ROC text or number names no date there.
+TEST_F(DatePickerTest, TheDateBoxTakesGregorianDatesOnly) {
+  const struct {
+    const char* typed;
+    QDate date;
+  } cases[] = {
+      {"2026/12/01", QDate(2026, 12, 1)}, {" 2026/1/5 ", QDate(2026, 1, 5)}, {"20261201", QDate(2026, 12, 1)},
+      {"115/12/01", QDate()},             {"1151201", QDate()},              {"2026/02/30", QDate()},
+      {"1911/12/31", QDate()},            {"2910/12/31", QDate(2910, 12, 31)},
+  };
+  DatePicker picker;
+  for (const auto& c : cases) {
+    picker.lineEdit()->setText(QString::fromLatin1(c.typed));
+    EXPECT_EQ(picker.date(), c.date) << c.typed;
+  }
+}
+
+// Up and Down step the part of the date the caret stands in by one, as the production windows' date pickers do, and
+// the caret stays in that part for the next step. A month or year step keeps a day of the month; the years both
+// programs take bound the steps; a box that names no date is left as typed.
+TEST_F(DatePickerTest, UpAndDownStepThePartOfTheDateUnderTheCaret) {
+  struct Case {
+    QString typed;
+    int caret;
+    Qt::Key key;
+    QString shown;
+  };
+  const Case cases[] = {
+      {QStringLiteral("2026/01/31"), 9, Qt::Key_Up, QStringLiteral("2026/02/01")},
+      {QStringLiteral("2026/03/01"), 10, Qt::Key_Down, QStringLiteral("2026/02/28")},
+      {QStringLiteral("2026/01/31"), 6, Qt::Key_Up, QStringLiteral("2026/02/28")},
+      {QStringLiteral("2024/01/31"), 5, Qt::Key_Up, QStringLiteral("2024/02/29")},
+      {QStringLiteral("2026/01/15"), 7, Qt::Key_Down, QStringLiteral("2025/12/15")},
+      {QStringLiteral("2024/02/29"), 0, Qt::Key_Up, QStringLiteral("2025/02/28")},
+      {QStringLiteral("2026/05/20"), 4, Qt::Key_Down, QStringLiteral("2025/05/20")},
+      // Typed, not yet shown in the box's own form: the part is found by the "/" or, in a date number, the digits.
+      {QStringLiteral("2026/1/5"), 6, Qt::Key_Up, QStringLiteral("2026/02/05")},
+      {QStringLiteral("20260131"), 5, Qt::Key_Up, QStringLiteral("2026/02/28")},
+      {QStringLiteral("20260131"), 8, Qt::Key_Up, QStringLiteral("2026/02/01")},
+      {QStringLiteral("2910/12/31"), 9, Qt::Key_Up, QStringLiteral("2910/12/31")},
+      {QStringLiteral("1912/06/01"), 2, Qt::Key_Down, QStringLiteral("1912/01/01")},
+      {QStringLiteral("2026/02/30"), 9, Qt::Key_Up, QStringLiteral("2026/02/30")},
+      {QStringLiteral(""), 0, Qt::Key_Up, QStringLiteral("")},
+  };
+  QWidget window;
+  DatePicker picker(QDate(), &window);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QLineEdit* box = picker.lineEdit();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString() + " caret " + std::to_string(c.caret));
+    box->setText(c.typed);
+    box->setCursorPosition(c.caret);
+    QTest::keyClick(box, c.key);
+    EXPECT_EQ(box->text(), c.shown);
+  }
+  // The caret stays in its part: two steps up from 31 January in the month give 28 March, then a step of the year.
+  box->setText(QStringLiteral("2026/01/31"));
+  box->setCursorPosition(6);
+  QTest::keyClick(box, Qt::Key_Up);
+  QTest::keyClick(box, Qt::Key_Up, Qt::KeypadModifier);
+  EXPECT_EQ(box->text(), QStringLiteral("2026/03/28"));
+  box->setCursorPosition(1);
+  QTest::keyClick(box, Qt::Key_Down);
+  QTest::keyClick(box, Qt::Key_Down);
+  EXPECT_EQ(box->text(), QStringLiteral("2024/03/28"));
+  EXPECT_EQ(picker.date(), QDate(2024, 3, 28));
+}
+
 }  // namespace
 }  // namespace polt::shell
