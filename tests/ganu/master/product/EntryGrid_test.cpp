@@ -101,6 +101,13 @@ TEST_F(ProductGridsTest, AfterEditRulesLookUpNumberAndMoveTheCursor) {
   EXPECT_EQ(type(GridId::Bom, 1, 3, "2.4"), QStringLiteral("1,4"));
   EXPECT_EQ(type(GridId::Bom, 1, 4, "abc"), QStringLiteral("2,1"));  // the next line's code
   EXPECT_EQ(rowsOf(grids.bom), QStringLiteral("1:C1,C1名,2,0.00,0.00, / 2:,,,,,"));
+  // A figure that overflows is no number: shown and counted as 0, as it is stored.
+  EXPECT_EQ(type(GridId::Bom, 1, 3, "1e400"), QStringLiteral("1,4"));
+  EXPECT_EQ(type(GridId::Bom, 1, 4, "12"), QStringLiteral("2,1"));
+  EXPECT_EQ(rowsOf(grids.bom), QStringLiteral("1:C1,C1名,0,12.00,0.00, / 2:,,,,,"));
+  EXPECT_EQ(type(GridId::Bom, 1, 3, "2"), QStringLiteral("1,4"));
+  EXPECT_EQ(type(GridId::Bom, 1, 4, "1e400"), QStringLiteral("2,1"));
+  EXPECT_EQ(rowsOf(grids.bom), QStringLiteral("1:C1,C1名,2,0.00,0.00, / 2:,,,,,"));
   // An unknown code only numbers the line.
   EXPECT_EQ(type(GridId::Bom, 2, 1, "ZZ"), QStringLiteral("2,2"));
   EXPECT_EQ(grids.bom.lastRow(), 3);
