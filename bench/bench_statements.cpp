@@ -11,10 +11,17 @@
 // customers). The plain side does the same reads and writes with plain SQL statements in the same batches: the
 // renewed statements with their invoiced lines, and each line written with the document line it came from. Each
 // pass reports its peak memory (peakRssMB).
+//
+// renewOlderLayout: one customer's statement of April as the previous build wrote it (no line names its document
+// line, a document's 單號 on its first line only, its tax line in the series above 30000), every line invoiced,
+// renewed over the same notes: each old line is placed by its document and content and keeps its invoice. Two
+// sizes, 1,000 and 10,000 lines; the target: the work grows linearly (at most x12 in instructions for x10 lines,
+// counted with valgrind --tool=callgrind --toggle-collect='*renewOlderStatement*').
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QFileInfo>
+#include <cmath>
 #include <memory>
 
 #include "ganu/core/Session.h"
@@ -177,7 +184,20 @@ void addVouchers() {
   });
 }
 
+// The month's files, filled once for the benchmarks that run over them. The first pass makes the month's
+// statements; every timed pass renews them.
+void fillMonthOnce() {
+  static const bool filled = [] {
+    fill();
+    const RunReport first = RunStatements(runOptions(), partiesUpTo(kCustomers), kStart, kEnd, {});
+    if (!first.failure.isEmpty()) qFatal("%s", qPrintable(first.failure));
+    return true;
+  }();
+  (void)filled;
+}
+
 void runStatements(benchmark::State& state) {
+  fillMonthOnce();
   const BuildOptions options = runOptions();
   const std::vector<RunParty> parties = partiesUpTo(int(state.range(0)));
   for (auto _ : state) {
@@ -312,6 +332,7 @@ class PlainRenewal {
 // The same reads and writes in plain SQL, in batches of 100 customers: the check of each customer's statements
 // against the registers' edit locks, then the renewal.
 void runPlainSql(benchmark::State& state) {
+  fillMonthOnce();
   Session& s = folder->current();
   const std::vector<RunParty> parties = partiesUpTo(int(state.range(0)));
   const std::vector<db::SaveTransaction::Attachment> files{{aliasOf(*s.gConnTrade), s.gConnTrade->path()},
@@ -352,6 +373,91 @@ void runPlainSql(benchmark::State& state) {
 }
 BENCHMARK(runPlainSql)->Arg(500)->Arg(kCustomers)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+constexpr qint32 kAprilStart = 20240401;
+constexpr qint32 kAprilEnd = 20240430;
+constexpr int kOlderLinesPerNote = 10;  // nine goods lines and the tax line
+
+// One customer of `lines` delivery lines in April: notes of nine goods lines and a tax line each, all different.
+Party fillOlderCustomer(int lines) {
+  Session& s = folder->current();
+  const Party party{QStringLiteral("L%1").arg(lines, 6, 10, QLatin1Char('0')), QStringLiteral("舊客戶%1").arg(lines)};
+  s.gConnMaster->execute(QStringLiteral("INSERT INTO 客戶 (編號, 名稱) VALUES (?, ?)"), {party.code, party.name});
+  db::inTransaction(*s.gConnTrade, [&](db::SaveTransaction& save) {
+    db::Statement note = save.prepare(QStringLiteral(
+        "INSERT INTO 出貨單 (編號, 廠商編號, 日期, 合計, 稅金, 總計, 折扣款, 折讓額, 對帳單號) "
+        "VALUES (?, ?, ?, ?, 0, ?, 0, 0, '未入帳')"));
+    db::Statement line = save.prepare(QStringLiteral(
+        "INSERT INTO 出貨單明細 (編號, 項次, 品號, 品名, 數量, 單位, 單價, 小計) VALUES (?, ?, ?, ?, 1, 'PCS', ?, ?)"));
+    for (int n = 0; n < lines / kOlderLinesPerNote; ++n) {
+      const QString number = party.code + QStringLiteral("-%1").arg(n, 5, 10, QLatin1Char('0'));
+      double net = 0;
+      for (int l = 1; l <= kOlderLinesPerNote; ++l) {
+        const bool tax = l == kOlderLinesPerNote;
+        const double subtotal = tax ? std::round(net * 0.05) : 10.0 * l + n % 100;
+        if (!tax) net += subtotal;
+        line.bind(1, number);
+        line.bind(2, l);
+        line.bind(3, tax ? QStringLiteral("SalesTax") : QStringLiteral("P%1").arg(l, 3, 10, QLatin1Char('0')));
+        line.bind(4, tax ? QStringLiteral("稅金") : QStringLiteral("螺絲"));
+        line.bind(5, subtotal);
+        line.bind(6, subtotal);
+        line.run();
+        line.reset();
+      }
+      note.bind(1, number);
+      note.bind(2, party.code);
+      note.bind(3, qint64(kAprilStart + n % 28));
+      note.bind(4, net);
+      note.bind(5, net + std::round(net * 0.05));
+      note.run();
+      note.reset();
+    }
+  });
+  return party;
+}
+
+BuildOptions olderOptions() {
+  BuildOptions options = runOptions();
+  options.month = QStringLiteral("11304");
+  options.taxSum = TaxSum::Lines;
+  return options;
+}
+
+// The statement as the previous build left it: no line names its document line, and each is invoiced.
+void rewindToOlderLayout(const QString& number) {
+  folder->current().gConnStmt->execute(QStringLiteral("UPDATE 應收對帳單明細 SET 來源單號 = NULL, 來源項次 = NULL, "
+                                                      "發票號碼 = printf('AB%08d', 項次) WHERE 編號 = ?"),
+                                       {number});
+}
+
+[[gnu::noinline]] RunReport renewOlderStatement(const BuildOptions& options, const std::vector<RunParty>& parties) {
+  return RunStatements(options, parties, kAprilStart, kAprilEnd, [](const RunParty&, const BuildOutcome&) { return true; });
+}
+
+void renewOlderLayout(benchmark::State& state) {
+  const Party party = fillOlderCustomer(int(state.range(0)));
+  const BuildOptions options = olderOptions();
+  const std::vector<RunParty> parties{{party, 0}};
+  const RunReport first = RunStatements(options, parties, kAprilStart, kAprilEnd, {});
+  if (!first.failure.isEmpty()) qFatal("%s", qPrintable(first.failure));
+  const QString number = QStringLiteral("1130401-") + party.code;
+  const QString kept = QStringLiteral("SELECT count(*) FROM 應收對帳單明細 WHERE 編號 = ? AND coalesce(發票號碼, '') <> ''");
+  for (auto _ : state) {
+    state.PauseTiming();
+    rewindToOlderLayout(number);
+    state.ResumeTiming();
+    const RunReport report = renewOlderStatement(options, parties);
+    if (!report.failure.isEmpty()) state.SkipWithError(report.failure.toStdString().c_str());
+    state.PauseTiming();
+    // Every line came back with its invoice.
+    const int invoiced = folder->current().gConnStmt->scalar(kept, {number}).toInt();
+    if (invoiced != state.range(0)) state.SkipWithError("an invoice was not kept");
+    state.ResumeTiming();
+  }
+  state.counters["lines"] = double(state.range(0));
+}
+BENCHMARK(renewOlderLayout)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -361,10 +467,6 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   auto f = std::make_unique<Folder>();
   folder = f.get();
-  fill();
-  // The first pass makes the month's statements; every timed pass renews them.
-  const RunReport first = RunStatements(runOptions(), partiesUpTo(kCustomers), kStart, kEnd, {});
-  if (!first.failure.isEmpty()) qFatal("%s", qPrintable(first.failure));
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

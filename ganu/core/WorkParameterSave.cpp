@@ -90,7 +90,9 @@ std::optional<Journal> readJournal(const QString& path) {
                           before.isString() ? std::optional<QString>(before.toString()) : std::nullopt});
   }
   // A journal of an earlier build carries no mark: that build finished every journal it found, and so does this.
-  j.committed = o.value(QStringLiteral("committed")).toBool(true);
+  // A mark is the JSON true; any other value ("false", 0, null) is a save never told as done.
+  const QJsonValue mark = o.value(QStringLiteral("committed"));
+  j.committed = mark.isUndefined() || mark == QJsonValue(true);
   return j;
 }
 
@@ -152,7 +154,9 @@ void restoreSettings(const Journal& j) {
 
 }  // namespace
 
-QString workParameterSaveJournal() { return platform::currentSettings().path() + QStringLiteral(".saving"); }
+QString workParameterSaveJournal() {
+  return platform::currentSettings().path() + QLatin1Char('.') + session().gCompanyNo + QStringLiteral(".saving");
+}
 
 void saveWorkParametersWithSettings(const std::vector<WorkParameterChange>& rows,
                                     const std::vector<SettingChange>& settings,
@@ -209,8 +213,12 @@ void saveWorkParametersWithSettings(const std::vector<WorkParameterChange>& rows
   QFile::remove(journalPath);
 }
 
-bool finishWorkParameterSave() {
-  const QString journalPath = workParameterSaveJournal();
+namespace {
+
+// The one journal beside the settings file that an earlier build wrote for whichever company saved.
+QString earlierBuildJournal() { return platform::currentSettings().path() + QStringLiteral(".saving"); }
+
+bool settleJournal(const QString& journalPath) {
   if (!QFileInfo::exists(journalPath)) return false;
   const std::optional<Journal> journal = readJournal(journalPath);
   if (!journal) {
@@ -231,6 +239,15 @@ bool finishWorkParameterSave() {
   }
   QFile::remove(journalPath);
   return true;
+}
+
+}  // namespace
+
+bool finishWorkParameterSave() {
+  // An earlier build's journal is older than any of this build's.
+  const bool earlier = settleJournal(earlierBuildJournal());
+  const bool own = settleJournal(workParameterSaveJournal());
+  return earlier || own;
 }
 
 }  // namespace ganu

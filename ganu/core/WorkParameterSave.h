@@ -4,7 +4,8 @@
 // keeps failing: the save first writes a journal beside the settings file naming every change with what it
 // replaces, marks it once Reg has committed (the save is then done), and removes it. A journal found at the next
 // start is a save that was cut short: a marked one is finished, an unmarked one (a save never told as done) is
-// taken back.
+// taken back. Each company keeps its own journal, so that a save of one never overwrites another's cut-short save
+// beside the same settings file.
 #include <QString>
 #include <functional>
 #include <vector>
@@ -39,11 +40,12 @@ void saveWorkParametersWithSettings(const std::vector<WorkParameterChange>& rows
 // was done (its journal marked) is finished: the settings are saved, and each Reg row that still holds what it
 // held before that save gets its new value. Any other is taken back: each Reg row and setting that still holds the
 // save's value gets what it held before. A row changed since, by another workstation, keeps the later value. True
-// when a save was settled. A journal of another company's file is kept for the start that opens it. Throws as the
-// save does; the journal then stays.
+// when a save was settled. A journal of another company's file is kept for the start that opens it. The single
+// journal an earlier build kept for every company is settled first, the same way. Throws as the save does; the
+// journal then stays.
 bool finishWorkParameterSave();
 
-// The journal of the current settings store (its file beside the settings file).
+// The login company's journal beside the current settings store ("<settings file>.<company code>.saving").
 QString workParameterSaveJournal();
 
 }  // namespace ganu

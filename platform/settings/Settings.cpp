@@ -157,12 +157,10 @@ void SettingsSave::writeFileOrThrow() {
   if (!write()) throw NumberedError(75, notWrittenText(store_));
 }
 
-SettingsStore::Replaced saveSettingsTogether(SettingsStore& store, const std::function<void()>& changes) {
+void saveSettingsTogether(SettingsStore& store, const std::function<void()>& changes) {
   SettingsSave held(store);
   changes();
-  SettingsStore::Replaced replaced = store.unwritten_;
   held.writeFileOrThrow();
-  return replaced;
 }
 
 bool saveSettingsTold(const std::function<void()>& changes) {
@@ -175,20 +173,6 @@ bool saveSettingsTold(const std::function<void(const SettingsSave&)>& changes) {
   SettingsSave held;
   changes(held);
   return held.writeFile();
-}
-
-void takeBackSettings(SettingsStore& store, const SettingsStore::Replaced& replaced) {
-  // Every key back to what it held, the first change of a key last, so that a key changed twice gets its value
-  // from before the batch.
-  for (auto it = replaced.rbegin(); it != replaced.rend(); ++it) {
-    store.remember(it->key);
-    if (it->held)
-      store.settings_->setValue(it->key, it->value);
-    else
-      store.settings_->remove(it->key);
-  }
-  if (!store.write())
-    throw NumberedError(75, QStringLiteral("設定無法寫入設定檔，未能還原先前的設定：") + store.path());
 }
 
 bool SettingsStore::contains(const QString& section, const QString& key) const {

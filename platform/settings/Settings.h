@@ -39,19 +39,15 @@ class SettingsStore {
   std::vector<std::pair<QString, QString>> all(const QString& section) const;
   void sync();
 
-  // What a key held before a change of it, so that changes can be taken back: those the file never took
-  // (QSettings keeps them in memory, shared by every QSettings of the file, until a write succeeds), and those of
-  // a batch whose save failed in its other half after the file was written (saveSettingsTogether).
+  // What a key held before a change of it, so that the changes the file never took can be taken back (QSettings
+  // keeps them in memory, shared by every QSettings of the file, until a write succeeds).
   struct Before {
     QString key;
     bool held = false;
     QVariant value;
   };
-  using Replaced = std::vector<Before>;
 
  private:
-  friend Replaced saveSettingsTogether(SettingsStore& store, const std::function<void()>& changes);
-  friend void takeBackSettings(SettingsStore& store, const Replaced& replaced);
   friend class SettingsSave;
   // Writes the file when no batch holds the writes; false on failure, with the unwritten changes taken back.
   bool write();
@@ -94,18 +90,13 @@ class SettingsSave {
 };
 
 // Runs `changes` (saves and removals of `store`) as one SettingsSave: held back, then written once, whole. Throws
-// as writeFileOrThrow does; the held values are then dropped, as they are when `changes` throws. Returns what the
-// written changes replaced, for takeBackSettings.
-SettingsStore::Replaced saveSettingsTogether(SettingsStore& store, const std::function<void()>& changes);
+// as writeFileOrThrow does; the held values are then dropped, as they are when `changes` throws.
+void saveSettingsTogether(SettingsStore& store, const std::function<void()>& changes);
 // The current program's changes saved together and a failure told, as SettingsSave::writeFile does.
 bool saveSettingsTold(const std::function<void()>& changes);
 // The same for changes made by writers that take the save they run inside (a writer of another file than the one
 // that holds the save names it so: it can only be called inside one).
 bool saveSettingsTold(const std::function<void(const SettingsSave&)>& changes);
-// Puts back what a written batch replaced and writes the file, once the save the batch belongs to has failed in
-// its other half (a database commit after the file was written). Throws platform::NumberedError (75) naming the
-// file when it cannot be written; the file then keeps the batch.
-void takeBackSettings(SettingsStore& store, const SettingsStore::Replaced& replaced);
 
 // The current program's settings (platform::services().settings).
 QString GetSetting(const QString& section, const QString& key, const QString& defaultValue = {});

@@ -16,11 +16,12 @@ namespace {
 
 bool isDatabaseFile(const QFileInfo& f) { return f.suffix().compare(QLatin1String("db"), Qt::CaseInsensitive) == 0; }
 
-// A journal or a copy under way belongs to no backup.
+// A journal, a writers' gate or a copy under way belongs to no backup.
 bool isWorkFile(const QFileInfo& f) {
   const QString n = f.fileName();
   return n.endsWith(QLatin1String("-journal")) || n.endsWith(QLatin1String("-wal")) ||
-         n.endsWith(QLatin1String("-shm")) || n.endsWith(QLatin1String(".part")) || n.contains(QLatin1String("-mj"));
+         n.endsWith(QLatin1String("-shm")) || n.endsWith(QLatin1String("-gate")) || n.endsWith(QLatin1String(".part")) ||
+         n.contains(QLatin1String("-mj"));
 }
 
 // The backup's copies and the folders it makes are the firm's books: readable by their owner only, as far as the
@@ -90,7 +91,8 @@ void BackupTargets::save() const {
 }
 
 void requireBackupTarget(const QString& targetRoot) {
-  if (targetRoot.isEmpty() || !QDir(targetRoot).exists())
+  // A relative location would land wherever the program happens to run (".." beside the working folder).
+  if (targetRoot.isEmpty() || QDir::isRelativePath(targetRoot) || !QDir(targetRoot).exists())
     throw db::Error(71, QStringLiteral("磁碟未就緒：%1").arg(QDir::toNativeSeparators(targetRoot)));
 }
 

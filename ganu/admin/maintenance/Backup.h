@@ -23,7 +23,7 @@ struct BackupTargets {
 };
 
 // Throws db::Error 71 "磁碟未就緒：<folder>" when a backup cannot go into `targetRoot`: no folder is there (a drive
-// that is not mounted is no folder to create).
+// that is not mounted is no folder to create), or it is no absolute folder.
 void requireBackupTarget(const QString& targetRoot);
 // Copies `dataFolder`/DBS as `kind` says into `targetRoot`/DBS; `targetRoot` must exist (requireBackupTarget).
 // Throws db::Error (or platform::NumberedError) on the first file or folder that fails; what was copied before

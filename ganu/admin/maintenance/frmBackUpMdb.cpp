@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStorageInfo>
-#include <vector>
 
 #include "ganu/admin/maintenance/Backup.h"
 #include "ganu/core/ClosingWindows.h"
@@ -90,21 +89,12 @@ void frmBackUpMdb::CmdOK_Click() {
     platform::prompter().message(QStringLiteral("未選擇要備份的項目！"), QStringLiteral("備份錯誤"), platform::Icon::Warning);
     return;
   }
-  // The ticked targets are looked at before any window closes: when none of them is there the backup could copy
-  // nothing, and the user loses no window for it.
-  bool anyTarget = false;
-  std::vector<ErrorText> missing;
-  for (size_t i = 0; i < 3; ++i) {
-    if (!Chk[i]->isChecked()) continue;
-    try {
-      requireBackupTarget(target(int(i)));
-      anyTarget = true;
-    } catch (const std::exception& e) {
-      missing.push_back(errorText(e));
-    }
-  }
-  if (!anyTarget) {
-    for (const ErrorText& error : missing) showError(error, QStringLiteral(","), QString());
+  // Every ticked target is looked at before any window closes: a drive that is not there costs the user nothing.
+  try {
+    for (size_t i = 0; i < 3; ++i)
+      if (Chk[i]->isChecked()) requireBackupTarget(target(int(i)));
+  } catch (const std::exception& e) {
+    showError(e, QStringLiteral(","), QString());
     return;
   }
   const QString data = dataFolder();
@@ -117,26 +107,22 @@ void frmBackUpMdb::CmdOK_Click() {
   const QString company = session().gCompanyNo;
   const BackupKind kind = Op[1]->isChecked() ? BackupKind::AllDatabases : BackupKind::LoginCompany;
   CloseAllConnections();
-  // Each location is one backup of its own: one that fails (a drive not there, a file that cannot be written) is
-  // told with its list still red, and the locations after it still get their copies.
-  int lastFailed = -1;
-  for (int i = 0; i < 3; ++i) {
-    paintDrives(-1);
-    if (!Chk[size_t(i)]->isChecked()) continue;
-    paintDrives(i);
-    try {
+  // The first location that fails stops the backup: its list stays red, and what was copied before stays at the
+  // targets.
+  try {
+    for (int i = 0; i < 3; ++i) {
+      paintDrives(-1);
+      if (!Chk[size_t(i)]->isChecked()) continue;
+      paintDrives(i);
       backupDatabases(data, company, kind, target(i));
-    } catch (const std::exception& e) {
-      lastFailed = i;
-      session().ui.setBusyCursor(false);
-      showError(e, QStringLiteral(","), QString());
-      session().ui.setBusyCursor(true);
     }
-  }
-  paintDrives(lastFailed);
-  setIdle(true);
-  if (lastFailed < 0)
+    paintDrives(-1);
+    setIdle(true);
     platform::inform(QStringLiteral("備份完成，開啟 ") + company + QStringLiteral(" 資料庫！"), QStringLiteral("備份"));
+  } catch (const std::exception& e) {
+    setIdle(true);
+    showError(e, QStringLiteral(","), QString());
+  }
   try {
     OpenCompanyDatabases(company);
   } catch (const std::exception& e) {

@@ -12,9 +12,8 @@ class QRadioButton;
 namespace ganu::admin::maintenance {
 
 // "資料庫備份": copies the databases of the data folder to up to three target folders (a mounted drive or any
-// folder), per login company or all of them, with the program's connections closed meanwhile. When no ticked
-// target is there, each is named before any window is closed; otherwise every target that can take a copy gets
-// it, and each one that fails is named.
+// folder), per login company or all of them, with the program's connections closed meanwhile. A ticked target
+// that is not there is named before any window is closed; the first location that fails stops the backup.
 class frmBackUpMdb : public QDialog {
   Q_OBJECT
 

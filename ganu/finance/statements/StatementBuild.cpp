@@ -298,6 +298,16 @@ class Builder {
     return std::tie(a.kind, a.date, a.number) < std::tie(b.kind, b.date, b.number);
   }
 
+  // The new lines of each document (by its type mark and number), as places in lines_ in line order: an old line is
+  // looked for only among its own document's lines.
+  using DocumentLines = text::CodeMap<std::vector<size_t>>;
+
+  DocumentLines linesByDocument() const {
+    DocumentLines byDocument;
+    for (size_t n = 0; n < lines_.size(); ++n) byDocument[lines_[n].source].push_back(n);
+    return byDocument;
+  }
+
   // The previous build numbered the goods lines of a statement in one series and the tax lines in another (above
   // 30000), each in the order of the documents, and wrote a document's 單號 and date on its first line only: a goods
   // line when the document's lines begin with goods, its tax line when they begin with tax. So the lines after one
@@ -306,16 +316,16 @@ class Builder {
   // document's. A run several can own is theirs only when their lines as read now, laid out in their order, are the
   // run line for line; else no line of it but the one carrying the 單號 is known to be any document's, and none is
   // matched to another document's line.
-  void placeUnnamedLines() {
+  void placeUnnamedLines(const DocumentLines& byDocument) {
     for (size_t begin = 0; begin < unnamed_.size();) {
       size_t end = begin;
       while (end < unnamed_.size() && unnamed_[end].statement == unnamed_[begin].statement) ++end;
-      for (bool tax : {false, true}) placeSeries(begin, end, tax);
+      for (bool tax : {false, true}) placeSeries(begin, end, tax, byDocument);
       begin = end;
     }
   }
 
-  void placeSeries(size_t begin, size_t end, bool tax) {
+  void placeSeries(size_t begin, size_t end, bool tax, const DocumentLines& byDocument) {
     std::vector<size_t> series;
     std::vector<DocumentPlace> others;  // the documents whose 單號 stands in the other series
     for (size_t k = begin; k < end; ++k) {
@@ -333,21 +343,24 @@ class Builder {
       if (owner) owners << owner->document;
       for (const DocumentPlace& p : others)
         if ((!owner || placedBefore(*owner, p)) && (!bound || placedBefore(p, *bound))) owners << p.document;
-      placeRun(std::vector<size_t>(series.begin() + from, series.begin() + to), owners, tax);
+      placeRun(std::vector<size_t>(series.begin() + from, series.begin() + to), owners, tax, byDocument);
       from = to;
     }
   }
 
   // The run's owners come in the order the previous build laid them out.
-  void placeRun(const std::vector<size_t>& run, const QStringList& owners, bool tax) {
+  void placeRun(const std::vector<size_t>& run, const QStringList& owners, bool tax, const DocumentLines& byDocument) {
     if (owners.size() == 1) {
       for (size_t k : run) unnamed_[k].document = owners.front();
       return;
     }
     std::vector<const Line*> laid;
-    for (const QString& owner : owners)
-      for (const Line& l : lines_)
-        if ((l.item > kFirstTaxItem) == tax && text::codesEqual(l.source, owner)) laid.push_back(&l);
+    for (const QString& owner : owners) {
+      const auto own = byDocument.find(owner);
+      if (own == byDocument.end()) continue;
+      for (size_t n : own->second)
+        if ((lines_[n].item > kFirstTaxItem) == tax) laid.push_back(&lines_[n]);
+    }
     bool same = owners.size() > 1 && laid.size() == run.size();
     for (size_t k = 0; same && k < run.size(); ++k) same = sameContent(unnamed_[run[k]], *laid[k]);
     for (size_t k = 0; k < run.size(); ++k) unnamed_[run[k]].document = same ? laid[k]->source : unnamed_[run[k]].docNo;
@@ -369,13 +382,16 @@ class Builder {
       invoiced_[*at].kept = true;
     }
     if (unnamed_.empty()) return;
-    placeUnnamedLines();
+    const DocumentLines byDocument = linesByDocument();
+    placeUnnamedLines(byDocument);
     std::vector<bool> matched(lines_.size());
     for (size_t n = 0; n < lines_.size(); ++n) matched[n] = !lines_[n].invoiceNo.isEmpty();
     for (const UnnamedLine& u : unnamed_) {
       if (u.document.isEmpty()) continue;
-      for (size_t n = 0; n < lines_.size(); ++n) {
-        if (matched[n] || !text::codesEqual(u.document, lines_[n].source) || !sameContent(u, lines_[n])) continue;
+      const auto own = byDocument.find(u.document);
+      if (own == byDocument.end()) continue;
+      for (size_t n : own->second) {
+        if (matched[n] || !sameContent(u, lines_[n])) continue;
         matched[n] = true;
         if (!u.invoiceNo.isEmpty()) {
           lines_[n].invoiceNo = u.invoiceNo;

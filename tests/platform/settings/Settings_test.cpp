@@ -186,25 +186,6 @@ TEST_F(SettingsStoreTest, ChangesSavedTogetherReachTheFileOnceAtTheEndAndNotAtAl
             QStringLiteral("12"));
 }
 
-TEST_F(SettingsStoreTest, AWrittenBatchIsTakenBackWholeWhenTheRestOfItsSaveFails) {
-  platform::SettingsStore store(iniPath());
-  store.save(QStringLiteral("Sys"), QStringLiteral("Old"), QStringLiteral("0"));
-  store.save(QStringLiteral("Sys"), QStringLiteral("Twice"), QStringLiteral("a"));
-  const platform::SettingsStore::Replaced replaced = platform::saveSettingsTogether(store, [&] {
-    store.save(QStringLiteral("Sys"), QStringLiteral("New"), QStringLiteral("1"));
-    store.remove(QStringLiteral("Sys"), QStringLiteral("Old"));
-    store.save(QStringLiteral("Sys"), QStringLiteral("Twice"), QStringLiteral("b"));
-    store.save(QStringLiteral("Sys"), QStringLiteral("Twice"), QStringLiteral("c"));
-  });
-  ASSERT_TRUE(fileText().contains("New=1"));
-  platform::takeBackSettings(store, replaced);
-  const platform::SettingsStore reader(iniPath());
-  EXPECT_EQ(reader.get(QStringLiteral("Sys"), QStringLiteral("New"), QStringLiteral("none")), QStringLiteral("none"));
-  EXPECT_EQ(reader.get(QStringLiteral("Sys"), QStringLiteral("Old")), QStringLiteral("0"));
-  EXPECT_EQ(reader.get(QStringLiteral("Sys"), QStringLiteral("Twice")), QStringLiteral("a"));
-  EXPECT_EQ(store.get(QStringLiteral("Sys"), QStringLiteral("Twice")), QStringLiteral("a"));
-}
-
 TEST_F(SettingsStoreTest, DefaultPathFollowsTheConfigFolder) {
   const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
   const bool wasSet = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");

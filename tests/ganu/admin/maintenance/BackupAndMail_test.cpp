@@ -143,6 +143,44 @@ TEST_F(BackupTest, AllDatabasesCopiesEveryCompanyFolderAndTheSettingsKeepTheTarg
   EXPECT_THROW(backupDatabases(dataPath(), QStringLiteral("../x"), BackupKind::LoginCompany, target), std::exception);
 }
 
+// The writers' gate beside each database is the workstations' queue, not data: neither kind of backup copies one,
+// as neither copies a journal. A target that is no absolute folder is not ready, as one that is not there: ".."
+// would put the copy beside wherever the program runs.
+TEST_F(BackupTest, NeitherTheWritersGatesNorARelativeTargetTakeACopy) {
+  addCompanyFolder(QStringLiteral("A0002"));
+  for (const char* name : {"DBS/A0001/Ganu.db-gate", "DBS/A0001/GanuA.db-journal", "DBS/A0002/GanuDv.db-gate"}) {
+    QFile file(dataPath(QString::fromUtf8(name)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  const QString target = tempPath(QStringLiteral("usb"));
+  QDir().mkpath(target);
+  for (BackupKind kind : {BackupKind::LoginCompany, BackupKind::AllDatabases}) {
+    backupDatabases(dataPath(), QStringLiteral("A0002"), kind, target);
+    QStringList left;
+    QDirIterator it(target, {QStringLiteral("*-gate"), QStringLiteral("*-journal")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) left << it.next();
+    EXPECT_EQ(left, QStringList());
+    EXPECT_TRUE(QFileInfo::exists(target + QStringLiteral("/DBS/A0001/Ganu.db")));
+  }
+  const QString work = tempPath(QStringLiteral("work"));
+  QDir().mkpath(work);
+  const QString running = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(work));
+  for (const QString& relative : {QStringLiteral(".."), QStringLiteral("../disk2"), QStringLiteral("."), QStringLiteral("usb")}) {
+    SCOPED_TRACE(relative.toStdString());
+    QDir().mkpath(relative);
+    try {
+      backupDatabases(dataPath(), QStringLiteral("A0001"), BackupKind::AllDatabases, relative);
+      ADD_FAILURE() << "copied";
+    } catch (const db::Error& e) {
+      EXPECT_EQ(e.number(), 71);
+      EXPECT_EQ(e.description(), QStringLiteral("磁碟未就緒：") + QDir::toNativeSeparators(relative));
+    }
+    EXPECT_FALSE(QFileInfo::exists(relative + QStringLiteral("/DBS")));
+  }
+  QDir::setCurrent(running);
+}
+
 class MailTest : public test::DataFolderTest {
  protected:
   MailTest() {

@@ -74,45 +74,56 @@ TEST_F(MaintenanceWindowsTest, TheBackupWithoutATickSaysSoAndClosesNothingThenCo
   EXPECT_EQ(saved.folder[0], target);
 }
 
-TEST_F(MaintenanceWindowsTest, ABackupToAFolderThatIsNotThereClosesNoWindow) {
-  bool closed = false;
-  session.ui.otherWindows = [&] {
-    return std::vector<OpenWindow>{{QStringLiteral("出貨單"), [&] { return closed = true; }}};
-  };
-  platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("BackUpMdb1"), tempPath(QStringLiteral("none1")));
-  platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("BackUpMdb2"), tempPath(QStringLiteral("none2")));
-  platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("BackUpMdb5"), QStringLiteral("1"));
-  frmBackUpMdb w;
-  activate(w);
-  w.CmdOK->setFocus();
-  Keyboard::press(Qt::Key_Space);
-  ASSERT_EQ(prompter->shown.size(), 2u);  // each target named, no question to close the windows
-  for (int i = 0; i < 2; ++i) {
-    const QString folder = tempPath(QStringLiteral("none%1").arg(i + 1));
-    EXPECT_EQ(prompter->shown[size_t(i)].text, QStringLiteral("71,磁碟未就緒：") + QDir::toNativeSeparators(folder));
-    EXPECT_EQ(prompter->shown[size_t(i)].title, QString());
+// A ticked location that is no folder there, or no absolute folder (".." would put the copy beside wherever the
+// program runs), is told as not ready before any window closes; nothing is copied to the other location.
+TEST_F(MaintenanceWindowsTest, ABackupToAFolderThatIsNotThereOrNotAbsoluteClosesNoWindow) {
+  const QString work = tempPath(QStringLiteral("work"));
+  const QString usb = tempPath(QStringLiteral("usb"));
+  QDir().mkpath(work);
+  QDir().mkpath(usb);
+  const QString running = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(work));  // "../usb" is then the folder of location 1
+  for (const QString& second : {tempPath(QStringLiteral("none")), QStringLiteral("../usb")}) {
+    SCOPED_TRACE(second.toStdString());
+    prompter->shown.clear();
+    bool closed = false;
+    session.ui.otherWindows = [&] {
+      return std::vector<OpenWindow>{{QStringLiteral("出貨單"), [&] { return closed = true; }}};
+    };
+    platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("BackUpMdb1"), usb);
+    platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("BackUpMdb2"), second);
+    platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("BackUpMdb5"), QStringLiteral("1"));
+    frmBackUpMdb w;
+    activate(w);
+    w.CmdOK->setFocus();
+    Keyboard::press(Qt::Key_Space);
+    ASSERT_EQ(prompter->shown.size(), 1u);  // no question to close the windows
+    EXPECT_EQ(lastText(), QStringLiteral("71,磁碟未就緒：") + QDir::toNativeSeparators(second));
+    EXPECT_EQ(prompter->last().title, QString());
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(session.gConnTrade);
+    EXPECT_FALSE(QFileInfo::exists(usb + QStringLiteral("/DBS")));  // nothing copied to the other target
+    EXPECT_TRUE(w.CmdOK->isEnabled());
   }
-  EXPECT_FALSE(closed);
-  EXPECT_TRUE(session.gConnTrade);
-  EXPECT_TRUE(w.CmdOK->isEnabled());
+  QDir::setCurrent(running);
 }
 
-// Location 1 is not there, location 2 cannot take the copy (its DBS is a file, no folder), location 3 can: the
-// third gets its copy and each of the others its own message, in their order; no completion is told.
-TEST_F(MaintenanceWindowsTest, EveryTargetThatCanTakeTheBackupGetsItAndEachFailingOneIsNamed) {
+// Location 1 takes the copy, location 2 cannot (its DBS is a file, no folder), location 3 could: the backup stops at
+// location 2 with its error number and text, untitled, and its list still red; location 1 keeps its copy, location
+// 3 gets none, no completion is told, and the login company's databases are open again.
+TEST_F(MaintenanceWindowsTest, TheFirstLocationThatFailsStopsTheBackupAndWhatWasCopiedStays) {
   bool closed = false;
   session.ui.otherWindows = [&] {
     return std::vector<OpenWindow>{{QStringLiteral("出貨單"), [&] { return closed = true; }}};
   };
-  const QString missing = tempPath(QStringLiteral("none"));
+  const QString first = tempPath(QStringLiteral("usb1"));
   const QString refusing = tempPath(QStringLiteral("full"));
-  const QString good = tempPath(QStringLiteral("usb"));
-  QDir().mkpath(refusing);
-  QDir().mkpath(good);
+  const QString third = tempPath(QStringLiteral("usb3"));
+  for (const QString& folder : {first, refusing, third}) QDir().mkpath(folder);
   QFile blocker(refusing + QStringLiteral("/DBS"));
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
-  const QString folders[] = {missing, refusing, good};
+  const QString folders[] = {first, refusing, third};
   for (int i = 0; i < 3; ++i) {
     platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("BackUpMdb%1").arg(i + 1), folders[i]);
     platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("BackUpMdb%1").arg(i + 4), QStringLiteral("1"));
@@ -123,16 +134,15 @@ TEST_F(MaintenanceWindowsTest, EveryTargetThatCanTakeTheBackupGetsItAndEachFaili
   w.CmdOK->setFocus();
   Keyboard::press(Qt::Key_Space);
   EXPECT_TRUE(closed);
-  ASSERT_EQ(prompter->shown.size(), 3u) << lastText().toStdString();
-  EXPECT_EQ(prompter->shown[1].text, QStringLiteral("71,磁碟未就緒：") + QDir::toNativeSeparators(missing));
-  EXPECT_EQ(prompter->shown[2].text,
+  ASSERT_EQ(prompter->shown.size(), 2u) << lastText().toStdString();
+  EXPECT_EQ(prompter->shown[1].text,
             QStringLiteral("76,找不到路徑：") + QDir::toNativeSeparators(refusing + QStringLiteral("/DBS")));
-  EXPECT_EQ(prompter->shown[2].title, QString());
-  EXPECT_TRUE(QFileInfo::exists(good + QStringLiteral("/DBS/A0001/GanuDv.db")));
+  EXPECT_EQ(prompter->shown[1].title, QString());
+  EXPECT_TRUE(QFileInfo::exists(first + QStringLiteral("/DBS/A0001/GanuDv.db")));
+  EXPECT_FALSE(QFileInfo::exists(third + QStringLiteral("/DBS")));
   EXPECT_TRUE(session.gConnTrade);  // reopened
   EXPECT_TRUE(w.CmdOK->isEnabled());
   EXPECT_FALSE(w.Label1->isVisible());
-  // The last location that failed keeps its red list.
   EXPECT_FALSE(w.Drive1[0]->styleSheet().contains(QStringLiteral("255, 0, 0")));
   EXPECT_TRUE(w.Drive1[1]->styleSheet().contains(QStringLiteral("255, 0, 0")));
   EXPECT_FALSE(w.Drive1[2]->styleSheet().contains(QStringLiteral("255, 0, 0")));

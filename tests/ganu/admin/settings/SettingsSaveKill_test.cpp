@@ -175,7 +175,8 @@ TEST_F(SettingsSaveKillTest, ASaveAfterAFailedOneTakesThatOneBackFirst) {
   EXPECT_EQ(tax(), u("110005"));
 }
 
-// A journal left by an earlier build carries no mark; that build finished every journal it found, and so does this.
+// A journal left by an earlier build carries no mark and lies beside the settings file under the one name that build
+// gave it for every company; that build finished every journal it found, and so does this.
 TEST_F(SettingsSaveKillTest, AJournalOfAnEarlierBuildIsFinished) {
   setBoth(u("6.5"));
   ASSERT_TRUE(killedIn([&] {
@@ -195,10 +196,88 @@ TEST_F(SettingsSaveKillTest, AJournalOfAnEarlierBuildIsFinished) {
     settings.append(setting);
   }
   earlier.insert(u("settings"), settings);
-  writeJournalBytes(QJsonDocument(earlier).toJson());
+  ASSERT_TRUE(QFile::remove(workParameterSaveJournal()));
+  const QString earlierPath = platform::currentSettings().path() + u(".saving");
+  QFile file(earlierPath);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QJsonDocument(earlier).toJson());
+  file.close();
   EXPECT_TRUE(finishWorkParameterSave());
   EXPECT_EQ(rate(), u("7.5"));
   EXPECT_EQ(tax(), u("7.5"));
+  EXPECT_FALSE(QFile::exists(earlierPath));
+}
+
+// A save cut short after Reg committed, before its journal was marked: the next start finishes it only when its
+// mark is the JSON true, or when it has none (an earlier build's); any other mark is a save never told as done.
+TEST_F(SettingsSaveKillTest, OnlyAMarkOfTrueOrNoneFinishesASave) {
+  const struct {
+    const char* what;
+    QJsonValue mark;  // undefined: no mark
+    bool done;
+  } cases[] = {
+      {"true", QJsonValue(true), true},
+      {"the text false", QJsonValue(u("false")), false},
+      {"the text true", QJsonValue(u("true")), false},
+      {"0", QJsonValue(0), false},
+      {"1", QJsonValue(1), false},
+      {"null", QJsonValue(), false},
+      {"false", QJsonValue(false), false},
+      {"none", QJsonValue(QJsonValue::Undefined), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    setBoth(u("6.5"));
+    ASSERT_TRUE(killedIn([&] {
+      saveWorkParametersWithSettings({{u("勞保費率"), u("7.5")}}, {{u("Settings"), u("Dtax"), u("7.5")}},
+                                     [](WorkParameterSaveStep reached) {
+                                       if (reached == WorkParameterSaveStep::RegCommitted) raise(SIGKILL);
+                                     });
+    }));
+    QJsonObject journal = QJsonDocument::fromJson(journalBytes()).object();
+    ASSERT_TRUE(journal.contains(u("committed")));
+    if (c.mark.isUndefined())
+      journal.remove(u("committed"));
+    else
+      journal.insert(u("committed"), c.mark);
+    writeJournalBytes(QJsonDocument(journal).toJson());
+    EXPECT_TRUE(finishWorkParameterSave());
+    const QString expected = c.done ? u("7.5") : u("6.5");
+    EXPECT_EQ(rate(), expected);
+    EXPECT_EQ(tax(), expected);
+    EXPECT_FALSE(QFile::exists(workParameterSaveJournal()));
+  }
+}
+
+// Two companies beside one settings file: a save of the second never overwrites the first one's journal of a save
+// cut short, which the first company's next start takes back.
+TEST_F(SettingsSaveKillTest, TwoCompaniesBesideOneSettingsFileKeepTheirOwnJournals) {
+  platform::SaveSetting(u("Sys"), u("MdbMode"), u("0"));  // each company its own Reg
+  addCompanyFolder(u("A0002"));
+  setBoth(u("6.5"));
+  ASSERT_TRUE(killedIn([&] {
+    saveWorkParametersWithSettings({{u("勞保費率"), u("7.5")}}, {{u("Settings"), u("Dtax"), u("7.5")}},
+                                   [](WorkParameterSaveStep reached) {
+                                     if (reached == WorkParameterSaveStep::RegCommitted) raise(SIGKILL);
+                                   });
+  }));
+  const QString first = workParameterSaveJournal();
+  ASSERT_TRUE(QFile::exists(first));
+  openDatabases(u("A0002"));
+  EXPECT_FALSE(finishWorkParameterSave());  // the first company's journal waits for its own start
+  saveWorkParametersWithSettings({{u("勞保費率"), u("8.5")}}, {{u("Sys"), u("DStock2"), u("9")}});
+  EXPECT_NE(workParameterSaveJournal(), first);
+  EXPECT_FALSE(QFile::exists(workParameterSaveJournal()));
+  EXPECT_TRUE(QFile::exists(first));
+  EXPECT_EQ(rate(), u("8.5"));
+  openDatabases(u("A0001"));
+  EXPECT_TRUE(finishWorkParameterSave());
+  EXPECT_EQ(rate(), u("6.5"));
+  EXPECT_EQ(tax(), u("6.5"));
+  EXPECT_EQ(platform::GetSetting(u("Sys"), u("DStock2")), u("9"));
+  EXPECT_FALSE(QFile::exists(first));
+  openDatabases(u("A0002"));
+  EXPECT_EQ(rate(), u("8.5"));
 }
 
 TEST_F(SettingsSaveKillTest, AKillAtEveryStepLeavesBothStoresHoldingOneSaveOnceTheNextStartSettlesIt) {
