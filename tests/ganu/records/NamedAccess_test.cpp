@@ -42,7 +42,7 @@ TEST_F(NamedAccessTest, HeaderFieldsAreReadAndFilledByTheirColumns) {
 TEST_F(NamedAccessTest, LineCellsAreReadAndFilledByTheirColumns) {
   grid::FlexGrid grid;
   LineMap lines(grid, {&Session::gConnTrade, QStringLiteral("出貨單明細")},
-                {LineColumn(1, QStringLiteral("品號")), LineColumn(2, QStringLiteral("數量"), LineKind::Number),
+                {LineColumn(1, QStringLiteral("品號")), LineColumn(2, QStringLiteral("數量"), LineKind::Number, {}, ::text::NonNumberRule::stored(0)),
                  LineColumn(3, QStringLiteral("日期"), LineKind::Date)});
   grid.setCols(4);
   grid.setRows(2);
