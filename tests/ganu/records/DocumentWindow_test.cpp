@@ -294,6 +294,9 @@ TEST_F(DocumentWindowTest, TheLineMapLoadsRenumbersKeepsTheEntryRowAndStoresOnly
 // cell, though given the grid after the line map, runs after the map's, never in its place.
 TEST_F(DocumentWindowTest, ANumberColumnTakesATextThatIsNoNumberByItsRule) {
   frmTestDvr* w = open();
+  w->show();
+  QApplication::setActiveWindow(w);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
   std::vector<QString> ownChecked;
   w->fa->onValidateEdit = [&](int, int, QString& text) {
     ownChecked.push_back(text);
