@@ -415,11 +415,11 @@ records::LineMap& DocumentWindow::setTradeLines(records::LineTable table, const 
   std::vector<records::LineColumn> columns = {{0, QStringLiteral("項次"), LineKind::LineNo},
                                               {1, QStringLiteral("品號")},
                                               {2, QStringLiteral("品名")},
-                                              {3, QStringLiteral("庫存"), LineKind::Number, formats::Quantity},
-                                              {4, QStringLiteral("數量"), LineKind::Number, formats::Quantity},
+                                              {3, QStringLiteral("庫存"), LineKind::Number, formats::Quantity, documents::kLineFigure},
+                                              {4, QStringLiteral("數量"), LineKind::Number, formats::Quantity, documents::kLineFigure},
                                               {5, QStringLiteral("單位")},
-                                              {6, QStringLiteral("單價"), LineKind::Number, formats::Price},
-                                              {7, QStringLiteral("小計"), LineKind::Number, formats::Price},
+                                              {6, QStringLiteral("單價"), LineKind::Number, formats::Price, documents::kLineFigure},
+                                              {7, QStringLiteral("小計"), LineKind::Number, formats::Price, documents::kLineFigure},
                                               {8, QString(), LineKind::Computed}};
   columns.insert(columns.end(), own.begin(), own.end());
   return setLineMap(*fa, std::move(table), std::move(columns));

@@ -50,19 +50,11 @@ QString orderEntry(const grid::FlexGrid& g, const LineColumns& c, int row) {
   return entryOf(g, {c.code, c.name, c.stock, c.quantity, c.unit, c.price, c.link}, row);
 }
 
-namespace {
-const ::text::NonNumberRule kTypedFigure = ::text::NonNumberRule::stored(0);
-}  // namespace
-
 DocumentLines::DocumentLines(records::LineMap& lines, LineColumns columns, LineContext context, QWidget* window)
     : QObject(window), lines_(lines), c_(columns), context_(std::move(context)), window_(window), grid_(&lines.grid()) {
   grid::FlexGrid& g = grid();
   g.onKeyDown = [this](QKeyEvent* key) { return gridKey(key->key()); };
   g.onKeyDownEdit = [this](int row, int col, QKeyEvent* key) { return editorKey(row, col, key->key()); };
-  // After the line map's own checks (the dates'): a figure that is no number is 0, rewritten so in its format.
-  for (const records::LineColumn& column : lines_.columns())
-    if (column.kind == records::LineKind::Number) lines_.setNonNumberRule(column.gridColumn, kTypedFigure);
-  lines_.ownCheck = [this](int, int col, QString& text) { return validateEdit(col, text); };
   g.onAfterEdit = [this](int row, int col) { afterEdit(row, col); };
   g.onEnterCell = [this](int row, int col) { enterCell(row, col); };
   g.onDblClick = [this] {
@@ -373,19 +365,6 @@ void DocumentLines::walkOn(int row, int col) {
   // The last column the user sees ends the line: the next line's code follows (the entry row stays where it is).
   if (col >= g.LastVisibleCol()) g.select(row == g.Rows() - 1 ? row : row + 1, c_.code);
   else moveRight(row, col);
-}
-
-bool DocumentLines::isNumberColumn(int col) const {
-  if (col == c_.stock || col == c_.quantity || col == c_.price) return true;
-  if (std::find(c_.figures.begin(), c_.figures.end(), col) != c_.figures.end()) return true;
-  for (const records::LineColumn& column : lines_.columns())
-    if (column.gridColumn == col) return column.kind == records::LineKind::Number;
-  return false;
-}
-
-bool DocumentLines::validateEdit(int col, QString& text) const {
-  // A figure the map does not hold as a number (the stock shown, a computed ratio typed over) reads as the others.
-  return !isNumberColumn(col) || platform::acceptTypedNumberCell(text, kTypedFigure);
 }
 
 void DocumentLines::afterEdit(int row, int col) {

@@ -22,6 +22,10 @@ class PickTargetRegistration;
 
 namespace ganu::documents {
 
+// The rule of a trade document's line figures (quantities, prices, amounts, stock, a ratio typed over): a text that
+// is no number is 0, put in its place without a word.
+inline const ::text::NonNumberRule kLineFigure = ::text::NonNumberRule::stored(0);
+
 // Where a trade document's grid keeps each part of a line. The delivery-note layout is the default; a document
 // with other columns names its own (-1: the document has no such column).
 struct LineColumns {
@@ -124,7 +128,6 @@ class DocumentLines : public QObject {
   // A number typed into a number cell (the stock, quantity and price cells and every column the lines store as a
   // number: an amount, a delivered quantity) is stored as it reads (blanks skipped, "1,500" as 1500); a text that
   // is no number is 0, put in the cell without a word. The map's checks (dates, its number columns) come first.
-  bool validateEdit(int col, QString& text) const;
   void afterEdit(int row, int col);
   // One column right from `col`, unless the edit ended with a key that moves the cursor itself: for a window's own
   // after-edit rule.
@@ -158,7 +161,6 @@ class DocumentLines : public QObject {
   void selectShown(int row, int col);
   // The Enter walk after a cell: the next column shown, or, after the last one shown, the next line's code.
   void walkOn(int row, int col);
-  bool isNumberColumn(int col) const;
 
   records::LineMap& lines_;
   LineColumns c_;

@@ -55,11 +55,7 @@ void LineImportDialog::done(int result) {
 }
 
 void LineImportDialog::readTypedNumbersIn(std::vector<std::pair<int, text::NonNumberRule>> columns) {
-  fa->onValidateEdit = [columns = std::move(columns)](int, int col, QString& text) {
-    for (const auto& [column, rule] : columns)
-      if (column == col) return platform::acceptTypedNumberCell(text, rule);
-    return true;
-  };
+  for (const auto& [column, rule] : columns) fa->setColNumberRule(column, rule);
 }
 
 void LineImportDialog::followWindowSize(SizeRule rule, std::vector<std::pair<QWidget*, int>> foot) {

@@ -41,9 +41,11 @@ class LineImportDialog : public QDialog {
   void closeEvent(QCloseEvent* event) override;
   // The dialog's own remembered settings (check boxes, options), stored beside the widths when it closes.
   virtual void storeSettings() {}
-  // The list's number columns that take typing, once `fa` is placed: a text typed into one is read as every number
-  // cell reads it ("1,200" is 1200), and one that is no number ("abc", "1e400") is taken by the dialog's rule (0 in
-  // the lists that take lines over), so that no figure it overflowed to reaches the document.
+  // The list's number columns that take typing, once `fa` has its columns: their rule (grid::FlexGrid::
+  // setColNumberRule). A text typed into one is read as every number cell reads it ("1,200" is 1200), and one that
+  // is no number ("abc", "1e400") is taken by the dialog's rule (0 in the lists that take lines over); what the
+  // list shows, adds and carries into the document is the cell read by that rule, never a figure the text
+  // overflowed to or the number it merely starts with.
   void readTypedNumbersIn(std::vector<std::pair<int, text::NonNumberRule>> columns);
 
   // How the list follows the window's size: it keeps `widthMargin` and `heightMargin` twips free beside and below

@@ -183,19 +183,14 @@ void FieldMap::show(const db::Snapshot& records) const {
   }
 }
 
-bool acceptTypedNumber(const QString& typed) { return platform::acceptTypedNumber(typed).has_value(); }
-
-double typedNumberValue(const QString& typed) {
-  return text::readTypedLeadingNumber(typed);
-}
-
 namespace {
 
 // The figure a Number field stores: the typed number, else the figure its rule gives for a text that is no number
 // (a refusing box's text has passed the check, or is one the user cannot type into).
 double numberIn(const Field& f) {
   const QString typed = textOf(f.control);
-  if (f.nonNumber.refuses()) return typedNumberValue(typed);
+  // A text no check passed (a box the user cannot type into) stands for its leading number.
+  if (f.nonNumber.refuses()) return text::readTypedLeadingNumber(typed);
   return *text::readTypedNumber(typed, f.nonNumber);
 }
 

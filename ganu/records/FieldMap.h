@@ -91,13 +91,6 @@ struct FieldStyle {
   bool selectOnFocus = false;  // a box that gets the focus selects its text
 };
 
-// The one check of a number typed into a box: the text is one number (text::readTypedNumber: blanks anywhere
-// skipped, empty is 0); else "字元輸入錯誤，請輸入數字!" titled "字元錯誤", and false.
-bool acceptTypedNumber(const QString& typed);
-// The value a number box stores: the typed number, or, for a text no check passed (a box the user cannot type
-// into), its leading number; 0 when it starts with no finite number, never a figure the text overflowed to.
-double typedNumberValue(const QString& typed);
-
 // The header fields of a record window: which column each control shows and how. It shows the current row,
 // writes the row, clears the form and applies the mode: in browse mode the text boxes are locked in the browse
 // colour and the other controls disabled; in new and edit mode the boxes are unlocked in the edit colour (Locked

@@ -44,9 +44,31 @@ bool DeletedLines::add(const QString& entry) {
   return true;
 }
 
+namespace {
+void requireRule(const LineColumn& c) {
+  if (c.kind == LineKind::Number && !c.nonNumber)
+    throw std::logic_error("the number column " + c.column.toStdString() + " names no rule for a text that is no number");
+}
+}  // namespace
+
 LineMap::LineMap(grid::FlexGrid& grid, LineTable table, std::vector<LineColumn> columns)
     : grid_(grid), table_(std::move(table)), columns_(std::move(columns)) {
+  for (const LineColumn& c : columns_) requireRule(c);
   if (const LineColumn* code = column(QStringLiteral("品號"))) required_ = code->gridColumn;
+  applyColumnRules();
+}
+
+void LineMap::applyColumnRule(const LineColumn& c) const {
+  if (c.gridColumn < 0) return;
+  grid_.setColTypedCheck(c.gridColumn, c.kind == LineKind::Date ? grid::FlexGrid::TypedCheck(CheckTypedDateCell)
+                                                                : grid::FlexGrid::TypedCheck());
+  // A column a setting made a text keeps its rule for when it is a number again, but its cells are texts meanwhile.
+  const bool figure = c.kind == LineKind::Number || c.kind == LineKind::Computed;
+  if (c.nonNumber) grid_.setColNumberRule(c.gridColumn, figure ? c.nonNumber : std::nullopt);
+}
+
+void LineMap::applyColumnRules() const {
+  for (const LineColumn& c : columns_) applyColumnRule(c);
 }
 
 void LineMap::setStored(int gridColumn, bool stored) {
@@ -59,12 +81,9 @@ void LineMap::setKind(int gridColumn, LineKind kind, const QString& format) {
     if (c.gridColumn == gridColumn) {
       c.kind = kind;
       c.format = format;
+      requireRule(c);
+      applyColumnRule(c);
     }
-}
-
-void LineMap::setNonNumberRule(int gridColumn, text::NonNumberRule rule) {
-  for (LineColumn& c : columns_)
-    if (c.gridColumn == gridColumn) c.nonNumber = rule;
 }
 
 const LineColumn* LineMap::column(const QString& databaseColumn) const {
@@ -180,28 +199,9 @@ QVariant LineMap::cellValue(int row, const LineColumn& c) const {
   const QString text = grid_.TextMatrix(row, c.gridColumn);
   if (c.kind == LineKind::Text) return c.trimmed ? text.trimmed() : text;
   if (c.kind == LineKind::Date) return DateStrToLong(text);
-  // Never a figure the text overflowed to: a text that is no number stores its rule's figure. One its rule refuses
-  // never passed the save's check, unless the window wrote it itself: it stores no figure, 0.
-  if (c.nonNumber) return text::readTypedNumber(text, *c.nonNumber).value_or(0);
+  // The cell's one figure, by its column's rule: never one the text overflowed to. A text its rule refuses never
+  // passed the save's check, unless the window wrote it itself: it stores no figure, 0.
   return grid_.ValueMatrix(row, c.gridColumn);
-}
-
-bool LineMap::acceptTyped(int gridColumn, QString& text) const {
-  for (const LineColumn& c : columns_) {
-    if (c.gridColumn != gridColumn) continue;
-    if (c.kind == LineKind::Date) return CheckTypedDateCell(text);
-    if (c.kind != LineKind::Number || !c.nonNumber) return true;
-    if (text.trimmed().isEmpty()) {
-      text.clear();
-      return true;
-    }
-    return platform::acceptTypedNumberCell(text, *c.nonNumber);
-  }
-  return true;
-}
-
-bool LineMap::validateEdit(int row, int col, QString& text) const {
-  return acceptTyped(col, text) && (!ownCheck || ownCheck(row, col, text));
 }
 
 namespace {
@@ -222,7 +222,7 @@ bool LineMap::checkTyped() const {
       if (!holdsStoredValue(c) || !c.stored || !checkedAtSave(c)) continue;
       if (c.kind == LineKind::Number && loadedAsShown(row, c)) continue;
       QString text = grid_.TextMatrix(row, c.gridColumn);
-      if (acceptTyped(c.gridColumn, text)) continue;
+      if (grid_.acceptTypedInColumn(c.gridColumn, text)) continue;
       grid_.select(row, c.gridColumn);
       return false;
     }

@@ -25,15 +25,17 @@ namespace ganu::records {
 enum class LineKind {
   LineNo,    // the line number (項次): shown as stored, written as its number, rewritten by renumber()
   Text,      // the cell's text; Null shows as empty
-  Number,    // the cell's leading number (0 when none); shown in its format (formats::Quantity ...)
+  Number,    // the cell's figure by the column's rule (nonNumber); shown in its format (formats::Quantity ...)
   Date,      // a date number (yyyymmdd, 0 none) shown as the session's display date, written back as a date number
   Computed,  // shown only (the window fills it, a new stock figure): never read from or written to the table
   Flag,      // a check-box cell: ticked when the stored number is not 0, written back as 1 or 0
 };
 
 struct LineColumn {
-  LineColumn(int gridColumn, QString column, LineKind kind = LineKind::Text, QString format = {})
-      : gridColumn(gridColumn), column(std::move(column)), kind(kind), format(std::move(format)) {}
+  LineColumn(int gridColumn, QString column, LineKind kind = LineKind::Text, QString format = {},
+             std::optional<text::NonNumberRule> nonNumber = std::nullopt)
+      : gridColumn(gridColumn), column(std::move(column)), kind(kind), format(std::move(format)),
+        nonNumber(nonNumber) {}
   int gridColumn;
   QString column;  // the database column; empty for a computed column
   LineKind kind = LineKind::Text;
@@ -42,9 +44,10 @@ struct LineColumn {
   bool trimmed = false;  // Text: stored without leading and trailing blanks
   bool emptyWithoutDate = false;  // Date: a line without a date (0) shows an empty cell, not the blank date
   bool emptyWithoutValue = false;  // Number: a Null (no quantity, no price) shows an empty cell, not a 0
-  // Number: what a typed text that is no number stands for, as the window's rules give (0 in most lists). A column
-  // that names none is left to the window's own check (a day or a mark some take) and stores the cell's leading
-  // number, 0 for none.
+  // What a typed text that is no number stands for, as the window's rules give (0 in most lists): the rule of the
+  // grid column (grid::FlexGrid::setColNumberRule), by which the cell is checked as typed, shown, added, stored and
+  // posted. Every Number column names its own: the map refuses one without (std::logic_error). A Computed column
+  // the user types a figure into (an inspection's ratio) names one too.
   std::optional<text::NonNumberRule> nonNumber;
 };
 
@@ -86,10 +89,9 @@ class LineMap {
   // The grid column whose empty text leaves a row unstored: by default the column of 品號 (else column 1).
   void setRequiredColumn(int gridColumn) { required_ = gridColumn; }
   void setStored(int gridColumn, bool stored);
-  // A column a setting lets hold a number or a text: how it is shown and written from now on.
+  // A column a setting lets hold a number or a text: how it is shown and written from now on. A column made a
+  // Number column keeps the rule it was declared with (std::logic_error when it names none).
   void setKind(int gridColumn, LineKind kind, const QString& format = {});
-  // What a number column's typed text that is no number stands for from now on.
-  void setNonNumberRule(int gridColumn, text::NonNumberRule rule);
   // Lays the grid out (columns, captions, widths, lists) before reset() empties it; the window's own layout.
   std::function<void()> layout;
   // After a loaded line's stored values are in its row (1, 2 ...): computed cells, pictures, row heights.
@@ -130,16 +132,11 @@ class LineMap {
   // loaded line gone from the table, fails the run with db::Error(ErrRowChanged, RowChanged), having written
   // nothing. The grid rows find their stored lines by RowData, which moves with them.
   void write(SaveRun& run, const QString& number, bool editing) const;
-  // The check of a text typed into a cell of the grid column: a date column takes a date or none
-  // (CheckTypedDateCell, which puts it as dates are shown); a number column takes a number as every number cell
-  // reads it, and a text that is no number by its rule (nonNumber: the figure put in the cell without a word, or the
-  // text kept, or answered and refused); an emptied number cell stays empty for the window to show. A refused
-  // text is answered and gives false. Other columns, and number columns without a rule, take any text here.
-  bool acceptTyped(int gridColumn, QString& text) const;
-  // The window's own check of a typed cell, run only once the map's has taken the text: a window adds its rules to
-  // the map's dates and numbers, never replaces them. RecordWindow::setLineMap gives the grid this chain.
-  std::function<bool(int row, int col, QString& text)> ownCheck;
-  bool validateEdit(int row, int col, QString& text) const;
+  // The map's checks of a typed cell are the grid columns' own, which the grid runs before any check the window
+  // gives onValidateEdit (whenever it gives it): a date column takes a date or none (CheckTypedDateCell, which puts
+  // it as dates are shown); a number column takes a number as every number cell reads it, and a text that is no
+  // number by its rule; an emptied number cell stays empty for the window to show. The map puts them on the grid
+  // when it is made, and again for a column a setting changes (setKind).
   // The save's check of the date and number cells of every row it would store, by the same rules (a cell that
   // still shows what was loaded is not checked again): the first cell refused is answered and selected, and the
   // check gives false.
@@ -160,6 +157,9 @@ class LineMap {
 
  private:
   bool rowIsBlank(int row) const;
+  // The columns' rules and date checks put on the grid's columns.
+  void applyColumnRules() const;
+  void applyColumnRule(const LineColumn& c) const;
   // A stored line as it was loaded: the texts its mapped cells were given and the values they showed, by column.
   struct LoadedLine {
     std::vector<QString> texts;

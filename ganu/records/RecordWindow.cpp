@@ -282,11 +282,9 @@ void RecordWindow::focusBox(QWidget* box) {
 // --- The document half -------------------------------------------------------------------------------------------
 
 LineMap& RecordWindow::setLineMap(grid::FlexGrid& grid, LineTable table, std::vector<LineColumn> columns) {
+  // The map's checks of dates and numbers are the grid columns' own: they run before the window's (onValidateEdit),
+  // whenever the window gives it.
   lines_ = std::make_unique<LineMap>(grid, std::move(table), std::move(columns));
-  // The map's check of dates and numbers comes first on every line grid; a check the window gave the grid before
-  // runs after it, as does the one it names later (LineMap::ownCheck).
-  lines_->ownCheck = std::move(grid.onValidateEdit);
-  grid.onValidateEdit = [map = lines_.get()](int row, int col, QString& text) { return map->validateEdit(row, col, text); };
   return *lines_;
 }
 

@@ -145,8 +145,8 @@ class RecordWindow : public QWidget, public ClosingQuestion, protected RecordHoo
 
   // --- Services for the windows -----------------------------------------------------------------------------
   void setFieldMap(FieldMap* fields) { fields_ = fields; }
-  // The window's lines; the map lives as long as the window. The grid's check of typed cells is the map's
-  // (LineMap::validateEdit): its dates and numbers, then the window's own check (LineMap::ownCheck).
+  // The window's lines; the map lives as long as the window. The map's checks of typed dates and numbers are the
+  // grid columns' own, which run before the window's own check (the grid's onValidateEdit, set before or after).
   LineMap& setLineMap(grid::FlexGrid& grid, LineTable table, std::vector<LineColumn> columns);
   void addDeletedLineList(DeletedLines* list) { deletedLists_.push_back(list); }
 

@@ -127,16 +127,12 @@ void CountNoteWindow::buildForm() {
   for (int i = 0; i < 2; ++i)
     connect(Txt2[size_t(i)], &QLineEdit::textChanged, this, [this, i](const QString& t) { searchList(i == 0 ? kCode : kName, t); });
   fa->onBeforeEdit = [this](int, int col) { return mode() != records::RecordMode::Browse && col >= kCounted && col <= kNote; };
-  fa->onValidateEdit = [this](int row, int col, QString& typed) {
-    return acceptTypedQuantity(col, typed) && keepsCountOnHand(row, col, typed);
-  };
+  // A quantity that is no number is 0, as the edit rewrites it in the quantity format.
+  for (int col : {kCounted, kDifference}) fa->setColNumberRule(col, ::text::NonNumberRule::stored(0));
+  fa->onValidateEdit = [this](int row, int col, QString& typed) { return keepsCountOnHand(row, col, typed); };
   fa->onAfterEdit = [this](int row, int col) { deriveQuantity(row, col); };
 }
 
-bool CountNoteWindow::acceptTypedQuantity(int col, QString& typed) {
-  // A quantity that is no number is 0, as the edit rewrites it in the quantity format.
-  return (col != kCounted && col != kDifference) || platform::acceptTypedNumberCell(typed, ::text::NonNumberRule::stored(0));
-}
 
 bool CountNoteWindow::keepsCountOnHand(int row, int col, const QString& typed) const {
   const double value = ::text::readNumber(typed);

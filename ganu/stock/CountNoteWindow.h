@@ -36,7 +36,6 @@ class CountNoteWindow : public documents::NoteWindow {
   void showNoteLines(const QString& number);
   // A typed 盤點量 or 調整量 is one number (blanks skipped, empty is 0); anything else is refused with a message
   // and the cell keeps what it held.
-  static bool acceptTypedQuantity(int col, QString& typed);
   // A typed 盤點量, or a 調整量 with the listed figure, counts 0 or more; a count below 0 is refused with a message
   // and the cell keeps what it held.
   bool keepsCountOnHand(int row, int col, const QString& typed) const;

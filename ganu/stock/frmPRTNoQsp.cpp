@@ -78,7 +78,7 @@ frmPRTNoQsp::frmPRTNoQsp(QWidget* parent) : QDialog(parent) {
   connect(Cmd_Quit, &QPushButton::clicked, this, [this] { close(); });
   fa->onBeforeEdit = [](int, int col) { return col == ColTick || col == ColToQty; };
   // A quantity to order that is no number stays as the user left it and counts 0.
-  fa->onValidateEdit = [](int, int col, QString& text) { return col != ColToQty || platform::acceptTypedNumberCell(text, kTypedQuantity); };
+  fa->setColNumberRule(ColToQty, kTypedQuantity);
   vendorPrompt = [](QWidget* parent) {
     production::workorders::frmDEwkEFc prompt(parent);
     prompt.setWindowTitle(QStringLiteral("請輸入採購廠商名稱"));
@@ -163,7 +163,7 @@ std::vector<ShortagePick> frmPRTNoQsp::tickedRows() const {
     if (!fa->CellChecked(row, ColTick)) continue;
     const QString prt = fa->TextMatrix(row, ColPrt);
     picks.push_back({prt.section(QLatin1Char('\t'), 0, 0), prt.section(QLatin1Char('\t'), 1),
-                     *text::readTypedNumber(fa->TextMatrix(row, ColToQty), kTypedQuantity), fa->TextMatrix(row, ColMkOrd)});
+                     fa->ValueMatrix(row, ColToQty), fa->TextMatrix(row, ColMkOrd)});
   }
   return picks;
 }

@@ -113,9 +113,7 @@ void frmPRTNoQspToEd::layoutGrid() {
   fa->setColDataType(ColTick, grid::ColType::Check);
   // A row already converted stays as it was written; a vendor typed by its code shows the supplier's name.
   fa->onBeforeEdit = [this](int row, int) { return convertedTo(row).isEmpty(); };
-  fa->onValidateEdit = [](int, int col, QString& text) {
-    return (col != ColQty && col != ColPrice) || platform::acceptTypedNumberCell(text);
-  };
+  for (int col : {ColQty, ColPrice}) fa->setColNumberRule(col, ::text::NonNumberRule::refused());
   fa->onAfterEdit = [this](int row, int col) {
     if (col == ColVendor) lookUpVendor(row);
   };

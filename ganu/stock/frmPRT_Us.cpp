@@ -65,11 +65,9 @@ frmPRT_Us::frmPRT_Us(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(Cmd_RestView, &QPushButton::clicked, this, [this] { refresh(); });
   connect(Cmd_Print, &QPushButton::clicked, this, [this] { printReport(); });
   connect(Cmd_Quit, &QPushButton::clicked, this, [this] { close(); });
-  fa->onValidateEdit = [](int, int col, QString& text) {
-    const bool number = col == statscol::kStock || col == statscol::kSeparated || col == statscol::kCost;
-    // A figure that is no number stays as typed and counts 0.
-    return !number || platform::acceptTypedNumberCell(text, ::text::NonNumberRule::keptAs(0));
-  };
+  // A figure that is no number stays as typed and counts 0.
+  for (int col : {statscol::kStock, statscol::kSeparated, statscol::kCost})
+    fa->setColNumberRule(col, ::text::NonNumberRule::keptAs(0));
   fa->onAfterEdit = [this](int row, int col) {
     GridCells cells(*fa);
     RecalcAfterEdit(cells, rules(), row, col);

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "platform/text/Numbers.h"
+#include "platform/widgets/NumberBox.h"
 
 namespace grid {
 
@@ -1053,10 +1054,21 @@ void FlexGrid::setRowData(int row, const QVariant& value) {
   model_->rows.edit(row).data = value;
 }
 
-double FlexGrid::ValueMatrix(int row, int col) const {
-  // A figure past what a number holds ("1e400") is no number, and counts as 0 like any other text that is none.
-  const double value = text::readNumber(TextMatrix(row, col));
+namespace {
+
+// A cell's figure by its column's rule, else its leading number. A figure past what a number holds ("1e400") is no
+// number, and counts as 0 like any other text that is none.
+double cellFigure(const QString& text, const std::optional<text::NonNumberRule>& rule) {
+  if (rule) return text::readTypedNumber(text, *rule).value_or(0);
+  const double value = text::readNumber(text);
   return std::isfinite(value) ? value : 0;
+}
+
+}  // namespace
+
+double FlexGrid::ValueMatrix(int row, int col) const {
+  checkCell(row, col);
+  return cellFigure(TextMatrix(row, col), ColNumberRule(col));
 }
 
 bool FlexGrid::CellChecked(int row, int col) const {
@@ -1179,6 +1191,23 @@ int FlexGrid::LastVisibleCol() const {
   for (int c = Cols() - 1; c >= FixedCols(); --c)
     if (ColVisible(c)) return c;
   return -1;
+}
+
+std::optional<text::NonNumberRule> FlexGrid::ColNumberRule(int col) const {
+  const auto found = numberRules_.find(col);
+  return found == numberRules_.end() ? std::nullopt : std::optional(found->second);
+}
+
+void FlexGrid::setColNumberRule(int col, std::optional<text::NonNumberRule> rule) {
+  if (col < 0) checkCol(col);
+  if (rule) numberRules_.insert_or_assign(col, *rule);
+  else numberRules_.erase(col);
+}
+
+void FlexGrid::setColTypedCheck(int col, TypedCheck check) {
+  if (col < 0) checkCol(col);
+  if (check) typedChecks_.insert_or_assign(col, std::move(check));
+  else typedChecks_.erase(col);
 }
 
 ColType FlexGrid::ColDataType(int col) const {
@@ -1488,16 +1517,27 @@ bool FlexGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
   return opened;
 }
 
+bool FlexGrid::acceptTypedInColumn(int col, QString& text) const {
+  if (const auto check = typedChecks_.find(col); check != typedChecks_.end() && !check->second(text)) return false;
+  const std::optional<text::NonNumberRule> rule = ColNumberRule(col);
+  if (!rule) return true;
+  if (text.trimmed().isEmpty()) {
+    text.clear();
+    return true;
+  }
+  return platform::acceptTypedNumberCell(text, *rule);
+}
+
 bool FlexGrid::userStore(int row, int col, const QString& text) {
   QString value = text;
-  if (onValidateEdit) {
-    storing_ = true;
-    const bool accepted = onValidateEdit(row, col, value);
-    storing_ = false;
-    if (!accepted) {
-      editRefused_ = true;
-      return false;
-    }
+  // The column's checks come first and stay, whatever hook the window sets; the window's check sees what they made
+  // of the text. Either may answer with a message box in between.
+  storing_ = true;
+  const bool accepted = acceptTypedInColumn(col, value) && (!onValidateEdit || onValidateEdit(row, col, value));
+  storing_ = false;
+  if (!accepted) {
+    editRefused_ = true;
+    return false;
   }
   if (row >= Rows() || col >= Cols()) return false;
   model_->rows.edit(row).cells[col].text = value;
@@ -1655,13 +1695,14 @@ void FlexGrid::Sort(int col, Qt::SortOrder order) {
   if (onBeforeSort) onBeforeSort(col);
   const int first = FixedRows();
   if (col < Cols() && Rows() - first > 1) {
-    const bool numeric = model_->cols[col].type == ColType::Number;
-    // Numbers come before texts; numbers by value, texts without regard to case. A strict weak order, so that
-    // any mixture of cells sorts safely.
-    auto less = [col, numeric](const RowRec& a, const RowRec& b) {
+    const std::optional<text::NonNumberRule> rule = ColNumberRule(col);
+    const bool numeric = rule || model_->cols[col].type == ColType::Number;
+    // Numbers come before texts; numbers by value (a ruled column's as its cells read), texts without regard to
+    // case. A strict weak order, so that any mixture of cells sorts safely.
+    auto less = [col, numeric, rule](const RowRec& a, const RowRec& b) {
       const QString& ta = a.cells[col].text;
       const QString& tb = b.cells[col].text;
-      if (numeric) return text::readNumber(ta) < text::readNumber(tb);
+      if (numeric) return cellFigure(ta, rule) < cellFigure(tb, rule);
       const std::optional<double> na = text::readWholeNumber(ta), nb = text::readWholeNumber(tb);
       if (na && nb) return *na < *nb;
       if (na || nb) return bool(na);

@@ -6,13 +6,16 @@
 #include <QVariant>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 #include <stdexcept>
 
 #include "platform/errors/NumberedError.h"
 #include "platform/grid/RowSource.h"
+#include "platform/text/Numbers.h"
 
 class QKeyEvent;
 
@@ -37,11 +40,13 @@ class FrozenView;
 // Rows and columns count from 0 and include the fixed ones: with one fixed row and one fixed column (the default),
 // row 0 holds the captions and is shown as the column header, column 0 is shown as the row header, so that
 // neither scrolls sideways nor sorts with the data. Widths and heights are in twips (1440 per inch at the grid's
-// DPI). Numbers are read from cells by the one number reader ("1,500" is 1500).
+// DPI). Numbers are read from cells by the one number reader ("1,500" is 1500); a column that declares a number
+// rule (setColNumberRule) reads every cell by that rule alone.
 //
 // The hooks are called for the user's actions only, never for the program's own changes:
 // - onBeforeEdit(row, col) before a cell editor opens or a tick box changes; false refuses the edit.
-// - onValidateEdit(row, col, text) before an edited text is stored; may change the text; false keeps the old one.
+// - onValidateEdit(row, col, text) before an edited text is stored, once the column's own check (ColTypedCheck) and
+//   number rule (ColNumberRule) have taken it; may change the text; false keeps the old one.
 //   A refused text closes the editor and gives the grid the focus back on that cell (the hook may have shown a
 //   message box in between), so that the next key typed starts the cell again.
 // - onAfterEdit(row, col) after the editor has closed and the text (or tick) is stored.
@@ -92,7 +97,10 @@ class FlexGrid : public QTableView {
   // Cells.
   QString TextMatrix(int row, int col) const;
   void setTextMatrix(int row, int col, const QString& text);
-  double ValueMatrix(int row, int col) const;  // the cell's leading number; 0 for a text that is none or no finite one
+  // The figure of a cell. In a column with a number rule, the text read by that rule (text::readTypedNumber: a text
+  // that is no number counts as the rule's figure, 0 where the rule refuses it); in any other column, the cell's
+  // leading number, 0 for a text that is none or no finite one.
+  double ValueMatrix(int row, int col) const;
   bool CellChecked(int row, int col) const;
   void setCellChecked(int row, int col, bool checked);
   QPixmap CellPicture(int row, int col) const;
@@ -138,6 +146,24 @@ class FlexGrid : public QTableView {
   // "..." a text editor with a cell button; empty for a plain text editor.
   QString ColComboList(int col) const;
   void setColComboList(int col, const QString& list);
+  // What a Number column's cell does with a text that is no number: the one reading of its cells for every reader
+  // (ValueMatrix, sorting, the totals, what a save stores and what a posting moves), and the check of a text the
+  // user types into one (platform::acceptTypedNumberCell): a number is put as numbers are written ("1,200" becomes
+  // "1200"), a text that is no number takes the rule (its figure put in its place without a word, the text kept,
+  // or answered "字元輸入錯誤，請輸入數字!" and refused); an emptied cell stays empty and reads 0. No rule
+  // (std::nullopt, the default) leaves the column's cells read by their leading number and typed freely. The rule
+  // belongs to the column's place: it may be given before the grid has the column, and stays through setCols and
+  // Clear.
+  std::optional<text::NonNumberRule> ColNumberRule(int col) const;
+  void setColNumberRule(int col, std::optional<text::NonNumberRule> rule);
+  // A check of the column's own that every text the user types into it passes first, before its number rule and
+  // onValidateEdit (a date column's: the date it is put as); false keeps the old text. Whatever the window later
+  // gives onValidateEdit, the column's checks run. Kept by the column's place, as the number rule is.
+  using TypedCheck = std::function<bool(QString& text)>;
+  void setColTypedCheck(int col, TypedCheck check);
+  // A text typed into the column as the user's edit is checked before onValidateEdit: the column's own check, then
+  // its number rule. For a save that checks again what its cells hold.
+  bool acceptTypedInColumn(int col, QString& text) const;
   // A list for the current cell only, in the form of ColComboList, taking the column's place until the cursor
   // leaves the cell (set it from onEnterCell).
   QString ComboList() const;
@@ -283,6 +309,8 @@ class FlexGrid : public QTableView {
   int programmatic_ = 0;  // > 0 while the grid itself changes the view (sizes, current cell)
   int frozenCols_ = 0;
   FrozenView* frozen_ = nullptr;
+  std::map<int, text::NonNumberRule> numberRules_;  // by column
+  std::map<int, TypedCheck> typedChecks_;           // by column
   ScrollMode scrollModeUnfrozen_ = ScrollPerItem;  // the sideways scrolling to go back to without frozen columns
 };
 

@@ -29,8 +29,6 @@ std::optional<double> acceptTypedNumberWithin(const QString& typed, double low, 
   return std::nullopt;
 }
 
-bool acceptTypedNumberCell(QString& text) { return acceptTypedNumberCell(text, text::NonNumberRule::refused()); }
-
 std::optional<double> acceptTypedNumber(const QString& typed, text::NonNumberRule rule) {
   if (rule.refuses()) return acceptTypedNumber(typed);
   return text::readTypedNumber(typed, rule);

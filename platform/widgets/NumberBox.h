@@ -18,13 +18,12 @@ std::optional<double> acceptTypedNumber(QLineEdit* box);
 // The same, the value also from `low` to `high`: a finite value beyond them shows "數值超出範圍，請重新輸入!" titled
 // "字元錯誤" and gives no value, so that nothing stores a figure its reader would cut to a limit.
 std::optional<double> acceptTypedNumberWithin(const QString& typed, double low, double high);
-// The same for a grid cell's edited text, which a number passed replaces as numbers are written ("1,200" becomes
-// "1200", an empty text "0"); false when it is refused.
-bool acceptTypedNumberCell(QString& text);
 // The same under the box's own rule for a text that is no number: where the rule stores a figure in its place, that
-// figure is taken without a word; only a rule that refuses answers the text as above. A cell whose rule keeps the
-// text that is no number takes it as typed (it counts as the rule's figure where it is read by the same rule).
+// figure is taken without a word; only a rule that refuses answers the text as above.
 std::optional<double> acceptTypedNumber(const QString& typed, text::NonNumberRule rule);
+// The same for a grid cell's edited text, which a number passed replaces as numbers are written ("1,200" becomes
+// "1200", an empty text "0"); false when it is refused. A cell whose rule keeps the text that is no number takes it
+// as typed (it counts as the rule's figure where it is read by the same rule).
 bool acceptTypedNumberCell(QString& text, text::NonNumberRule rule);
 
 }  // namespace platform

@@ -26,6 +26,7 @@ struct TypedNumberForm {
 inline std::vector<TypedNumberForm> typedNumberForms() {
   return {{QStringLiteral("1e400"), std::nullopt}, {QStringLiteral("Infinity"), std::nullopt},
           {QStringLiteral("abc"), std::nullopt},   {QString(400, QLatin1Char('9')), std::nullopt},
+          {QStringLiteral("12abc"), std::nullopt}, {QStringLiteral("1 200"), 1200},
           {QStringLiteral("1,200"), 1200},         {QStringLiteral(" 1 2"), 12}};
 }
 

@@ -101,9 +101,7 @@ frmAccFgClassSet::frmAccFgClassSet(QWidget* parent) : QDialog(parent) {
   fa->onBeforeEdit = [this](int, int) { return mayEdit_; };
   fa1->onBeforeEdit = [this](int, int) { return mayEdit_; };
   fa->onAfterEdit = [this](int row, int) { afterGroupEdit(row); };
-  fa1->onValidateEdit = [](int, int col, QString& text) {
-    return (col != kOpening && col != kCurrent) || platform::acceptTypedNumberCell(text, kTypedBalance);
-  };
+  for (int col : {kOpening, kCurrent}) fa1->setColNumberRule(col, kTypedBalance);
   fa1->onAfterEdit = [this](int row, int) { afterAccountEdit(row); };
   fa->onKeyDown = [this](QKeyEvent* key) {
     if (key->key() != Qt::Key_Delete) return false;

@@ -53,9 +53,7 @@ frmAccFAsMr::frmAccFAsMr(QWidget* parent) : QWidget(parent) {
     return isAssetRow(row) && (col == kTick || col == kAmount || col == kNote);
   };
   // A month's amount that is no number is taken as 0, as the register stores a figure that is none.
-  fa->onValidateEdit = [](int, int col, QString& text) {
-    return col != kAmount || platform::acceptTypedNumberCell(text, ::text::NonNumberRule::stored(0));
-  };
+  fa->setColNumberRule(kAmount, ::text::NonNumberRule::stored(0));
   fa->onAfterEdit = [this](int row, int col) {
     if (col == kAmount)
       fa->setTextMatrix(row, col, grid::formatNumber(RoundAmount(::text::readNumber(fa->TextMatrix(row, col))), AmountPattern()));

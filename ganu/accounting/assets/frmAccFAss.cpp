@@ -195,16 +195,16 @@ void frmAccFAss::buildForm() {
 
   using records::LineColumn;
   using records::LineKind;
+  // A figure that is no number is stored as 0; one cleared stays empty, as a line without its amount is none.
+  const ::text::NonNumberRule zero = ::text::NonNumberRule::stored(0);
   records::LineMap& lines = setLineMap(*fa, {&Session::gConnAcct, QStringLiteral("固定資產明細")},
                                        {LineColumn(kItem, QStringLiteral("項次"), LineKind::LineNo),
-                                        LineColumn(kAmount, QStringLiteral("折舊金額"), LineKind::Number, amountFormat()),
-                                        LineColumn(kAccumulated, QStringLiteral("累計折舊"), LineKind::Number, amountFormat()),
-                                        LineColumn(kYear, QStringLiteral("折舊年"), LineKind::Number, QStringLiteral("0")),
-                                        LineColumn(kMonth, QStringLiteral("折舊月"), LineKind::Number),
+                                        LineColumn(kAmount, QStringLiteral("折舊金額"), LineKind::Number, amountFormat(), zero),
+                                        LineColumn(kAccumulated, QStringLiteral("累計折舊"), LineKind::Number, amountFormat(), zero),
+                                        LineColumn(kYear, QStringLiteral("折舊年"), LineKind::Number, QStringLiteral("0"), zero),
+                                        LineColumn(kMonth, QStringLiteral("折舊月"), LineKind::Number, {}, zero),
                                         LineColumn(kDate, QStringLiteral("折舊日期"), LineKind::Date),
                                         LineColumn(kNote, QStringLiteral("附註"))});
-  // A figure that is no number is stored as 0; one cleared stays empty, as a line without its amount is none.
-  for (int figure : {kAmount, kAccumulated, kYear, kMonth}) lines.setNonNumberRule(figure, ::text::NonNumberRule::stored(0));
   lines.setRequiredColumn(kAmount);
   lines.layout = [this] { layoutGrid(); };
 

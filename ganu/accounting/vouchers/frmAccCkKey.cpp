@@ -160,10 +160,10 @@ void frmAccCkKey::buildForm() {
                                         LineColumn(kName, QStringLiteral("科目名稱")),
                                         LineColumn(kSummary, QStringLiteral("摘要欄")),
                                         LineColumn(kSide, QStringLiteral("借貸欄")),
-                                        LineColumn(kAmount, QStringLiteral("金額"), LineKind::Number, amountPattern()),
+                                        // An amount that is no number counts as 0 and is rewritten so.
+                                        LineColumn(kAmount, QStringLiteral("金額"), LineKind::Number, amountPattern(),
+                                                   ::text::NonNumberRule::stored(0)),
                                         LineColumn(kAsset, QString(), LineKind::Computed)});
-  // An amount that is no number counts as 0 and is rewritten so.
-  lines.setNonNumberRule(kAmount, ::text::NonNumberRule::stored(0));
   lines.setRequiredColumn(kCode);
   lines.layout = [this] { layoutGrid(); };
   lines.lineLoaded = [this](int row) {

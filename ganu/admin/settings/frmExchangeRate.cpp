@@ -46,7 +46,7 @@ frmExchangeRate::frmExchangeRate(QWidget* parent) : QWidget(parent) {
   Command2->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
   fa->setTabLeavesGrid(true);
   fa->onBeforeEdit = [](int, int col) { return col == kRate; };
-  fa->onValidateEdit = [](int, int col, QString& text) { return col != kRate || platform::acceptTypedNumberCell(text, kTypedRate); };
+  fa->setColNumberRule(kRate, kTypedRate);
   setTabOrder(MBox_Imp0, fa);
   setTabOrder(fa, Command1);
   setTabOrder(Command1, Command2);
@@ -117,7 +117,7 @@ bool frmExchangeRate::saveRates() {
   }
   std::vector<DayRate> rates;
   for (int r = 1; r < fa->Rows(); ++r)
-    rates.push_back({fa->TextMatrix(r, kCurrency), *text::readTypedNumber(fa->TextMatrix(r, kRate), kTypedRate)});
+    rates.push_back({fa->TextMatrix(r, kCurrency), fa->ValueMatrix(r, kRate)});
   return runShowingErrors([&] { saveDayRates(shownDay_, rates); });
 }
 

@@ -27,8 +27,6 @@ ExportConversionDialog::ExportConversionDialog(const QString& name, const docume
   Cmd_Cancel = placeChild<QPushButton>(this, QStringLiteral("Cmd_Cancel"), at(9600, 5700, 1600, 400), QStringLiteral("取消"));
   connect(Cmd_Ok, &QPushButton::clicked, this, [this] { convert(); });
   connect(Cmd_Cancel, &QPushButton::clicked, this, &QDialog::reject);
-  // Where a conversion lets the lines be corrected, a typed quantity, price or amount is read as in the document.
-  fa->onValidateEdit = [](int, int col, QString& text) { return acceptLineCell(col, text); };
 
   const Session& s = session();
   const QList<int> remembered = documents::readColumnWidths(widths_, QStringLiteral("1000,1000,"));
@@ -36,6 +34,8 @@ ExportConversionDialog::ExportConversionDialog(const QString& name, const docume
                              s.gPrtNaLabel + QLatin1Char('2'), QStringLiteral("數量"), QStringLiteral("單位"),
                              QStringLiteral("單價"), QStringLiteral("小計"), QStringLiteral("備註")};
   fa->setCols(kLineColumns);
+  // Where a conversion lets the lines be corrected, a typed quantity, price or amount is read as in the document.
+  setLineFigureRules(*fa);
   fa->setFixedRows(1);
   fa->setFixedCols(1);
   fa->setRowHeight(0, 300);

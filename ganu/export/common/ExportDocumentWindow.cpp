@@ -1,4 +1,5 @@
 #include "ganu/export/common/ExportDocumentWindow.h"
+#include "platform/widgets/NumberBox.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -148,10 +149,10 @@ void ExportDocumentWindow::buildLines() {
                                            {kCode, QStringLiteral("品號")},
                                            {kName, QStringLiteral("品名")}};
   if (kind_.secondLanguage) columns.push_back({kName2, QStringLiteral("品名2")});
-  columns.insert(columns.end(), {{kQuantity, QStringLiteral("數量"), LineKind::Number, records::formats::Quantity},
+  columns.insert(columns.end(), {{kQuantity, QStringLiteral("數量"), LineKind::Number, records::formats::Quantity, kLineFigureRule},
                                  {kUnit, QStringLiteral("單位")},
-                                 {kPrice, QStringLiteral("單價"), LineKind::Number, records::formats::Price},
-                                 {kAmount, QStringLiteral("小計"), LineKind::Number, records::formats::Price},
+                                 {kPrice, QStringLiteral("單價"), LineKind::Number, records::formats::Price, kLineFigureRule},
+                                 {kAmount, QStringLiteral("小計"), LineKind::Number, records::formats::Price, kLineFigureRule},
                                  {kNote, QStringLiteral("明細備註")}});
   ExportLineGrid::Context context;
   context.pickKind = kind_.pickKind;
@@ -164,7 +165,6 @@ void ExportDocumentWindow::buildLines() {
   context.ownAmounts = kind_.ownAmounts;
   context.pickerKeyOnOutline = kind_.pickerKeyOnOutline;
   lines_ = new ExportLineGrid(*fa, std::move(context), this);
-  // The line map comes after the grid's own rules, so that its check of typed cells runs first and the grid's after.
   records::LineMap& map = setLineMap(*fa, {kind_.parameters.database, kind_.parameters.detailTables.value(0)}, columns);
   // Every line is stored, whatever it holds: the save numbers the lines first, so the line number marks them.
   map.setRequiredColumn(kLineNo);
@@ -436,9 +436,9 @@ void ExportDocumentWindow::currencyChosen() {
 void ExportDocumentWindow::rateEntered() {
   // A rate that is no number ("1e400" is none) would turn every price to 0: it is refused as typed.
   const QString typed = fields_->text(QStringLiteral("匯率"));
-  if (!records::acceptTypedNumber(typed)) return;
-  const double rate = records::typedNumberValue(typed);
-  if (rate != lastRate_) ApplyRateChange(lastRate_, rate);
+  const std::optional<double> rate = platform::acceptTypedNumber(typed);
+  if (!rate) return;
+  if (*rate != lastRate_) ApplyRateChange(lastRate_, *rate);
 }
 
 // --- Commands -----------------------------------------------------------------------------------------------------
@@ -503,8 +503,8 @@ ExportRecord ExportDocumentWindow::record() const {
     l.quantity = cell(row, "數量");
     l.unit = cell(row, "單位");
     l.note = cell(row, "明細備註");
-    l.price = text::readNumber(cell(row, "單價"));
-    l.amount = text::readNumber(cell(row, "小計"));
+    l.price = fa->ValueMatrix(row, kPrice);
+    l.amount = fa->ValueMatrix(row, kAmount);
     record.lines.push_back(std::move(l));
   }
   return record;

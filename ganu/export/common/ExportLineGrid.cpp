@@ -63,7 +63,6 @@ ExportLineGrid::ExportLineGrid(grid::FlexGrid& g, Context context, QWidget* wind
     return gridKey(k->key());
   };
   g.onKeyDownEdit = [this](int row, int col, QKeyEvent* k) { return editorKey(row, col, k); };
-  g.onValidateEdit = [](int, int col, QString& text) { return acceptLineCell(col, text); };
   g.onAfterEdit = [this](int row, int col) { afterEdit(row, col); };
   g.onDblClick = [this] {
     if (context_.editing() && (grid_.Col() == kCode || grid_.Col() == kName) && context_.pickerKeys()) openPicker();
@@ -124,19 +123,17 @@ void ExportLineGrid::renumber() {
 
 void ExportLineGrid::recompute(int row) {
   const Session& s = session();
-  grid_.setTextMatrix(row, kQuantity, grid::formatNumber(text::readNumber(grid_.TextMatrix(row, kQuantity)), s.gQtyFmt));
-  grid_.setTextMatrix(row, kPrice, grid::formatNumber(text::readNumber(grid_.TextMatrix(row, kPrice)), s.gPriceFmt));
+  grid_.setTextMatrix(row, kQuantity, grid::formatNumber(grid_.ValueMatrix(row, kQuantity), s.gQtyFmt));
+  grid_.setTextMatrix(row, kPrice, grid::formatNumber(grid_.ValueMatrix(row, kPrice), s.gPriceFmt));
   grid_.setTextMatrix(row, kAmount,
-                      grid::formatNumber(text::readNumber(grid_.TextMatrix(row, kPrice)) *
-                                             text::readNumber(grid_.TextMatrix(row, kQuantity)),
-                                         s.gPriceFmt));
+                      grid::formatNumber(grid_.ValueMatrix(row, kPrice) * grid_.ValueMatrix(row, kQuantity), s.gPriceFmt));
 }
 
 bool ExportLineGrid::acceptLineNumbers() {
   for (int row = 1; row < grid_.Rows() - 1; ++row)
     for (int col : {kQuantity, kPrice, kAmount}) {
       QString checked = grid_.TextMatrix(row, col);
-      if (!acceptLineCell(col, checked)) {
+      if (!grid_.acceptTypedInColumn(col, checked)) {
         select(row, col);
         return false;
       }
@@ -150,7 +147,7 @@ void ExportLineGrid::afterEdit(int row, int col) {
   if (row < 1) return;
   if (col == kQuantity || col == kPrice) recompute(row);
   if (context_.ownAmounts && col == kAmount)
-    grid_.setTextMatrix(row, col, grid::formatNumber(text::readNumber(grid_.TextMatrix(row, col)), session().gPriceFmt));
+    grid_.setTextMatrix(row, col, grid::formatNumber(grid_.ValueMatrix(row, col), session().gPriceFmt));
   // The cells the cursor stays on after their edit.
   const bool cursorStays = col == kCode || col == kName2 || (context_.ownAmounts && (col == kUnit || col == kAmount));
   if (grid_.TextMatrix(row, kType).isEmpty()) grid_.setTextMatrix(row, kType, QStringLiteral("H"));

@@ -94,14 +94,13 @@ QString TranslateUnitWord(const QString& unit) {
   return result;
 }
 
-bool acceptLineCell(int col, QString& text) {
-  const bool number = col == kQuantity || col == kPrice || col == kAmount;
-  return !number || platform::acceptTypedNumberCell(text, ::text::NonNumberRule::stored(0));
+void setLineFigureRules(grid::FlexGrid& g) {
+  for (int col : {kQuantity, kPrice, kAmount}) g.setColNumberRule(col, kLineFigureRule);
 }
 
 double sumLineTotals(const grid::FlexGrid& g) {
   double sum = 0;
-  for (int r = 1; r < g.Rows(); ++r) sum += text::readNumber(g.TextMatrix(r, kAmount));
+  for (int r = 1; r < g.Rows(); ++r) sum += g.ValueMatrix(r, kAmount);
   return sum;
 }
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "platform/text/Numbers.h"
+
 namespace platform {
 class SettingsSave;
 }
@@ -38,10 +40,12 @@ enum LineColumn : int {
 // The drop-down of the type column: H continuation, A priced item, B to F outline levels, S text line.
 inline const QString kLineTypeList = QStringLiteral("H|A|B|C|D|E|F|S");
 
-// A typed cell of an export line grid: a number cell (數量, 單價, 小計) reads its text as every number cell reads it
-// (platform::acceptTypedNumberCell), a text that is no number is 0, rewritten so in its format; any other cell takes
-// its text as typed.
-bool acceptLineCell(int col, QString& text);
+// The rule of an export line grid's number cells (數量, 單價, 小計): a typed text is read as every number cell reads
+// it, and one that is no number is 0, rewritten so; every reader of the cell reads it so. Any other cell takes its
+// text as typed.
+inline const ::text::NonNumberRule kLineFigureRule = ::text::NonNumberRule::stored(0);
+// The rule put on the number columns of a grid laid out as the export lines (its columns placed).
+void setLineFigureRules(grid::FlexGrid& grid);
 
 // One line as the outputs read it: the cell texts, and the numbers of the price and amount cells.
 struct OutlineLine {

@@ -95,7 +95,7 @@ void frmDExQuImp::layoutLines() {
   fa2->setColComboList(kUnit, session().gUnitList);
   for (int c : {kQuantity, kPrice, kAmount}) fa2->setColAlignment(c, grid::Align::Right);
   fa2->setEditable(grid::EditMode::KeyboardMouse);
-  fa2->onValidateEdit = [](int, int col, QString& text) { return acceptLineCell(col, text); };
+  setLineFigureRules(*fa2);
 }
 
 void frmDExQuImp::search() {

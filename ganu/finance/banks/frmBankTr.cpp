@@ -257,7 +257,7 @@ bool frmBankTr::validateSave() {
   // A balance corrected in an edit while another workstation entered the account's first bank entry: the entries
   // own the balance now, and the typed one would undo them.
   if (mode() == RecordMode::Editing && balanceOpen_ &&
-      records::typedNumberValue(balanceEdit->text()) != NzNum(records().value(QStringLiteral("餘額"))) &&
+      text::readTypedLeadingNumber(balanceEdit->text()) != NzNum(records().value(QStringLiteral("餘額"))) &&
       AccountHasBankRows(accountBefore_)) {
     platform::inform(text::u("此帳戶已有銀行收支，餘額由銀行收支異動，不可修改!"), text::u("餘額"));
     balanceOpen_ = false;

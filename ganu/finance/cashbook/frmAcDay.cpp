@@ -139,21 +139,21 @@ void frmAcDay::buildForm() {
   fields->add({QStringLiteral("總計合"), total, FieldKind::Number});
   setFieldMap(fields);
 
-  // Figures are shown as stored (no format), so that a re-save keeps them.
+  // Figures are shown as stored (no format), so that a re-save keeps them. A figure typed keeps its text, and one
+  // that is no number counts (and is stored) as 0.
+  const ::text::NonNumberRule kept = ::text::NonNumberRule::keptAs(0);
   records::LineMap& lines = setLineMap(*fa, {&Session::gConnAcct, kind_.lineTable},
                                        {{kLineNo, QStringLiteral("項次"), LineKind::LineNo},
-                                        {kDay, QStringLiteral("日期"), LineKind::Number},
+                                        {kDay, QStringLiteral("日期"), LineKind::Number, {}, kept},
                                         {kItem, QStringLiteral("品項")},
-                                        {kQuantity, QStringLiteral("數量"), LineKind::Number},
-                                        {kPrice, QStringLiteral("單價"), LineKind::Number},
-                                        {kTax, QStringLiteral("稅金"), LineKind::Number},
-                                        {kTotal, QStringLiteral("總計"), LineKind::Number},
+                                        {kQuantity, QStringLiteral("數量"), LineKind::Number, {}, kept},
+                                        {kPrice, QStringLiteral("單價"), LineKind::Number, {}, kept},
+                                        {kTax, QStringLiteral("稅金"), LineKind::Number, {}, kept},
+                                        {kTotal, QStringLiteral("總計"), LineKind::Number, {}, kept},
                                         {kInvoice, QStringLiteral("發票號碼")},
                                         {kNote, QStringLiteral("附註")},
                                         {kDebit, QStringLiteral("借方")},
                                         {kCredit, QStringLiteral("貸方")}});
-  // A figure typed keeps its text, and one that is no number counts (and is stored) as 0.
-  for (int figure : {kDay, kQuantity, kPrice, kTax, kTotal}) lines.setNonNumberRule(figure, ::text::NonNumberRule::keptAs(0));
   // A line without its day is never stored; the save refuses one that holds anything else.
   lines.setRequiredColumn(kDay);
   lines.layout = [this] {

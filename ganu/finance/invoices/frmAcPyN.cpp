@@ -216,18 +216,18 @@ void frmAcPyN::buildForm() {
 
   using records::LineColumn;
   using records::LineKind;
+  // A quantity or price that is no number is rewritten as 0; a typed amount stays as typed, counted 0 if it is none.
   records::LineMap& lines = setLineMap(*fa, {&Session::gConnStmt, QStringLiteral("發票單明細")},
                                        {LineColumn(kItem, QStringLiteral("項次"), LineKind::LineNo),
                                         LineColumn(kCode, QStringLiteral("品號")),
                                         LineColumn(kName, QStringLiteral("品名")),
-                                        LineColumn(kQuantity, QStringLiteral("數量"), LineKind::Number, formats::Quantity),
+                                        LineColumn(kQuantity, QStringLiteral("數量"), LineKind::Number, formats::Quantity,
+                                                   ::text::NonNumberRule::stored(0)),
                                         LineColumn(kUnit, QStringLiteral("單位")),
-                                        LineColumn(kPrice, QStringLiteral("單價"), LineKind::Number, formats::Price),
-                                        LineColumn(kAmount, QStringLiteral("金額"), LineKind::Number, formats::Price)});
-  // A quantity or price that is no number is rewritten as 0; a typed amount stays as typed, counted 0 if it is none.
-  lines.setNonNumberRule(kQuantity, ::text::NonNumberRule::stored(0));
-  lines.setNonNumberRule(kPrice, ::text::NonNumberRule::stored(0));
-  lines.setNonNumberRule(kAmount, ::text::NonNumberRule::keptAs(0));
+                                        LineColumn(kPrice, QStringLiteral("單價"), LineKind::Number, formats::Price,
+                                                   ::text::NonNumberRule::stored(0)),
+                                        LineColumn(kAmount, QStringLiteral("金額"), LineKind::Number, formats::Price,
+                                                   ::text::NonNumberRule::keptAs(0))});
   lines.setRequiredColumn(kCode);
   lines.layout = [this] { layoutGrid(); };
   pickTarget_ = std::make_unique<picker::PickTargetRegistration>(kPickKind, fa);

@@ -189,17 +189,20 @@ void frmFCkRac::buildForm() {
   using records::LineKind;
   LineColumn date(ColDate, u("日期"), LineKind::Date);
   date.emptyWithoutDate = true;  // a document's further lines carry no date
-  // A line without quantity or unit price (a document's discount) shows none.
-  LineColumn quantity(ColQuantity, u("數量"), LineKind::Number, records::formats::Quantity);
+  // A line without quantity or unit price (a document's discount) shows none. A figure is read as every number cell
+  // reads it; a text that is no number counts as 0.
+  const text::NonNumberRule zero = text::NonNumberRule::stored(0);
+  LineColumn quantity(ColQuantity, u("數量"), LineKind::Number, records::formats::Quantity, zero);
   quantity.emptyWithoutValue = true;
-  LineColumn price(ColPrice, u("單價"), LineKind::Number, records::formats::Price);
+  LineColumn price(ColPrice, u("單價"), LineKind::Number, records::formats::Price, zero);
   price.emptyWithoutValue = true;
   records::LineMap& lines = setLineMap(
       *fa, records::LineTable{&Session::gConnStmt, tables_.lines},
       {LineColumn(ColItem, u("項次"), LineKind::LineNo), date,
        LineColumn(ColDocNo, u("單號")), LineColumn(ColItemText, u("品項")),
        quantity, LineColumn(ColUnit, u("單位")), price,
-       LineColumn(ColSubtotal, u("小計"), LineKind::Number), LineColumn(ColTax, u("稅金"), LineKind::Number, u("0")),
+       LineColumn(ColSubtotal, u("小計"), LineKind::Number, {}, zero),
+       LineColumn(ColTax, u("稅金"), LineKind::Number, u("0"), zero),
        LineColumn(ColSettled, u("結帳"), LineKind::Flag),
        LineColumn(ColInvoice, u("發票號碼")), LineColumn(ColNote, u("明細備註"))});
   lines.setRequiredColumn(ColItem);
@@ -209,8 +212,6 @@ void frmFCkRac::buildForm() {
                         {NzStr(stored.value(index, u("來源單號"))), int(NzNum(stored.value(index, u("來源項次"))))});
   };
 
-  // A figure is read as every number cell reads it; a text that is no number counts as 0.
-  for (int col : {ColQuantity, ColPrice, ColSubtotal, ColTax}) lines.setNonNumberRule(col, text::NonNumberRule::stored(0));
   fa->onAfterEdit = [this](int row, int col) { afterEdit(row, col); };
   fa->onKeyDownEdit = [this](int row, int col, QKeyEvent* key) {
     navKeyEnded_ = key->key() >= Qt::Key_Home && key->key() <= Qt::Key_PageDown;

@@ -83,11 +83,9 @@ frmFCkMb::frmFCkMb(QWidget* parent) : QWidget(parent), rights_(kWriteOffFunction
       if (row < 1 || row >= own->Rows() - 1 || col < ColDiscount) return false;
       return !lines_[size_t(tab)][size_t(row - 1)].posted;
     };
-    g->onValidateEdit = [](int, int col, QString& text) {
-      // An amount that is no number becomes 0, as the edit rewrites every amount.
-      if (col >= ColDiscount && col <= ColCheque) return platform::acceptTypedNumberCell(text, ::text::NonNumberRule::stored(0));
-      return (col != ColDate && col != ColDue) || CheckTypedDateCell(text);
-    };
+    // An amount that is no number becomes 0, as the edit rewrites every amount.
+    for (int col = ColDiscount; col <= ColCheque; ++col) g->setColNumberRule(col, ::text::NonNumberRule::stored(0));
+    g->onValidateEdit = [](int, int col, QString& text) { return (col != ColDate && col != ColDue) || CheckTypedDateCell(text); };
     g->onAfterEdit = [this, tab](int row, int col) { afterEdit(tab, row, col); };
     g->onCellButtonClick = [this, tab](int row, int col) { pickDate(tab, row, col); };
   }

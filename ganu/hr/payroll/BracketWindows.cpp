@@ -107,9 +107,8 @@ BracketWindow::BracketWindow(BracketKind kind, QWidget* parent)
   fa->setEditable(grid::EditMode::KeyboardMouse);
   fa->setTabLeavesGrid(true);
   fa->onAfterEdit = [this](int row, int col) { cellEdited(row, col); };
-  fa->onValidateEdit = [this](int, int col, QString& typed) {
-    return !storedAsNumber(col) || platform::acceptTypedNumberCell(typed, kBracketFigure);
-  };
+  for (int c = 1; c < fa->Cols(); ++c)
+    if (storedAsNumber(c)) fa->setColNumberRule(c, kBracketFigure);
   // Delete removes a bracket typed by mistake (not the entry row); the next save stores the table without it.
   fa->onKeyDown = [this](QKeyEvent* key) {
     if (key->key() != Qt::Key_Delete || key->modifiers() != Qt::NoModifier) return false;
@@ -191,7 +190,7 @@ std::vector<BracketRow> BracketWindow::rowsOnScreen() const {
   return rows;
 }
 
-double BracketWindow::figure(int row, int col) const { return *text::readTypedNumber(fa->TextMatrix(row, col), kBracketFigure); }
+double BracketWindow::figure(int row, int col) const { return fa->ValueMatrix(row, col); }
 
 bool BracketWindow::storedAsNumber(int col) const { return col >= 2 || (col == 1 && kind_ == BracketKind::Health); }
 

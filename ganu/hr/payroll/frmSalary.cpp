@@ -135,9 +135,7 @@ void frmSalary::buildForm() {
     g->onAfterEdit = [this, g](int row, int col) { amountEdited(g, row, col); };
     // An amount is read as every number cell reads it; one that is no number ("1e400", "12abc") is 0, as it is
     // stored.
-    g->onValidateEdit = [](int, int col, QString& typed) {
-      return col != kAmount || platform::acceptTypedNumberCell(typed, ::text::NonNumberRule::stored(0));
-    };
+    g->setColNumberRule(kAmount, ::text::NonNumberRule::stored(0));
     g->setTabLeavesGrid(true);
   }
   QWidget* order[] = {name, MBox_Imp0, Cmd_Date0, years, days, leave, remark, fa, fa2};

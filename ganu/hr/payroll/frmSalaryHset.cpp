@@ -59,7 +59,7 @@ frmSalaryHset::frmSalaryHset(QWidget* parent) : TableGridWindow(parent) {
   fa->setEditable(grid::EditMode::KeyboardMouse);
   // The years and days are read as every number cell reads them.
   // No value is tested: a figure that is no number stays as typed and is stored as 0.
-  fa->onValidateEdit = [](int, int col, QString& typed) { return col < ColFrom || platform::acceptTypedNumberCell(typed, kBandFigure); };
+  for (int col : {ColFrom, ColTo, ColDays}) fa->setColNumberRule(col, kBandFigure);
   fa->onAfterEdit = [this](int row, int col) { cellEdited(row, col); };
   enableRowDelete();
   connect(Cmd_Save, &QPushButton::clicked, this, &frmSalaryHset::save);
@@ -76,9 +76,9 @@ void frmSalaryHset::cellEdited(int row, int) {
 std::vector<LeaveBand> frmSalaryHset::rowsOnScreen() const {
   std::vector<LeaveBand> bands;
   for (int r = 1; r <= dataRows(); ++r)
-    bands.push_back({*text::readTypedNumber(fa->TextMatrix(r, ColFrom), kBandFigure),
-                     *text::readTypedNumber(fa->TextMatrix(r, ColTo), kBandFigure),
-                     *text::readTypedNumber(fa->TextMatrix(r, ColDays), kBandFigure)});
+    bands.push_back({fa->ValueMatrix(r, ColFrom),
+                     fa->ValueMatrix(r, ColTo),
+                     fa->ValueMatrix(r, ColDays)});
   return bands;
 }
 

@@ -100,7 +100,6 @@ frmPrt_Ms::frmPrt_Ms(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   fa->setEditable(grid::EditMode::KeyboardMouse);
   fa->onBeforeEdit = [this](int row, int col) { return col >= ColClass && lineOfRow(row) >= 0; };
-  fa->onValidateEdit = [this](int, int col, QString& text) { return acceptEdit(col, text); };
   fa->onAfterEdit = [this](int row, int col) { afterEdit(row, col); };
   fa->onDblClick = [this] { swapRowProduct(); };
   fa->onEnterCell = [this](int row, int) {
@@ -224,6 +223,7 @@ void frmPrt_Ms::SetupCostGrid() {
   fa->setColAlignment(subtotal, grid::Align::Right);
   fa->setColHidden(subtotal, false);
   fa->setEditable(grid::EditMode::KeyboardMouse);
+  declareFigureRules();
   fa->setRedraw(true);
 }
 
@@ -252,6 +252,7 @@ void frmPrt_Ms::SetupMaterialGrid() {
   fa->setColHidden(ColRemark, !Check2->isChecked());
   fa->setColHidden(ColAllSuppliers, true);
   fa->setEditable(grid::EditMode::KeyboardMouse);
+  declareFigureRules();
   fa->setRedraw(true);
 }
 
@@ -344,7 +345,9 @@ namespace {
 const text::NonNumberRule kTypedFigure = text::NonNumberRule::keptAs(0);
 }  // namespace
 
-bool frmPrt_Ms::acceptEdit(int, QString& text) const { return platform::acceptTypedNumberCell(text, kTypedFigure); }
+void frmPrt_Ms::declareFigureRules() {
+  for (int c = ColClass; c < fa->Cols(); ++c) fa->setColNumberRule(c, kTypedFigure);
+}
 
 void frmPrt_Ms::afterEdit(int row, int col) {
   const int line = lineOfRow(row);

@@ -84,7 +84,8 @@ class frmPrt_Ms : public QWidget {
   void fillCommonCells(int r, int i);
   // 組量, 單價 and a step's price read a typed text as every number cell reads it: one that is no finite number is
   // answered and the cell keeps what it held.
-  bool acceptEdit(int col, QString& text) const;
+  // Every cell the user may type into reads as a figure: a text that is no number is kept and counts 0.
+  void declareFigureRules();
   void afterEdit(int row, int col);
   int subtotalColumn() const;
   int lineOfRow(int row) const;

@@ -90,7 +90,7 @@ QVariant ProductRecord::storeValue(const ProductColumn& column, const QString& t
     case ColumnKind::DrawClass:
       return text;
     case ColumnKind::Number:
-      return records::typedNumberValue(text);
+      return text::readTypedLeadingNumber(text);
     case ColumnKind::Flag:
     case ColumnKind::Derived:
       return text == QLatin1String("1") ? 1 : 0;
@@ -238,7 +238,7 @@ void ProductUnits::save(SaveRun& run, const QString& code) const {
     const QString& t = i < 3 ? quantities[size_t(i)] : prices[size_t(i - 3)];
     row.emplace_back(u(kUnitNumbers[i]), !stored[size_t(i)].isNull() && t == shown[size_t(i)]
                                              ? NzNum(stored[size_t(i)])
-                                             : records::typedNumberValue(t));
+                                             : text::readTypedLeadingNumber(t));
   }
   row.emplace_back(u("出貨別名"), alias);
   insertRow(run, table, row);

@@ -21,7 +21,7 @@ namespace ganu::product {
 // How a column of 產品 is shown in the editor and taken back from it.
 enum class ColumnKind {
   Text,       // the text as it stands; Null shows empty
-  Number,     // plain decimal text; saved as the number the text starts with, 0 when none (records::typedNumberValue)
+  Number,     // plain decimal text; saved as the number the text starts with, 0 when none (text::readTypedLeadingNumber)
   Flag,       // "1" ticked, "0" clear
   Date,       // the display date; saved as its date number (an empty or invalid date gives 0)
   Measure,    // 計量方式: "0" per customer, "1" over all customers (also for Null and any other value)

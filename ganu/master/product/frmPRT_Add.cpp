@@ -52,10 +52,8 @@ frmPRT_Add::frmPRT_Add(Kind kind, QWidget* parent) : QDialog(parent), kind_(kind
 
   fill(components ? readComponentList() : readMissingProducts());
   fa->onBeforeEdit = [this](int, int col) { return kind_ != Kind::Components || col == ColTick || col >= ColUnit; };
-  fa->onValidateEdit = [](int, int col, QString& text) {
-    // A stock or price that is no number is 0, rewritten so in its format.
-    return (col != ColStock && col != ColPrice) || platform::acceptTypedNumberCell(text, ::text::NonNumberRule::stored(0));
-  };
+  // A stock or price that is no number is 0, rewritten so in its format.
+  for (int col : {ColStock, ColPrice}) fa->setColNumberRule(col, ::text::NonNumberRule::stored(0));
   fa->onAfterEdit = [this](int row, int col) { cellEdited(row, col); };
   fa->setEditable(grid::EditMode::KeyboardMouse);
   fitCaptions(this);

@@ -91,7 +91,7 @@ frmTargets::frmTargets(const TargetTwin& twin, QWidget* parent) : QDialog(parent
   });
   connect(Command3, &QPushButton::clicked, this, &QWidget::close);
   connect(Command4, &QPushButton::clicked, this, &frmTargets::loadTargets);
-  fa->onValidateEdit = [](int, int col, QString& text) { return col == FigMonth || platform::acceptTypedNumberCell(text, kTypedFigure); };
+  for (int c = FigTarget; c < FigCols; ++c) fa->setColNumberRule(c, kTypedFigure);
   fa->onAfterEdit = [this](int, int) { afterEdit(); };
   fa2->onClick = [this] { loadTargets(); };
 }
@@ -167,7 +167,7 @@ void frmTargets::showFigures(const TargetFigures& figures) {
 TargetFigures frmTargets::figuresOnScreen() const {
   TargetFigures figures{};
   for (int m = 0; m < 13; ++m)
-    for (int c = 0; c < 4; ++c) figures[size_t(m)][size_t(c)] = *text::readTypedNumber(fa->TextMatrix(m + 1, FigTarget + c), kTypedFigure);
+    for (int c = 0; c < 4; ++c) figures[size_t(m)][size_t(c)] = fa->ValueMatrix(m + 1, FigTarget + c);
   return figures;
 }
 

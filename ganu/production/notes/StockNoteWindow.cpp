@@ -113,8 +113,8 @@ void StockNoteWindow::buildForm() {
   setUpLines({&Session::gConnAddDoc, kind_.lineTable},
              {LineColumn(stocknote::kLineNo, QStringLiteral("項次"), LineKind::LineNo),
               LineColumn(stocknote::kCode, QStringLiteral("品號")), LineColumn(stocknote::kName, QStringLiteral("品名")),
-              LineColumn(stocknote::kStock, QStringLiteral("庫存"), LineKind::Number, records::formats::Quantity),
-              LineColumn(stocknote::kQuantity, QStringLiteral("數量"), LineKind::Number, records::formats::Quantity),
+              LineColumn(stocknote::kStock, QStringLiteral("庫存"), LineKind::Number, records::formats::Quantity, documents::kLineFigure),
+              LineColumn(stocknote::kQuantity, QStringLiteral("數量"), LineKind::Number, records::formats::Quantity, documents::kLineFigure),
               LineColumn(stocknote::kUnit, QStringLiteral("單位")),
               LineColumn(stocknote::kNewStock, QString(), LineKind::Computed)},
              stockNoteColumns(), std::move(context), [this] { layoutGrid(); });

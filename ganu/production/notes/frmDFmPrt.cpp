@@ -123,12 +123,12 @@ void frmDFmPrt::buildForm() {
   context.productFilled = [this](int row) { inspectionProductFilled(*fa, row); };
   setUpLines({&Session::gConnAddDoc, QStringLiteral("驗貨單明細")},
              {LineColumn(kLineNo, QStringLiteral("項次"), LineKind::LineNo), LineColumn(kCode, QStringLiteral("品號")),
-              LineColumn(kName, QStringLiteral("品名")), LineColumn(kPrice, QStringLiteral("單價"), LineKind::Number, price),
-              LineColumn(kInspected, QStringLiteral("驗貨量"), LineKind::Number, qty), LineColumn(kUnit, QStringLiteral("單位")),
-              LineColumn(kSampled, QStringLiteral("抽驗量"), LineKind::Number, qty),
-              LineColumn(kDefective, QStringLiteral("不良量"), LineKind::Number, qty),
-              LineColumn(kDefectValue, QStringLiteral("不良小計"), LineKind::Number, price),
-              LineColumn(kRatio, QString(), LineKind::Computed), LineColumn(kVerdict, QStringLiteral("狀況"))},
+              LineColumn(kName, QStringLiteral("品名")), LineColumn(kPrice, QStringLiteral("單價"), LineKind::Number, price, documents::kLineFigure),
+              LineColumn(kInspected, QStringLiteral("驗貨量"), LineKind::Number, qty, documents::kLineFigure), LineColumn(kUnit, QStringLiteral("單位")),
+              LineColumn(kSampled, QStringLiteral("抽驗量"), LineKind::Number, qty, documents::kLineFigure),
+              LineColumn(kDefective, QStringLiteral("不良量"), LineKind::Number, qty, documents::kLineFigure),
+              LineColumn(kDefectValue, QStringLiteral("不良小計"), LineKind::Number, price, documents::kLineFigure),
+              LineColumn(kRatio, QString(), LineKind::Computed, {}, documents::kLineFigure), LineColumn(kVerdict, QStringLiteral("狀況"))},
              inspectionColumns(), std::move(context), [this] { layoutGrid(); },
              // The ratio is never stored: every line shown computes it from its sampled and defective quantities.
              [this](int row) { fa->setTextMatrix(row, kRatio, inspectionRatioOf(*fa, row)); });

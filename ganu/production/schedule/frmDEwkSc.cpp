@@ -144,15 +144,8 @@ void frmDEwkSc::attachGridRules() {
   };
   // A report cell takes one number (shown as the number it books) or nothing; a text that is no number stays as
   // typed and books 0.
-  g->onValidateEdit = [](int, int col, QString& typed) {
-    if (col == kDue) return CheckTypedDateCell(typed);
-    if (col != kReportQuantity && col != kReportAmount) return true;
-    if (typed.trimmed().isEmpty()) {
-      typed.clear();
-      return true;
-    }
-    return platform::acceptTypedNumberCell(typed, kTypedReport);
-  };
+  for (int col : {kReportQuantity, kReportAmount}) g->setColNumberRule(col, kTypedReport);
+  g->onValidateEdit = [](int, int col, QString& typed) { return col != kDue || CheckTypedDateCell(typed); };
   g->onAfterEdit = [this](int, int col) {
     if (hasTotals_ && (col == kReportQuantity || col == kReportAmount)) writeColumnSum(col);
   };
@@ -402,7 +395,7 @@ void frmDEwkSc::reportCompletion() {
   for (int r = 1; r <= lastLineRow(); ++r) {
     double typed[2] = {};
     for (int c : {kReportQuantity, kReportAmount}) {
-      typed[c - kReportQuantity] = *::text::readTypedNumber(fa->TextMatrix(r, c), kTypedReport);
+      typed[c - kReportQuantity] = fa->ValueMatrix(r, c);
     }
     const CompletionEntry e{{fa->TextMatrix(r, kNumber), fa->ValueMatrix(r, kLineNo)}, typed[0], typed[1]};
     if (e.quantity != 0) ++withQuantity;

@@ -71,7 +71,7 @@ void frmDBuy::buildLines() {
   placeLinesFrame(QStringLiteral("採購單明細 (F4)"), 3375);
   records::LineMap& lines =
       setTradeLines({&Session::gConnSubTrade, QStringLiteral("採購單明細")},
-                    {{kDelivered, QStringLiteral("已交量"), LineKind::Number, records::formats::Quantity},
+                    {{kDelivered, QStringLiteral("已交量"), LineKind::Number, records::formats::Quantity, documents::kLineFigure},
                      {kDueDate, QStringLiteral("預交日"), LineKind::Date},
                      {kMarks, QStringLiteral("單號")},
                      {kNote, QStringLiteral("明細備註")}});

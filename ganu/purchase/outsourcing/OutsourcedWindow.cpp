@@ -259,6 +259,8 @@ void OutsourcedWindow::buildLines() {
       column.kind = LineKind::Number;
       column.format = QStringLiteral("0.00");
     }
+    // Every figure of the lines, 交單位 also while it is a text, as a setting may make it a number again.
+    if (c.kind == LineKind::Number || c.gridColumn == kind_.deliveredUnitColumn) column.nonNumber = documents::kLineFigure;
     columns.push_back(std::move(column));
   }
   records::LineMap& lines = setLineMap(*fa, {kind_.database, kind_.table + QStringLiteral("明細")}, columns);

@@ -80,7 +80,7 @@ QWidget* frmDCusOrder::buildAdvancedPage() {
 void frmDCusOrder::buildLines() {
   placeLinesFrame(QStringLiteral("訂貨單明細 (F4)"), 3495);
   records::LineMap& lines = setTradeLines({&Session::gConnSubTrade, QStringLiteral("訂貨單明細")},
-                                          {{kDelivered, QStringLiteral("已交量"), LineKind::Number, records::formats::Quantity},
+                                          {{kDelivered, QStringLiteral("已交量"), LineKind::Number, records::formats::Quantity, documents::kLineFigure},
                                            {kDueDate, QStringLiteral("預交日"), LineKind::Date},
                                            {kLink, QStringLiteral("單號")},
                                            {kShownMark, QString(), LineKind::Computed},

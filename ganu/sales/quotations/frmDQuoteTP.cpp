@@ -71,10 +71,8 @@ frmDQuoteTP::frmDQuoteTP(QWidget* parent) : QDialog(parent) {
   connect(Cmd_Cancel, &QPushButton::clicked, this, [this] { reject(); });
   fa->onAfterEdit = [this](int row, int col) { cellEdited(row, col); };
   fa->onBeforeEdit = [this](int row, int col) { return row < totalsRow() && col != kStepName; };
-  fa->onValidateEdit = [](int, int col, QString& text) {
-    // A quantity or price that is no number is 0, reformatted so.
-    return (col != kStepQuantity && col != kStepPrice) || platform::acceptTypedNumberCell(text, ::text::NonNumberRule::stored(0));
-  };
+  // A quantity or price that is no number is 0, reformatted so.
+  for (int col : {kStepQuantity, kStepPrice}) fa->setColNumberRule(col, ::text::NonNumberRule::stored(0));
   fa->onDblClick = [this] {
     if (fa->Col() == kStepSupplier) pickSupplier();
   };

@@ -18,6 +18,7 @@
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
+#include "tests/support/KeyInput.h"
 #include "tests/support/RecordFixture.h"
 
 namespace ganu::records {
@@ -74,11 +75,11 @@ class frmTestDvr : public RecordWindow {
                                 {{0, QStringLiteral("項次"), LineKind::LineNo},
                                  {1, QStringLiteral("品號")},
                                  {2, QStringLiteral("品名")},
-                                 {3, QStringLiteral("庫存"), LineKind::Number, formats::Quantity},
-                                 {4, QStringLiteral("數量"), LineKind::Number, formats::Quantity},
+                                 {3, QStringLiteral("庫存"), LineKind::Number, formats::Quantity, ::text::NonNumberRule::stored(0)},
+                                 {4, QStringLiteral("數量"), LineKind::Number, formats::Quantity, ::text::NonNumberRule::stored(0)},
                                  {5, QStringLiteral("單位")},
-                                 {6, QStringLiteral("單價"), LineKind::Number, formats::Price},
-                                 {7, QStringLiteral("小計"), LineKind::Number, formats::Price},
+                                 {6, QStringLiteral("單價"), LineKind::Number, formats::Price, ::text::NonNumberRule::refused()},
+                                 {7, QStringLiteral("小計"), LineKind::Number, formats::Price, ::text::NonNumberRule::keptAs(0)},
                                  {8, QString(), LineKind::Computed},
                                  {9, QStringLiteral("單號")},
                                  {11, QStringLiteral("明細備註")}});
@@ -288,17 +289,16 @@ TEST_F(DocumentWindowTest, TheLineMapLoadsRenumbersKeepsTheEntryRowAndStoresOnly
   EXPECT_EQ(w->fa->TextMatrix(1, 8), QStringLiteral("91.00"));
 }
 
-// A number column takes a text that is no number by the rule it declares, where it is typed and again at the save,
-// and never stores a figure the text overflowed to; the window's own check of a cell runs after the map's, never in
-// its place.
+// A number column takes a text that is no number by the rule it declares (數量 0, 單價 refused, 小計 kept), where it
+// is typed and again at the save, and never stores a figure the text overflowed to; the window's own check of a
+// cell, though given the grid after the line map, runs after the map's, never in its place.
 TEST_F(DocumentWindowTest, ANumberColumnTakesATextThatIsNoNumberByItsRule) {
   frmTestDvr* w = open();
-  LineMap& lines = w->lines();
-  lines.setNonNumberRule(4, ::text::NonNumberRule::stored(0));   // 數量
-  lines.setNonNumberRule(6, ::text::NonNumberRule::refused());   // 單價
-  lines.setNonNumberRule(7, ::text::NonNumberRule::keptAs(0));   // 小計
+  w->show();
+  QApplication::setActiveWindow(w);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
   std::vector<QString> ownChecked;
-  lines.ownCheck = [&](int, int, QString& text) {
+  w->fa->onValidateEdit = [&](int, int, QString& text) {
     ownChecked.push_back(text);
     return true;
   };
@@ -316,8 +316,11 @@ TEST_F(DocumentWindowTest, ANumberColumnTakesATextThatIsNoNumberByItsRule) {
     SCOPED_TRACE(std::to_string(c.col) + " " + c.typed);
     prompter->clear();
     ownChecked.clear();
-    QString text = QString::fromUtf8(c.typed);
-    EXPECT_EQ(w->fa->onValidateEdit(1, c.col, text), c.taken != nullptr);
+    w->fa->setTextMatrix(1, c.col, QStringLiteral("5"));
+    w->fa->select(1, c.col);
+    test::typeCell(w->fa, QString::fromUtf8(c.typed));
+    if (w->fa->isEditing()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    const QString text = w->fa->TextMatrix(1, c.col);
     if (c.taken) {
       EXPECT_EQ(text, QString::fromUtf8(c.taken));
       EXPECT_TRUE(prompter->shown.empty());
@@ -326,13 +329,14 @@ TEST_F(DocumentWindowTest, ANumberColumnTakesATextThatIsNoNumberByItsRule) {
       ASSERT_EQ(prompter->shown.size(), 1u);
       EXPECT_EQ(prompter->last().text, QStringLiteral("字元輸入錯誤，請輸入數字!"));
       EXPECT_TRUE(ownChecked.empty());
+      EXPECT_EQ(text, QStringLiteral("5"));
     }
   }
   // At the save: a text its rule refuses, however it reached the cell, stops the save on its cell.
   w->fa->setTextMatrix(1, 4, QStringLiteral("1e400"));
   w->fa->setTextMatrix(1, 6, QStringLiteral("12abc"));
   w->fa->setTextMatrix(1, 7, QString(400, QLatin1Char('9')));
-  w->fa->setTextMatrix(1, 3, QStringLiteral("1e400"));  // a column without a rule
+  w->fa->setTextMatrix(1, 3, QStringLiteral("1e400"));  // a column that stores 0 for it
   prompter->clear();
   w->RunToolbarKey(keys::Save);
   EXPECT_NE(w->mode(), RecordMode::Browse);

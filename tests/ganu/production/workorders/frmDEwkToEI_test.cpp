@@ -15,6 +15,7 @@
 #include "platform/settings/Settings.h"
 #include "tests/ganu/production/workorders/WorkOrderFixture.h"
 #include "tests/support/SaveElsewhere.h"
+#include "tests/support/KeyInput.h"
 #include "tests/support/TypedNumberCells.h"
 
 namespace ganu::production::workorders::test {
@@ -79,12 +80,17 @@ TEST_F(ReceiptCommandTest, ATypedQuantityIsReadAsEveryNumberCellReadsIt) {
     d->vendorNameBox->setText(QStringLiteral("加工廠"));
     d->toggleRow(1);
     ganu::test::typeNumberForms(d->fa, 1, 6, *prompter, ::text::NonNumberRule::keptAs(0));
+    // A text kept that starts with a number is taken as the cell reads it, 0, never as the 12 it starts with.
+    d->fa->select(1, 6);
+    ganu::test::typeCell(d->fa, QStringLiteral("12abc"));
+    EXPECT_EQ(d->fa->TextMatrix(1, 6), "12abc");
+    EXPECT_EQ(d->fa->ValueMatrix(1, 6), 0);
     d->Cmd_Ok->click();
   });
   prompter->queue(Answer::No);  // do not open the receipt window
   w->Command2->click();
   EXPECT_EQ(prompter->last().text, "拋轉委入單，單號：1130115001\r\n完成！\r\n請問是否自動開啟委入單？");
-  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 品號, 數量 FROM 委入單明細 ORDER BY 項次"), "A 12");
+  EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 品號, 數量 FROM 委入單明細 ORDER BY 項次"), "A 0");
 }
 
 TEST_F(ReceiptCommandTest, TheDialogListsTheWorkOrderAsStoredAfterAnotherComputerSavedIt) {

@@ -208,11 +208,20 @@ TEST_F(ReceiptWindowTest, ARequisitionQuantityTypedIsReadAsEveryNumberCellReadsI
     d->toggleRow(1);
     ASSERT_TRUE(QTest::qWaitForWindowActive(d));
     ganu::test::typeNumberForms(d->fa, 1, frmDImpFromDc::kReceive, *prompter, ::text::NonNumberRule::keptAs(0));
+    // A text kept that starts with a number comes in as the cell reads it, 0, never as the 12 it starts with.
+    d->fa->select(1, frmDImpFromDc::kReceive);
+    ganu::test::typeCell(d->fa, QStringLiteral("12abc"));
+    EXPECT_EQ(d->fa->ValueMatrix(1, frmDImpFromDc::kReceive), 0);
     d->Cmd_Ok->click();
   });
   unregisterWindow(QStringLiteral("frmDImpFromDc"));
   EXPECT_EQ(w->fa->TextMatrix(1, frmDIMP::kCode), "A");
-  EXPECT_EQ(w->fa->ValueMatrix(1, frmDIMP::kQuantity), 12);
+  EXPECT_EQ(w->fa->ValueMatrix(1, frmDIMP::kQuantity), 0);
+  // The receipt stores, and moves stock by, the figure it shows.
+  const GridLines posted = w->lineMap()->lineSource();
+  ASSERT_GE(posted.lineCount(), 1);
+  EXPECT_EQ(posted.line(0).quantity, 0);
+  EXPECT_EQ(w->lineMap()->value(1, QStringLiteral("數量")).toDouble(), 0);
 }
 
 // Requisition lines that cannot be read (a file without its line table) show the error, list nothing and leave the

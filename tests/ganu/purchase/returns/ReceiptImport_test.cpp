@@ -203,13 +203,20 @@ TEST_F(ReceiptImportTest, ATypedQuantityAndPriceAreReadAsEveryNumberCellReadsThe
       SCOPED_TRACE(col);
       ganu::test::typeNumberForms(d.fa, 2, col, *prompter, rule);
     }
+    // A price kept that starts with a number counts as the cell reads it, 0, in the list's amount and in the return.
+    d.fa->select(2, Im::kPrice);
+    test::typeCell(d.fa, QStringLiteral("12abc"));
+    EXPECT_EQ(d.fa->TextMatrix(2, Im::kPrice), "12abc");
+    EXPECT_EQ(d.fa->ValueMatrix(2, Im::kPrice), 0);
+    EXPECT_EQ(d.fa->ValueMatrix(2, Im::kAmount), 0);
     d.Cmd_Ok->click();
     EXPECT_EQ(d.ALShakeDod, 1);
   });
   EXPECT_EQ(w->fa->TextMatrix(1, frmDIRtn::kCode), "A");
   EXPECT_EQ(w->fa->ValueMatrix(1, frmDIRtn::kQuantity), 12);
-  EXPECT_EQ(w->fa->ValueMatrix(1, frmDIRtn::kPrice), 12);
-  EXPECT_EQ(w->fa->ValueMatrix(1, frmDIRtn::kAmount), 144);
+  EXPECT_EQ(w->fa->ValueMatrix(1, frmDIRtn::kPrice), 0);
+  EXPECT_EQ(w->fa->ValueMatrix(1, frmDIRtn::kAmount), 0);
+  EXPECT_EQ(w->lineMap()->value(1, QStringLiteral("單價")).toDouble(), 0);
 }
 
 // From the return's current row on the marked lines replace what stands there (notes stay); writing the last row

@@ -192,7 +192,7 @@ TEST_F(DeliverySaveTest, ALineCellTakesANumberAsItReadsAndATextThatIsNoneAs0) {
     SCOPED_TRACE(c.typed);
     prompter->clear();
     QString text = QString::fromUtf8(c.typed);
-    EXPECT_TRUE(w->fa->onValidateEdit(1, c.col, text));
+    EXPECT_TRUE(w->fa->acceptTypedInColumn(c.col, text));
     EXPECT_EQ(text, QString::fromUtf8(c.stored));
     EXPECT_TRUE(prompter->shown.empty());
   }
