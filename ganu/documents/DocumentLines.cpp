@@ -53,6 +53,8 @@ QString orderEntry(const grid::FlexGrid& g, const LineColumns& c, int row) {
 DocumentLines::DocumentLines(records::LineMap& lines, LineColumns columns, LineContext context, QWidget* window)
     : QObject(window), lines_(lines), c_(columns), context_(std::move(context)), window_(window), grid_(&lines.grid()) {
   grid::FlexGrid& g = grid();
+  // A document line's emptied figure is written "0", as every figure the line takes is written.
+  lines_.setKeepsEmptyFigures(false);
   g.onKeyDown = [this](QKeyEvent* key) { return gridKey(key->key()); };
   g.onKeyDownEdit = [this](int row, int col, QKeyEvent* key) { return editorKey(row, col, key->key()); };
   g.onAfterEdit = [this](int row, int col) { afterEdit(row, col); };

@@ -89,6 +89,11 @@ class LineMap {
   // The grid column whose empty text leaves a row unstored: by default the column of 品號 (else column 1).
   void setRequiredColumn(int gridColumn) { required_ = gridColumn; }
   void setStored(int gridColumn, bool stored);
+  // Whether a figure the user empties stays empty (reading 0), as by default, or is written "0".
+  void setKeepsEmptyFigures(bool keeps) {
+    keepsEmptyFigures_ = keeps;
+    applyColumnRules();
+  }
   // A column a setting lets hold a number or a text: how it is shown and written from now on. A column made a
   // Number column keeps the rule it was declared with (std::logic_error when it names none).
   void setKind(int gridColumn, LineKind kind, const QString& format = {});
@@ -160,6 +165,7 @@ class LineMap {
   // The columns' rules and date checks put on the grid's columns.
   void applyColumnRules() const;
   void applyColumnRule(const LineColumn& c) const;
+  bool keepsEmptyFigures_ = true;
   // A stored line as it was loaded: the texts its mapped cells were given and the values they showed, by column.
   struct LoadedLine {
     std::vector<QString> texts;

@@ -1204,6 +1204,12 @@ void FlexGrid::setColNumberRule(int col, std::optional<text::NonNumberRule> rule
   else numberRules_.erase(col);
 }
 
+void FlexGrid::setColKeepsEmptyNumber(int col, bool keeps) {
+  if (col < 0) checkCol(col);
+  if (keeps) emptyNumbersKept_.insert(col);
+  else emptyNumbersKept_.erase(col);
+}
+
 void FlexGrid::setColTypedCheck(int col, TypedCheck check) {
   if (col < 0) checkCol(col);
   if (check) typedChecks_.insert_or_assign(col, std::move(check));
@@ -1521,7 +1527,7 @@ bool FlexGrid::acceptTypedInColumn(int col, QString& text) const {
   if (const auto check = typedChecks_.find(col); check != typedChecks_.end() && !check->second(text)) return false;
   const std::optional<text::NonNumberRule> rule = ColNumberRule(col);
   if (!rule) return true;
-  if (text.trimmed().isEmpty()) {
+  if (text.trimmed().isEmpty() && emptyNumbersKept_.count(col)) {
     text.clear();
     return true;
   }

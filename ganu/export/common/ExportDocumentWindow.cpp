@@ -168,6 +168,8 @@ void ExportDocumentWindow::buildLines() {
   records::LineMap& map = setLineMap(*fa, {kind_.parameters.database, kind_.parameters.detailTables.value(0)}, columns);
   // Every line is stored, whatever it holds: the save numbers the lines first, so the line number marks them.
   map.setRequiredColumn(kLineNo);
+  // An emptied figure is written "0", as in the line grids of the export dialogs.
+  map.setKeepsEmptyFigures(false);
   map.layout = [this] { ResetLineGrid(); };
   map.lineLoaded = [this](int row) {
     fa->setRowHeight(row, options_.rowHeight);

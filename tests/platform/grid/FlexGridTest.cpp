@@ -117,6 +117,27 @@ TEST_F(FlexGridTest, NumbersAreReadByTheOneNumberReader) {
   }
 }
 
+// A column with a number rule reads every cell by it alone; a typed text is put as numbers are written, and an
+// emptied cell is written "0" unless its column keeps it empty (it reads 0 either way).
+TEST_F(FlexGridTest, ANumberRuleIsTheColumnsOneReading) {
+  g.setColNumberRule(3, text::NonNumberRule::keptAs(0));
+  const std::pair<const char*, double> cases[] = {{"1,500", 1500}, {"12abc", 0}, {"1 200", 1200}, {"1e400", 0}, {"", 0}};
+  for (const auto& [typed, value] : cases) {
+    g.setTextMatrix(1, 3, QString::fromUtf8(typed));
+    EXPECT_EQ(g.ValueMatrix(1, 3), value) << typed;
+  }
+  const std::pair<const char*, const char*> typedAs[] = {{"1,500", "1500"}, {"12abc", "12abc"}, {" 1 2", "12"}, {"", "0"}, {"  ", "0"}};
+  for (const auto& [typed, shown] : typedAs) {
+    QString text = QString::fromUtf8(typed);
+    EXPECT_TRUE(g.acceptTypedInColumn(3, text)) << typed;
+    EXPECT_EQ(text, QString::fromUtf8(shown)) << typed;
+  }
+  g.setColKeepsEmptyNumber(3, true);
+  QString emptied = QStringLiteral(" ");
+  EXPECT_TRUE(g.acceptTypedInColumn(3, emptied));
+  EXPECT_EQ(emptied, QString());
+}
+
 TEST_F(FlexGridTest, ShapeChangesKeepTextsWidthsAndTheCurrentCell) {
   g.setColWidth(2, 3200);
   g.setColWidth(0, 280);

@@ -187,7 +187,7 @@ TEST_F(DeliverySaveTest, ALineCellTakesANumberAsItReadsAndATextThatIsNoneAs0) {
     int col;
     const char* typed;
     const char* stored;
-  } cases[] = {{4, "1e400", "0"}, {6, "abc", "0"}, {6, "48.5", "48.5"}, {4, " 1 2", "12"}, {6, "-3", "-3"}};
+  } cases[] = {{4, "1e400", "0"}, {6, "abc", "0"}, {6, "48.5", "48.5"}, {4, " 1 2", "12"}, {6, "-3", "-3"}, {4, "", "0"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     prompter->clear();
