@@ -76,7 +76,7 @@ TEST_F(TextsInNumberColumns, ATextThatIsOneNumberIsStoredAsTheNumber) {
                  {QStringLiteral("s"), QStringLiteral(" 1,200 ")},
                  {QStringLiteral("v"), QStringLiteral("12")},
                  {QStringLiteral("u"), QStringLiteral("12")}});
-  EXPECT_EQ(stored(), QStringLiteral("a real 1200 integer 12 real integer text  1,200  text text"));
+  EXPECT_EQ(stored().toStdString(), "a real 1200 integer 12 real integer text  1,200  text text");
 }
 
 // A text that is no number fails the write before anything is stored, in every writer: the named insert through a
@@ -97,7 +97,7 @@ TEST_F(TextsInNumberColumns, ATextThatIsNoNumberFailsTheWriteAndNothingIsStored)
       db::insertRow(save, QStringLiteral("\"main\".\"t\""), {{QStringLiteral("k"), QStringLiteral("y")}});
       db::insertRow(save, QStringLiteral("\"main\".\"t\""), row);
     }), db::Error);
-    EXPECT_EQ(stored(), QString());
+    EXPECT_EQ(stored().toStdString(), "");
   }
   c->execute(QStringLiteral("INSERT INTO t (k, r) VALUES ('z', 5)"));
   db::Snapshot rows = db::Snapshot::open(*c, QStringLiteral("t"));
@@ -109,11 +109,11 @@ TEST_F(TextsInNumberColumns, ATextThatIsNoNumberFailsTheWriteAndNothingIsStored)
   rows.setValue(QStringLiteral("i"), QStringLiteral("abc"));
   EXPECT_THROW(rows.update(), db::Error);
   rows.cancelUpdate();
-  EXPECT_EQ(stored(), QStringLiteral("z real 5 null  null null null null  null null"));
+  EXPECT_EQ(stored().toStdString(), "z real 5 null  null null null  null null");
   rows.moveFirst();
   rows.setValue(QStringLiteral("r"), QStringLiteral("7.5"));
   rows.update();
-  EXPECT_EQ(stored(), QStringLiteral("z real 7.5 null  null null null null  null null"));
+  EXPECT_EQ(stored().toStdString(), "z real 7.5 null  null null null  null null");
 }
 
 // A Null shown as an empty box and filled back over it stays Null in a number column: nothing was typed there.
@@ -123,7 +123,7 @@ TEST_F(TextsInNumberColumns, AnEmptyTextFilledOverANullNumberKeepsTheNull) {
   rows.fillValue(QStringLiteral("r"), QString(""));
   rows.setValue(QStringLiteral("s"), QStringLiteral("x"));
   rows.update();
-  EXPECT_EQ(stored(), QStringLiteral("z null  null  null null text x null null"));
+  EXPECT_EQ(stored().toStdString(), "z null  null  null null text x null null");
 }
 
 }  // namespace
