@@ -150,11 +150,11 @@ TEST_F(RateBoxTest, EveryRateBoxTakesATextThatIsNoNumberByItsWindowsRule) {
                                      QStringLiteral("」不是數字")))
               << shown.toStdString();
       }
-      EXPECT_EQ(storedRates(*w), stored.join(QLatin1Char(' ')));
+      EXPECT_EQ(storedRates(*w).toStdString(), stored.join(QLatin1Char(' ')).toStdString());
       windows_.close();
     }
   }
-  EXPECT_EQ(textsInNumberColumns(session), QStringList());
+  EXPECT_EQ(textsInNumberColumns(session).join(QLatin1Char('|')).toStdString(), "");
 }
 
 // A trade document whose voucher box is ticked is refused for a blank date before any question of its voucher (the
@@ -180,7 +180,7 @@ TEST_F(RateBoxTest, ATradeDocumentWithABlankDateAndItsVoucherTickedIsRefusedBefo
     for (const auto& m : prompter->shown) shown << m.title + QLatin1Char(' ') + m.text;
     EXPECT_EQ(shown.join(QLatin1Char('|')).toStdString(), "日期格式錯誤 日期格式錯誤，請重新輸入!");
     EXPECT_EQ(w->mode(), records::RecordMode::Adding);
-    EXPECT_EQ(storedRates(*w), QString());
+    EXPECT_EQ(storedRates(*w).toStdString(), "");
     EXPECT_EQ(session.gConnAcct->scalar(QStringLiteral("SELECT count(*) FROM 傳票")).toInt(), 0);
     windows_.close();
   }
