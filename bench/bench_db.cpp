@@ -2,7 +2,8 @@
 // transaction through one prepared statement, then read back into the same C++ types (text as QString).
 // Each variant has its own database file in a temporary folder, journal DELETE, synchronous FULL. The rows are
 // built before any timing; after timing, each benchmark checks that it wrote (or read) exactly those rows, so that
-// both sides of a pair are seen to have done the same work.
+// both sides of a pair are seen to have done the same work. The named-row writer is measured with and without its
+// conversion of texts bound to number columns.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/db/Connection.h"
+#include "platform/db/NamedRow.h"
 #include "platform/db/ReadTransaction.h"
 #include "platform/db/SaveTransaction.h"
 
@@ -142,6 +144,47 @@ void BM_InsertLayer(benchmark::State& state) {
   if (!(storedDigest(c->path()) == expectedDigest())) state.SkipWithError("the stored rows differ");
 }
 
+// The named-row writer, each value bound as its column takes it (a text in a number column as its number: the
+// quantity comes as a text here), against the same named inserts bound as they come.
+db::NamedValues namedRow(const Item& it) {
+  return {{QStringLiteral("id"), it.id},
+          {QStringLiteral("code"), it.code},
+          {QStringLiteral("name"), it.name},
+          {QStringLiteral("qty"), QString::number(it.qty)},
+          {QStringLiteral("price"), it.price}};
+}
+
+void BM_InsertNamedRow(benchmark::State& state) {
+  auto c = db::Connection::open(databaseFile("named.db"));
+  for (auto _ : state) {
+    state.PauseTiming();
+    c->execute(QStringLiteral("DELETE FROM 品項"));
+    state.ResumeTiming();
+    db::inTransaction(*c, [&](db::SaveTransaction& save) {
+      for (const Item& it : items()) db::insertRow(save, QStringLiteral("\"main\".\"品項\""), namedRow(it));
+    });
+  }
+  state.SetItemsProcessed(state.iterations() * kRows);
+  if (!(storedDigest(c->path()) == expectedDigest())) state.SkipWithError("the stored rows differ");
+}
+
+void BM_InsertNamedRowUnconverted(benchmark::State& state) {
+  auto c = db::Connection::open(databaseFile("named.db"));
+  for (auto _ : state) {
+    state.PauseTiming();
+    c->execute(QStringLiteral("DELETE FROM 品項"));
+    state.ResumeTiming();
+    db::inTransaction(*c, [&](db::SaveTransaction& save) {
+      for (const Item& it : items()) {
+        const db::NamedInsert insert = db::namedInsert(QStringLiteral("\"main\".\"品項\""), namedRow(it));
+        save.execute(insert.sql, insert.params);
+      }
+    });
+  }
+  state.SetItemsProcessed(state.iterations() * kRows);
+  if (!(storedDigest(c->path()) == expectedDigest())) state.SkipWithError("the stored rows differ");
+}
+
 void BM_ReadLayer(benchmark::State& state) {
   auto c = db::Connection::open(databaseFile("layer.db"));
   if (c->scalar(QStringLiteral("SELECT count(*) FROM 品項")).toInt() != kRows) {
@@ -263,6 +306,8 @@ void BM_ReadRaw(benchmark::State& state) {
 
 BENCHMARK(BM_InsertLayer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InsertRaw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InsertNamedRow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InsertNamedRowUnconverted)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadLayer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadRaw)->Unit(benchmark::kMillisecond);
 

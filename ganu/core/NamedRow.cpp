@@ -16,7 +16,12 @@ void RowInserter::insert(const NamedValues::value_type* row, size_t count) {
     if (count == 0) throw RuntimeError(5, QStringLiteral("insertRows: ") + table_ + QStringLiteral(" without a value"));
     statement_.emplace(run_.prepare(db::namedInsert(table_, NamedValues(row, row + count)).sql));
     columns_.reserve(count);
-    for (size_t i = 0; i < count; ++i) columns_.push_back(row[i].first);
+    numberColumns_.reserve(count);
+    const db::ColumnKinds kinds(run_.connection(), table_);
+    for (size_t i = 0; i < count; ++i) {
+      columns_.push_back(row[i].first);
+      numberColumns_.push_back(kinds.isNumber(row[i].first));
+    }
   }
   if (count != columns_.size())
     throw RuntimeError(5, QStringLiteral("insertRows: ") + table_ + QStringLiteral(" rows of other columns"));
@@ -25,7 +30,8 @@ void RowInserter::insert(const NamedValues::value_type* row, size_t count) {
     if ((row[i].first.constData() != columns_[i].constData() || row[i].first.size() != columns_[i].size()) &&
         row[i].first != columns_[i])
       throw RuntimeError(5, QStringLiteral("insertRows: ") + table_ + QStringLiteral(" rows of other columns"));
-  for (size_t i = 0; i < count; ++i) statement_->bind(int(i) + 1, row[i].second);
+  for (size_t i = 0; i < count; ++i)
+    statement_->bind(int(i) + 1, db::valueForColumn(row[i].second, numberColumns_[i], columns_[i]));
   statement_->run();
   statement_->reset();
 }
@@ -40,7 +46,7 @@ int updateRow(SaveRun& run, const QString& table, const NamedValues& values, con
   QString sets;
   db::Params params;
   params.reserve(values.size() + 1);
-  for (const auto& [column, value] : values) {
+  for (const auto& [column, value] : db::valuesForColumns(run.connection(), table, values)) {
     if (!sets.isEmpty()) sets += QStringLiteral(", ");
     sets += db::quoteId(column) + QStringLiteral(" = ?");
     params.push_back(value);

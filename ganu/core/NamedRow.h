@@ -19,7 +19,8 @@ class SaveRun;
 using NamedValues = db::NamedValues;
 
 // Inserts one row into `table` (a name as SaveRun::table gives it) inside the run: the column names quoted, every
-// value bound. A row without a value fails (RuntimeError 5): an INSERT needs one column at least.
+// value bound as its column takes it (db::valueForColumn: a text in a number column is its number, or fails the
+// write). A row without a value fails (RuntimeError 5): an INSERT needs one column at least.
 void insertRow(SaveRun& run, const QString& table, const NamedValues& values);
 
 // One prepared INSERT into `table` inside the run, for rows that all name the columns of the first row written, in
@@ -37,6 +38,7 @@ class RowInserter {
   SaveRun& run_;
   QString table_;
   std::vector<QString> columns_;
+  std::vector<bool> numberColumns_;  // of columns_, those that take a text as the number it is
   std::optional<db::Statement> statement_;
 };
 
@@ -46,7 +48,8 @@ class RowInserter {
 void insertRows(SaveRun& run, const QString& table, const std::vector<NamedValues>& rows);
 
 // Updates the row of `table` (a name as SaveRun::table gives it) whose `keyColumn` is `key` inside the run, each
-// value set into the column it is named with. Returns the number of rows changed (0: no such row).
+// value set into the column it is named with, as insertRow binds it. Returns the number of rows changed (0: no
+// such row).
 int updateRow(SaveRun& run, const QString& table, const NamedValues& values, const QString& keyColumn,
               const QVariant& key);
 

@@ -126,6 +126,9 @@ namespace {
 VoucherPlan plan(bool depreciation, const std::function<QString()>& settleSource, const PostingLines& lines,
                  const QString& voucherType, double total, const QString& department, qint32 date,
                  QStringList* told = nullptr) {
+  // A voucher without a day lies in no book's period, and its write refuses it: refused before any of its
+  // questions, so that no account or existing voucher is asked about for a voucher that cannot be written.
+  RequireDateNumber(date);
   refuseOverlongSides(lines);
   const Session& s = session();
   VoucherPlan p;

@@ -146,11 +146,13 @@ void StoreVoucher(SaveRun& run, const VoucherRecord& voucher);
 // draw the same one: the greatest stored number of the prefix + 1 in four digits, "0001" for the first.
 QString NextVoucherNoInRun(SaveRun& run, const QString& prefix);
 
-// The document posting: asks "請問是否拋轉以下傳票" (title "拋轉傳票") when gAutoCm is 1 (No: result 0, nothing to
+// The document posting. A `date` that names no day (0: no date) is refused first, before any question, with the
+// date refusal (RequireDateNumber: RecordHeld), as the voucher's write would refuse it. Then it
+// asks "請問是否拋轉以下傳票" (title "拋轉傳票") when gAutoCm is 1 (No: result 0, nothing to
 // write), then, when the source already has a voucher, "<source> 已有傳票存在，請問是否重新拋轉？" (title "傳票已存在";
 // No: result 1, the voucher is kept). Account codes are looked up by name (empty when not in 科目清單); a voucher
 // to be written with such lines is announced with NotInChartText (title "拋轉傳票"). `date` is the voucher's date
-// number (0: no date).
+// number.
 VoucherPlan PlanVoucherFromDocument(const QString& source, const PostingLines& lines, const QString& voucherType,
                                     double total, const QString& department, qint32 date);
 // The same with the source settled after the confirmation, just before the existing voucher is looked for: a new

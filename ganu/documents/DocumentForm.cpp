@@ -450,7 +450,7 @@ void DocumentWindow::mapMoneyFields(records::FieldMap& fields) const {
 }
 
 void DocumentWindow::mapLedgerHeader(records::FieldMap& fields, QObject* remarks, records::FieldAccess statement,
-                                     const std::array<QCheckBox*, 3>& flags, bool rateReadAsNumber) const {
+                                     const std::array<QCheckBox*, 3>& flags, bool rateWrittenAsTyped) const {
   const char* texts[] = {"編號", "廠商編號", "廠商名稱", "批轉單號", "製單員", "業務員", "部門"};
   for (int i = 0; i < 7; ++i) fields.add({QString::fromUtf8(texts[i]), txt_[size_t(i)]});
   fields.add({QStringLiteral("單據附註"), Txt7});
@@ -459,8 +459,8 @@ void DocumentWindow::mapLedgerHeader(records::FieldMap& fields, QObject* remarks
   fields.add({QStringLiteral("支票號碼"), txt_[17]});
   fields.add({QStringLiteral("備註"), remarks});
   fields.add({QStringLiteral("對帳單號"), txt_[19], FieldKind::Text, {}, statement});
-  fields.add(rateReadAsNumber ? records::Field(QStringLiteral("匯率"), txt_[20], FieldKind::Number)
-                              : records::Field::numberOrRefusal(QStringLiteral("匯率"), txt_[20]));
+  fields.add(rateWrittenAsTyped ? records::Field::numberOrRefusal(QStringLiteral("匯率"), txt_[20])
+                                : records::Field(QStringLiteral("匯率"), txt_[20], FieldKind::Number));
   const char* dates[] = {"日期", "請款日期", "發票日期", "付款日期"};
   for (int i = 0; i < 4; ++i) fields.add({QString::fromUtf8(dates[i]), MBox_Imp[size_t(i)], FieldKind::Date});
   fields.add({QStringLiteral("付款方式"), Comb[0]});

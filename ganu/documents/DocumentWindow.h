@@ -359,10 +359,11 @@ class DocumentWindow : public records::RecordWindow {
   // The header of a document that is billed, paid and stamped by statements (delivery note, returns, goods receipt):
   // Txt(0) .. Txt(6), the note, the money boxes, 發票號碼 Txt(16), 支票號碼 Txt(17), 備註 `remarks`, 對帳單號 Txt(19)
   // with `statement` access, 匯率 Txt(20), the four dates, payment, the flags 狀況 / 委外 / 拋轉傳票 (a null box is not
-  // mapped), currency and the tax kind. 匯率 is converted by the write as typed, and so refuses a text that is no
-  // number, unless the kind reads it as a number (`rateReadAsNumber`: the number it starts with, 0 when none).
+  // mapped), currency and the tax kind. 匯率 reads as the number its text starts with, 0 when it starts with none,
+  // unless the kind's write converts the text as typed (`rateWrittenAsTyped`), which refuses a text that is no
+  // number.
   void mapLedgerHeader(records::FieldMap& fields, QObject* remarks, records::FieldAccess statement,
-                       const std::array<QCheckBox*, 3>& flags, bool rateReadAsNumber = false) const;
+                       const std::array<QCheckBox*, 3>& flags, bool rateWrittenAsTyped = false) const;
   // Lays the line grid out empty: captions, widths (column 0 280 twips, then `widths`), alignments and types; the
   // caption row 300 twips high and the entry row `rowHeight`.
   void layoutLineGrid(const std::vector<GridColumnLayout>& columns, const QList<int>& widths, int fontSize,

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <QVariant>
 #include <stdexcept>
@@ -14,6 +15,30 @@ namespace db {
 
 using NamedValues = std::vector<std::pair<QString, QVariant>>;
 
+// Which columns of one table hold numbers: those whose declared type gives them a number's affinity (INTEGER,
+// REAL, NUMERIC: "INTEGER", "DOUBLE", "BOOLEAN" ...), as the schema SQLite keeps for the connection says. A column
+// or table it does not find (a view, a misspelt name) is no number column: the write itself then fails.
+class ColumnKinds {
+ public:
+  // `table` as SQL names it: 出貨單, "出貨單" or "main"."出貨單".
+  ColumnKinds(Connection& connection, const QString& table);
+  bool isNumber(const QString& column) const;
+
+ private:
+  sqlite3* db_;
+  QByteArray schema_;  // empty: every schema, in SQLite's search order
+  QByteArray table_;
+};
+
+// The value a column is given for `value`. A text bound to a number column is converted as the files' database
+// always converted it: a text that is one number (blanks around it, digit groups: " 1,200 ") is stored as that
+// number; any other text ("abc", "12abc", "", "1e400") fails the write with a database error
+// (SQLITE_MISMATCH) before anything is written, since SQLite itself would keep the text. Other values are
+// bound as they are.
+QVariant valueForColumn(const QVariant& value, bool numberColumn, const QString& column);
+// The values of one row of `table`, each as valueForColumn gives it for its column.
+NamedValues valuesForColumns(Connection& connection, const QString& table, NamedValues values);
+
 // The INSERT of one row into `table` with the named columns quoted, and its values in the same order. Throws
 // std::invalid_argument for a row without a value: an INSERT needs one column at least.
 struct NamedInsert {
@@ -22,11 +47,19 @@ struct NamedInsert {
 };
 NamedInsert namedInsert(const QString& table, const NamedValues& values);
 
+// The connection a run writes through: a connection itself, a save transaction, a program's save run.
+inline Connection& connectionOf(Connection& connection) { return connection; }
+template <class Run>
+Connection& connectionOf(Run& run) {
+  return run.connection();
+}
+
 // Inserts one row by column name through anything that executes a statement with its values (a connection, a save
-// transaction, a program's save run). Returns what its execute returns.
+// transaction, a program's save run), each value as its column takes it (valueForColumn). Returns what its
+// execute returns.
 template <class Run>
 auto insertRow(Run& run, const QString& table, const NamedValues& values) {
-  const NamedInsert insert = namedInsert(table, values);
+  const NamedInsert insert = namedInsert(table, valuesForColumns(connectionOf(run), table, values));
   return run.execute(insert.sql, insert.params);
 }
 

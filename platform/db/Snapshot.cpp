@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/db/Error.h"
+#include "platform/db/NamedRow.h"
 #include "platform/db/ReadTransaction.h"
 #include "platform/text/CodeKey.h"
 
@@ -660,6 +661,7 @@ void Snapshot::checkUpdate() const {
 void Snapshot::update() {
   if (!editing_) return;
   const int n = static_cast<int>(columns_.size());
+  convertTextsForNumberColumns();
 
   if (adding_) {
     QString names, marks;
@@ -726,6 +728,19 @@ void Snapshot::update() {
   }
   rereadCurrent();
   cancelUpdate();
+}
+
+void Snapshot::convertTextsForNumberColumns() {
+  const ColumnKinds kinds(*connection_, quoteId(table_));
+  for (size_t c = 0; c < buffer_.size(); ++c) {
+    if (!touched_[c] || buffer_[c].typeId() != QMetaType::QString) continue;
+    const bool number = kinds.isNumber(columns_[c]);
+    // A filled empty text is a Null shown as an empty box: the number column keeps its Null.
+    if (number && filled_[c] && buffer_[c].toString().trimmed().isEmpty())
+      buffer_[c] = QVariant();
+    else
+      buffer_[c] = valueForColumn(buffer_[c], number, columns_[c]);
+  }
 }
 
 void Snapshot::remove() {

@@ -185,6 +185,9 @@ class Snapshot {
   // A row just inserted becomes current after the last row.
   void append(Entry row);
   void dropFromPages(qint64 rowId, int p) const;
+  // Puts each text set into a number column into the buffer as the number it is (valueForColumn), before anything
+  // is written: a text that is no number fails the update with the database's error and the edit stays pending.
+  void convertTextsForNumberColumns();
 
   Connection* connection_ = nullptr;
   QString table_, where_, orderBy_;

@@ -1,5 +1,4 @@
 #include "ganu/export/common/ExportDocumentWindow.h"
-#include "platform/widgets/NumberBox.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -204,7 +203,7 @@ void ExportDocumentWindow::mapFields() {
   }
   for (const auto& [column, box] : kind_.ownTexts) fields_->add(Field(column, Txt[size_t(box)]));
   fields_->add(Field(QStringLiteral("備註"), Txt[21]));
-  fields_->add(Field::numberOrRefusal(QStringLiteral("匯率"), Txt[22]));
+  fields_->add(Field(QStringLiteral("匯率"), Txt[22], FieldKind::Number));
   fields_->add(Field(QStringLiteral("日期"), MBox_Imp[0], FieldKind::Date));
   fields_->add(Field(QStringLiteral("預交日期"), MBox_Imp[1], FieldKind::Date));
   fields_->add(Field(QStringLiteral("幣別"), Comb[1]));
@@ -436,11 +435,9 @@ void ExportDocumentWindow::currencyChosen() {
 }
 
 void ExportDocumentWindow::rateEntered() {
-  // A rate that is no number ("1e400" is none) would turn every price to 0: it is refused as typed.
-  const QString typed = fields_->text(QStringLiteral("匯率"));
-  const std::optional<double> rate = platform::acceptTypedNumber(typed);
-  if (!rate) return;
-  if (*rate != lastRate_) ApplyRateChange(lastRate_, *rate);
+  // The number the box's text starts with, 0 when none: a rate of 0 re-prices nothing.
+  const double rate = text::readTypedLeadingNumber(fields_->text(QStringLiteral("匯率")));
+  if (rate != lastRate_) ApplyRateChange(lastRate_, rate);
 }
 
 // --- Commands -----------------------------------------------------------------------------------------------------

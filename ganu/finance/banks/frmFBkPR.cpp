@@ -134,7 +134,7 @@ void frmFBkPR::buildForm() {
   fields->add(Field(QStringLiteral("傳票"), Chk, FieldKind::Flag));
   fields->add(Field(QStringLiteral("入帳"), Chk2, FieldKind::Flag));
   fields->add(Field(QStringLiteral("幣別"), Comb1));
-  fields->add(Field::numberOrRefusal(QStringLiteral("匯率"), rate));
+  fields->add(Field(QStringLiteral("匯率"), rate, FieldKind::Number));
   setFieldMap(fields);
 
   // Typing order: the date, the direction, the account to the remark, the ticks, the currency and its rate.

@@ -112,7 +112,7 @@ void ReturnWindow::mapFields() {
   // The sales return reads its rate as a number; the defective-goods return's write converts the text as typed.
   mapLedgerHeader(*fields_, Txt[18], kind_.statementTyped ? FieldAccess::Edit : FieldAccess::Locked,
                   {Chk[kStockFlag], kind_.outsourcedFlag ? Chk[kOutsourcedFlag] : nullptr, Chk[kVoucherFlag]},
-                  !kind_.defectiveStock);
+                  kind_.defectiveStock);
   setFieldMap(fields_);
 }
 

@@ -80,16 +80,15 @@ TYPED_TEST(ExportSaveTest, ATypedQuantityAndPriceAreReadAsEveryNumberCellReadsTh
 }
 
 // A number beyond the range of numbers is no number: typed into a line's figure it is 0, without a word, and the
-// totals follow; a rate beyond the range converts no price.
+// totals follow; a rate beyond the range reads as 0 and converts no price.
 TYPED_TEST(ExportSaveTest, ANumberBeyondTheRangeOfNumbersIsNoNumber) {
   auto* w = this->newQuote({{{}, QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("螺絲"), {}, QStringLiteral("10"),
                              QStringLiteral("個"), QStringLiteral("2.50")}});
   w->activateWindow();
   this->prompter->clear();
   box(w, "匯率")->setText(QStringLiteral("1e400"));
-  w->rateEntered();
-  EXPECT_EQ(this->prompter->shown.size(), 1u);
-  EXPECT_EQ(this->prompter->last().text, "字元輸入錯誤，請輸入數字!");
+  w->rateEntered();  // read as 0, which converts no price
+  EXPECT_TRUE(this->prompter->shown.empty()) << this->prompter->last().text.toStdString();
   EXPECT_EQ(w->fa->TextMatrix(1, kPrice), "2.50");
   box(w, "匯率")->setText(QStringLiteral("1"));
   for (int col : {kQuantity, kPrice, kAmount}) {

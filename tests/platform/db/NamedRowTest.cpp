@@ -1,8 +1,11 @@
+#include <QStringList>
+#include <memory>
 #include <stdexcept>
 
 #include "platform/db/Connection.h"
 #include "platform/db/NamedRow.h"
 #include "platform/db/SaveTransaction.h"
+#include "platform/db/Snapshot.h"
 #include "tests/platform/db/DbTestFiles.h"
 
 namespace {
@@ -34,6 +37,93 @@ TEST_F(NamedRow, ARowWithoutValuesAndAnUnknownColumnAreRefused) {
   EXPECT_THROW(db::insertRow(*c, QStringLiteral("t"), {}), std::invalid_argument);
   EXPECT_THROW(db::insertRow(*c, QStringLiteral("t"), {{QStringLiteral("b"), 1}}), db::Error);
   EXPECT_EQ(c->scalar(QStringLiteral("SELECT count(*) FROM t")).toInt(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A table with a column of each kind: the number columns by their declared types, the text column, the untyped one.
+class TextsInNumberColumns : public dbtest::TempFolder {
+ protected:
+  std::unique_ptr<db::Connection> c = db::Connection::open(database(
+      QStringLiteral("n.db"), QStringLiteral("CREATE TABLE t (k TEXT, r REAL, i INTEGER, d DOUBLE, f BOOLEAN, s TEXT, "
+                                             "v VARCHAR(10), u);")));
+  // The storage class of each column of the rows, "k:r:i ..." as typeof gives them, rows joined by "|".
+  QString stored() {
+    QStringList rows;
+    const db::Recordset r = c->query(QStringLiteral(
+        "SELECT k, typeof(r), r, typeof(i), i, typeof(d), typeof(f), typeof(s), s, typeof(v), typeof(u) FROM t "
+        "ORDER BY rowid"));
+    for (int row = 0; row < r.rowCount(); ++row) {
+      QStringList cells;
+      for (int col = 0; col < r.columnCount(); ++col) cells << r.value(row, col).toString();
+      rows << cells.join(QLatin1Char(' '));
+    }
+    return rows.join(QLatin1Char('|'));
+  }
+};
+
+// A text that is one number goes into a number column as that number, whatever the number column's declared type,
+// while a text column keeps the text as given.
+TEST_F(TextsInNumberColumns, ATextThatIsOneNumberIsStoredAsTheNumber) {
+  db::insertRow(*c, QStringLiteral("t"),
+                {{QStringLiteral("k"), QStringLiteral("a")},
+                 {QStringLiteral("r"), QStringLiteral(" 1,200 ")},
+                 {QStringLiteral("i"), QStringLiteral("12")},
+                 {QStringLiteral("d"), QStringLiteral("-0.5")},
+                 {QStringLiteral("f"), QStringLiteral("1")},
+                 {QStringLiteral("s"), QStringLiteral(" 1,200 ")},
+                 {QStringLiteral("v"), QStringLiteral("12")},
+                 {QStringLiteral("u"), QStringLiteral("12")}});
+  EXPECT_EQ(stored().toStdString(), "a real 1200 integer 12 real integer text  1,200  text text");
+}
+
+// A text that is no number fails the write before anything is stored, in every writer: the named insert through a
+// connection and a transaction (a qualified table name too) and the row set's insert and update.
+TEST_F(TextsInNumberColumns, ATextThatIsNoNumberFailsTheWriteAndNothingIsStored) {
+  for (const char* typed : {"abc", "12abc", "", " ", "1e400", "1 2"}) {
+    SCOPED_TRACE(typed);
+    const QString text = QString::fromUtf8(typed);
+    const db::NamedValues row{{QStringLiteral("k"), QStringLiteral("x")}, {QStringLiteral("r"), text}};
+    try {
+      db::insertRow(*c, QStringLiteral("t"), row);
+      ADD_FAILURE() << "stored";
+    } catch (const db::Error& e) {
+      EXPECT_EQ(e.number(), 20);  // SQLite's datatype mismatch
+      EXPECT_TRUE(e.description().contains(QStringLiteral("「r」"))) << e.description().toStdString();
+    }
+    EXPECT_THROW(db::inTransaction(*c, [&](db::SaveTransaction& save) {
+      db::insertRow(save, QStringLiteral("\"main\".\"t\""), {{QStringLiteral("k"), QStringLiteral("y")}});
+      db::insertRow(save, QStringLiteral("\"main\".\"t\""), row);
+    }), db::Error);
+    EXPECT_EQ(stored().toStdString(), "");
+  }
+  c->execute(QStringLiteral("INSERT INTO t (k, r) VALUES ('z', 5)"));
+  db::Snapshot rows = db::Snapshot::open(*c, QStringLiteral("t"));
+  rows.setValue(QStringLiteral("r"), QStringLiteral("12abc"));
+  EXPECT_THROW(rows.update(), db::Error);
+  rows.cancelUpdate();
+  rows.addNew();
+  rows.setValue(QStringLiteral("k"), QStringLiteral("w"));
+  rows.setValue(QStringLiteral("i"), QStringLiteral("abc"));
+  EXPECT_THROW(rows.update(), db::Error);
+  rows.cancelUpdate();
+  EXPECT_EQ(stored().toStdString(), "z real 5 null  null null null  null null");
+  rows.moveFirst();
+  rows.setValue(QStringLiteral("r"), QStringLiteral("7.5"));
+  rows.update();
+  EXPECT_EQ(stored().toStdString(), "z real 7.5 null  null null null  null null");
+}
+
+// A Null shown as an empty box and filled back over it stays Null in a number column: nothing was typed there.
+TEST_F(TextsInNumberColumns, AnEmptyTextFilledOverANullNumberKeepsTheNull) {
+  c->execute(QStringLiteral("INSERT INTO t (k) VALUES ('z')"));
+  db::Snapshot rows = db::Snapshot::open(*c, QStringLiteral("t"));
+  rows.fillValue(QStringLiteral("r"), QString(""));
+  rows.setValue(QStringLiteral("s"), QStringLiteral("x"));
+  rows.update();
+  EXPECT_EQ(stored().toStdString(), "z null  null  null null text x null null");
 }
 
 }  // namespace
