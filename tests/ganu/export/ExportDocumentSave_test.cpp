@@ -100,6 +100,10 @@ TYPED_TEST(ExportSaveTest, ANumberBeyondTheRangeOfNumbersIsNoNumber) {
     EXPECT_TRUE(this->prompter->shown.empty());
     EXPECT_EQ(w->fa->ValueMatrix(1, col), 0);
     EXPECT_EQ(box(w, "合計")->text(), "0.00");
+    // An emptied figure is written 0, as the line grids of the export dialogs write it.
+    QString emptied;
+    EXPECT_TRUE(w->fa->acceptTypedInColumn(col, emptied));
+    EXPECT_EQ(emptied, "0");
   }
 }
 
