@@ -34,15 +34,16 @@ QString nameAt(const QString& sql, qsizetype& at) {
   return name;
 }
 
-// The affinity rules of SQLite's column types: INT first, then the text and blob kinds; everything else (REAL,
-// DOUBLE, FLOAT, NUMERIC, DECIMAL, BOOLEAN, DATE ...) holds numbers.
+// The columns of INTEGER and REAL affinity, by SQLite's rules for declared types: INT first, then the text and blob
+// kinds, then REAL, FLOA and DOUB. A column declared NUMERIC (or DECIMAL, BOOLEAN ...) is one the files keep for a
+// number or a free text, such as a delivered quantity counted in a second unit: it takes what it is given.
 bool declaresNumber(const char* declared) {
   if (!declared || !*declared) return false;  // no type: BLOB affinity, which keeps what it is given
   const QByteArray type = QByteArray(declared).toUpper();
   if (type.contains("INT")) return true;
   for (const char* kind : {"CHAR", "CLOB", "TEXT", "BLOB"})
     if (type.contains(kind)) return false;
-  return true;
+  return type.contains("REAL") || type.contains("FLOA") || type.contains("DOUB");
 }
 
 }  // namespace

@@ -15,8 +15,9 @@ namespace db {
 
 using NamedValues = std::vector<std::pair<QString, QVariant>>;
 
-// Which columns of one table hold numbers: those whose declared type gives them a number's affinity (INTEGER,
-// REAL, NUMERIC: "INTEGER", "DOUBLE", "BOOLEAN" ...), as the schema SQLite keeps for the connection says. A column
+// Which columns of one table hold numbers: those whose declared type gives them INTEGER or REAL affinity
+// ("INTEGER", "REAL", "DOUBLE" ...), as the schema SQLite keeps for the connection says. A NUMERIC column holds a
+// number or a free text, as its window lets it. A column
 // or table it does not find (a view, a misspelt name) is no number column: the write itself then fails.
 class ColumnKinds {
  public:

@@ -9,15 +9,15 @@
 
 namespace ganu::test {
 
-// Whether a column's declared type gives it a number's affinity, by SQLite's rules: INT first, then the text and
-// blob kinds; any other declared type (REAL, DOUBLE, NUMERIC, BOOLEAN, DATE ...) holds numbers.
+// Whether a column's declared type gives it INTEGER or REAL affinity, by SQLite's rules: INT first, then the text
+// and blob kinds, then REAL, FLOA and DOUB. A NUMERIC column holds a number or a free text (交單位).
 inline bool holdsNumbers(const QString& declared) {
   const QString type = declared.toUpper();
   if (type.contains(QStringLiteral("INT"))) return true;
   if (type.isEmpty()) return false;
   for (const char* kind : {"CHAR", "CLOB", "TEXT", "BLOB"})
     if (type.contains(QLatin1String(kind))) return false;
-  return true;
+  return type.contains(QStringLiteral("REAL")) || type.contains(QStringLiteral("FLOA")) || type.contains(QStringLiteral("DOUB"));
 }
 
 // "file table.column (rows)" for every number column of `c` that holds a text in some row.

@@ -48,7 +48,7 @@ class TextsInNumberColumns : public dbtest::TempFolder {
  protected:
   std::unique_ptr<db::Connection> c = db::Connection::open(database(
       QStringLiteral("n.db"), QStringLiteral("CREATE TABLE t (k TEXT, r REAL, i INTEGER, d DOUBLE, f BOOLEAN, s TEXT, "
-                                             "v VARCHAR(10), u);")));
+                                             "v VARCHAR(10), u, n NUMERIC);")));
   // The storage class of each column of the rows, "k:r:i ..." as typeof gives them, rows joined by "|".
   QString stored() {
     QStringList rows;
@@ -77,6 +77,9 @@ TEST_F(TextsInNumberColumns, ATextThatIsOneNumberIsStoredAsTheNumber) {
                  {QStringLiteral("v"), QStringLiteral("12")},
                  {QStringLiteral("u"), QStringLiteral("12")}});
   EXPECT_EQ(stored().toStdString(), "a real 1200 integer 12 real integer text  1,200  text text");
+  // A NUMERIC column holds a number or a free text, as its window lets it.
+  db::insertRow(*c, QStringLiteral("t"), {{QStringLiteral("k"), QStringLiteral("b")}, {QStringLiteral("n"), QStringLiteral("3箱")}});
+  EXPECT_EQ(c->scalar(QStringLiteral("SELECT typeof(n) || ' ' || n FROM t WHERE k = 'b'")).toString(), QStringLiteral("text 3箱"));
 }
 
 // A text that is no number fails the write before anything is stored, in every writer: the named insert through a
