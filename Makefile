@@ -36,7 +36,7 @@ run-polt: build
 BENCH_BUILD ?= $(BUILD)-rel
 BENCHMARKS := bench_db bench_report bench_posting bench_records bench_picker bench_queries bench_history \
   bench_delivery bench_rowset bench_schedule bench_stock bench_analysis bench_banks bench_books bench_statements \
-  bench_payroll bench_writeoffs bench_workstations
+  bench_payroll bench_writeoffs bench_workstations bench_window_saves
 
 bench-deps: deps
 	@./.ci/deps.sh bench

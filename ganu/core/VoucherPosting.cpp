@@ -141,14 +141,14 @@ VoucherPlan plan(bool depreciation, const std::function<QString()>& settleSource
   const bool confirm = !depreciation && s.gAutoCm == 1;
   std::optional<bool> existing;
   ResolvedLines resolved;
+  // The source is settled before the accounting file is read: settling it reads the document's own file (a number
+  // drawn again), which must not wait while the accounting file is share-locked (see db::ReadTransaction).
+  if (!confirm) p.source = settleSource();
   {
     // The accounts and, when no question comes between, the existing voucher: one read of the accounting file.
     db::ReadTransaction reading(openConnection(&Session::gConnAcct));
     resolved = resolveLines(lines);
-    if (!confirm) {
-      p.source = settleSource();
-      existing = hasVoucher(p.source, p.companyNo);
-    }
+    if (!confirm) existing = hasVoucher(p.source, p.companyNo);
   }
   p.lines = std::move(resolved.lines);
 
