@@ -129,14 +129,23 @@ WriteGate::WriteGate(const QString& databasePath) : pid_(getpid()) {
   // As open to others as the database file itself: every workstation that writes the file queues at its gate.
   struct stat st {};
   const mode_t mode = ::stat(QFile::encodeName(databasePath).constData(), &st) == 0 ? (st.st_mode & 0666) : 0600;
-  fd_ = ::open(QFile::encodeName(pathBeside(databasePath)).constData(), O_RDWR | O_CREAT | O_CLOEXEC, mode);
+  // Never through a link (nothing is made or locked where it points), and without waiting at the opening of
+  // something that is no file.
+  fd_ = ::open(QFile::encodeName(pathBeside(databasePath)).constData(),
+               O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, mode);
+  struct stat gate {};
+  if (fd_ >= 0 && (::fstat(fd_, &gate) != 0 || !S_ISREG(gate.st_mode))) {
+    ::close(fd_);  // a FIFO, a device or a socket keeps no byte-range locks that other workstations see
+    fd_ = -1;
+  }
 }
 
 WriteGate::~WriteGate() {
   if (fd_ >= 0) ::close(fd_);  // gives back whatever it holds
 }
 
-// The gates are shared by connections, which are used from one thread at a time: only the list of them is guarded.
+// The gates are shared by the connections of the process, whichever thread uses them: the list of them is guarded
+// here, and each gate guards its own count.
 std::shared_ptr<WriteGate> WriteGate::of(const QString& databasePath) {
   static std::mutex guard;
   static std::vector<std::pair<QString, std::weak_ptr<WriteGate>>> gates;
@@ -154,15 +163,33 @@ std::shared_ptr<WriteGate> WriteGate::of(const QString& databasePath) {
 }
 
 bool WriteGate::enter(Clock::time_point deadline) {
+  std::unique_lock<std::mutex> lock(guard_);
+  // Another writer of this process taking the turn takes it for every writer of the process: wait for it, as long
+  // as this writer's own deadline allows, and go in with it.
+  while (taking_)
+    if (turnTaken_.wait_until(lock, deadline) == std::cv_status::timeout && taking_) return false;
   if (fd_ < 0 || inside_ > 0) {
     ++inside_;
     return true;
   }
+  taking_ = true;
+  lock.unlock();
+  const Take took = takeTurn(deadline) ? Take::Taken : (fd_ < 0 ? Take::Unusable : Take::TimedOut);
+  lock.lock();
+  taking_ = false;
+  turnTaken_.notify_all();
+  if (took == Take::TimedOut) return false;
+  holding_ = took == Take::Taken;
+  ++inside_;
+  return true;
+}
+
+bool WriteGate::takeTurn(Clock::time_point deadline) {
+  // fd_ is this writer's alone here: the others of the process wait while taking_ is set.
   const auto unusable = [this] {
     ::close(fd_);
     fd_ = -1;
-    ++inside_;
-    return true;
+    return false;
   };
   switch (takeBy(fd_, kDoor, deadline)) {
     case Take::TimedOut:
@@ -174,17 +201,25 @@ bool WriteGate::enter(Clock::time_point deadline) {
   }
   const Take room = takeBy(fd_, kRoom, deadline);
   give(fd_, kDoor);
-  if (room == Take::TimedOut) return false;
   if (room == Take::Unusable) return unusable();
-  holding_ = true;
-  ++inside_;
-  return true;
+  return room == Take::Taken;
 }
 
 void WriteGate::leave() noexcept {
+  const std::lock_guard<std::mutex> lock(guard_);
   if (inside_ == 0 || --inside_ > 0 || !holding_) return;
   give(fd_, kRoom);
   holding_ = false;
+}
+
+bool WriteGate::inside() const {
+  const std::lock_guard<std::mutex> lock(guard_);
+  return inside_ > 0;
+}
+
+bool WriteGate::usable() const {
+  const std::lock_guard<std::mutex> lock(guard_);
+  return fd_ >= 0;
 }
 
 }  // namespace db
