@@ -308,10 +308,14 @@ TEST_F(DbSaveTransaction, AWaiterGetsItsTurnAgainstAWorkstationSavingBackToBack)
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.what);
-    int started[2];
+    int go[2], started[2];
+    ASSERT_EQ(pipe(go), 0);
     ASSERT_EQ(pipe(started), 0);
     const pid_t busy = startChild([&] {
+      close(go[1]);
       close(started[0]);
+      char signal = 0;
+      if (read(go[0], &signal, 1) != 1) _exit(3);
       auto own = Connection::open(k.busyOverTwo ? stock_ : docs_);
       for (qint64 n = 0;; ++n) {
         SaveTransaction save(*own, k.busyOverTwo ? toDocs : std::vector<SaveTransaction::Attachment>{});
@@ -322,13 +326,20 @@ TEST_F(DbSaveTransaction, AWaiterGetsItsTurnAgainstAWorkstationSavingBackToBack)
         if (n == 0 && write(started[1], "s", 1) != 1) _exit(3);
       }
     });
+    close(go[0]);
     close(started[1]);
+    // The waiter's files are opened, and attached, before the busy workstation begins: opening reads a file, and
+    // a read takes no turn at the gate (it only looks in between the commits, as SQLite's own waiting does), so
+    // that a loaded machine could keep it out for its whole timeout. What is tested here is the writer's turn.
+    auto c = Connection::open(docs_, {.busyTimeoutMs = 1000});
+    SaveTransaction(*c, k.busyOverTwo ? toStock : std::vector<SaveTransaction::Attachment>{}).commit();
+    const bool told = write(go[1], "g", 1) == 1;
+    close(go[1]);
     char signal = 0;
-    const bool saving = read(started[0], &signal, 1) == 1;
+    const bool saving = told && read(started[0], &signal, 1) == 1;
     close(started[0]);
     int gotThrough = 0;
     if (saving) {
-      auto c = Connection::open(docs_, {.busyTimeoutMs = 1000});
       for (int n = 0; n < 4; ++n) {
         try {
           k.wait(*c, n);
@@ -338,13 +349,14 @@ TEST_F(DbSaveTransaction, AWaiterGetsItsTurnAgainstAWorkstationSavingBackToBack)
         }
       }
     }
+    c.reset();
     kill(busy, SIGKILL);
     waitpid(busy, nullptr, 0);
     ASSERT_TRUE(saving) << "the busy workstation ended before its first save";
     EXPECT_EQ(gotThrough, 4);
-    auto c = Connection::open(docs_);
-    EXPECT_EQ(c->scalar(QStringLiteral("SELECT count(*) FROM 出貨單 WHERE 單號 LIKE 'W%'")).toInt(), 4);
-    c->execute(QStringLiteral("DELETE FROM 出貨單"));
+    auto check = Connection::open(docs_);
+    EXPECT_EQ(check->scalar(QStringLiteral("SELECT count(*) FROM 出貨單 WHERE 單號 LIKE 'W%'")).toInt(), 4);
+    check->execute(QStringLiteral("DELETE FROM 出貨單"));
   }
 }
 
