@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/DocNumbering.h"
@@ -149,6 +150,15 @@ VoucherPlan plan(bool depreciation, const std::function<QString()>& settleSource
     db::ReadTransaction reading(openConnection(&Session::gConnAcct));
     resolved = resolveLines(lines);
     if (!confirm) existing = hasVoucher(p.source, p.companyNo);
+  }
+  // A voucher found under a number settled before the read may be another workstation's, stored with its document
+  // under that number in between: the number is settled again (the document then shows it taken and draws the
+  // next), and the new one is looked up in its turn. A source that stays is this document's own.
+  while (!confirm && *existing) {
+    QString again = settleSource();
+    if (again == p.source) break;
+    p.source = std::move(again);
+    existing = hasVoucher(p.source, p.companyNo);
   }
   p.lines = std::move(resolved.lines);
 
