@@ -64,8 +64,7 @@ void LineMap::applyColumnRule(const LineColumn& c) const {
                                                                 : grid::FlexGrid::TypedCheck());
   // A column a setting made a text keeps its rule for when it is a number again, but its cells are texts meanwhile.
   const bool figure = c.kind == LineKind::Number || c.kind == LineKind::Computed;
-  if (c.nonNumber) grid_.setColNumberRule(c.gridColumn, figure ? c.nonNumber : std::nullopt);
-  if (c.nonNumber) grid_.setColKeepsEmptyNumber(c.gridColumn, keepsEmptyFigures_);
+  if (c.nonNumber) grid_.setColNumberRule(c.gridColumn, figure ? c.nonNumber : std::nullopt, keepsEmptyFigures_);
 }
 
 void LineMap::applyColumnRules() const {

@@ -140,8 +140,9 @@ class LineMap {
   // The map's checks of a typed cell are the grid columns' own, which the grid runs before any check the window
   // gives onValidateEdit (whenever it gives it): a date column takes a date or none (CheckTypedDateCell, which puts
   // it as dates are shown); a number column takes a number as every number cell reads it, and a text that is no
-  // number by its rule; an emptied number cell stays empty for the window to show. The map puts them on the grid
-  // when it is made, and again for a column a setting changes (setKind).
+  // number by its rule; an emptied number cell stays empty for the window to show, unless the window writes it "0"
+  // (setKeepsEmptyFigures). The map puts them on the grid when it is made, and again for a column a setting changes
+  // (setKind).
   // The save's check of the date and number cells of every row it would store, by the same rules (a cell that
   // still shows what was loaded is not checked again): the first cell refused is answered and selected, and the
   // check gives false.

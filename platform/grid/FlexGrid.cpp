@@ -1059,9 +1059,7 @@ namespace {
 // A cell's figure by its column's rule, else its leading number. A figure past what a number holds ("1e400") is no
 // number, and counts as 0 like any other text that is none.
 double cellFigure(const QString& text, const std::optional<text::NonNumberRule>& rule) {
-  if (rule) return text::readTypedNumber(text, *rule).value_or(0);
-  const double value = text::readNumber(text);
-  return std::isfinite(value) ? value : 0;
+  return rule ? text::readTypedNumber(text, *rule).value_or(0) : text::readNumber(text);
 }
 
 }  // namespace
@@ -1194,20 +1192,14 @@ int FlexGrid::LastVisibleCol() const {
 }
 
 std::optional<text::NonNumberRule> FlexGrid::ColNumberRule(int col) const {
-  const auto found = numberRules_.find(col);
-  return found == numberRules_.end() ? std::nullopt : std::optional(found->second);
+  const auto found = numberColumns_.find(col);
+  return found == numberColumns_.end() ? std::nullopt : std::optional(found->second.rule);
 }
 
-void FlexGrid::setColNumberRule(int col, std::optional<text::NonNumberRule> rule) {
+void FlexGrid::setColNumberRule(int col, std::optional<text::NonNumberRule> rule, bool keepsEmpty) {
   if (col < 0) checkCol(col);
-  if (rule) numberRules_.insert_or_assign(col, *rule);
-  else numberRules_.erase(col);
-}
-
-void FlexGrid::setColKeepsEmptyNumber(int col, bool keeps) {
-  if (col < 0) checkCol(col);
-  if (keeps) emptyNumbersKept_.insert(col);
-  else emptyNumbersKept_.erase(col);
+  if (rule) numberColumns_.insert_or_assign(col, NumberColumn{*rule, keepsEmpty});
+  else numberColumns_.erase(col);
 }
 
 void FlexGrid::setColTypedCheck(int col, TypedCheck check) {
@@ -1525,13 +1517,13 @@ bool FlexGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
 
 bool FlexGrid::acceptTypedInColumn(int col, QString& text) const {
   if (const auto check = typedChecks_.find(col); check != typedChecks_.end() && !check->second(text)) return false;
-  const std::optional<text::NonNumberRule> rule = ColNumberRule(col);
-  if (!rule) return true;
-  if (text.trimmed().isEmpty() && emptyNumbersKept_.count(col)) {
+  const auto number = numberColumns_.find(col);
+  if (number == numberColumns_.end()) return true;
+  if (number->second.keepsEmpty && text.trimmed().isEmpty()) {
     text.clear();
     return true;
   }
-  return platform::acceptTypedNumberCell(text, *rule);
+  return platform::acceptTypedNumberCell(text, number->second.rule);
 }
 
 bool FlexGrid::userStore(int row, int col, const QString& text) {

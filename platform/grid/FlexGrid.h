@@ -7,7 +7,6 @@
 #include <QStringList>
 #include <functional>
 #include <map>
-#include <set>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -151,16 +150,12 @@ class FlexGrid : public QTableView {
   // (ValueMatrix, sorting, the totals, what a save stores and what a posting moves), and the check of a text the
   // user types into one (platform::acceptTypedNumberCell): a number is put as numbers are written ("1,200" becomes
   // "1200"), a text that is no number takes the rule (its figure put in its place without a word, the text kept,
-  // or answered "字元輸入錯誤，請輸入數字!" and refused); an emptied cell reads 0 and is written "0", unless the column
-  // keeps it empty (setColKeepsEmptyNumber). No rule
-  // (std::nullopt, the default) leaves the column's cells read by their leading number and typed freely. The rule
-  // belongs to the column's place: it may be given before the grid has the column, and stays through setCols and
-  // Clear.
+  // or answered "字元輸入錯誤，請輸入數字!" and refused); an emptied cell reads 0 and is written "0", or stays empty
+  // where the column keeps it so (`keepsEmpty`). No rule (std::nullopt, the default) leaves the column's cells read
+  // by their leading number and typed freely. The rule belongs to the column's place: it may be given before the
+  // grid has the column, and stays through setCols and Clear.
   std::optional<text::NonNumberRule> ColNumberRule(int col) const;
-  void setColNumberRule(int col, std::optional<text::NonNumberRule> rule);
-  // Whether a number cell the user empties stays empty (it still reads 0) rather than being written "0". Kept by
-  // the column's place, as the number rule is; false unless set.
-  void setColKeepsEmptyNumber(int col, bool keeps);
+  void setColNumberRule(int col, std::optional<text::NonNumberRule> rule, bool keepsEmpty = false);
   // A check of the column's own that every text the user types into it passes first, before its number rule and
   // onValidateEdit (a date column's: the date it is put as); false keeps the old text. Whatever the window later
   // gives onValidateEdit, the column's checks run. Kept by the column's place, as the number rule is.
@@ -314,8 +309,11 @@ class FlexGrid : public QTableView {
   int programmatic_ = 0;  // > 0 while the grid itself changes the view (sizes, current cell)
   int frozenCols_ = 0;
   FrozenView* frozen_ = nullptr;
-  std::map<int, text::NonNumberRule> numberRules_;  // by column
-  std::set<int> emptyNumbersKept_;                  // the columns whose emptied number cells stay empty
+  struct NumberColumn {
+    text::NonNumberRule rule;
+    bool keepsEmpty = false;  // an emptied cell stays empty rather than being written "0"
+  };
+  std::map<int, NumberColumn> numberColumns_;  // by column
   std::map<int, TypedCheck> typedChecks_;           // by column
   ScrollMode scrollModeUnfrozen_ = ScrollPerItem;  // the sideways scrolling to go back to without frozen columns
 };

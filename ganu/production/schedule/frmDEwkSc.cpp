@@ -144,10 +144,8 @@ void frmDEwkSc::attachGridRules() {
   };
   // A report cell takes one number (shown as the number it books) or nothing; a text that is no number stays as
   // typed and books 0.
-  for (int col : {kReportQuantity, kReportAmount}) {
-    g->setColNumberRule(col, kTypedReport);
-    g->setColKeepsEmptyNumber(col, true);  // nothing to report
-  }
+  // An emptied cell stays empty: nothing to report.
+  for (int col : {kReportQuantity, kReportAmount}) g->setColNumberRule(col, kTypedReport, true);
   g->onValidateEdit = [](int, int col, QString& typed) { return col != kDue || CheckTypedDateCell(typed); };
   g->onAfterEdit = [this](int, int col) {
     if (hasTotals_ && (col == kReportQuantity || col == kReportAmount)) writeColumnSum(col);

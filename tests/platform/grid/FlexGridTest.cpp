@@ -132,7 +132,7 @@ TEST_F(FlexGridTest, ANumberRuleIsTheColumnsOneReading) {
     EXPECT_TRUE(g.acceptTypedInColumn(3, text)) << typed;
     EXPECT_EQ(text, QString::fromUtf8(shown)) << typed;
   }
-  g.setColKeepsEmptyNumber(3, true);
+  g.setColNumberRule(3, text::NonNumberRule::keptAs(0), true);
   QString emptied = QStringLiteral(" ");
   EXPECT_TRUE(g.acceptTypedInColumn(3, emptied));
   EXPECT_EQ(emptied, QString());
