@@ -45,7 +45,6 @@ struct LineColumns {
   bool notePhrases = true;  // F5 and F6 act in the note column as well as in the other column
   std::vector<int> copied;  // further columns F7 copies from the line above (a specification, a use)
   std::vector<int> zeroed;  // further quantity columns F7 sets to 0 (an inspection's sampled and defective)
-  std::vector<int> figures;  // further columns typed as a figure though never stored (an inspection's ratio)
 };
 
 // The options of the lines, as the window's settings load reads them.
@@ -124,10 +123,7 @@ class DocumentLines : public QObject {
   // A stored line just loaded into `row`: its new stock, the row heights (the blank entry row after it too) and,
   // with pictures on, its product's picture.
   void lineLoaded(int row);
-  // The after-edit rules of a column.
-  // A number typed into a number cell (the stock, quantity and price cells and every column the lines store as a
-  // number: an amount, a delivered quantity) is stored as it reads (blanks skipped, "1,500" as 1500); a text that
-  // is no number is 0, put in the cell without a word. The map's checks (dates, its number columns) come first.
+  // The after-edit rules of a column. A typed figure has been read by its column's rule (kLineFigure) before.
   void afterEdit(int row, int col);
   // One column right from `col`, unless the edit ended with a key that moves the cursor itself: for a window's own
   // after-edit rule.

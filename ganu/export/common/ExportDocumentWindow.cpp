@@ -148,10 +148,10 @@ void ExportDocumentWindow::buildLines() {
                                            {kCode, QStringLiteral("品號")},
                                            {kName, QStringLiteral("品名")}};
   if (kind_.secondLanguage) columns.push_back({kName2, QStringLiteral("品名2")});
-  columns.insert(columns.end(), {{kQuantity, QStringLiteral("數量"), LineKind::Number, records::formats::Quantity, kLineFigureRule},
+  columns.insert(columns.end(), {{kQuantity, QStringLiteral("數量"), LineKind::Number, records::formats::Quantity, documents::kLineFigure},
                                  {kUnit, QStringLiteral("單位")},
-                                 {kPrice, QStringLiteral("單價"), LineKind::Number, records::formats::Price, kLineFigureRule},
-                                 {kAmount, QStringLiteral("小計"), LineKind::Number, records::formats::Price, kLineFigureRule},
+                                 {kPrice, QStringLiteral("單價"), LineKind::Number, records::formats::Price, documents::kLineFigure},
+                                 {kAmount, QStringLiteral("小計"), LineKind::Number, records::formats::Price, documents::kLineFigure},
                                  {kNote, QStringLiteral("明細備註")}});
   ExportLineGrid::Context context;
   context.pickKind = kind_.pickKind;

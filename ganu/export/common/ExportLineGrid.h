@@ -70,9 +70,9 @@ class ExportLineGrid : public QObject {
   void openPicker();    // ShowProductPicker
   // The after-edit rule of cell (row, col).
   void afterEdit(int row, int col);
-  // The save's check of the quantity, price and amount of every line, each read as a typed cell is
-  // (its column's rule, kLineFigureRule): a cell the check refuses is answered and selected, and false stops the save. A cell it reads
-  // otherwise than the plain reader the line is stored by (" 1 2" is 12, not 1) takes the number as read.
+  // The save's check of the quantity, price and amount of every line, each read as a typed cell is (its column's
+  // rule): a cell the check refuses is answered and selected, and false stops the save. A cell the plain reader
+  // reads otherwise (" 1 2" is 12, not 1) takes the number as read.
   bool acceptLineNumbers();
   // The product's specification lines (產品詳規) inserted as H lines under `row`; their number.
   int expandSpecLines(const QString& code, int row);

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "ganu/core/Session.h"
+#include "ganu/documents/DocumentLines.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
-#include "platform/widgets/NumberBox.h"
 
 namespace ganu::exporting::common {
 
@@ -95,7 +95,7 @@ QString TranslateUnitWord(const QString& unit) {
 }
 
 void setLineFigureRules(grid::FlexGrid& g) {
-  for (int col : {kQuantity, kPrice, kAmount}) g.setColNumberRule(col, kLineFigureRule);
+  for (int col : {kQuantity, kPrice, kAmount}) g.setColNumberRule(col, documents::kLineFigure);
 }
 
 double sumLineTotals(const grid::FlexGrid& g) {

@@ -4,8 +4,6 @@
 #include <array>
 #include <vector>
 
-#include "platform/text/Numbers.h"
-
 namespace platform {
 class SettingsSave;
 }
@@ -40,11 +38,9 @@ enum LineColumn : int {
 // The drop-down of the type column: H continuation, A priced item, B to F outline levels, S text line.
 inline const QString kLineTypeList = QStringLiteral("H|A|B|C|D|E|F|S");
 
-// The rule of an export line grid's number cells (數量, 單價, 小計): a typed text is read as every number cell reads
-// it, and one that is no number is 0, rewritten so; every reader of the cell reads it so. Any other cell takes its
-// text as typed.
-inline const ::text::NonNumberRule kLineFigureRule = ::text::NonNumberRule::stored(0);
-// The rule put on the number columns of a grid laid out as the export lines (its columns placed).
+// The rule put on the number columns (數量, 單價, 小計) of a grid laid out as the export lines: a document line's
+// figure (documents::kLineFigure), a typed text read as every number cell reads it and one that is no number 0,
+// rewritten so; every reader of the cell reads it so. Any other cell takes its text as typed.
 void setLineFigureRules(grid::FlexGrid& grid);
 
 // One line as the outputs read it: the cell texts, and the numbers of the price and amount cells.

@@ -42,7 +42,6 @@ documents::LineColumns inspectionColumns() {
   c.newStock = c.link = c.other = c.note = c.record = -1;
   c.notePhrases = false;
   c.zeroed = {inspection::kSampled, inspection::kDefective};
-  c.figures = {inspection::kRatio};  // a ratio typed over the computed one is a figure like the others
   return c;
 }
 
