@@ -34,19 +34,17 @@ QString nameAt(const QString& sql, qsizetype& at) {
   return name;
 }
 
-// The columns of INTEGER and REAL affinity, by SQLite's rules for declared types: INT first, then the text and blob
-// kinds, then REAL, FLOA and DOUB. A column declared NUMERIC (or DECIMAL, BOOLEAN ...) is one the files keep for a
-// number or a free text, such as a delivered quantity counted in a second unit: it takes what it is given.
-bool declaresNumber(const char* declared) {
-  if (!declared || !*declared) return false;  // no type: BLOB affinity, which keeps what it is given
-  const QByteArray type = QByteArray(declared).toUpper();
+}  // namespace
+
+bool declaresNumberColumn(QByteArrayView declared) {
+  // SQLite's rules for declared types: INT first, then the text and blob kinds, then REAL, FLOA and DOUB. No type
+  // is BLOB affinity, which keeps what it is given.
+  const QByteArray type = declared.toByteArray().toUpper();
   if (type.contains("INT")) return true;
   for (const char* kind : {"CHAR", "CLOB", "TEXT", "BLOB"})
     if (type.contains(kind)) return false;
   return type.contains("REAL") || type.contains("FLOA") || type.contains("DOUB");
 }
-
-}  // namespace
 
 ColumnKinds::ColumnKinds(Connection& connection, const QString& table) : db_(connection.handle()) {
   qsizetype at = 0;
@@ -68,7 +66,7 @@ bool ColumnKinds::isNumber(const QString& column) const {
                                     column.toUtf8().constData(), &declared, nullptr, nullptr, nullptr,
                                     nullptr) != SQLITE_OK)
     return false;
-  return declaresNumber(declared);
+  return declared && declaresNumberColumn(declared);
 }
 
 QVariant valueForColumn(const QVariant& value, bool numberColumn, const QString& column) {

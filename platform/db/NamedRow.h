@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QVariant>
 #include <stdexcept>
@@ -15,10 +16,14 @@ namespace db {
 
 using NamedValues = std::vector<std::pair<QString, QVariant>>;
 
-// Which columns of one table hold numbers: those whose declared type gives them INTEGER or REAL affinity
-// ("INTEGER", "REAL", "DOUBLE" ...), as the schema SQLite keeps for the connection says. A NUMERIC column holds a
-// number or a free text, as its window lets it. A column
-// or table it does not find (a view, a misspelt name) is no number column: the write itself then fails.
+// Whether a column of the declared type `declared` (as CREATE TABLE gives it) holds numbers: INTEGER or REAL
+// affinity ("INTEGER", "REAL", "DOUBLE" ...). A column declared NUMERIC (or DECIMAL, BOOLEAN ...) is one the files
+// keep for a number or a free text, such as a delivered quantity counted in a second unit: it takes what it is given.
+bool declaresNumberColumn(QByteArrayView declared);
+
+// Which columns of one table hold numbers (declaresNumberColumn), as the schema SQLite keeps for the connection
+// says. A column or table it does not find (a view, a misspelt name) is no number column: the write itself then
+// fails.
 class ColumnKinds {
  public:
   // `table` as SQL names it: 出貨單, "出貨單" or "main"."出貨單".

@@ -5,20 +5,10 @@
 
 #include "ganu/core/Session.h"
 #include "platform/db/Connection.h"
+#include "platform/db/NamedRow.h"
 #include "platform/db/Recordset.h"
 
 namespace ganu::test {
-
-// Whether a column's declared type gives it INTEGER or REAL affinity, by SQLite's rules: INT first, then the text
-// and blob kinds, then REAL, FLOA and DOUB. A NUMERIC column holds a number or a free text (交單位).
-inline bool holdsNumbers(const QString& declared) {
-  const QString type = declared.toUpper();
-  if (type.contains(QStringLiteral("INT"))) return true;
-  if (type.isEmpty()) return false;
-  for (const char* kind : {"CHAR", "CLOB", "TEXT", "BLOB"})
-    if (type.contains(QLatin1String(kind))) return false;
-  return type.contains(QStringLiteral("REAL")) || type.contains(QStringLiteral("FLOA")) || type.contains(QStringLiteral("DOUB"));
-}
 
 // "file table.column (rows)" for every number column of `c` that holds a text in some row.
 inline QStringList textsInNumberColumns(db::Connection& c, const QString& file) {
@@ -29,7 +19,7 @@ inline QStringList textsInNumberColumns(db::Connection& c, const QString& file) 
     const QString table = tables.value(t, 0).toString();
     const db::Recordset columns = c.query(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table});
     for (int i = 0; i < columns.rowCount(); ++i) {
-      if (!holdsNumbers(columns.value(i, 1).toString())) continue;
+      if (!db::declaresNumberColumn(columns.value(i, 1).toString().toUtf8())) continue;
       const QString column = columns.value(i, 0).toString();
       const int texts = c.scalar(QStringLiteral("SELECT count(*) FROM ") + db::quoteId(table) + QStringLiteral(" WHERE typeof(") +
                                  db::quoteId(column) + QStringLiteral(") = 'text'"))
