@@ -24,6 +24,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/Percentile.h"
 #include "ganu/core/Databases.h"
 #include "ganu/core/Session.h"
 #include "ganu/finance/banks/frmFBkPR.h"
@@ -202,12 +203,6 @@ void station(int k, int go, int out) {
     }
   });
   writeTally(out, t);
-}
-
-float percentile(std::vector<float> v, double p) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
 }
 
 void BM_ThreeWorkstationsSavingThroughWindows(benchmark::State& state) {

@@ -30,6 +30,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/Percentile.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SaveTransaction.h"
 
@@ -181,12 +182,6 @@ pid_t startStation(Body body) {
 void waitFor(pid_t pid) {
   int status = 0;
   if (waitpid(pid, &status, 0) != pid || (WIFEXITED(status) && WEXITSTATUS(status) != 0)) std::abort();
-}
-
-double percentile(std::vector<float> v, double p) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
 }
 
 // What beginning a save over 1, 2 and 3 files costs a workstation alone (CPU seconds), each connection keeping its
