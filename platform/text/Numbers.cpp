@@ -108,17 +108,25 @@ QString withoutBlanks(const QString& s) {
   return packed;
 }
 
+bool hasBlank(const QString& s) {
+  return std::any_of(s.begin(), s.end(), [](QChar c) { return c.isSpace(); });
+}
+
+// The leading number of a text read as a typed number is: blanks anywhere skipped, so that "1 200" is the 1200 a
+// number box stores for it, never the 1 before the blank.
+Scan scanLeadingNumber(const QString& s) { return scanNumber(hasBlank(s) ? withoutBlanks(s) : s); }
+
 }  // namespace
 
 double readNumber(const QString& s) {
   // A leading number beyond what a double holds ("1e400", four hundred nines) is no number: 0, never an infinity
   // that every total or balance adding it would carry on.
-  const double value = scanNumber(s).value;
+  const double value = scanLeadingNumber(s).value;
   return std::isfinite(value) ? value : 0;
 }
 
 bool leadingNumberOverflows(const QString& s) {
-  const Scan scan = scanNumber(s);
+  const Scan scan = scanLeadingNumber(s);
   return scan.found && !std::isfinite(scan.value);
 }
 
@@ -170,7 +178,7 @@ std::optional<double> readTypedNumber(const QString& s) {
 std::optional<double> readTypedNumber(const QString& s, NonNumberRule rule) {
   if (const std::optional<double> value = readTypedNumber(s)) return value;
   if (rule.takesLeadingNumber && rule.storedAs) {
-    const Scan lead = scanNumber(withoutBlanks(s));
+    const Scan lead = scanLeadingNumber(s);
     if (lead.found && std::isfinite(lead.value)) return lead.value;
   }
   return rule.storedAs;

@@ -9,8 +9,9 @@
 namespace text {
 
 // The one number reader: the value of the leading number of a text, as the users type and see numbers.
-// Leading blanks are skipped; a sign, digits with digit-group separators ("1,500" is 1500), a decimal point and
-// an exponent are read; reading stops at the first other character. A text without a number reads as 0, and so
+// Blanks anywhere are skipped, as in a typed number ("1 200" is 1200, as the box that holds it stores it); a sign,
+// digits with digit-group separators ("1,500" is 1500), a decimal point and an exponent are read; reading stops at
+// the first other character. A text without a number reads as 0, and so
 // does one whose leading number lies beyond what a double holds ("1e400", four hundred nines): no figure read from a
 // text is ever infinite.
 // A comma counts as a digit-group separator only between digits of the whole part and only when exactly three
@@ -54,6 +55,12 @@ std::optional<double> readTypedNumber(const QString& s, NonNumberRule rule);
 // 0 when it starts with none, or with one that is not finite ("abc", "1e400"): readTypedNumber under
 // NonNumberRule::leadingNumberElse(0).
 double readTypedLeadingNumber(const QString& s);
+
+// The largest figure, either side of 0, that is written to a file (9,999,999,999,999.99 and the 10^13 above it):
+// within it a double keeps every cent through any sum a firm makes, so that a booking is taken back exactly.
+inline constexpr double kLargestFigure = 1e13;
+// Whether a figure may be written to a file: finite, and within kLargestFigure either side of 0.
+inline bool isWritableFigure(double value) { return std::isfinite(value) && std::fabs(value) <= kLargestFigure; }
 
 // A number as text, as the users always saw it: no trailing zeros, no ".0" (5.0 is "5"), "." as decimal point,
 // up to 15 significant digits; numbers from 1E+15 on, and below 1E-15, are written with an exponent ("1E+15").

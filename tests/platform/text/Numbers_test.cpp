@@ -16,10 +16,24 @@ TEST(NumberReadTest, ReadsTheLeadingNumberOfAText) {
   const ReadCase cases[] = {
       {"", 0},           {"abc", 0},         {"12abc", 12},        {"  42", 42},          {"\t7 kg", 7},
       {"-3.5x", -3.5},   {"+7", 7},          {".5", 0.5},          {"5.", 5},             {".", 0},
-      {"-", 0},          {"- 5", 0},         {"1e3", 1000},        {"2E-2", 0.02},        {"3e", 3},
-      {"3e+", 3},        {"12 34", 12},      {"0012", 12},         {"1.2.3", 1.2},        {"１２", 0},
+      {"-", 0},          {"- 5", -5},       {"1e3", 1000},        {"2E-2", 0.02},        {"3e", 3},
+      {"3e+", 3},        {"12 34", 1234},      {"0012", 12},         {"1.2.3", 1.2},        {"１２", 0},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(text::readNumber(QString::fromUtf8(c.text)), c.value) << c.text;
+}
+
+// A box's figure is read once: the leading number of its text is the number the box stores for it, blanks inside
+// skipped ("1 200" is 1200, never the 1 before the blank), whatever follows the number.
+TEST(NumberReadTest, TheLeadingNumberIsTheFigureATypedNumberStandsFor) {
+  const ReadCase cases[] = {
+      {"1 200", 1200}, {" 1 2", 12},    {"1 200 元", 1200}, {"1,200", 1200}, {" 5", 5},
+      {"12abc", 12},   {"abc", 0},      {"1e400", 0},      {"1 e3", 1000},  {"-1 200.5", -1200.5},
+  };
+  for (const auto& c : cases) {
+    const QString typed = QString::fromUtf8(c.text);
+    EXPECT_DOUBLE_EQ(text::readNumber(typed), c.value) << c.text;
+    EXPECT_DOUBLE_EQ(text::readTypedLeadingNumber(typed), c.value) << c.text;
+  }
 }
 
 TEST(NumberReadTest, CommaIsAGroupSeparatorOnlyBeforeExactlyThreeDigits) {
