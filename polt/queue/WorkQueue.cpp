@@ -48,6 +48,10 @@ QDateTime storedMoment(const QVariant& v) {
 
 bool isEmptyValue(const QVariant& v) { return v.isNull() || v.toString().trimmed().isEmpty(); }
 
+// A value of a number column of the queue. Earlier builds queued a job without a due date or planned start with an
+// empty text in those columns: that reads as no value, as the job's own empty column does.
+QVariant storedNumber(const QVariant& v) { return v.typeId() == QMetaType::QString && isEmptyValue(v) ? QVariant() : v; }
+
 // The jobs of the stored queue in queue order, with their positions.
 std::vector<std::pair<qint32, QVariant>> storedOrder(db::SaveTransaction& save) {
   std::vector<std::pair<qint32, QVariant>> order;
@@ -82,11 +86,15 @@ void renumber(db::SaveTransaction& save) {
 
 std::vector<SortedJob> copyAndSort(db::SaveTransaction& save, const std::vector<SortKey>& keys) {
   save.execute(QStringLiteral("DELETE FROM Tmp_Mark2"));
+  const db::ColumnKinds queueKinds(save.connection(), QStringLiteral("Tmp_Mark"));
   for (const db::Recordset rs_ = save.query(QStringLiteral("SELECT ") + kQueueColumns + QStringLiteral(" FROM Tmp_Mark ORDER BY SOp, SNum")); const auto& r : rs_.rows()) {
     const int stage = StageOfStatus(jobStatus(save.connection(), r[0].toInt()));
     db::NamedValues values;
     values.reserve(r.size() + 1);
-    for (size_t i = 0; i < r.size(); ++i) values.emplace_back(kQueueColumnNames[qsizetype(i)], r[i]);
+    for (size_t i = 0; i < r.size(); ++i) {
+      const QString& column = kQueueColumnNames[qsizetype(i)];
+      values.emplace_back(column, queueKinds.isNumber(column) ? storedNumber(r[i]) : r[i]);
+    }
     values.emplace_back(QStringLiteral("WorkMone"), stage);
     db::insertRow(save, QStringLiteral("Tmp_Mark2"), values);
   }

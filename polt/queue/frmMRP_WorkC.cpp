@@ -94,10 +94,11 @@ void frmMRP_WorkC::StepDown() {
 
 std::optional<double> frmMRP_WorkC::typedQuantity() const {
   // The dialog's own figures (the job's quantity and the arrows' steps) stand as shown; anything else in the box,
-  // typed or pasted past the key filter, must be what the keys allow: a whole number of pieces, 0 or more.
+  // typed or pasted past the key filter, must be what the keys allow: a whole number of pieces, 0 or more, and no
+  // more than a file keeps.
   if (Text1->text() == shownQuantity_) return text::readNumber(shownQuantity_);
   const std::optional<double> value = text::readTypedNumber(Text1->text());
-  if (!value || !std::isfinite(*value) || *value < 0 || *value != std::floor(*value) || *value > 1e15) return std::nullopt;
+  if (!value || !text::isWritableFigure(*value) || *value < 0 || *value != std::floor(*value)) return std::nullopt;
   return value;
 }
 

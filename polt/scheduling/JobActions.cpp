@@ -8,9 +8,10 @@ namespace polt {
 
 namespace {
 
-QString digits(const QVariant& v) {
+// A date number as the queue keeps it: a whole number, and a job without the date stays without it.
+QVariant dateNumber(const QVariant& v) {
   if (v.isNull() || !v.isValid()) return {};
-  return QString::number(v.toLongLong());
+  return v.toLongLong();
 }
 }  // namespace
 
@@ -34,9 +35,9 @@ std::vector<qint32> queueJobs(db::Connection& connection, const std::vector<qint
         entry.orderNum = r[0].toString() + kCr + r[1].toString();
         entry.prtNum = r[2].toString() + kCr + r[3].toString() + kind;
         entry.markQ = r[5].toDouble();
-        entry.orderDate = digits(r[6]);
+        entry.orderDate = dateNumber(r[6]);
         entry.cusName = r[7].toString();
-        entry.planStart = digits(r[8]);
+        entry.planStart = dateNumber(r[8]);
         entry.amount = r[9].toDouble();
         entry.sWork = r[10].toString();
         queue::appendToQueue(save.connection(), {entry});

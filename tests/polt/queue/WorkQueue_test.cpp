@@ -132,6 +132,25 @@ TEST_F(WorkQueueTest, TheSortTakesEachStageFromTheJobsOwnRecordsAndNumbersOneToN
   EXPECT_EQ(queueText(), "1:1 2:2 3:3 5:4 4:5");
 }
 
+// Earlier builds queued a job without a due date or planned start with an empty text in those columns: the sort
+// takes it as a job without them, as it takes one whose columns are empty.
+TEST_F(WorkQueueTest, AQueueRowWithAnEmptyTextForItsDatesIsSortedAsOneWithoutDates) {
+  queueJobs(3);
+  auto c = open();
+  c->execute(QStringLiteral("UPDATE Tmp_Mark SET OrderDate = '', PlanStart = '' WHERE SNum = 2"));
+  c->execute(QStringLiteral("UPDATE Tmp_Mark SET OrderDate = NULL, PlanStart = NULL WHERE SNum = 3"));
+  const std::vector<SortedJob> preview = sortedCopy(*c, {SortKey::DueDate});
+  ASSERT_EQ(preview.size(), 3u);
+  EXPECT_EQ(preview[0].job.sNum, 2);
+  EXPECT_TRUE(preview[0].job.orderDate.isNull());
+  EXPECT_TRUE(preview[0].job.planStart.isNull());
+  EXPECT_EQ(c->scalar(QStringLiteral("SELECT group_concat(typeof(OrderDate) || typeof(PlanStart), ',') FROM "
+                                     "(SELECT * FROM Tmp_Mark2 ORDER BY SNum)")).toString(),
+            "integerinteger,nullnull,nullnull");
+  EXPECT_EQ(saveSortedQueue(*c, {SortKey::DueDate}), 3);
+  EXPECT_EQ(queueText(), "2:1 3:2 1:3");
+}
+
 TEST_F(WorkQueueTest, SortKeysComeFromTheirListOnly) {
   EXPECT_EQ(SortKeyTerm(QStringLiteral("加工狀況")), "WorkMone DESC");
   EXPECT_EQ(SortKeyTerm(QStringLiteral("交貨日期")), "OrderDate");

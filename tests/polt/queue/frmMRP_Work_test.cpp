@@ -316,8 +316,10 @@ TEST_F(QueueEditorTest, APastedQuantityIsCheckedAsTheKeysWould) {
     bool taken;
     double stored;
   };
-  const Case cases[] = {{"1e999", false, 10}, {"-5", false, 10}, {"2.5", false, 10}, {"12abc", false, 10},
-                        {" 1 2", true, 12},   {"", true, 0}};
+  // The largest quantity a file keeps is 10^13.
+  const Case cases[] = {{"1e999", false, 10}, {"-5", false, 10},          {"2.5", false, 10},
+                        {"12abc", false, 10}, {" 1 2", true, 12},         {"", true, 0},
+                        {"10000000000000", true, 1e13}, {"10000000000001", false, 10}};
   for (const Case& c : cases) {
     prompter->clear();
     bool refused = false;

@@ -60,6 +60,23 @@ TEST_F(JobActionsTest, AJobQueuedAlreadyOrGoneIsNotCopiedAgain) {
   EXPECT_EQ(queue(), "4:1");
 }
 
+TEST_F(JobActionsTest, AJobWithoutDueDateOrPlannedStartIsQueuedWithNeither) {
+  // As the work-order import and the order hand-over store a job whose dates were empty.
+  Job undated{1};
+  undated.orderDate = QVariant();
+  undated.planStart = QVariant();
+  addJob(undated);
+  addJob({2});
+  EXPECT_EQ(queueJobs(*open(), {1, 2}), (std::vector<qint32>{1, 2}));
+  EXPECT_EQ(queue(), "1:1,2:2");
+  EXPECT_EQ(queuedFlags(), "1=1,2=1");
+  EXPECT_EQ(open()->scalar(QStringLiteral("SELECT typeof(OrderDate) || '/' || typeof(PlanStart) FROM Tmp_Mark "
+                                          "WHERE SNum = 1")).toString(),
+            "null/null");
+  EXPECT_EQ(open()->scalar(QStringLiteral("SELECT OrderDate || '/' || PlanStart FROM Tmp_Mark WHERE SNum = 2")).toString(),
+            "1130305/1130301");
+}
+
 TEST_F(JobActionsTest, AFailureAtAnyWriteOfEveryJobActionLeavesJobsAndQueueAsTheyWere) {
   addJob({1}, true);
   addQueueRow({1}, 4);
