@@ -6,6 +6,7 @@
 #include "platform/config/ProductionDatabase.h"
 #include "platform/services/Services.h"
 #include "platform/db/Error.h"
+#include "platform/db/SaveTransaction.h"
 #include "platform/db/SuperJournals.h"
 #include "platform/db/TemplateSchema.h"
 #include "polt/core/Compaction.h"
@@ -56,8 +57,29 @@ void forgetFailure() {
 
 }  // namespace
 
+namespace {
+
+// Earlier builds queued a job without a due date or planned start with an empty text in those number columns of the
+// queue. Taken back to no value once, every reader of the queue (its sort, the lateness counts, the terminal) sees
+// such a job as the job without dates it is, never as one due on day 0.
+void clearEmptyQueueDates(db::Connection& connection) {
+  const QString empty = QStringLiteral("(typeof(%1) = 'text' AND trim(%1) = '')");
+  const QString found = empty.arg(QStringLiteral("OrderDate")) + QStringLiteral(" OR ") + empty.arg(QStringLiteral("PlanStart"));
+  // Looked for first, so that a file without such rows is only read.
+  if (!connection.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Tmp_Mark WHERE ") + found + QLatin1Char(')')).toBool())
+    return;
+  db::inTransaction(connection, [&](db::SaveTransaction& save) {
+    save.execute(QStringLiteral("UPDATE Tmp_Mark SET OrderDate = CASE WHEN ") + empty.arg(QStringLiteral("OrderDate")) +
+                 QStringLiteral(" THEN NULL ELSE OrderDate END, PlanStart = CASE WHEN ") +
+                 empty.arg(QStringLiteral("PlanStart")) + QStringLiteral(" THEN NULL ELSE PlanStart END WHERE ") + found);
+  });
+}
+
+}  // namespace
+
 void bringToDeliveredLayout(db::Connection& connection) {
   db::bringToDeliveredTemplate(connection, platform::deliveredProductionDatabasePath(), QStringLiteral("生管資料庫 "));
+  clearEmptyQueueDates(connection);
 }
 
 QString databaseFailureText(const std::exception& e, const QString& path) {

@@ -37,7 +37,8 @@ inline const QString kDatabaseFailureTitle = QStringLiteral("無法開啟生管�
 // A file made by an earlier build gains what the delivered Polt.db of the program folder has and it lacks (tables,
 // columns, the unique indexes of the codes), in one transaction, before any window reads it. A file that cannot be
 // brought up (old rows with duplicate codes refuse a unique index, a read-only file) is left as it was and refused
-// with db::LayoutNotBroughtUp, whose text names the file.
+// with db::LayoutNotBroughtUp, whose text names the file. An empty text that an earlier build left in a queued job's
+// due date or planned start is then taken back to no value.
 void bringToDeliveredLayout(db::Connection& connection);
 
 // The worker-ID list of the user table on `connection`: every ID in the table's order, each followed by ",".

@@ -182,6 +182,19 @@ TEST_F(EarlierLayoutTest, TheStartBringsTheFileToTheDeliveredLayoutAndTheCodesAr
   }
 }
 
+// Earlier builds queued a job without a due date or planned start with an empty text there: from the start on, such
+// a job holds no dates, as one queued now does, so that no reader takes it for one due on day 0.
+TEST_F(EarlierLayoutTest, AnEmptyTextAnEarlierBuildLeftInAQueuedJobsDatesIsTakenBackToNone) {
+  makeEarlierFile(QStringLiteral("INSERT INTO Tmp_Mark (SNum, SOp, OrderDate, PlanStart) VALUES (1, 1, '', ''), "
+                                 "(2, 2, 1150102, ' '), (3, 3, NULL, 1150105);"));
+  startUp();
+  EXPECT_TRUE(session.databaseReady) << shownTexts().join('\n').toStdString();
+  EXPECT_EQ(open()->scalar(QStringLiteral("SELECT group_concat(typeof(OrderDate) || '/' || typeof(PlanStart), ',') FROM "
+                                          "(SELECT * FROM Tmp_Mark ORDER BY SNum)")).toString().toStdString(),
+            "null/null,integer/null,null/integer");
+  EXPECT_EQ(open()->scalar(QStringLiteral("SELECT OrderDate FROM Tmp_Mark WHERE SNum = 2")).toInt(), 1150102);
+}
+
 // Old rows under one code keep the unique index out: the file is named, nothing of it is written, and every
 // command that needs the database gives that reason; the settings button's re-check says it again.
 TEST_F(EarlierLayoutTest, AFileWhoseOldRowsShareACodeIsNamedAndLeftAsItWas) {
