@@ -23,6 +23,7 @@
 #include "ganu/export/common/ExportOutput.h"
 #include "ganu/export/common/ProductWriteBack.h"
 #include "ganu/export/common/RptDExQu.h"
+#include "ganu/records/DocumentTotals.h"
 #include "ganu/records/FieldMap.h"
 #include "ganu/records/LineMap.h"
 #include "platform/grid/FlexGrid.h"
@@ -414,13 +415,10 @@ void ExportDocumentWindow::SumLineTotals() {
 }
 
 void ExportDocumentWindow::ApplyRateChange(double oldRate, double newRate) {
-  // Without lines no price stands in the old rate: the new one is the rate of the lines to come.
-  if (fa->Rows() <= 2) {
-    lastRate_ = newRate;
-    return;
-  }
-  // A rate of 0 cannot re-price: the prices stay in the rate they stand in.
-  if (newRate == 0) return;
+  // Without lines nothing is asked and the applied rate stays: the lines added later are converted from it.
+  if (fa->Rows() <= 2) return;
+  // A rate of 0 is never a divisor, and prices converted from 0 would all be 0: the prices stay in their rate.
+  if (!records::canReprice(oldRate, newRate)) return;
   if (platform::prompter().message(QStringLiteral("匯率變更是否修正明細的[單價]欄位？"), QStringLiteral("匯率變更"),
                                    platform::Icon::Information, platform::Buttons::YesNo) != platform::Answer::Yes)
     return;

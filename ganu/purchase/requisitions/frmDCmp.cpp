@@ -377,6 +377,9 @@ std::optional<records::RecordPostings> frmDCmp::planSave() {
 
 void frmDCmp::writeRecord(db::Snapshot& records, SaveRun& run) {
   DocumentWindow::writeRecord(records, run);
+  // The rate is written as typed, for the file to convert; an emptied box stores no rate, as an empty box over a
+  // stored Null already does, rather than an empty text the number column cannot take.
+  if (fields_->text(QStringLiteral("匯率")).trimmed().isEmpty()) records.setValue(QStringLiteral("匯率"), QVariant());
   storeNumberLength(records, settings_.autoNumber);
 }
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QString>
+#include <QTest>
 #include <functional>
 #include <stdexcept>
 #include <vector>
@@ -160,6 +161,48 @@ class ExportWindowTest : public ganu::test::SalesDocumentTest<Window> {
       EXPECT_EQ(w->lastRate(), c.lastRate);
       w->RunToolbarKey(records::keys::Cancel);
     }
+  }
+
+  // The applied rate is the rate of the document shown until a confirmed re-pricing: a rate typed over an empty grid
+  // asks nothing and leaves it, so the lines added later convert from it; an applied rate of 0 converts nothing.
+  void expectTheAppliedRateToStayOverAnEmptyGrid(const char* headerTable) {
+    const QString insert = QStringLiteral("INSERT INTO %1 (編號, 廠商編號, 廠商名稱, 匯率, 日期) VALUES "
+                                         "('D1', 'C1', '甲公司', 0, 20240110), ('D2', 'C1', '甲公司', 30, 20240111)");
+    this->session.gConnExport->execute(insert.arg(QString::fromUtf8(headerTable)));
+    Window* w = this->open();
+    ASSERT_EQ(box(w, "編號")->text(), "D2");
+    w->RunToolbarKey(keys::Edit);
+    this->prompter->clear();
+    for (const char* typed : {"0", "２", "31"}) {
+      SCOPED_TRACE(typed);
+      box(w, "匯率")->setText(QString::fromUtf8(typed));
+      QTest::keyClick(box(w, "匯率"), Qt::Key_Return);
+      EXPECT_TRUE(this->prompter->shown.empty());
+      EXPECT_EQ(w->lastRate(), 30);
+    }
+    const Row line{{}, QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("螺絲"), {}, QStringLiteral("3"),
+                   QStringLiteral("個"), QStringLiteral("10")};
+    putLines(w, {line});
+    this->prompter->queue(Answer::Yes);
+    QTest::keyClick(box(w, "匯率"), Qt::Key_Return);
+    EXPECT_EQ(this->prompter->last().text, "匯率變更是否修正明細的[單價]欄位？");
+    EXPECT_EQ(w->fa->TextMatrix(1, kPrice), "9.68");
+    EXPECT_EQ(w->fa->TextMatrix(1, kAmount), "29.04");
+    EXPECT_EQ(box(w, "合計")->text(), "29.04");
+    EXPECT_EQ(w->lastRate(), 31);
+    w->RunToolbarKey(keys::Cancel);
+
+    w->RunToolbarKey(keys::First);
+    ASSERT_EQ(box(w, "編號")->text(), "D1");
+    w->RunToolbarKey(keys::Edit);
+    putLines(w, {line});
+    this->prompter->clear();
+    box(w, "匯率")->setText(QStringLiteral("31"));
+    QTest::keyClick(box(w, "匯率"), Qt::Key_Return);
+    EXPECT_TRUE(this->prompter->shown.empty());
+    EXPECT_EQ(w->fa->TextMatrix(1, kPrice), "10");
+    EXPECT_EQ(w->lastRate(), 0);
+    w->RunToolbarKey(keys::Cancel);
   }
 
   // The save of the document shown, with its first write failing, then its second ... until it goes through; each

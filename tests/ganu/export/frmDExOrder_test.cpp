@@ -130,6 +130,14 @@ TEST_F(ExportOrderTest, TotalsAndRatesFollowTheTableOfCases) { expectRateCases(k
 
 TEST_F(ExportMkTest, TotalsAndRatesFollowTheTableOfCases) { expectRateCases(kOrderRateCases); }
 
+TEST_F(ExportOrderTest, ARateTypedOverAnEmptyGridLeavesTheAppliedRateAndAnAppliedRateOf0ConvertsNothing) {
+  expectTheAppliedRateToStayOverAnEmptyGrid("出訂單");
+}
+
+TEST_F(ExportMkTest, ARateTypedOverAnEmptyGridLeavesTheAppliedRateAndAnAppliedRateOf0ConvertsNothing) {
+  expectTheAppliedRateToStayOverAnEmptyGrid("製造單");
+}
+
 // The document grids' frozen columns and the outline columns stay in view: 項目 and 類型 on the order, 項目 on the
 // manufacturing order.
 TEST_F(ExportOrderTest, TheOutlineColumnsStayInViewBesideTheDocumentGridsFrozenOnes) {

@@ -40,15 +40,17 @@ TEST_F(ExportQuoteTest, AChangedRateAsksOnlyWhenTheGridHoldsLinesAndALaterChange
   box(w, "匯率")->setText(QStringLiteral("32"));
   w->rateEntered();
   EXPECT_TRUE(prompter->shown.empty());
+  EXPECT_EQ(w->lastRate(), 1);
   putLines(w, {{{}, QStringLiteral("A"), QStringLiteral("A"), {}, {}, QStringLiteral("1"), {}, QStringLiteral("320")}});
-  // The same rate again asks nothing; a change to 30 converts from 32, the rate the prices stand in.
+  // The lines added convert from 1, the rate that stayed applied; a change to 30 then converts from 32.
+  prompter->queue(Answer::Yes);
   w->rateEntered();
-  EXPECT_TRUE(prompter->shown.empty());
+  EXPECT_EQ(prompter->last().text, "匯率變更是否修正明細的[單價]欄位？");
+  EXPECT_EQ(w->fa->TextMatrix(1, kPrice), "10.00");
   prompter->queue(Answer::Yes);
   box(w, "匯率")->setText(QStringLiteral("30"));
   w->rateEntered();
-  EXPECT_EQ(prompter->last().text, "匯率變更是否修正明細的[單價]欄位？");
-  EXPECT_EQ(w->fa->TextMatrix(1, kPrice), "341.33");
+  EXPECT_EQ(w->fa->TextMatrix(1, kPrice), "10.67");
   // Every line's amount counts in the total, whatever its type.
   putLines(w, {{{}, QStringLiteral("H"), {}, {}, {}, QStringLiteral("1"), {}, QStringLiteral("5")},
                {{}, QStringLiteral("A"), QStringLiteral("A"), {}, {}, QStringLiteral("2"), {}, QStringLiteral("3")}});

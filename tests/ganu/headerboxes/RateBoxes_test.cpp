@@ -157,6 +157,47 @@ TEST_F(RateBoxTest, EveryRateBoxTakesATextThatIsNoNumberByItsWindowsRule) {
   EXPECT_EQ(textsInNumberColumns(session).join(QLatin1Char('|')).toStdString(), "");
 }
 
+// The two windows that write the rate as typed part on an emptied box: the requisition stores no rate (Null), in a
+// new document and in an edit over a stored rate, as it keeps a stored Null; the purchase order's save fails on it
+// with the database's error and stores nothing.
+TEST_F(RateBoxTest, AnEmptiedRateBoxStoresNoRateOnARequisitionAndFailsThePurchaseOrdersSave) {
+  for (const RateWindow& kind : rateWindows()) {
+    if (kind.rule != Rule::WrittenAsTyped) continue;
+    SCOPED_TRACE(kind.name);
+    const bool storesNull = QString::fromUtf8(kind.name) == QStringLiteral("請採購");
+    const auto rates = [&](const records::RecordWindow& w) {
+      const records::RecordParameters& p = w.parameters();
+      return openConnection(p.database)
+          .scalar(QStringLiteral("SELECT group_concat(quote(匯率), ' ') FROM ") + db::quoteId(p.headerTable))
+          .toString()
+          .toStdString();
+    };
+    const auto expectEmptiedBoxSaved = [&](records::RecordWindow* w, const char* failedKeeps) {
+      if (storesNull) {
+        EXPECT_EQ(w->mode(), records::RecordMode::Browse) << prompter->last().text.toStdString();
+        EXPECT_EQ(rates(*w), "NULL");
+      } else {
+        EXPECT_NE(w->mode(), records::RecordMode::Browse);
+        EXPECT_TRUE(prompter->last().text.contains(QStringLiteral("「匯率」的內容「」不是數字")))
+            << prompter->last().text.toStdString();
+        EXPECT_EQ(rates(*w), failedKeeps);
+      }
+    };
+    records::RecordWindow* w = saveNewWithRate(kind, QString());
+    expectEmptiedBoxSaved(w, "");
+    if (w->mode() == records::RecordMode::Browse) w->RunToolbarKey(keys::Edit);
+    w->fieldMap()->setText(QStringLiteral("匯率"), QStringLiteral("2"));
+    w->RunToolbarKey(keys::Save);
+    ASSERT_EQ(rates(*w), "2.0");
+    w->RunToolbarKey(keys::Edit);
+    w->fieldMap()->setText(QStringLiteral("匯率"), QString());
+    prompter->clear();
+    w->RunToolbarKey(keys::Save);
+    expectEmptiedBoxSaved(w, "2.0");
+    windows_.close();
+  }
+}
+
 // A trade document whose voucher box is ticked is refused for a blank date before any question of its voucher (the
 // accounts its chart lacks here), and nothing is stored.
 TEST_F(RateBoxTest, ATradeDocumentWithABlankDateAndItsVoucherTickedIsRefusedBeforeAnyVoucherQuestion) {
