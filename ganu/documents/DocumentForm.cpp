@@ -163,7 +163,7 @@ void DocumentWindow::storeNumberLength(db::Snapshot& records, bool automatic) co
 
 void DocumentWindow::stepDiscount(int step) {
   if (!editing() || !money_.rate) return;
-  money_.rate->setText(text::numberText(text::readNumber(money_.rate->text()) + step));
+  money_.rate->setText(text::numberText(value(money_.rate) + step));
 }
 
 double DocumentWindow::totalsTaxRate() const { return session().gTaxRateOut; }

@@ -32,6 +32,7 @@
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/master/product/frmPRT_Add.h"
 #include "ganu/records/DocumentTotals.h"
+#include "ganu/records/FieldMap.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
@@ -346,7 +347,15 @@ void DocumentWindow::orderTabsByEnterChain() {
 
 // --- Totals, currency ----------------------------------------------------------------------------------------------
 
-double DocumentWindow::value(QLineEdit* box) const { return box ? text::readNumber(box->text()) : 0; }
+double DocumentWindow::value(QLineEdit* box) const {
+  if (!box) return 0;
+  // A number box has one reading: what the window computes from it (the totals, the receivable, the rate check,
+  // the voucher's amount) is the figure the field map stores for it, never its text read again another way.
+  if (const records::FieldMap* fields = fieldMap())
+    for (const records::Field& f : fields->fields())
+      if (f.control == box && f.kind == records::FieldKind::Number) return fields->value(f.column).toDouble();
+  return text::readTypedLeadingNumber(box->text());
+}
 
 void DocumentWindow::RecalcTotals() {
   if (!money_.total || !documentLines_) return;

@@ -18,7 +18,6 @@
 #include "ganu/records/FieldMap.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
-#include "platform/text/Numbers.h"
 
 namespace ganu::production::manufacturing {
 
@@ -250,7 +249,7 @@ AssemblyNote frmMks::noteOnScreen() const {
   n.date = qint32(fields.value(QStringLiteral("日期")).toLongLong());
   n.productCode = fields.text(QStringLiteral("產品號"));
   n.productName = fields.text(QStringLiteral("產品名"));
-  n.quantity = ::text::readNumber(fields.text(kQuantityColumn));
+  n.quantity = fields.value(kQuantityColumn).toDouble();
   n.finished = fields.value(QStringLiteral("完成數量")).toDouble();
   n.unit = fields.text(QStringLiteral("生產單位"));
   n.maker = fields.text(QStringLiteral("製單員"));

@@ -324,7 +324,8 @@ QWidget* frmDDvr::box(const QString& column) const { return static_cast<QWidget*
 
 NoteHeader frmDDvr::noteHeader() const {
   const records::FieldMap& f = *fields_;
-  const auto number = [&f](const char* column) { return text::readNumber(f.text(QString::fromUtf8(column))); };
+  // The figures the note stores for its number boxes, so that its invoice carries what the note keeps.
+  const auto number = [&f](const char* column) { return f.value(QString::fromUtf8(column)).toDouble(); };
   NoteHeader h;
   h.number = f.text(QStringLiteral("編號"));
   h.customerCode = f.text(QStringLiteral("廠商編號"));

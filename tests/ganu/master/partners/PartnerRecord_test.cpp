@@ -15,7 +15,7 @@ TEST_F(PartnerTest, AStoredRecordTrimsTextsReadsNumbersAsTypedAndKeepsTheDate) {
   PartnerForm form;
   form.texts = {{"編號", " C00001 "}, {"名稱", "  台北商行 "}, {"結帳日", ""}, {"信用額度", "30,000"},
                 {"折扣率", "92.5%"},   {"月結天數", "abc"},     {"建檔日", "2024/01/15"}, {"等級", " B "},
-                {"備註一", "   "}};
+                {"備註一", "   "},   {"帳款額度", "1 200"}};
   form.suspended = true;
   ColumnValues values = storedValues(customerSide(), form);
   auto value = [&](const QString& column) {
@@ -32,6 +32,7 @@ TEST_F(PartnerTest, AStoredRecordTrimsTextsReadsNumbersAsTypedAndKeepsTheDate) {
   EXPECT_EQ(value("信用額度").toDouble(), 30000);
   EXPECT_EQ(value("折扣率").toDouble(), 92.5);
   EXPECT_EQ(value("月結天數").toDouble(), 0);
+  EXPECT_EQ(value("帳款額度").toDouble(), 1200);  // blanks inside skipped, as in every typed number
   EXPECT_EQ(value("建檔日").toInt(), 20240115);
   EXPECT_EQ(value("等級").toString(), "B");
   EXPECT_EQ(value("暫停往來").toInt(), 1);

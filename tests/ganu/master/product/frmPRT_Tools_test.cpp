@@ -114,6 +114,21 @@ TEST_F(ProductToolsTest, EachRollUpModeOverAThreeLevelBill) {
   }
 }
 
+// A cost typed with a blank inside, "1 200", is the 1200 the roll-up adds and the product stores: the total of
+// cost, processing and outsourcing (mode 4) is 1206.25.
+TEST_F(ProductToolsTest, TheRollUpAddsACostWithABlankInsideAsTheProductStoresIt) {
+  addThreeLevelProduct();
+  registerWindow(QStringLiteral("frmPRT_CostAm"), [] { return new NamedStandIn({{"Yn", 4}}); });
+  frmPRT* w = openEditing();
+  w->Txt_PRT[10]->setText(QStringLiteral("1 200"));
+  w->Command7->click();
+  EXPECT_EQ(w->Txt_PRT[13]->text(), QStringLiteral("1206.25"));
+  w->RunToolbarKey(records::keys::Save);
+  EXPECT_EQ(w->mode(), records::RecordMode::Browse);
+  EXPECT_EQ(rows(&Session::gConnMaster, "SELECT 成本, 合計成本 FROM 產品 WHERE 編號 = 'P'"), "1200 1206.25");
+  delete w;
+}
+
 TEST_F(ProductToolsTest, TheSupplierPriceIsExportedAfterTheQuestion) {
   addThreeLevelProduct();
   frmPRT* w = openEditing();

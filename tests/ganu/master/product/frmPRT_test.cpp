@@ -543,6 +543,23 @@ TEST_F(frmPRTTest, ANewNameAndCostReachOnlyThisProductsLinesAfterTheQuestions) {
             QStringLiteral("P1六角螺絲120.0,P2螺絲100.0"));
 }
 
+// A total cost typed with a blank inside, "1 200", is the 1200 the product stores and the price its bill lines
+// take.
+TEST_F(frmPRTTest, ATotalCostWithABlankInsideReachesTheComponentPricesAsTheProductStoresIt) {
+  platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("PRTSet30"), QStringLiteral("1"));
+  addSimpleProduct(QStringLiteral("P1"), QStringLiteral("螺絲"));
+  master().execute(QStringLiteral("INSERT INTO 產品組成件 (編號, 組件號, 組件名, 價格, 項次) VALUES ('A', 'P1', '螺絲', 100, 1)"));
+  frmPRT* w = open();
+  w->RunToolbarKey(keys::Edit);
+  w->Txt_PRT[13]->setText(QStringLiteral("1 200"));
+  prompter->queue(Answer::Ok);
+  w->RunToolbarKey(keys::Save);
+  ASSERT_EQ(w->mode(), RecordMode::Browse);
+  EXPECT_EQ(prompter->last().text, QStringLiteral("確定自動修改全部已設本組件之價格？"));
+  EXPECT_EQ(master().scalar(QStringLiteral("SELECT 合計成本 FROM 產品")).toDouble(), 1200);
+  EXPECT_EQ(master().scalar(QStringLiteral("SELECT 價格 FROM 產品組成件")).toDouble(), 1200);
+}
+
 TEST_F(frmPRTTest, TheQuickPickCopiesAnotherProductIntoANewOneWithoutItsStock) {
   addSimpleProduct(QStringLiteral("P1"), QStringLiteral("甲"));
   setBill(QStringLiteral("P1"), {{QStringLiteral("C9"), 3}});

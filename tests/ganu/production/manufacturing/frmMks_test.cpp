@@ -133,6 +133,23 @@ TEST_F(frmMksTest, ANoteWithoutLinesIsStoredAsMovingNothing) {
   EXPECT_EQ(stockOf("A"), "A=100 ");
 }
 
+// A quantity pasted with a blank inside, "1 2", is the 12 the note explodes, moves and stores as 組拆數量 and, once
+// posted, as 完成數量.
+TEST_F(frmMksTest, AQuantityWithABlankInsideIsOneFigureForTheLinesTheStockAndTheStoredNote) {
+  session.gPrtLevel = 2;
+  frmMks* w = open();
+  pressKey(w, Qt::Key_A, Qt::AltModifier);
+  pressButton(w->Command1);
+  box(w, QStringLiteral("組拆數量"))->setText(QStringLiteral("1 2"));
+  pressButton(w->Chk0);
+  pressButton(w->Command2);
+  pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
+  ASSERT_EQ(w->mode(), records::RecordMode::Browse);
+  EXPECT_EQ(stockOf("ABC"), "A=112 B=76 C=88 ");
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 組拆數量, 完成數量, 狀況 FROM 組拆單"), "12 12 1");
+  EXPECT_EQ(box(w, QStringLiteral("完成數量"))->text(), "12");
+}
+
 TEST_F(frmMksTest, AFailureAtEveryWriteOfSaveAndDeleteLeavesStockAndNoteAsTheyWere) {
   session.gPrtLevel = 3;
   const std::vector<ganu::test::WrittenFile> files = {
