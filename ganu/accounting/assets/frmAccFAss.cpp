@@ -357,15 +357,16 @@ void frmAccFAss::pickAccountInto(int i) {
 }
 
 void frmAccFAss::applyResidualRule() {
+  // The cost and the life as the asset stores them ("1 200" is 1200).
   const records::FieldMap& f = *fieldMap();
   const std::optional<double> residual =
-      ResidualValue(::text::readNumber(f.text(QStringLiteral("取得原價"))), ::text::readNumber(f.text(QStringLiteral("耐用年限"))));
+      ResidualValue(f.value(QStringLiteral("取得原價")).toDouble(), f.value(QStringLiteral("耐用年限")).toDouble());
   if (residual) f.setText(QStringLiteral("預留殘值"), ::text::numberText(*residual));
 }
 
 void frmAccFAss::stepLife(int step) {
   if (mode() == records::RecordMode::Browse) return;
-  const double life = ::text::readNumber(fieldMap()->text(QStringLiteral("耐用年限")));
+  const double life = fieldMap()->value(QStringLiteral("耐用年限")).toDouble();
   if (step < 0 && life < 1) return;
   fieldMap()->setText(QStringLiteral("耐用年限"), ::text::numberText(life + step));
   applyResidualRule();

@@ -243,7 +243,8 @@ void frmFBEx::showDirection() {
 
 void frmFBEx::amountChanged() {
   if (mode() == RecordMode::Browse) return;
-  const double amount = text::readNumber(fieldMap()->text(QStringLiteral("金額")));
+  // The amount the row stores ("1 200" is 1200), as the entering moves it.
+  const double amount = fieldMap()->value(QStringLiteral("金額")).toDouble();
   const double before = text::readNumber(Lab->text());
   fieldMap()->setText(QStringLiteral("餘額"), transferAmountText(firstReceives() ? before + amount : before - amount));
 }

@@ -46,7 +46,9 @@ using records::FieldAccess;
 using records::FieldKind;
 using text::u;
 
-double numberIn(const QString& text) { return text::readNumber(text); }
+// A number box's figure is the one the row stores for it: what the balance, the voucher and the entering move by
+// can never differ from the stored amount ("1 200" is 1200 in all of them).
+double figureIn(const records::FieldMap& f, const QString& column) { return f.value(column).toDouble(); }
 
 }  // namespace
 
@@ -202,24 +204,24 @@ BankRow frmFBkPR::shownEntry() const {
   e.date = DateStrToLong(MBox_Imp0->text());
   e.accountNo = f.text(QStringLiteral("帳號"));
   e.bankName = f.text(QStringLiteral("銀行名"));
-  e.amount = numberIn(f.text(QStringLiteral("金額")));
-  e.balance = numberIn(f.text(QStringLiteral("餘額")));
+  e.amount = figureIn(f, QStringLiteral("金額"));
+  e.balance = figureIn(f, QStringLiteral("餘額"));
   e.summary = f.text(QStringLiteral("摘要"));
   e.remark = f.text(QStringLiteral("備註"));
   e.voucher = Chk->isChecked();
   e.entered = Chk2->isChecked();
   e.currency = Comb1->currentText();
-  e.rate = numberIn(f.text(QStringLiteral("匯率")));
+  e.rate = figureIn(f, QStringLiteral("匯率"));
   return e;
 }
 
 void frmFBkPR::showBalanceBefore(double balance) { Lab->setText(text::numberText(balance)); }
 
-double frmFBkPR::balanceBefore() const { return numberIn(Lab->text()); }
+double frmFBkPR::balanceBefore() const { return text::readNumber(Lab->text()); }
 
 void frmFBkPR::recomputeBalance() {
   if (!editing() || filling_) return;
-  const double amount = numberIn(fieldMap()->text(QStringLiteral("金額")));
+  const double amount = figureIn(*fieldMap(), QStringLiteral("金額"));
   fieldMap()->setText(QStringLiteral("餘額"),
                       text::numberText(balanceBefore() + signedAmount(depositOption->isChecked() ? kDeposit : kWithdrawal, amount)));
 }
@@ -324,10 +326,10 @@ void frmFBkPR::roundMoneyBoxes() {
   const QString& format = session().gPriceFmt;
   const qsizetype dot = format.indexOf(QLatin1Char('.'));
   const int decimals = dot < 0 ? 0 : int(format.size() - dot - 1);
-  for (QLineEdit* box : {fieldMap()->box(QStringLiteral("金額")), fieldMap()->box(QStringLiteral("餘額"))}) {
-    const double typed = numberIn(box->text());
+  for (const QString& column : {QStringLiteral("金額"), QStringLiteral("餘額")}) {
+    const double typed = figureIn(*fieldMap(), column);
     const double rounded = text::roundHalfAway(typed, decimals);
-    if (rounded != typed) box->setText(text::numberText(rounded));
+    if (rounded != typed) fieldMap()->setText(column, text::numberText(rounded));
   }
   recomputeBalance();
 }
@@ -353,7 +355,7 @@ bool frmFBkPR::validateSave() {
     return false;
   }
   if (!Chk2->isChecked()) return true;
-  if (numberIn(fieldMap()->text(QStringLiteral("金額"))) <= 0) {
+  if (figureIn(*fieldMap(), QStringLiteral("金額")) <= 0) {
     platform::inform(QStringLiteral("金額未輸入,無法入帳!"), kCannotEnterTitle);
     fieldMap()->box(QStringLiteral("金額"))->setFocus();
     return false;

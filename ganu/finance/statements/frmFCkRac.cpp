@@ -371,7 +371,7 @@ void frmFCkRac::applyModeEditability(RecordMode mode) {
   }
 }
 
-double frmFCkRac::amount(const QString& column) const { return text::readNumber(fieldMap()->text(column)); }
+double frmFCkRac::amount(const QString& column) const { return fieldMap()->value(column).toDouble(); }
 
 QString frmFCkRac::amountText(double value) const {
   const QString format = records::formats::pattern(records::formats::Amount);

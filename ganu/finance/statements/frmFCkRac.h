@@ -93,7 +93,8 @@ class frmFCkRac : public records::RecordWindow {
   void afterEdit(int row, int col);
   // The receipt rule: 本期收款 and the outstanding amount follow the typed receipt boxes.
   void receiptsChanged(const QString& column);
-  // The number a box of the field map shows, by its column.
+  // The figure the statement stores for a box of the field map, by its column ("1 200" is 1200): the receipts, the
+  // bank and cheque rows, the voucher and the carry-forward move by what the statement keeps.
   double amount(const QString& column) const;
   // Editing a statement whose money is booked: whether a receipt box no longer shows the booked amount.
   bool bookedAmountsChanged() const;

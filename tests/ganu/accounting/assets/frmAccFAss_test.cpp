@@ -219,6 +219,28 @@ TEST_F(RegisterTest, ARecordsFigureIsTheNumberItsTextStartsWithElse0) {
   EXPECT_EQ(rows(&Session::gConnAcct, "SELECT 數量, 取得原價, 耐用年限, 改良金額 FROM 固定資產"), "0 12 0 1200");
 }
 
+// The residual value rule and the arrows read the cost and the life as the save stores them: a blank inside a
+// number ("1 200") is skipped, never the end of it.
+TEST_F(RegisterTest, TheResidualValueIsComputedFromTheFiguresTheBoxesStore) {
+  frmAccFAss* w = open();
+  w->RunToolbarKey(keys::New);
+  w->Txt[1]->setText(QStringLiteral("車"));
+  w->Txt[6]->setText(QStringLiteral("1 200"));
+  w->Txt[7]->setText(QStringLiteral("5"));
+  w->Txt[7]->setFocus();
+  Keyboard::enter();
+  EXPECT_EQ(text(w, "預留殘值"), "200");  // 1200 ÷ 6
+  w->Txt[7]->setText(QStringLiteral("1 0"));
+  w->Txt[7]->setFocus();
+  Keyboard::press(Qt::Key_Up);
+  EXPECT_EQ(text(w, "耐用年限"), "11");
+  EXPECT_EQ(text(w, "預留殘值"), "100");  // 1200 ÷ 12
+  w->RunToolbarKey(keys::Save);
+  ASSERT_EQ(w->mode(), records::RecordMode::Browse) << prompter->last().text.toStdString();
+  EXPECT_EQ(rows(&Session::gConnAcct, "SELECT 取得原價, 耐用年限, 預留殘值 FROM 固定資產"), "1200 11 100");
+  delete w;
+}
+
 // A depreciation line's figures are read as every number cell reads them, and one that is no number is 0, put in
 // the cell without a word; an amount cleared leaves no line.
 TEST_F(RegisterTest, ALinesAmountsAreReadAsEveryNumberCellReadsThem) {

@@ -233,6 +233,24 @@ TEST_F(TransferWindowTest, ATransferKeptPlainIsEnteredByALaterEdit) {
   delete w;
 }
 
+// The balance of a transfer not entered is computed from the amount as the row stores it: a blank inside it
+// ("1 200") is skipped, never the end of it.
+TEST_F(TransferWindowTest, ANotEnteredBalanceIsComputedFromTheAmountTheRowStores) {
+  for (bool firstReceives : {true, false}) {
+    SCOPED_TRACE(firstReceives ? "收款(轉入)" : "付款(轉出)");
+    session.gConnStmt->execute(QStringLiteral("DELETE FROM 轉帳交易"));
+    frmFBEx* w = open();
+    fill(w, firstReceives, "A01", "B01", "1 200", "3 0", false);
+    EXPECT_EQ(w->Txt[4]->text(), firstReceives ? QStringLiteral("1200") : QStringLiteral("-1200"));
+    w->RunToolbarKey(keys::Save);
+    ASSERT_EQ(w->mode(), RecordMode::Browse) << messages();
+    EXPECT_EQ(transfers(), firstReceives ? "1130115001 收 B01 一銀 A01 台銀 1200 30 1200 0"
+                                         : "1130115001 付 A01 台銀 B01 一銀 1200 30 -1200 0");
+    EXPECT_EQ(balances(), "K1 5000|K2 8000|K3 300");
+    delete w;
+  }
+}
+
 // A failure at any write of an entering save (each bank row, each balance move, the transfer's own row) leaves no
 // row, no balance moved and no transfer; a failed entering unticks 入帳 as it reports, a failed row write keeps it
 // ticked. The next save enters the transfer once.

@@ -213,6 +213,36 @@ TEST_F(EntryWindowTest, AStatementRowTickedHereMovesTheBalanceOnceAndKeepsItsSou
   delete w;
 }
 
+// A blank inside an amount (pasted past the key filter: "1 200") is read as the row stores the amount: the balance
+// shown, the row's balance, the account and the voucher move by 1200, whether a deposit not yet entered is entered
+// by an edit, a new withdrawal is kept not entered or a new deposit is entered.
+TEST_F(EntryWindowTest, AnAmountWithABlankInsideMovesEverythingByTheAmountTheRowStores) {
+  statementRow("1130110001", "222", 300);
+  frmFBkPR* w = open();
+  w->RunToolbarKey(keys::Edit);
+  ASSERT_EQ(w->mode(), RecordMode::Editing);
+  w->Txt[3]->setText(QStringLiteral("1 200"));
+  EXPECT_EQ(w->Txt[4]->text(), QStringLiteral("900"));  // the balance before the row's 300: -300
+  w->Chk2->setChecked(true);
+  w->RunToolbarKey(keys::Save);
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << lastShown().toStdString();
+
+  addEntry(w, "111", false, "1 200", false);
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << lastShown().toStdString();
+  addEntry(w, "111", true, "1 200", true);
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << lastShown().toStdString();
+  EXPECT_EQ(w->Txt[4]->text(), QStringLiteral("6200"));
+  EXPECT_EQ(entries(), (QStringList{QStringLiteral("1130110001 收 222 1200 9200 1 0 應收款現存R001"),
+                                    QStringLiteral("1130115001 付 111 1200 3800 0 1 -"),
+                                    QStringLiteral("1130115002 收 111 1200 6200 1 1 -")}));
+  EXPECT_EQ(balances(), QStringLiteral("B000=0 B001=6200 B002=9200 B003=100"));
+  EXPECT_EQ(vouchers(), (QStringList{QStringLiteral("銀行收支:1130115001 借 現金 1200 "),
+                                     QStringLiteral("銀行收支:1130115001 貸 銀行存款-台銀 1200 台銀"),
+                                     QStringLiteral("銀行收支:1130115002 借 銀行存款-台銀 1200 台銀"),
+                                     QStringLiteral("銀行收支:1130115002 貸 現金 1200 ")}));
+  delete w;
+}
+
 TEST_F(EntryWindowTest, ARowAnotherWorkstationEnteredAfterThisOneReadItIsNeitherChangedNorDeleted) {
   statementRow("1130110001", "222", 300);
   statementRow("1130110002", "222", 50);

@@ -200,6 +200,32 @@ TEST_F(StatementRegisterTest, ReceiptsVoucherAndCarryForwardInTheSave) {
   delete w;
 }
 
+// The receipt boxes take any text: a blank inside a figure ("1 200") is skipped as the statement stores it, and the
+// amount paid, the outstanding amount, the bank and cheque rows, the voucher and the carry-forward are the figures
+// the statement stores.
+TEST_F(StatementRegisterTest, ReceiptsWithABlankInsideMoveWhatTheStatementStores) {
+  statement(StatementKind::Payable, "1130101-F1", 0, 5000, "進G1");
+  statement(StatementKind::Payable, "1130201-F1", 5000, 500, "進G2");
+  frmFCkRac* w = open(StatementKind::Payable);
+  w->RunToolbarKey(keys::First);
+  ASSERT_EQ(w->Txt[0]->text(), QStringLiteral("1130101-F1"));
+  w->RunToolbarKey(keys::Edit);
+  ASSERT_EQ(w->mode(), RecordMode::Editing);
+  w->Txt[13]->setText(QStringLiteral("1 200"));
+  EXPECT_EQ(w->Txt[11]->text(), QStringLiteral("1200"));  // 本期付款
+  EXPECT_EQ(w->Txt[10]->text(), QStringLiteral("3800"));  // 本期未付
+  prompter->queue(Answer::Yes);  // the later statement follows
+  receive(w, "1 00", "1 200", "2 500", true, true);
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << prompter->last().text.toStdString();
+  EXPECT_EQ(header(StatementKind::Payable, "1130101-F1"), "0 5000 1200 3700 100 1200 2500 1 1");
+  EXPECT_EQ(header(StatementKind::Payable, "1130201-F1"), "1200 1700 1700 0 0 0 0 0 0");
+  EXPECT_EQ(bankRows(), QStringList{QStringLiteral("付 20240115 111 台銀 1200 18800 現金-乙工廠 應付款現提1130101-F1 0 NT$ 1")});
+  EXPECT_EQ(cheques(), QStringList{QStringLiteral("付 20240115 乙工廠 台銀 111 2500 1000 222 一銀 0 應付款票提1130101-F1")});
+  EXPECT_EQ(vouchers(), "應付對帳單:1130101-F1 20240115 應付帳款 借 3800 乙工廠|應付對帳單:1130101-F1 20240115 現金 貸 1200 |"
+                        "應付對帳單:1130101-F1 20240115 應付票據 貸 2500 |應付對帳單:1130101-F1 20240115 進貨折讓 貸 100 ");
+  delete w;
+}
+
 TEST_F(StatementRegisterTest, AFailureAtEveryWriteOfTheSaveLeavesEverythingAsItWas) {
   statement(StatementKind::Receivable, "1130101-C1", 0, 1000, "銷D1");
   statement(StatementKind::Receivable, "1130102-C1", 1000, 500, "銷D2");
