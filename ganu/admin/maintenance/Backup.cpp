@@ -34,6 +34,14 @@ void makeFolder(const QString& path) {
     throw db::Error(76, QStringLiteral("找不到路徑：%1").arg(QDir::toNativeSeparators(path)));
 }
 
+// Whether `folder` is `outer` or lies inside it, as the disk resolves their links.
+bool liesWithin(const QString& folder, const QString& outer) {
+  const QString inner = QFileInfo(folder).canonicalFilePath();
+  const QString around = QFileInfo(outer).canonicalFilePath();
+  if (inner.isEmpty() || around.isEmpty()) return false;
+  return inner == around || inner.startsWith(around.endsWith(QLatin1Char('/')) ? around : around + QLatin1Char('/'));
+}
+
 void copyOneFile(const QFileInfo& source, const QString& target) {
   if (isDatabaseFile(source)) {
     db::backupFile(source.absoluteFilePath(), target, kOnTarget);
@@ -90,15 +98,17 @@ void BackupTargets::save() const {
   }
 }
 
-void requireBackupTarget(const QString& targetRoot) {
-  // A relative location would land wherever the program happens to run (".." beside the working folder).
-  if (targetRoot.isEmpty() || QDir::isRelativePath(targetRoot) || !QDir(targetRoot).exists())
+void requireBackupTarget(const QString& targetRoot, const QString& dataFolder) {
+  // A relative location would land wherever the program happens to run (".." beside the working folder). The data
+  // folder or a folder inside it would take its DBS as the source itself, or DBS/DBS inside the source.
+  if (targetRoot.isEmpty() || QDir::isRelativePath(targetRoot) || !QDir(targetRoot).exists() ||
+      liesWithin(targetRoot, dataFolder))
     throw db::Error(71, QStringLiteral("磁碟未就緒：%1").arg(QDir::toNativeSeparators(targetRoot)));
 }
 
 void backupDatabases(const QString& dataFolder, const QString& companyCode, BackupKind kind, const QString& targetRoot) {
   const QString source = QDir(dataFolder).absolutePath() + QStringLiteral("/DBS");
-  requireBackupTarget(targetRoot);
+  requireBackupTarget(targetRoot, dataFolder);
   const QString target = QDir(targetRoot).absolutePath() + QStringLiteral("/DBS");
   makeFolder(target);
   if (kind == BackupKind::LoginCompany) {

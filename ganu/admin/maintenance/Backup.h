@@ -22,9 +22,10 @@ struct BackupTargets {
   void save() const;
 };
 
-// Throws db::Error 71 "磁碟未就緒：<folder>" when a backup cannot go into `targetRoot`: no folder is there (a drive
-// that is not mounted is no folder to create), or it is no absolute folder.
-void requireBackupTarget(const QString& targetRoot);
+// Throws db::Error 71 "磁碟未就緒：<folder>" when a backup of `dataFolder` cannot go into `targetRoot`: no folder is
+// there (a drive that is not mounted is no folder to create), it is no absolute folder, or it is the data folder or
+// a folder inside it (through a link too).
+void requireBackupTarget(const QString& targetRoot, const QString& dataFolder);
 // Copies `dataFolder`/DBS as `kind` says into `targetRoot`/DBS; `targetRoot` must exist (requireBackupTarget).
 // Throws db::Error (or platform::NumberedError) on the first file or folder that fails; what was copied before
 // stays.

@@ -89,15 +89,15 @@ void frmBackUpMdb::CmdOK_Click() {
     platform::prompter().message(QStringLiteral("未選擇要備份的項目！"), QStringLiteral("備份錯誤"), platform::Icon::Warning);
     return;
   }
+  const QString data = dataFolder();
   // Every ticked target is looked at before any window closes: a drive that is not there costs the user nothing.
   try {
     for (size_t i = 0; i < 3; ++i)
-      if (Chk[i]->isChecked()) requireBackupTarget(target(int(i)));
+      if (Chk[i]->isChecked()) requireBackupTarget(target(int(i)), data);
   } catch (const std::exception& e) {
     showError(e, QStringLiteral(","), QString());
     return;
   }
-  const QString data = dataFolder();
   setIdle(false);
   QApplication::processEvents();
   if (!CloseOtherForms()) {

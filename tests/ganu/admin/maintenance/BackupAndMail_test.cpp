@@ -280,6 +280,38 @@ TEST_F(BackupTest, ACopyThatCannotBeWrittenNamesTheFileAtTheTarget) {
   }
 }
 
+// The data folder, or a folder inside it, is no location for its own backup: its DBS would be the source itself,
+// or DBS/DBS inside the source. A link to such a folder is refused alike.
+TEST_F(BackupTest, TheDataFolderOrAFolderInsideItIsNoLocationAlsoThroughALink) {
+  addCompanyFolder(QStringLiteral("A0002"));
+  const QString toData = tempPath(QStringLiteral("data-link")), toShared = tempPath(QStringLiteral("shared-link"));
+  ASSERT_TRUE(QFile::link(dataPath(), toData));
+  ASSERT_TRUE(QFile::link(dataPath(QStringLiteral("DBS/A0001")), toShared));
+  const QStringList before = QDir(dataPath(QStringLiteral("DBS"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+  const QStringList inside = {dataPath(), dataPath(QStringLiteral("DBS")), dataPath(QStringLiteral("DBS/A0002")),
+                              toData, toData + QStringLiteral("/DBS"), toShared};
+  for (const QString& location : inside) {
+    for (BackupKind kind : {BackupKind::LoginCompany, BackupKind::AllDatabases}) {
+      SCOPED_TRACE(location.toStdString());
+      try {
+        backupDatabases(dataPath(), QStringLiteral("A0002"), kind, location);
+        ADD_FAILURE() << "copied";
+      } catch (const db::Error& e) {
+        EXPECT_EQ(e.number(), 71);
+        EXPECT_EQ(e.description(), QStringLiteral("磁碟未就緒：") + QDir::toNativeSeparators(location));
+      }
+      EXPECT_EQ(QDir(dataPath(QStringLiteral("DBS"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+      EXPECT_FALSE(QFileInfo::exists(dataPath(QStringLiteral("DBS/A0001/DBS"))));
+      EXPECT_FALSE(QFileInfo::exists(dataPath(QStringLiteral("DBS/A0002/DBS"))));
+    }
+  }
+  // A folder beside the data folder whose name starts with the data folder's is a location as any other.
+  const QString beside = QDir::cleanPath(dataPath()) + QStringLiteral("-usb");
+  QDir().mkpath(beside);
+  backupDatabases(dataPath(), QStringLiteral("A0002"), BackupKind::LoginCompany, beside);
+  EXPECT_TRUE(QFileInfo::exists(beside + QStringLiteral("/DBS/A0002/GanuDv.db")));
+}
+
 class MailTest : public test::DataFolderTest {
  protected:
   MailTest() {
