@@ -29,8 +29,10 @@ bool isWorkFile(const QFileInfo& f) {
 // keeps its mode.
 constexpr platform::Restriction kOnTarget = platform::Restriction::WherePossible;
 
+// One folder inside one that is there, never its parents: a drive taken out during the backup leaves an empty
+// mount point or no folder at all, and what was still to be copied must not land on the disk the program runs from.
 void makeFolder(const QString& path) {
-  if (!platform::makeOwnerOnlyFolder(path, kOnTarget))
+  if (!QFileInfo(QFileInfo(path).absolutePath()).isDir() || !platform::makeOwnerOnlyFolder(path, kOnTarget))
     throw db::Error(76, QStringLiteral("找不到路徑：%1").arg(QDir::toNativeSeparators(path)));
 }
 

@@ -214,7 +214,8 @@ class FileFaults {
   static bool below(const QString& path, const QString& folder) {
     if (folder.isEmpty()) return false;
     const QString canonical = QFileInfo(folder).canonicalFilePath();
-    return path.startsWith(folder + QLatin1Char('/')) || (!canonical.isEmpty() && path.startsWith(canonical + QLatin1Char('/')));
+    return path.startsWith(folder + QLatin1Char('/')) ||
+           (!canonical.isEmpty() && path.startsWith(canonical + QLatin1Char('/')));
   }
   static bool same(const QString& path, const QString& file) {
     return !file.isEmpty() && QFileInfo(path).canonicalFilePath() == QFileInfo(file).canonicalFilePath();
@@ -226,7 +227,9 @@ class FileFaults {
     sqlite3_io_methods shimmed;  // first, so that a file's methods lead back to these
     const sqlite3_io_methods* real;
   };
-  static const sqlite3_io_methods& realOf(sqlite3_file* file) { return *reinterpret_cast<const Methods*>(file->pMethods)->real; }
+  static const sqlite3_io_methods& realOf(sqlite3_file* file) {
+    return *reinterpret_cast<const Methods*>(file->pMethods)->real;
+  }
 
   static int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
     FileFaults& f = *current_;
@@ -277,6 +280,37 @@ TEST_F(BackupTest, ACopyThatCannotBeWrittenNamesTheFileAtTheTarget) {
       EXPECT_EQ(e.description(), first + QStringLiteral("：") + QString::fromUtf8(c.text));
     }
     EXPECT_EQ(QDir(target + QStringLiteral("/DBS/A0001")).entryList(QDir::Files), QStringList());
+  }
+}
+
+// A drive taken out while the backup writes to it leaves no folder, or an empty mount point: what was still to be
+// copied (here the company after the shared folder) is not put there, on the disk the program runs from, and the
+// backup stops at the folder it could not have.
+TEST_F(BackupTest, ALocationThatGoesAwayDuringTheCopyIsNotMadeAgain) {
+  addCompanyFolder(QStringLiteral("A0002"));
+  const QFileInfoList shared =
+      QDir(dataPath(QStringLiteral("DBS/A0001"))).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+  ASSERT_EQ(shared.last().fileName(), QStringLiteral("GanuSa.db"));  // the shared folder's last copy
+  const QString target = tempPath(QStringLiteral("usb"));
+  for (bool mountPointLeft : {false, true}) {
+    SCOPED_TRACE(mountPointLeft);
+    QDir().mkpath(target);
+    FileFaults faults;
+    faults.closedFile = shared.last().absoluteFilePath();
+    faults.afterClosing = [&] {
+      QDir(target).removeRecursively();
+      if (mountPointLeft) QDir().mkpath(target);
+    };
+    try {
+      backupDatabases(dataPath(), QStringLiteral("A0002"), BackupKind::LoginCompany, target);
+      ADD_FAILURE() << "copied";
+    } catch (const db::Error& e) {
+      EXPECT_EQ(e.number(), 76);
+      EXPECT_EQ(e.description(),
+                QStringLiteral("找不到路徑：") + QDir::toNativeSeparators(target + QStringLiteral("/DBS/A0002")));
+    }
+    EXPECT_EQ(QFileInfo::exists(target), mountPointLeft);
+    EXPECT_TRUE(QDir(target).isEmpty());
   }
 }
 
