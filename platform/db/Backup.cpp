@@ -28,6 +28,21 @@ struct Handle {
   throw Error(rc, QStringLiteral("%1：%2").arg(path, text));
 }
 
+// The copy only reads the source: a writer holding it past the wait, a file that reads as no sound database or a
+// page that cannot be read is the source's. Anything else (a full or removed drive, a place that refuses writing)
+// is the copy's, written at the backup's target.
+bool failedReadingTheSource(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return true;
+    default:
+      return rc == SQLITE_IOERR_READ || rc == SQLITE_IOERR_SHORT_READ;
+  }
+}
+
 }  // namespace
 
 void backupFile(const QString& sourcePath, const QString& targetPath, platform::Restriction restriction) {
@@ -66,7 +81,7 @@ void backupFile(const QString& sourcePath, const QString& targetPath, platform::
       const int code = rc != SQLITE_DONE ? rc : finished;
       target.close();
       QFile::remove(temporary);
-      fail(nullptr, code, sourcePath);
+      fail(nullptr, code, failedReadingTheSource(code) ? sourcePath : targetPath);
     }
   }
   QFile::remove(targetPath);

@@ -29,9 +29,19 @@ bool isWorkFile(const QFileInfo& f) {
 // keeps its mode.
 constexpr platform::Restriction kOnTarget = platform::Restriction::WherePossible;
 
+// One folder inside one that is there, never its parents: a drive taken out during the backup leaves an empty
+// mount point or no folder at all, and what was still to be copied must not land on the disk the program runs from.
 void makeFolder(const QString& path) {
-  if (!platform::makeOwnerOnlyFolder(path, kOnTarget))
+  if (!QFileInfo(QFileInfo(path).absolutePath()).isDir() || !platform::makeOwnerOnlyFolder(path, kOnTarget))
     throw db::Error(76, QStringLiteral("找不到路徑：%1").arg(QDir::toNativeSeparators(path)));
+}
+
+// Whether `folder` is `outer` or lies inside it, as the disk resolves their links.
+bool liesWithin(const QString& folder, const QString& outer) {
+  const QString inner = QFileInfo(folder).canonicalFilePath();
+  const QString around = QFileInfo(outer).canonicalFilePath();
+  if (inner.isEmpty() || around.isEmpty()) return false;
+  return inner == around || inner.startsWith(around.endsWith(QLatin1Char('/')) ? around : around + QLatin1Char('/'));
 }
 
 void copyOneFile(const QFileInfo& source, const QString& target) {
@@ -90,15 +100,17 @@ void BackupTargets::save() const {
   }
 }
 
-void requireBackupTarget(const QString& targetRoot) {
-  // A relative location would land wherever the program happens to run (".." beside the working folder).
-  if (targetRoot.isEmpty() || QDir::isRelativePath(targetRoot) || !QDir(targetRoot).exists())
+void requireBackupTarget(const QString& targetRoot, const QString& dataFolder) {
+  // A relative location would land wherever the program happens to run (".." beside the working folder). The data
+  // folder or a folder inside it would take its DBS as the source itself, or DBS/DBS inside the source.
+  if (targetRoot.isEmpty() || QDir::isRelativePath(targetRoot) || !QDir(targetRoot).exists() ||
+      liesWithin(targetRoot, dataFolder))
     throw db::Error(71, QStringLiteral("磁碟未就緒：%1").arg(QDir::toNativeSeparators(targetRoot)));
 }
 
 void backupDatabases(const QString& dataFolder, const QString& companyCode, BackupKind kind, const QString& targetRoot) {
   const QString source = QDir(dataFolder).absolutePath() + QStringLiteral("/DBS");
-  requireBackupTarget(targetRoot);
+  requireBackupTarget(targetRoot, dataFolder);
   const QString target = QDir(targetRoot).absolutePath() + QStringLiteral("/DBS");
   makeFolder(target);
   if (kind == BackupKind::LoginCompany) {

@@ -22,12 +22,14 @@ struct BackupTargets {
   void save() const;
 };
 
-// Throws db::Error 71 "磁碟未就緒：<folder>" when a backup cannot go into `targetRoot`: no folder is there (a drive
-// that is not mounted is no folder to create), or it is no absolute folder.
-void requireBackupTarget(const QString& targetRoot);
-// Copies `dataFolder`/DBS as `kind` says into `targetRoot`/DBS; `targetRoot` must exist (requireBackupTarget).
-// Throws db::Error (or platform::NumberedError) on the first file or folder that fails; what was copied before
-// stays.
+// Throws db::Error 71 "磁碟未就緒：<folder>" when a backup of `dataFolder` cannot go into `targetRoot`: no folder is
+// there (a drive that is not mounted is no folder to create), it is no absolute folder, or it is the data folder or
+// a folder inside it (through a link too).
+void requireBackupTarget(const QString& targetRoot, const QString& dataFolder);
+// Copies `dataFolder`/DBS as `kind` says into `targetRoot`/DBS; `targetRoot` must be ready (requireBackupTarget).
+// Only DBS and the folders below it are made, each inside one that is there: a location that goes away during the
+// copy is not made again. Throws db::Error (or platform::NumberedError) on the first file or folder that fails;
+// what was copied before stays.
 void backupDatabases(const QString& dataFolder, const QString& companyCode, BackupKind kind, const QString& targetRoot);
 
 }  // namespace ganu::admin::maintenance

@@ -89,15 +89,20 @@ void frmBackUpMdb::CmdOK_Click() {
     platform::prompter().message(QStringLiteral("未選擇要備份的項目！"), QStringLiteral("備份錯誤"), platform::Icon::Warning);
     return;
   }
-  // Every ticked target is looked at before any window closes: a drive that is not there costs the user nothing.
+  const QString data = dataFolder();
+  // The first ticked location is looked at before any window closes: a backup that would copy nothing costs the
+  // user nothing. A later location that is not ready stops the backup when its turn comes, after the locations
+  // before it have their copies.
   try {
-    for (size_t i = 0; i < 3; ++i)
-      if (Chk[i]->isChecked()) requireBackupTarget(target(int(i)));
+    for (size_t i = 0; i < 3; ++i) {
+      if (!Chk[i]->isChecked()) continue;
+      requireBackupTarget(target(int(i)), data);
+      break;
+    }
   } catch (const std::exception& e) {
     showError(e, QStringLiteral(","), QString());
     return;
   }
-  const QString data = dataFolder();
   setIdle(false);
   QApplication::processEvents();
   if (!CloseOtherForms()) {

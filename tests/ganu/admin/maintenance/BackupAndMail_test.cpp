@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QThread>
+#include <deque>
+#include <functional>
 
 #include "ganu/admin/maintenance/Backup.h"
 #include "ganu/admin/maintenance/FileClearing.h"
@@ -179,6 +182,168 @@ TEST_F(BackupTest, NeitherTheWritersGatesNorARelativeTargetTakeACopy) {
     EXPECT_FALSE(QFileInfo::exists(relative + QStringLiteral("/DBS")));
   }
   QDir::setCurrent(running);
+}
+
+// While it lives, SQLite opens its files through a shim over the default file system: every write to a file below
+// `failWritesBelow` fails with `writeFailure` (a drive that is full or taken out), and `afterClosing` runs once the
+// file `closedFile` is closed (the last step of copying a database, after its copy is in place).
+class FileFaults {
+ public:
+  QString failWritesBelow;
+  int writeFailure = SQLITE_FULL;
+  QString closedFile;
+  std::function<void()> afterClosing;
+
+  FileFaults() {
+    real_ = sqlite3_vfs_find(nullptr);
+    shim_ = *real_;
+    shim_.zName = "backup-faults";
+    shim_.xOpen = &FileFaults::open;
+    current_ = this;
+    sqlite3_vfs_register(&shim_, 1);
+  }
+  ~FileFaults() {
+    sqlite3_vfs_unregister(&shim_);
+    sqlite3_vfs_register(real_, 1);
+    current_ = nullptr;
+  }
+  FileFaults(const FileFaults&) = delete;
+  FileFaults& operator=(const FileFaults&) = delete;
+
+ private:
+  static bool below(const QString& path, const QString& folder) {
+    if (folder.isEmpty()) return false;
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    return path.startsWith(folder + QLatin1Char('/')) ||
+           (!canonical.isEmpty() && path.startsWith(canonical + QLatin1Char('/')));
+  }
+  static bool same(const QString& path, const QString& file) {
+    return !file.isEmpty() && QFileInfo(path).canonicalFilePath() == QFileInfo(file).canonicalFilePath();
+  }
+
+  // The shimmed file's methods: its own file system's (a database and its journal lock differently), with the
+  // faults in place.
+  struct Methods {
+    sqlite3_io_methods shimmed;  // first, so that a file's methods lead back to these
+    const sqlite3_io_methods* real;
+  };
+  static const sqlite3_io_methods& realOf(sqlite3_file* file) {
+    return *reinterpret_cast<const Methods*>(file->pMethods)->real;
+  }
+
+  static int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+    FileFaults& f = *current_;
+    const int rc = f.real_->xOpen(f.real_, name, file, flags, outFlags);
+    if (rc != SQLITE_OK || !name || !file->pMethods) return rc;
+    const QString path = QString::fromUtf8(name);
+    const bool failing = below(path, f.failWritesBelow), closing = same(path, f.closedFile);
+    if (!failing && !closing) return rc;
+    Methods& m = f.methods_.emplace_back(Methods{*file->pMethods, file->pMethods});
+    if (failing) m.shimmed.xWrite = [](sqlite3_file*, const void*, int, sqlite3_int64) { return current_->writeFailure; };
+    if (closing) {
+      m.shimmed.xClose = [](sqlite3_file* closed) {
+        const int done = realOf(closed).xClose(closed);
+        if (current_->afterClosing) current_->afterClosing();
+        return done;
+      };
+    }
+    file->pMethods = &m.shimmed;
+    return rc;
+  }
+
+  static inline FileFaults* current_ = nullptr;
+  sqlite3_vfs* real_ = nullptr;
+  sqlite3_vfs shim_{};
+  std::deque<Methods> methods_;
+};
+
+// A drive that fills up or is taken out while a database is copied onto it is told by the copy being written there,
+// not by the company's file it was read from; no half-written copy is left.
+TEST_F(BackupTest, ACopyThatCannotBeWrittenNamesTheFileAtTheTarget) {
+  const QString target = tempPath(QStringLiteral("usb"));
+  QDir().mkpath(target);
+  const QString first = target + QStringLiteral("/DBS/A0001/Ganu.db");  // the first file of the shared folder
+  const struct {
+    int code;
+    const char* text;
+  } cases[] = {{SQLITE_FULL, "database or disk is full"}, {SQLITE_IOERR_FSTAT, "disk I/O error"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    FileFaults faults;
+    faults.failWritesBelow = target;
+    faults.writeFailure = c.code;
+    try {
+      backupDatabases(dataPath(), QStringLiteral("A0001"), BackupKind::LoginCompany, target);
+      ADD_FAILURE() << "copied";
+    } catch (const db::Error& e) {
+      EXPECT_EQ(e.number(), c.code);
+      EXPECT_EQ(e.description(), first + QStringLiteral("：") + QString::fromUtf8(c.text));
+    }
+    EXPECT_EQ(QDir(target + QStringLiteral("/DBS/A0001")).entryList(QDir::Files), QStringList());
+  }
+}
+
+// A drive taken out while the backup writes to it leaves no folder, or an empty mount point: what was still to be
+// copied (here the company after the shared folder) is not put there, on the disk the program runs from, and the
+// backup stops at the folder it could not have.
+TEST_F(BackupTest, ALocationThatGoesAwayDuringTheCopyIsNotMadeAgain) {
+  addCompanyFolder(QStringLiteral("A0002"));
+  const QFileInfoList shared =
+      QDir(dataPath(QStringLiteral("DBS/A0001"))).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+  ASSERT_EQ(shared.last().fileName(), QStringLiteral("GanuSa.db"));  // the shared folder's last copy
+  const QString target = tempPath(QStringLiteral("usb"));
+  for (bool mountPointLeft : {false, true}) {
+    SCOPED_TRACE(mountPointLeft);
+    QDir().mkpath(target);
+    FileFaults faults;
+    faults.closedFile = shared.last().absoluteFilePath();
+    faults.afterClosing = [&] {
+      QDir(target).removeRecursively();
+      if (mountPointLeft) QDir().mkpath(target);
+    };
+    try {
+      backupDatabases(dataPath(), QStringLiteral("A0002"), BackupKind::LoginCompany, target);
+      ADD_FAILURE() << "copied";
+    } catch (const db::Error& e) {
+      EXPECT_EQ(e.number(), 76);
+      EXPECT_EQ(e.description(),
+                QStringLiteral("找不到路徑：") + QDir::toNativeSeparators(target + QStringLiteral("/DBS/A0002")));
+    }
+    EXPECT_EQ(QFileInfo::exists(target), mountPointLeft);
+    EXPECT_TRUE(QDir(target).isEmpty());
+  }
+}
+
+// The data folder, or a folder inside it, is no location for its own backup: its DBS would be the source itself,
+// or DBS/DBS inside the source. A link to such a folder is refused alike.
+TEST_F(BackupTest, TheDataFolderOrAFolderInsideItIsNoLocationAlsoThroughALink) {
+  addCompanyFolder(QStringLiteral("A0002"));
+  const QString toData = tempPath(QStringLiteral("data-link")), toShared = tempPath(QStringLiteral("shared-link"));
+  ASSERT_TRUE(QFile::link(dataPath(), toData));
+  ASSERT_TRUE(QFile::link(dataPath(QStringLiteral("DBS/A0001")), toShared));
+  const QStringList before = QDir(dataPath(QStringLiteral("DBS"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+  const QStringList inside = {dataPath(), dataPath(QStringLiteral("DBS")), dataPath(QStringLiteral("DBS/A0002")),
+                              toData, toData + QStringLiteral("/DBS"), toShared};
+  for (const QString& location : inside) {
+    for (BackupKind kind : {BackupKind::LoginCompany, BackupKind::AllDatabases}) {
+      SCOPED_TRACE(location.toStdString());
+      try {
+        backupDatabases(dataPath(), QStringLiteral("A0002"), kind, location);
+        ADD_FAILURE() << "copied";
+      } catch (const db::Error& e) {
+        EXPECT_EQ(e.number(), 71);
+        EXPECT_EQ(e.description(), QStringLiteral("磁碟未就緒：") + QDir::toNativeSeparators(location));
+      }
+      EXPECT_EQ(QDir(dataPath(QStringLiteral("DBS"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+      EXPECT_FALSE(QFileInfo::exists(dataPath(QStringLiteral("DBS/A0001/DBS"))));
+      EXPECT_FALSE(QFileInfo::exists(dataPath(QStringLiteral("DBS/A0002/DBS"))));
+    }
+  }
+  // A folder beside the data folder whose name starts with the data folder's is a location as any other.
+  const QString beside = QDir::cleanPath(dataPath()) + QStringLiteral("-usb");
+  QDir().mkpath(beside);
+  backupDatabases(dataPath(), QStringLiteral("A0002"), BackupKind::LoginCompany, beside);
+  EXPECT_TRUE(QFileInfo::exists(beside + QStringLiteral("/DBS/A0002/GanuDv.db")));
 }
 
 class MailTest : public test::DataFolderTest {

@@ -74,36 +74,44 @@ TEST_F(MaintenanceWindowsTest, TheBackupWithoutATickSaysSoAndClosesNothingThenCo
   EXPECT_EQ(saved.folder[0], target);
 }
 
-// A ticked location that is no folder there, or no absolute folder (".." would put the copy beside wherever the
-// program runs), is told as not ready before any window closes; nothing is copied to the other location.
-TEST_F(MaintenanceWindowsTest, ABackupToAFolderThatIsNotThereOrNotAbsoluteClosesNoWindow) {
+// A ticked location that is no folder there, no absolute folder (".." would put the copy beside wherever the program
+// runs) or the data folder is not ready. As the first ticked location it is told before any window closes, and
+// nothing is copied to the other location; as the second, location 1 takes its copy first and the backup stops at
+// location 2 with the same message.
+TEST_F(MaintenanceWindowsTest, ABackupToAFolderThatIsNotThereOrNotAbsoluteClosesNoWindowOnlyAsTheFirstLocation) {
   const QString work = tempPath(QStringLiteral("work"));
   const QString usb = tempPath(QStringLiteral("usb"));
   QDir().mkpath(work);
   QDir().mkpath(usb);
   const QString running = QDir::currentPath();
-  ASSERT_TRUE(QDir::setCurrent(work));  // "../usb" is then the folder of location 1
-  for (const QString& second : {tempPath(QStringLiteral("none")), QStringLiteral("../usb")}) {
-    SCOPED_TRACE(second.toStdString());
-    prompter->shown.clear();
-    bool closed = false;
-    session.ui.otherWindows = [&] {
-      return std::vector<OpenWindow>{{QStringLiteral("出貨單"), [&] { return closed = true; }}};
-    };
-    platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("BackUpMdb1"), usb);
-    platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("BackUpMdb2"), second);
-    platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("BackUpMdb5"), QStringLiteral("1"));
-    frmBackUpMdb w;
-    activate(w);
-    w.CmdOK->setFocus();
-    Keyboard::press(Qt::Key_Space);
-    ASSERT_EQ(prompter->shown.size(), 1u);  // no question to close the windows
-    EXPECT_EQ(lastText(), QStringLiteral("71,磁碟未就緒：") + QDir::toNativeSeparators(second));
-    EXPECT_EQ(prompter->last().title, QString());
-    EXPECT_FALSE(closed);
-    EXPECT_TRUE(session.gConnTrade);
-    EXPECT_FALSE(QFileInfo::exists(usb + QStringLiteral("/DBS")));  // nothing copied to the other target
-    EXPECT_TRUE(w.CmdOK->isEnabled());
+  ASSERT_TRUE(QDir::setCurrent(work));  // "../usb" is then the ready location
+  for (const QString& faulty : {tempPath(QStringLiteral("none")), QStringLiteral("../usb"), dataPath()}) {
+    for (bool faultyFirst : {true, false}) {
+      SCOPED_TRACE(faulty.toStdString() + (faultyFirst ? " first" : " second"));
+      prompter->shown.clear();
+      QDir(usb + QStringLiteral("/DBS")).removeRecursively();
+      bool closed = false;
+      session.ui.otherWindows = [&] {
+        return std::vector<OpenWindow>{{QStringLiteral("出貨單"), [&] { return closed = true; }}};
+      };
+      platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("BackUpMdb1"), faultyFirst ? faulty : usb);
+      platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("BackUpMdb2"), faultyFirst ? usb : faulty);
+      platform::SaveSetting(QStringLiteral("Settings"), QStringLiteral("BackUpMdb5"), QStringLiteral("1"));
+      if (!faultyFirst) prompter->queue(platform::Answer::Ok);  // close the other windows
+      frmBackUpMdb w;
+      activate(w);
+      w.CmdOK->setFocus();
+      Keyboard::press(Qt::Key_Space);
+      // The question to close the windows comes only when location 1 is ready.
+      ASSERT_EQ(prompter->shown.size(), faultyFirst ? 1u : 2u);
+      EXPECT_EQ(lastText(), QStringLiteral("71,磁碟未就緒：") + QDir::toNativeSeparators(faulty));
+      EXPECT_EQ(prompter->last().title, QString());
+      EXPECT_EQ(closed, !faultyFirst);
+      EXPECT_EQ(QFileInfo::exists(usb + QStringLiteral("/DBS/A0001/GanuDv.db")), !faultyFirst);
+      EXPECT_FALSE(QFileInfo::exists(dataPath(QStringLiteral("DBS/DBS"))));
+      EXPECT_TRUE(session.gConnTrade);  // open still, or again
+      EXPECT_TRUE(w.CmdOK->isEnabled());
+    }
   }
   QDir::setCurrent(running);
 }
