@@ -69,11 +69,42 @@ bool ColumnKinds::isNumber(const QString& column) const {
   return declared && declaresNumberColumn(declared);
 }
 
+namespace {
+
+// A figure beyond the largest one a file holds is refused here, where its column is known; the bind would refuse
+// it too, naming the figure alone. One that is not finite is left to the bind's own refusal.
+double writableFigure(double figure, const QString& column) {
+  if (std::isfinite(figure) && !text::isWritableFigure(figure)) [[unlikely]]
+    throw Error(SQLITE_MISMATCH, unwritableFigureMessage(figure, column));
+  return figure;
+}
+
+void refuseUnwritableFigure(const QVariant& value, const QString& column) {
+  switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+      writableFigure(value.toDouble(), column);
+      return;
+    default:
+      return;
+  }
+}
+
+}  // namespace
+
 QVariant valueForColumn(const QVariant& value, bool numberColumn, const QString& column) {
-  if (!numberColumn || value.typeId() != QMetaType::QString) return value;
+  if (value.typeId() != QMetaType::QString) {
+    refuseUnwritableFigure(value, column);
+    return value;
+  }
+  if (!numberColumn) return value;
   const QString text = value.toString();
   const std::optional<double> number = text::readWholeNumber(text);
-  if (number && std::isfinite(*number)) return *number;
+  if (number && std::isfinite(*number)) return writableFigure(*number, column);
   throw Error(SQLITE_MISMATCH, QStringLiteral("「") + column + QStringLiteral("」的內容「") + text +
                                    QStringLiteral("」不是數字，資料無法存入。"));
 }
@@ -81,7 +112,7 @@ QVariant valueForColumn(const QVariant& value, bool numberColumn, const QString&
 NamedValues valuesForColumns(Connection& connection, const QString& table, NamedValues values) {
   const ColumnKinds kinds(connection, table);
   for (auto& [column, value] : values)
-    if (value.typeId() == QMetaType::QString) value = valueForColumn(value, kinds.isNumber(column), column);
+    value = valueForColumn(value, value.typeId() == QMetaType::QString && kinds.isNumber(column), column);
   return values;
 }
 

@@ -40,7 +40,8 @@ class ColumnKinds {
 // always converted it: a text that is one number (blanks around it, digit groups: " 1,200 ") is stored as that
 // number; any other text ("abc", "12abc", "", "1e400") fails the write with a database error
 // (SQLITE_MISMATCH) before anything is written, since SQLite itself would keep the text. Other values are
-// bound as they are.
+// bound as they are. A figure beyond text::kLargestFigure, given or read from a text, fails the write alike,
+// naming the column.
 QVariant valueForColumn(const QVariant& value, bool numberColumn, const QString& column);
 // The values of one row of `table`, each as valueForColumn gives it for its column.
 NamedValues valuesForColumns(Connection& connection, const QString& table, NamedValues values);

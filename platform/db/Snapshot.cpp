@@ -733,7 +733,11 @@ void Snapshot::update() {
 void Snapshot::convertTextsForNumberColumns() {
   const ColumnKinds kinds(*connection_, quoteId(table_));
   for (size_t c = 0; c < buffer_.size(); ++c) {
-    if (!touched_[c] || buffer_[c].typeId() != QMetaType::QString) continue;
+    if (!touched_[c]) continue;
+    if (buffer_[c].typeId() != QMetaType::QString) {
+      valueForColumn(buffer_[c], false, columns_[c]);  // a figure beyond the largest is refused by its column's name
+      continue;
+    }
     const bool number = kinds.isNumber(columns_[c]);
     // A filled empty text is a Null shown as an empty box: the number column keeps its Null.
     if (number && filled_[c] && buffer_[c].toString().trimmed().isEmpty())

@@ -186,7 +186,8 @@ class Snapshot {
   void append(Entry row);
   void dropFromPages(qint64 rowId, int p) const;
   // Puts each text set into a number column into the buffer as the number it is (valueForColumn), before anything
-  // is written: a text that is no number fails the update with the database's error and the edit stays pending.
+  // is written: a text that is no number, or a figure beyond the largest a file holds, fails the update with the
+  // database's error naming the column, and the edit stays pending.
   void convertTextsForNumberColumns();
 
   Connection* connection_ = nullptr;

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "platform/db/Error.h"
+#include "platform/text/Numbers.h"
 
 namespace db {
 
@@ -58,6 +59,12 @@ QChar* decodeCommonUtf8(QByteArrayView in, QChar* out) {
 
 }  // namespace
 
+QString unwritableFigureMessage(double value, const QString& column) {
+  const QString figure =
+      QStringLiteral("數值「") + text::numberText(value) + QStringLiteral("」超出可存入的範圍，未能寫入資料庫。");
+  return column.isEmpty() ? figure : QStringLiteral("「") + column + QStringLiteral("」的") + figure;
+}
+
 Statement::Statement(Connection* connection, sqlite3_stmt* stmt, QString reuseAs)
     : connection_(connection), stmt_(stmt), reuseAs_(std::move(reuseAs)) {}
 
@@ -92,13 +99,26 @@ int Statement::parameterCount() const { return sqlite3_bind_parameter_count(stmt
 
 void Statement::bindNull(int index) { check(stmt_, sqlite3_bind_null(stmt_, index)); }
 
-void Statement::bind(int index, qint64 value) { check(stmt_, sqlite3_bind_int64(stmt_, index, value)); }
+void Statement::refuseUnwritableFigure(double value) const {
+  // Beyond the largest figure a double no longer keeps every cent of a sum, so that a booking and the one that
+  // takes it back leave a balance other than it was, and a sum that SQL keeps (庫存 + ?) may run to infinity. Only
+  // a statement that writes is held to it: a query's condition may compare with any figure.
+  if (!text::isWritableFigure(value) && !sqlite3_stmt_readonly(stmt_)) [[unlikely]]
+    throw Error(SQLITE_MISMATCH, unwritableFigureMessage(value));
+}
+
+void Statement::bind(int index, qint64 value) {
+  if (value > qint64(text::kLargestFigure) || value < -qint64(text::kLargestFigure)) [[unlikely]]
+    refuseUnwritableFigure(double(value));
+  check(stmt_, sqlite3_bind_int64(stmt_, index, value));
+}
 
 void Statement::bind(int index, double value) {
   // A figure that is not finite is no number a column can hold: SQLite would store an infinity (a NaN as NULL),
   // and every balance or total that adds it afterwards would be lost. The write is refused before it runs.
   if (!std::isfinite(value)) [[unlikely]]
     throw Error(SQLITE_MISMATCH, QStringLiteral("數值不是有效的數字，未能寫入資料庫。"));
+  refuseUnwritableFigure(value);
   check(stmt_, sqlite3_bind_double(stmt_, index, value));
 }
 

@@ -8,6 +8,10 @@ namespace db {
 
 class Connection;
 
+// What a write refused for a figure beyond the largest one a file holds (text::kLargestFigure) says: the figure as
+// the users see it, and the column it was meant for where the writer knows it.
+QString unwritableFigureMessage(double value, const QString& column = {});
+
 // A prepared statement bound to one Connection; reusable with reset(). Text columns come back as QString.
 class Statement {
  public:
@@ -58,6 +62,8 @@ class Statement {
   // The connection's side of release(), kept with the connection (Connection.cpp), so that this file needs no
   // more of the connection than its name.
   static void keepWith(Connection* connection, QString sql, sqlite3_stmt* stmt) noexcept;
+  // Refuses a figure a statement that writes would take beyond text::kLargestFigure (db::Error, SQLITE_MISMATCH).
+  void refuseUnwritableFigure(double value) const;
   Connection* connection_;
   sqlite3_stmt* stmt_;
   QString reuseAs_;

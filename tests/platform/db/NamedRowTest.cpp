@@ -1,6 +1,8 @@
 #include <QStringList>
 #include <memory>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "platform/db/Connection.h"
 #include "platform/db/NamedRow.h"
@@ -117,6 +119,56 @@ TEST_F(TextsInNumberColumns, ATextThatIsNoNumberFailsTheWriteAndNothingIsStored)
   rows.setValue(QStringLiteral("r"), QStringLiteral("7.5"));
   rows.update();
   EXPECT_EQ(stored().toStdString(), "z real 7.5 null  null null null  null null");
+}
+
+// A figure beyond the largest a file holds fails the write naming its column and the figure, whether it is given
+// as a number or as a text that is one number, in every writer: the named insert through a connection and a
+// transaction, and the row set's insert and update. Nothing is stored; the largest itself is.
+TEST_F(TextsInNumberColumns, AFigureBeyondTheLargestFailsTheWriteNamingItsColumn) {
+  const std::vector<std::pair<QVariant, QString>> beyond{
+      {QVariant(1e20), QStringLiteral("1E+20")},
+      {QVariant(-1e308), QStringLiteral("-1E+308")},
+      {QVariant(qlonglong(10000000000001)), QStringLiteral("10000000000001")},
+      {QVariant(QStringLiteral("99999999999999999999")), QStringLiteral("1E+20")},
+      {QVariant(QStringLiteral("1e308")), QStringLiteral("1E+308")}};
+  const auto refusedNaming = [](const QString& column, const QString& figure, const auto& write) {
+    try {
+      write();
+      ADD_FAILURE() << "stored";
+    } catch (const db::Error& e) {
+      EXPECT_EQ(e.number(), 20);  // SQLite's datatype mismatch
+      const QString message = QStringLiteral("「") + column + QStringLiteral("」的數值「") + figure +
+                              QStringLiteral("」超出可存入的範圍，未能寫入資料庫。");
+      EXPECT_EQ(e.description().toStdString(), message.toStdString());
+    }
+  };
+  c->execute(QStringLiteral("INSERT INTO t (k, r) VALUES ('z', 5)"));
+  db::Snapshot rows = db::Snapshot::open(*c, QStringLiteral("t"));
+  for (const auto& [figure, named] : beyond) {
+    SCOPED_TRACE(named.toStdString());
+    refusedNaming(QStringLiteral("r"), named, [&] {
+      db::insertRow(*c, QStringLiteral("t"),
+                    {{QStringLiteral("k"), QStringLiteral("x")}, {QStringLiteral("r"), figure}});
+    });
+    refusedNaming(QStringLiteral("i"), named, [&] {
+      db::inTransaction(*c, [&](db::SaveTransaction& save) {
+        db::insertRow(save, QStringLiteral("\"main\".\"t\""), {{QStringLiteral("k"), QStringLiteral("y")}});
+        db::insertRow(save, QStringLiteral("\"main\".\"t\""), {{QStringLiteral("i"), figure}});
+      });
+    });
+    rows.moveFirst();
+    rows.setValue(QStringLiteral("r"), figure);
+    refusedNaming(QStringLiteral("r"), named, [&] { rows.update(); });
+    rows.cancelUpdate();
+    rows.addNew();
+    rows.setValue(QStringLiteral("k"), QStringLiteral("w"));
+    rows.setValue(QStringLiteral("d"), figure);
+    refusedNaming(QStringLiteral("d"), named, [&] { rows.update(); });
+    rows.cancelUpdate();
+    EXPECT_EQ(stored().toStdString(), "z real 5 null  null null null  null null");
+  }
+  db::insertRow(*c, QStringLiteral("t"), {{QStringLiteral("k"), QStringLiteral("x")}, {QStringLiteral("r"), -1e13}});
+  EXPECT_EQ(c->scalar(QStringLiteral("SELECT r FROM t WHERE k = 'x'")).toDouble(), -1e13);
 }
 
 // A Null shown as an empty box and filled back over it stays Null in a number column: nothing was typed there.

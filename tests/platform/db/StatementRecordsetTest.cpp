@@ -2,6 +2,8 @@
 #include <QStringDecoder>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "platform/db/Connection.h"
 #include "platform/db/SaveTransaction.h"
@@ -134,6 +136,74 @@ TEST_F(DbStatement, AFigureThatIsNotFiniteIsRefusedAndNothingIsWritten) {
     EXPECT_EQ(e.number(), SQLITE_MISMATCH);
   }
   EXPECT_EQ(c_->scalar(QStringLiteral("SELECT COUNT(*) FROM 產品")).toInt(), 0);
+}
+
+// A figure written to a file lies within 10^13 either side of 0, where a double keeps every cent: up to it a figure
+// is stored, beyond it the write is refused naming the figure, whether it comes as a double, an integer or inside a
+// value, alone or inside a save run, which then writes nothing at all.
+TEST_F(DbStatement, AFigureBeyondTheLargestIsRefusedNamingItAndNothingIsWritten) {
+  const double largest = 1e13;
+  const std::vector<QVariant> within{QVariant(largest), QVariant(-largest), QVariant(9999999999999.99),
+                                     QVariant(qlonglong(10000000000000)), QVariant(qlonglong(-10000000000000))};
+  for (const QVariant& figure : within) {
+    SCOPED_TRACE(figure.toString().toStdString());
+    EXPECT_EQ(c_->execute(QStringLiteral("INSERT INTO 產品 VALUES ('W', 'x', ?)"), {figure}), 1);
+    EXPECT_EQ(c_->scalar(QStringLiteral("SELECT 單價 FROM 產品")).toDouble(), figure.toDouble());
+    c_->execute(QStringLiteral("DELETE FROM 產品"));
+  }
+  const std::vector<std::pair<QVariant, QString>> beyond{
+      {QVariant(std::nextafter(largest, 2 * largest)), QStringLiteral("10000000000000")},
+      {QVariant(1e13 + 0.01), QStringLiteral("10000000000000")},
+      {QVariant(1e20), QStringLiteral("1E+20")},
+      {QVariant(-1e20), QStringLiteral("-1E+20")},
+      {QVariant(1e308), QStringLiteral("1E+308")},
+      {QVariant(-1e308), QStringLiteral("-1E+308")},
+      {QVariant(99999999999999999999.0), QStringLiteral("1E+20")},
+      {QVariant(qlonglong(10000000000001)), QStringLiteral("10000000000001")},
+      {QVariant(std::numeric_limits<qlonglong>::min()), QStringLiteral("-9.22337203685478E+18")},
+      {QVariant(float(1e20)), QStringLiteral("1.00000002004088E+20")}};
+  const auto refusedNaming = [](const QString& figure, const auto& write) {
+    try {
+      write();
+      ADD_FAILURE() << "written";
+    } catch (const Error& e) {
+      EXPECT_EQ(e.number(), SQLITE_MISMATCH);
+      const QString message = QStringLiteral("數值「") + figure + QStringLiteral("」超出可存入的範圍，未能寫入資料庫。");
+      EXPECT_EQ(e.description().toStdString(), message.toStdString());
+    }
+  };
+  for (const auto& [figure, named] : beyond) {
+    SCOPED_TRACE(named.toStdString());
+    refusedNaming(named, [&] { c_->execute(QStringLiteral("INSERT INTO 產品 VALUES ('P1', 'x', ?)"), {figure}); });
+    db::Statement insert = c_->prepare(QStringLiteral("INSERT INTO 產品 VALUES ('P2', 'x', ?)"));
+    if (figure.typeId() == QMetaType::LongLong)
+      refusedNaming(named, [&] { insert.bind(1, figure.toLongLong()); });
+    else
+      refusedNaming(named, [&] { insert.bind(1, figure.toDouble()); });
+    refusedNaming(named, [&] {
+      db::SaveTransaction save(*c_);
+      save.execute(QStringLiteral("INSERT INTO 產品 VALUES ('P3', 'x', 1)"));
+      save.execute(QStringLiteral("UPDATE 產品 SET 單價 = 單價 + ? WHERE 品號 = 'P3'"), {figure});
+      save.commit();
+    });
+    EXPECT_EQ(c_->scalar(QStringLiteral("SELECT COUNT(*) FROM 產品")).toInt(), 0);
+  }
+}
+
+// The bound is for what is written: a query compares with any finite figure, however large.
+TEST_F(DbStatement, AQueryComparesWithAFigureBeyondTheLargest) {
+  c_->execute(QStringLiteral("INSERT INTO 產品 VALUES ('P1', 'x', 5), ('P2', 'y', -5)"));
+  EXPECT_EQ(
+      c_->scalar(QStringLiteral("SELECT COUNT(*) FROM 產品 WHERE 單價 < ? AND 單價 > ?"), {1e308, -1e20}).toInt(), 2);
+  EXPECT_EQ(c_->query(QStringLiteral("SELECT 品號 FROM 產品 WHERE 單價 >= ?"),
+                      {QVariant(std::numeric_limits<qlonglong>::max())})
+                .rowCount(),
+            0);
+  db::Statement select = c_->prepare(QStringLiteral("SELECT 品號 FROM 產品 WHERE 單價 > ? ORDER BY 品號"));
+  select.bind(1, -99999999999999999999.0);
+  ASSERT_TRUE(select.step());
+  EXPECT_EQ(select.text(0), QStringLiteral("P1"));
+  select.reset();
 }
 
 class DbRecordset : public DbStatement {};

@@ -3,6 +3,8 @@
 // decided on what is stored.
 #include <QDate>
 
+#include <sqlite3.h>
+
 #include "tests/polt/remnants/RemnantFixture.h"
 
 namespace polt::remnants::test {
@@ -265,6 +267,38 @@ TEST_F(RemnantTest, EveryWriteOfSheetsRefusesANegativeQuantity) {
     } catch (const Refusal& refusal) {
       EXPECT_EQ(refusal.text(), QStringLiteral("數量「-5」不可為負數"));
       EXPECT_EQ(refusal.title(), QStringLiteral("資料錯誤"));
+    }
+    EXPECT_EQ(state(), before);
+  }
+}
+
+// Whoever writes sheets, a number of them beyond the largest figure a file holds is refused naming the figure and
+// nothing is stored, so that no two receipts or returns add up to an infinite 數量.
+TEST_F(RemnantTest, EveryWriteOfSheetsRefusesAQuantityBeyondTheLargestFigure) {
+  addRemnantRow(QStringLiteral("AA301"), QStringLiteral("鐵板"), QStringLiteral("2T"), 500, 1000, 2);
+  const RemnantRow read = loadRemnants(*connection).front();
+  const double sheets = 1e20;
+  const RemnantEntry entry{QStringLiteral("鐵板"), QStringLiteral("2T"), 500, 1000, sheets};
+  const auto receipt = [&](double width) -> Receipt {
+    return {QStringLiteral("11301001"), entry.material, entry.thickness, width, 1000, sheets, kToday};
+  };
+  const std::string before = state();
+  const std::function<void()> writes[] = {
+      [&] { addRemnant(*connection, QStringLiteral("AA302"), entry, kToday); },
+      [&] { updateRemnant(*connection, read, entry, kToday); },
+      // A receipt that joins the remnant of its size, and one that becomes a new remnant.
+      [&] { saveReceipt(*connection, receipt(500), kToday); },
+      [&] { saveReceipt(*connection, receipt(600), kToday); },
+      [&] { returnRemnant(*connection, QStringLiteral("AA301"), sheets); },
+  };
+  for (const auto& write : writes) {
+    try {
+      write();
+      ADD_FAILURE() << "a quantity beyond the largest figure was taken";
+    } catch (const db::Error& e) {
+      EXPECT_EQ(e.number(), SQLITE_MISMATCH);
+      EXPECT_TRUE(e.description().contains(QStringLiteral("」超出可存入的範圍，未能寫入資料庫。")))
+          << e.description().toStdString();
     }
     EXPECT_EQ(state(), before);
   }

@@ -2,6 +2,7 @@
 // operations (also from two terminals at once) and the announcement ticker.
 #include "polt/scheduling/ShopFloor.h"
 #include "polt/scheduling/Ticker.h"
+#include "platform/text/Numbers.h"
 #include "tests/polt/scheduling/SchedulingFixture.h"
 
 namespace polt {
@@ -130,6 +131,27 @@ TEST_F(ShopFloorTest, AFailureAtAnyWriteOfAWorkOperationLeavesTheRecordsAsTheyWe
   EXPECT_EQ(failEachWriteInTurn([&] { startWork(*open(), 1, 3, QStringLiteral("AB"), at(5, 10)); }), 1);
   EXPECT_EQ(failEachWriteInTurn([&] { stopWork(*open(), 1, 3, QStringLiteral("AB"), at(5, 11), 7, true, true); }), 2);
   EXPECT_EQ(records(), "CD 1800s 2 - 07:00-07:30 | AB 7200s 8 - 10:00-11:00");
+}
+
+// Pieces beyond the largest figure a file holds (308 nines) on a job without a quantity to cap them are refused
+// whether the worker pauses or finishes, so that no two reports add up to an infinite MarkQ: the record keeps its
+// figures and stays open.
+TEST_F(ShopFloorTest, PiecesBeyondTheLargestFigureAreRefusedAndTheRecordKeepsItsFigures) {
+  addJob({1});
+  auto c = open();
+  c->execute(QStringLiteral("UPDATE Mark SET MarkQ = NULL"));
+  startWork(*c, 1, 3, QStringLiteral("AB"), at(5, 8));
+  const double pieces = ::text::readNumber(QString(308, QLatin1Char('9')));
+  for (bool finish : {false, true}) {
+    SCOPED_TRACE(finish);
+    try {
+      stopWork(*c, 1, 3, QStringLiteral("AB"), at(5, 9), pieces, finish);
+      ADD_FAILURE() << "reported";
+    } catch (const db::Error& e) {
+      EXPECT_EQ(e.description(), QStringLiteral("數值「1E+308」超出可存入的範圍，未能寫入資料庫。"));
+    }
+    EXPECT_EQ(records(), "AB 0s 0 - 08:00-");
+  }
 }
 
 TEST_F(ShopFloorTest, AProcessListShowsTheJobsWaitingThereWithTheirProgress) {

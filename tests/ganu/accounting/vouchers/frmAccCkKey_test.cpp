@@ -224,6 +224,32 @@ TEST_F(VoucherTest, AnAmountIsReadAsEveryNumberCellReadsIt) {
 }
 
 
+// A line of 1e308 balances its voucher on screen, but is no amount a file holds: the save is refused naming it and
+// stores nothing, so that no book that adds the vouchers up ever totals Infinity.
+TEST_F(VoucherTest, ALineBeyondTheLargestFigureIsRefusedAndNoTotalRunsToInfinity) {
+  frmAccCkKey* w = open();
+  pressKey(w, Qt::Key_A, Qt::AltModifier);
+  w->fa->setRows(4);
+  const char* sides[] = {"借", "貸"};
+  const char* codes[] = {"1101", "4101"};
+  for (int row = 1; row <= 2; ++row) {
+    w->fa->setTextMatrix(row, frmAccCkKey::kItem, QString::number(row));
+    w->fa->setTextMatrix(row, frmAccCkKey::kCode, QString::fromUtf8(codes[row - 1]));
+    w->fa->setTextMatrix(row, frmAccCkKey::kSide, QString::fromUtf8(sides[row - 1]));
+    w->fa->select(row, frmAccCkKey::kAmount);
+    typeCell(w->fa, QStringLiteral("1e308"));
+  }
+  EXPECT_EQ(w->LabSm->text(), "0");  // balanced
+  prompter->clear();
+  pressKey(w, Qt::Key_I, Qt::AltModifier);
+  EXPECT_EQ(w->mode(), records::RecordMode::Adding);
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().title, "錯誤");
+  EXPECT_EQ(prompter->last().text, "20 「借方合計」的數值「1E+308」超出可存入的範圍，未能寫入資料庫。");
+  EXPECT_EQ(state(), "##");
+  EXPECT_EQ(session.gConnAcct->scalar(QStringLiteral("SELECT total(金額) FROM 傳票明細")).toDouble(), 0);
+}
+
 TEST_F(VoucherTest, ADateChangedWithRenumberingOnTakesTheNumberLinesAssetsAndLockAlong) {
   platform::SaveSetting(QStringLiteral("AccSet"), QStringLiteral("CkNum"), QStringLiteral("1"));
   storedVoucher("11301100001", 800);

@@ -6,7 +6,9 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -356,6 +358,49 @@ TEST_F(EntryWindowTest, AnAmountThatOverflowsIsNoAmountAndNeverReachesABalance) 
   }
   EXPECT_EQ(entries(), stored);
   EXPECT_EQ(balances(), QStringLiteral("B000=0 B001=5000 B002=8000 B003=100"));
+  delete w;
+}
+
+// An amount beyond the largest figure a file holds (twenty nines typed, which the key filter lets through, or
+// "1e308" pasted) is refused at the save with the figure named: nothing is stored, no balance moves, no voucher is
+// posted, so that no counter-entry is ever needed to take back what a double cannot hold to the cent.
+TEST_F(EntryWindowTest, AnAmountBeyondTheLargestFigureIsRefusedNamingItAndMovesNothing) {
+  session.gConnMaster->execute(QStringLiteral("UPDATE 往來銀行 SET 餘額 = 50000 WHERE 編號 = 'B001'"));
+  const QStringList stored = entries();
+  const QString balancesBefore = balances();
+  frmFBkPR* w = open();
+  const struct {
+    bool typed;
+    QString amount;
+    const char* figure;
+  } cases[] = {{true, QString(20, QLatin1Char('9')), "1E+20"}, {false, QStringLiteral("1e308"), "1E+308"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.figure);
+    w->RunToolbarKey(keys::New);
+    w->fieldMap()->setText(QStringLiteral("帳號"), QStringLiteral("111"));
+    w->Op[0]->click();
+    w->Txt[3]->setFocus();
+    w->Txt[3]->selectAll();
+    if (c.typed) {
+      ganu::test::typeText(w->Txt[3], c.amount);
+    } else {
+      QGuiApplication::clipboard()->setText(c.amount);
+      w->Txt[3]->paste();
+    }
+    ASSERT_EQ(w->Txt[3]->text(), c.amount);
+    ASSERT_TRUE(w->Chk2->isChecked());
+    prompter->clear();
+    w->RunToolbarKey(keys::Save);
+    EXPECT_EQ(w->mode(), RecordMode::Adding);
+    // The refusal is the last word: the error box, nothing said after it.
+    EXPECT_EQ(lastShown(), QStringLiteral("系統錯誤 執行錯誤,代碼:  20 數值「%1」超出可存入的範圍，未能寫入資料庫。")
+                               .arg(QString::fromUtf8(c.figure)));
+    w->RunToolbarKey(keys::Cancel);
+    ASSERT_EQ(w->mode(), RecordMode::Browse);
+  }
+  EXPECT_EQ(entries(), stored);
+  EXPECT_EQ(balances(), balancesBefore);
+  EXPECT_EQ(vouchers(), QStringList());
   delete w;
 }
 

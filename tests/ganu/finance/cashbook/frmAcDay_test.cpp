@@ -183,6 +183,33 @@ TEST_F(JournalWindowTest, AFailureAtAnyWriteOfSaveOrDeleteLeavesThePagesAsTheyWe
   delete w;
 }
 
+// A 單價 of 1E+20 is no figure a file holds: in either journal the save is refused naming it, and neither the page
+// nor its line is stored.
+TEST_F(JournalWindowTest, APriceBeyondTheLargestFigureIsRefusedInEitherJournalAndNothingIsStored) {
+  for (bool receipts : {true, false}) {
+    SCOPED_TRACE(receipts ? "收款" : "付款");
+    frmAcDay* w = receipts ? open<frmAcDayRm>() : open<frmAcDayPm>();
+    const QString table = w->kind().table;
+    w->RunToolbarKey(keys::New);
+    ASSERT_EQ(w->mode(), RecordMode::Adding);
+    typeInto(w, 1, Col::kDay, QStringLiteral("3"));
+    typeInto(w, 1, Col::kItem, QStringLiteral("茶葉"));
+    typeInto(w, 1, Col::kQuantity, QStringLiteral("1"));
+    typeInto(w, 1, Col::kPrice, QStringLiteral("1E+20"));
+    prompter->clear();
+    w->RunToolbarKey(keys::Save);
+    EXPECT_EQ(w->mode(), RecordMode::Adding);
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->last().title, QStringLiteral("系統錯誤"));
+    EXPECT_EQ(prompter->last().text,
+              QStringLiteral("執行錯誤,代碼:  20 「小計合」的數值「1E+20」超出可存入的範圍，未能寫入資料庫。"));
+    for (const QString& written : QStringList{table, table + QStringLiteral("明細")})
+      EXPECT_EQ(session.gConnAcct->scalar(QStringLiteral("SELECT count(*) FROM ") + written).toInt(), 0)
+          << written.toStdString();
+    delete w;
+  }
+}
+
 TEST_F(JournalWindowTest, EachJournalIsKeyedInByKeyboardAlone) {
   using ganu::test::Keyboard;
   for (bool receipts : {true, false}) {

@@ -226,6 +226,30 @@ TEST_F(ChequeWindowTest, EachBoxTakesItsTypingAndACashingOrANumberTwiceIsRefused
   delete w;
 }
 
+// A cheque of 1e308 is no amount a file holds: its cashing is refused naming the figure, and neither the cheque nor
+// a bank row is stored, nor any balance moved.
+TEST_F(ChequeWindowTest, AChequeBeyondTheLargestFigureIsNotCashed) {
+  frmFBill* w = open();
+  w->RunToolbarKey(keys::New);
+  ASSERT_EQ(w->mode(), RecordMode::Adding);
+  w->Txt[1]->setText(QStringLiteral("永豐公司"));
+  w->Txt[2]->setText(QStringLiteral("台銀"));
+  w->Txt[3]->setText(QStringLiteral("111"));
+  w->Txt[4]->setText(QStringLiteral("1e308"));
+  w->Txt[6]->setText(QStringLiteral("QQ77"));
+  w->Chk2->setChecked(true);
+  prompter->clear();
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(w->mode(), RecordMode::Adding);
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().title, QStringLiteral("系統錯誤"));
+  EXPECT_EQ(prompter->last().text, QStringLiteral("執行錯誤,代碼:  20 數值「1E+308」超出可存入的範圍，未能寫入資料庫。"));
+  EXPECT_TRUE(cheques().isEmpty());
+  EXPECT_TRUE(bankRows().isEmpty());
+  EXPECT_EQ(balanceOf("B1"), 20000);
+  delete w;
+}
+
 TEST_F(ChequeWindowTest, AChequeCashedMeanwhileElsewhereIsNotBookedAgainAndATickedEditCashesOnce) {
   storeOpenCheque("1130115001");
   frmFBill* w = open();

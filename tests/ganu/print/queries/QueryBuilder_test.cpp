@@ -106,6 +106,9 @@ TEST_F(QueryBuilderTest, EveryOperatorAndTypeClassSelectsTheRowsItSays) {
       {"信用額度", ">=", "12.5", "信用額度 >= 12.5", "C2,C3"},
       {"信用額度", "<>", "abc", "信用額度 <> 0", "C1,C2,C3,C5"},
       {"信用額度", "=", "-3e0x", "信用額度 = -3", "C5"},
+      // a figure beyond the largest one a file holds still compares: the bound is for what is written
+      {"信用額度", "<", "1e308", "信用額度 < 1E+308", "C1,C2,C3,C4,C5"},
+      {"信用額度", ">", "-99999999999999999999", "信用額度 > -1E+20", "C1,C2,C3,C4,C5"},
       // a date field of the number class: the yyyymmdd number of the display date
       {"建檔日", ">=", "2024/01/15", "建檔日 >= 20240115", "C2,C3,C5"},
       {"建檔日", "<", "2024/01/01", "建檔日 < 20240101", "C4"},

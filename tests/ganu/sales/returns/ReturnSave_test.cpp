@@ -6,6 +6,7 @@
 #include "platform/services/Services.h"
 #include "tests/ganu/sales/returns/ReturnFixture.h"
 #include "tests/ganu/sales/HeaderBoxes.h"
+#include "tests/support/KeyInput.h"
 
 namespace ganu::sales::returns::returntest {
 namespace {
@@ -147,6 +148,28 @@ TEST_F(ReturnSaveTest, AFailureAtAnyWriteOfASaveOrADeleteLeavesEverythingAsBefor
                                     state),
                 1);
       noFailures();
+      EXPECT_EQ(everything(), before);
+    }
+  }
+}
+
+// A quantity of 308 nines typed into a line is a finite number, but no figure a file holds: the save of either kind
+// is refused naming it and writes nothing, so that two such returns never add up to an infinite stock.
+TEST_F(ReturnSaveTest, AQuantityBeyondTheLargestFigureIsRefusedNamingItAndMovesNoStock) {
+  const std::string before = everything();
+  for (const ReturnKind* kind : {&ReturnKind::sales(), &ReturnKind::defective()}) {
+    SCOPED_TRACE(kind->table.toStdString());
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+      closeWindows();
+      ReturnWindow* w = newReturn(*kind, {{QStringLiteral("A"), 1, 10}});
+      w->fa->select(1, 4);
+      ganu::test::typeCell(w->fa, QString(308, QLatin1Char('9')));
+      prompter->clear();
+      w->RunToolbarKey(keys::Save);
+      EXPECT_FALSE(browsing(w));
+      ASSERT_EQ(prompter->shown.size(), 1u);
+      EXPECT_EQ(prompter->last().title, QStringLiteral("系統錯誤"));
+      EXPECT_EQ(prompter->last().text, QStringLiteral("執行錯誤,代碼:  20 數值「1E+308」超出可存入的範圍，未能寫入資料庫。"));
       EXPECT_EQ(everything(), before);
     }
   }
