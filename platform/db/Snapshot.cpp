@@ -586,7 +586,7 @@ QString Snapshot::identityCondition(const Entry& row, Params& params) const {
   params.emplace_back(static_cast<qlonglong>(row.rowId));
   for (const int c : identity_) {
     sql += QStringLiteral(" AND ") + quoteId(columns_[c]) + QStringLiteral(" IS ? COLLATE BINARY");
-    params.push_back(row.values[c]);
+    params.push_back(compared(row.values[c]));
   }
   return sql;
 }
@@ -647,7 +647,7 @@ void Snapshot::checkUpdate() const {
     // As update() writes: a filled column is no reason to refuse, a changed one must still hold what was read.
     if (!touched_[c] || filled_[c] || sameValue(buffer_[c], read.values[c])) continue;
     unchanged += QStringLiteral(" AND ") + quoteId(columns_[c]) + QStringLiteral(" IS ? COLLATE BINARY");
-    readValues.push_back(read.values[c]);
+    readValues.push_back(compared(read.values[c]));
   }
   if (!stillStored(read)) throw rowDeletedError();
   if (unchanged.isEmpty()) return;
@@ -704,7 +704,7 @@ void Snapshot::update() {
       // Filled only where the column still holds what was read.
       assignments += name + QStringLiteral("=CASE WHEN ") + name + QStringLiteral(" IS ? COLLATE BINARY THEN ? ELSE ") +
                      name + QStringLiteral(" END");
-      values.push_back(read.values[c]);
+      values.push_back(compared(read.values[c]));
       values.push_back(buffer_[c]);
       continue;
     }
@@ -712,7 +712,7 @@ void Snapshot::update() {
     assignments += name + QStringLiteral("=?");
     values.push_back(buffer_[c]);
     unchanged += QStringLiteral(" AND ") + name + QStringLiteral(" IS ? COLLATE BINARY");
-    readValues.push_back(read.values[c]);
+    readValues.push_back(compared(read.values[c]));
   }
   if (values.empty()) {
     if (!stillStored(read)) throw rowDeletedError();

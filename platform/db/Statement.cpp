@@ -65,6 +65,17 @@ QString unwritableFigureMessage(double value, const QString& column) {
   return column.isEmpty() ? figure : QStringLiteral("「") + column + QStringLiteral("」的") + figure;
 }
 
+QVariant compared(const QVariant& value) {
+  switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+      return QVariant::fromValue(Compared{value});
+    default:
+      return value;
+  }
+}
+
 Statement::Statement(Connection* connection, sqlite3_stmt* stmt, QString reuseAs)
     : connection_(connection), stmt_(stmt), reuseAs_(std::move(reuseAs)) {}
 
@@ -188,10 +199,18 @@ void Statement::bind(int index, const QVariant& value) {
       return bind(index, t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     }
     default:
+      if (value.metaType() == QMetaType::fromType<Compared>()) return bindCompared(index, value.value<Compared>().value);
       if (value.isNull()) return bindNull(index);
       bind(index, value.toString());
       return;
   }
+}
+
+void Statement::bindCompared(int index, const QVariant& value) {
+  if (value.typeId() == QMetaType::Double) return check(stmt_, sqlite3_bind_double(stmt_, index, value.toDouble()));
+  if (value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Int)
+    return check(stmt_, sqlite3_bind_int64(stmt_, index, value.toLongLong()));
+  bind(index, value);
 }
 
 void Statement::clearBindings() { sqlite3_clear_bindings(stmt_); }

@@ -12,6 +12,16 @@ class Connection;
 // the users see it, and the column it was meant for where the writer knows it.
 QString unwritableFigureMessage(double value, const QString& column = {});
 
+// A figure that a writing statement only compares with: the value a row held when it was read, bound in the
+// condition that the row still holds it. It is bound as it was stored, beyond the largest figure or not finite
+// included, since an earlier build may have stored such a figure and its row must stay open to the edit that
+// corrects it. What a statement writes is never bound so.
+struct Compared {
+  QVariant value;
+};
+// `value` bound as a figure compared with (Compared) where it is a number; any other value as it is.
+QVariant compared(const QVariant& value);
+
 // A prepared statement bound to one Connection; reusable with reset(). Text columns come back as QString.
 class Statement {
  public:
@@ -62,6 +72,8 @@ class Statement {
   // The connection's side of release(), kept with the connection (Connection.cpp), so that this file needs no
   // more of the connection than its name.
   static void keepWith(Connection* connection, QString sql, sqlite3_stmt* stmt) noexcept;
+  // A figure compared with (Compared), bound as it is.
+  void bindCompared(int index, const QVariant& value);
   // Refuses a figure a statement that writes would take beyond text::kLargestFigure (db::Error, SQLITE_MISMATCH).
   void refuseUnwritableFigure(double value) const;
   Connection* connection_;
@@ -70,3 +82,5 @@ class Statement {
 };
 
 }  // namespace db
+
+Q_DECLARE_METATYPE(db::Compared)

@@ -124,6 +124,39 @@ TEST_F(TextsInNumberColumns, ATextThatIsNoNumberFailsTheWriteAndNothingIsStored)
 // A figure beyond the largest a file holds fails the write naming its column and the figure, whether it is given
 // as a number or as a text that is one number, in every writer: the named insert through a connection and a
 // transaction, and the row set's insert and update. Nothing is stored; the largest itself is.
+// An earlier build may have stored a figure beyond the largest one, or one that is not finite: the row set compares
+// with it as stored, so that the edit that corrects it, or one of another column, is written, and the row still
+// counts as changed by another workstation when it no longer holds it.
+TEST_F(TextsInNumberColumns, ARowHoldingAFigureBeyondTheLargestStaysOpenToTheEditThatCorrectsIt) {
+  c->execute(QStringLiteral("INSERT INTO t (k, r, i) VALUES ('z', 1e20, 99999999999999), ('y', 9e999, 1)"));
+  db::Snapshot rows = db::Snapshot::open(*c, QStringLiteral("t"), {}, QStringLiteral("k DESC"));
+  rows.moveFirst();
+  rows.setValue(QStringLiteral("s"), QStringLiteral("note"));
+  rows.update();
+  rows.setValue(QStringLiteral("r"), 1200.0);
+  rows.setValue(QStringLiteral("i"), 5);
+  rows.update();
+  EXPECT_EQ(c->scalar(QStringLiteral("SELECT r || '/' || i || '/' || s FROM t WHERE k = 'z'")).toString().toStdString(),
+            "1200.0/5/note");
+  rows.moveNext();
+  rows.setValue(QStringLiteral("r"), 7.0);
+  rows.update();
+  EXPECT_EQ(c->scalar(QStringLiteral("SELECT r FROM t WHERE k = 'y'")).toDouble(), 7);
+  // The correction itself is held to the bound as every write is.
+  rows.setValue(QStringLiteral("r"), 1e20);
+  EXPECT_THROW(rows.update(), db::Error);
+  rows.cancelUpdate();
+  // Another workstation's change meanwhile is still told.
+  c->execute(QStringLiteral("UPDATE t SET r = 2e20 WHERE k = 'y'"));
+  rows.setValue(QStringLiteral("r"), 8.0);
+  try {
+    rows.update();
+    ADD_FAILURE() << "written over another workstation's change";
+  } catch (const db::Error& e) {
+    EXPECT_EQ(e.kind(), db::ErrorKind::RowChanged);
+  }
+}
+
 TEST_F(TextsInNumberColumns, AFigureBeyondTheLargestFailsTheWriteNamingItsColumn) {
   const std::vector<std::pair<QVariant, QString>> beyond{
       {QVariant(1e20), QStringLiteral("1E+20")},
