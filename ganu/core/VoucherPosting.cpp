@@ -151,26 +151,31 @@ VoucherPlan plan(bool depreciation, const std::function<QString()>& settleSource
     resolved = resolveLines(lines);
     if (!confirm) existing = hasVoucher(p.source, p.companyNo);
   }
-  // A voucher found under a number settled before the read may be another workstation's, stored with its document
-  // under that number in between: the number is settled again (the document then shows it taken and draws the
-  // next), and the new one is looked up in its turn. A source that stays is this document's own.
-  while (!confirm && *existing) {
+  p.lines = std::move(resolved.lines);
+
+  if (confirm) {
+    if (platform::prompter().message(confirmationText(p.lines), QStringLiteral("拋轉傳票"), Icon::Information,
+                                     Buttons::YesNo) != Answer::Yes) {
+      p.source = settleSource();
+      p.result = 0;
+      return p;
+    }
+    // The question gives other workstations time to store the document's proposed number: settled after it.
+    p.source = settleSource();
+    existing = hasVoucher(p.source, p.companyNo);
+  }
+  p.result = 1;
+  // A voucher found under the number just settled may be another workstation's, stored with its document under
+  // that number between the settling (which reads the document's file) and the look in the accounting file: the
+  // number is settled again (the document then shows it taken and draws the next), and the new one is looked up
+  // in its turn. A source that stays is this document's own.
+  while (*existing) {
     QString again = settleSource();
     if (again == p.source) break;
     p.source = std::move(again);
     existing = hasVoucher(p.source, p.companyNo);
   }
-  p.lines = std::move(resolved.lines);
-
-  if (confirm && platform::prompter().message(confirmationText(p.lines), QStringLiteral("拋轉傳票"),
-                                              Icon::Information, Buttons::YesNo) != Answer::Yes) {
-    p.source = settleSource();
-    p.result = 0;
-    return p;
-  }
-  p.result = 1;
-  if (confirm) p.source = settleSource();
-  if ((existing ? *existing : hasVoucher(p.source, p.companyNo)) &&
+  if (*existing &&
       platform::prompter().message(p.source + QStringLiteral(" 已有傳票存在，請問是否重新拋轉？"),
                                    QStringLiteral("傳票已存在"), Icon::Information, Buttons::YesNo) != Answer::Yes)
     return p;

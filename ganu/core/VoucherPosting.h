@@ -157,8 +157,9 @@ VoucherPlan PlanVoucherFromDocument(const QString& source, const PostingLines& l
                                     double total, const QString& department, qint32 date);
 // The same with the source settled after the confirmation, just before the existing voucher is looked for: a new
 // document whose proposed number another workstation may have stored while the user answered draws its number
-// there, so that the question names this document's number and no other's. The source is settled once, also when
-// the confirmation is declined.
+// there. A voucher found under the settled number has it settled again, until it stays: another workstation may
+// have stored its document and voucher under it between the settling and the look. So the question names this
+// document's number and no other's. A declined confirmation settles the source once.
 VoucherPlan PlanVoucherFromDocument(const std::function<QString()>& settleSource, const PostingLines& lines,
                                     const QString& voucherType, double total, const QString& department, qint32 date);
 // The depreciation posting: no confirmation; the lines give account codes, whose names are looked up. A voucher

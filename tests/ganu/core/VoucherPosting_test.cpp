@@ -1,5 +1,7 @@
 #include "ganu/core/VoucherPosting.h"
 
+#include <utility>
+
 #include "ganu/core/RecordHeld.h"
 #include "ganu/core/RuntimeError.h"
 #include "ganu/core/SaveRun.h"
@@ -250,6 +252,44 @@ TEST_F(VoucherPostingTest, AReviewedVoucherIsNeitherReplacedByARepostingNorRemov
   inSaveRun(&Session::gConnAcct, {}, [](SaveRun& run) { RemoveSourceVouchers(run, kSource, QStringLiteral("A0001")); });
   EXPECT_EQ(vouchers(), reviewed);
   EXPECT_EQ(allLines(), 2);
+}
+
+// A new document's number is settled for its voucher, and another workstation stores its own document with its
+// voucher under that number before the voucher is looked for: the number is settled again, so that no question
+// names the other document's voucher and the voucher is planned under this document's new number. Without the
+// confirmation, and after it alike.
+TEST_F(VoucherPostingTest, ANumberStoredElsewhereBeforeItsVoucherIsLookedForIsSettledAgain) {
+  lineSet({{"應收帳款", "100"}}, {{"銷貨收入", "100"}});
+  for (const int autoCm : {0, 1}) {
+    SCOPED_TRACE(autoCm == 1 ? "vouchers confirmed" : "vouchers without a question");
+    session.gAutoCm = autoCm;
+    session.gConnTrade->execute(QStringLiteral("DELETE FROM 出貨單"));
+    session.gConnAcct->execute(QStringLiteral("DELETE FROM 傳票"));
+    prompter->clear();
+    prompter->answers.clear();
+    // The number as a new note's window settles it: the next one after the stored notes. The first one settled
+    // is stored elsewhere, with its voucher, at once.
+    bool storedElsewhere = false;
+    const auto settle = [&] {
+      const int stored = session.gConnTrade->scalar(QStringLiteral("SELECT COUNT(*) FROM 出貨單")).toInt();
+      const QString number = QStringLiteral("A%1").arg(stored + 1, 3, 10, QLatin1Char('0'));
+      if (!std::exchange(storedElsewhere, true)) {
+        session.gConnTrade->execute(QStringLiteral("INSERT INTO 出貨單 (編號) VALUES (?)"), {number});
+        session.gConnAcct->execute(QStringLiteral("INSERT INTO 傳票 (編號, 傳票來源, 公司編號) VALUES ('V1', ?, ?)"),
+                                   {QString(QStringLiteral("出貨單:") + number), session.gCompanyNo});
+      }
+      return QStringLiteral("出貨單:") + number;
+    };
+    if (autoCm == 1) prompter->queue(Answer::Yes);  // "請問是否拋轉以下傳票"
+    prompter->queue(Answer::No);                    // a replace question, were one asked
+    const VoucherPlan plan =
+        PlanVoucherFromDocument(settle, given, QStringLiteral("轉帳"), 100, QStringLiteral("業務部"), 20240110);
+    for (const auto& shown : prompter->shown)
+      EXPECT_FALSE(shown.text.contains(QStringLiteral("已有傳票存在"))) << shown.text.toStdString();
+    EXPECT_EQ(plan.result, 1);
+    EXPECT_TRUE(plan.write);
+    EXPECT_EQ(plan.source, QStringLiteral("出貨單:A002"));
+  }
 }
 
 }  // namespace

@@ -317,11 +317,22 @@ TEST_F(DbSaveTransaction, AWaiterGetsItsTurnAgainstAWorkstationSavingBackToBack)
       char signal = 0;
       if (read(go[0], &signal, 1) != 1) _exit(3);
       auto own = Connection::open(k.busyOverTwo ? stock_ : docs_);
+      const std::vector<SaveTransaction::Attachment> busyFiles =
+          k.busyOverTwo ? toDocs : std::vector<SaveTransaction::Attachment>{};
+      // The busy workstation's saves are not synced to disk; each holds its files for a set time instead. The
+      // waiter rightly waits for the save in progress, and a synced save lasts as long as the disk takes under
+      // the machine's other writers (over a second when many sync at once), which a short timeout cannot tell
+      // from a waiter kept out. Held for a set time, the files are still seldom free between two saves, so a
+      // waiter without its turn still finds no moment to go in.
+      SaveTransaction(*own, busyFiles).commit();  // attaches the other file, which stays attached for the saves
+      own->execute(QStringLiteral("PRAGMA main.synchronous = OFF"));
+      if (k.busyOverTwo) own->execute(QStringLiteral("PRAGMA docs.synchronous = OFF"));
       for (qint64 n = 0;; ++n) {
-        SaveTransaction save(*own, k.busyOverTwo ? toDocs : std::vector<SaveTransaction::Attachment>{});
+        SaveTransaction save(*own, busyFiles);
         save.execute(QStringLiteral("INSERT INTO %1出貨單 VALUES (?, 0)").arg(k.busyOverTwo ? "docs." : ""),
                      {QStringLiteral("B%1").arg(n)});
         if (k.busyOverTwo) save.execute(QStringLiteral("UPDATE 庫存 SET 數量 = 數量 + 1"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
         save.commit();
         if (n == 0 && write(started[1], "s", 1) != 1) _exit(3);
       }

@@ -18,6 +18,7 @@
 #include <sqlite3.h>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "ganu/core/Dates.h"
@@ -29,6 +30,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/PrintToPdf.h"
+#include "tests/support/StepAtQuestion.h"
 
 namespace ganu::finance::banks::test {
 namespace {
@@ -543,6 +545,63 @@ TEST_F(EntryWindowTest, ANumberStoredElsewhereAfterTheChecksIsDrawnAgainInsideTh
   EXPECT_EQ(balanceOf("B001"), 5010);
   EXPECT_EQ(vouchers(), (QStringList{QStringLiteral("銀行收支:1130115002 借 銀行存款-台銀 10 台銀"),
                                      QStringLiteral("銀行收支:1130115002 貸 現金 10 ")}));
+  delete w;
+}
+
+// The entry window whose next number, once drawn, is stored by another workstation before anything else happens.
+class EntryWindowDrawnElsewhere : public frmFBkPR {
+ public:
+  std::function<void(const QString&)> afterDraw;
+
+ protected:
+  QString proposeNumber() override {
+    QString drawn = frmFBkPR::proposeNumber();
+    if (afterDraw) std::exchange(afterDraw, nullptr)(drawn);
+    return drawn;
+  }
+};
+
+// Three workstations adding entries at once, with vouchers confirmed: a second stores the proposed number while the
+// voucher question is open, and a third the number drawn after the question before this one looks for its
+// voucher. The number is drawn once more: no question names another entry's voucher, and the entry is stored
+// with its voucher under the number it ends with, its 傳票 box ticked.
+TEST_F(EntryWindowTest, ANumberStoredElsewhereAfterTheVoucherQuestionIsDrawnAgainUntilItHasNoVoucher) {
+  session.gAutoCm = 1;
+  session.gConnAcct->execute(
+      QStringLiteral("INSERT INTO 科目清單 (科目編號, 科目名稱) VALUES ('1102', '銀行存款-台銀'), ('1101', '現金')"));
+  const auto storeElsewhere = [this](const QString& number) {
+    secondComputer().run([number] {
+      ganu::session().gConnStmt->execute(
+          QStringLiteral("INSERT INTO 銀行收支 (編號, 收付, 帳號, 金額, 入帳) VALUES (?, '收', '222', 1, 0)"), {number});
+      ganu::session().gConnAcct->execute(QStringLiteral("INSERT INTO 傳票 (編號, 傳票來源, 公司編號) VALUES (?, ?, ?)"),
+                                         {number, QString(QStringLiteral("銀行收支:") + number), ganu::session().gCompanyNo});
+    });
+  };
+  auto* w = new EntryWindowDrawnElsewhere;
+  w->show();
+  w->RunToolbarKey(keys::New);
+  ASSERT_EQ(w->fieldMap()->text(QStringLiteral("編號")), QStringLiteral("1130115001"));
+  w->fieldMap()->setText(QStringLiteral("帳號"), QStringLiteral("111"));
+  w->Txt[3]->setText(QStringLiteral("10"));
+  ASSERT_TRUE(w->Chk->isChecked());
+  const auto asking = std::make_shared<ganu::test::StepAtQuestion>(QStringLiteral("拋轉傳票"), [&] {
+    storeElsewhere(w->fieldMap()->text(QStringLiteral("編號")));
+    w->afterDraw = storeElsewhere;
+  });
+  prompter = asking;
+  session.services.prompter = asking;
+  prompter->queue(platform::Answer::Yes);  // "請問是否拋轉以下傳票"
+  prompter->queue(platform::Answer::No);   // a replace question, were one asked
+  w->RunToolbarKey(keys::Save);
+  ASSERT_EQ(w->mode(), RecordMode::Browse) << lastShown().toStdString();
+  for (const auto& shown : prompter->shown)
+    EXPECT_FALSE(shown.text.contains(QStringLiteral("已有傳票存在"))) << shown.text.toStdString();
+  EXPECT_EQ(w->fieldMap()->text(QStringLiteral("編號")), QStringLiteral("1130115003"));
+  EXPECT_EQ(entries(), (QStringList{QStringLiteral("1130115001 收 222 1 0 0 0 -"),
+                                    QStringLiteral("1130115002 收 222 1 0 0 0 -"),
+                                    QStringLiteral("1130115003 收 111 10 5010 1 1 -")}));
+  EXPECT_EQ(vouchers(), (QStringList{QStringLiteral("銀行收支:1130115003 借 銀行存款-台銀 10 台銀"),
+                                     QStringLiteral("銀行收支:1130115003 貸 現金 10 ")}));
   delete w;
 }
 

@@ -95,8 +95,9 @@ class DeliverySaveTest : public ganu::test::DocumentTest {
     windows_.clear();
   }
 
-  frmDDvr* open() {
-    auto* w = new frmDDvr;
+  template <class Window = frmDDvr>
+  Window* open() {
+    auto* w = new Window;
     windows_.push_back(w);
     w->oldInvoiceQuestion = [this](QWidget*) {
       ++oldInvoiceAsked;
@@ -138,8 +139,9 @@ class DeliverySaveTest : public ganu::test::DocumentTest {
   }
 
   // A new note of C1 keyed in: stock mode `Ts`, the voucher box ticked, the invoice number given.
-  frmDDvr* newNote(const std::vector<Line>& lines, const QString& invoice = {}, int Ts = 2) {
-    frmDDvr* w = open();
+  template <class Window = frmDDvr>
+  Window* newNote(const std::vector<Line>& lines, const QString& invoice = {}, int Ts = 2) {
+    Window* w = open<Window>();
     w->RunToolbarKey(keys::New);
     ganu::test::box(*w, "廠商編號")->setText(QStringLiteral("C1"));
     ganu::test::box(*w, "廠商名稱")->setText(QStringLiteral("甲公司"));

@@ -5,11 +5,16 @@
 #include "ganu/sales/delivery/DeliveryWriting.h"
 #include "ganu/sales/delivery/LinkRemoval.h"
 
+#include <functional>
+#include <memory>
+#include <utility>
+
 #include "ganu/core/Dates.h"
 #include "ganu/core/Lookups.h"
 #include "ganu/core/PickBuffer.h"
 #include "tests/ganu/sales/delivery/DeliverySaveFixture.h"
 #include "tests/ganu/sales/HeaderBoxes.h"
+#include "tests/support/StepAtQuestion.h"
 
 namespace ganu::sales::delivery::saving {
 namespace {
@@ -498,6 +503,53 @@ TEST_F(DeliverySaveTest, ANumberStoredElsewhereDuringTheQuestionsIsDrawnAgainBef
   EXPECT_EQ(rows(&Session::gConnTrade, "SELECT DISTINCT 編號 FROM 出貨單明細組件"), "1130115002");
   EXPECT_EQ(rows(&Session::gConnAcct, "SELECT 傳票來源 FROM 傳票 ORDER BY 傳票來源"),
             "出貨單:1130115001|出貨單:1130115002");
+}
+
+// The note window whose next number, once drawn, is stored by another workstation before anything else happens.
+class NoteDrawnElsewhere : public frmDDvr {
+ public:
+  std::function<void(const QString&)> afterDraw;
+
+ protected:
+  QString proposeNumber() override {
+    QString drawn = frmDDvr::proposeNumber();
+    if (afterDraw) std::exchange(afterDraw, nullptr)(drawn);
+    return drawn;
+  }
+};
+
+// With vouchers confirmed: another workstation stores the proposed number while the voucher question is open, and
+// the number drawn after the question before this note looks for its voucher. The number is drawn once more: no
+// question names another note's voucher, and the note is stored with its voucher under the number it ends with.
+TEST_F(DeliverySaveTest, ANumberStoredElsewhereAfterTheVoucherQuestionIsDrawnAgainUntilItHasNoVoucher) {
+  session.gAutoCm = 1;
+  const auto storeElsewhere = [this](const QString& number) {
+    secondComputer().run([number] {
+      ganu::session().gConnTrade->execute(
+          QStringLiteral("INSERT INTO 出貨單 (編號, Nu, 對帳單號) VALUES (?, 10, '未入帳')"), {number});
+      ganu::session().gConnAcct->execute(QStringLiteral("INSERT INTO 傳票 (編號, 傳票來源, 公司編號) VALUES (?, ?, ?)"),
+                                         {number, QString(QStringLiteral("出貨單:") + number), ganu::session().gCompanyNo});
+    });
+  };
+  NoteDrawnElsewhere* w = newNote<NoteDrawnElsewhere>({{"A", 1, 10, {}}});
+  ASSERT_EQ(ganu::test::box(*w, "編號")->text(), "1130115001");
+  const auto asking = std::make_shared<ganu::test::StepAtQuestion>(QStringLiteral("拋轉傳票"), [&] {
+    storeElsewhere(ganu::test::box(*w, "編號")->text());
+    w->afterDraw = storeElsewhere;
+  });
+  prompter = asking;
+  session.services.prompter = asking;
+  prompter->queue(Answer::Yes);  // "請問是否拋轉以下傳票"
+  prompter->queue(Answer::No);   // a replace question, were one asked
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(saved(w)) << prompter->last().text.toStdString();
+  for (const auto& shown : prompter->shown)
+    EXPECT_FALSE(shown.text.contains(QStringLiteral("已有傳票存在"))) << shown.text.toStdString();
+  EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 編號, 拋轉傳票 FROM 出貨單 ORDER BY 編號"),
+            "1130115001 0|1130115002 0|1130115003 1");
+  EXPECT_EQ(rows(&Session::gConnAcct, "SELECT v.傳票來源, COUNT(d.項次) FROM 傳票 v LEFT JOIN 傳票明細 d ON d.編號 = v.編號 "
+                                      "GROUP BY v.傳票來源 ORDER BY v.傳票來源"),
+            "出貨單:1130115001 0|出貨單:1130115002 0|出貨單:1130115003 2");
 }
 
 // The last note is deleted; its issued invoice stays. The next note does not take the deleted note's number, so
