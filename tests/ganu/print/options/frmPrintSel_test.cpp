@@ -358,6 +358,21 @@ TEST_F(PrintSelTest, MarginsStartAt300_360_370AndTheSpinnersAndKeysKeepThemNumbe
   dlg.Cmd_Cancel->click();
 }
 
+// The margin boxes judge the key, never the text it replaces: a digit typed over a selected text that is no number
+// takes its place without a word.
+TEST_F(PrintSelTest, ADigitTypedOverASelectedTextThatIsNoNumberReplacesIt) {
+  open(u("產品"));
+  QLineEdit* top = dlg.Txt[frmPrintSel::kTopMargin];
+  top->setText(u("1e400"));  // pasted
+  top->setFocus();
+  prompter->clear();
+  QTest::keyClick(top, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(top, Qt::Key_3);
+  EXPECT_EQ(top->text(), u("3"));
+  EXPECT_TRUE(prompter->shown.empty());
+  dlg.Cmd_Cancel->click();
+}
+
 TEST_F(PrintSelTest, TheModeIsRememberedPerTitleAndNeverUnderAPlaceholder) {
   open(u("交易單"), u("出貨單"), 2);
   EXPECT_EQ(dlg.selectedMode(), 2);
