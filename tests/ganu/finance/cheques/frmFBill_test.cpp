@@ -58,6 +58,17 @@ class ChequeWindowTest : public ganu::test::RecordTest {
                                 QStringLiteral("SELECT 帳號, 收付, 金額, 餘額, 摘要 FROM 銀行收支 ORDER BY 編號"), {},
                                 QLatin1Char(' '));
   }
+  // A new cheque of `amount` to 永豐公司 into account 111 of 台銀, ticked as cashed, keyed into `w` and not yet saved.
+  void keyNewCashedCheque(frmFBill* w, const QString& amount) {
+    w->RunToolbarKey(keys::New);
+    ASSERT_EQ(w->mode(), RecordMode::Adding);
+    w->Txt[1]->setText(QStringLiteral("永豐公司"));
+    w->Txt[2]->setText(QStringLiteral("台銀"));
+    w->Txt[3]->setText(QStringLiteral("111"));
+    w->Txt[4]->setText(amount);
+    w->Txt[6]->setText(QStringLiteral("QQ77"));
+    w->Chk2->setChecked(true);
+  }
   double balanceOf(const char* key) const {
     return session.gConnMaster->scalar(QStringLiteral("SELECT 餘額 FROM 往來銀行 WHERE 編號 = ?"), {QString::fromUtf8(key)})
         .toDouble();
@@ -152,14 +163,7 @@ TEST_F(ChequeWindowTest, ABlankReceiptDateIsRefusedAndCashesNothingWhileTheOther
   session.gYMDate = 1;
   session.gROCYearFmt = QStringLiteral("000");
   frmFBill* w = open();
-  w->RunToolbarKey(keys::New);
-  ASSERT_EQ(w->mode(), RecordMode::Adding);
-  w->Txt[1]->setText(QStringLiteral("永豐公司"));
-  w->Txt[2]->setText(QStringLiteral("台銀"));
-  w->Txt[3]->setText(QStringLiteral("111"));
-  w->Txt[4]->setText(QStringLiteral("5000"));
-  w->Txt[6]->setText(QStringLiteral("QQ77"));
-  w->Chk2->setChecked(true);
+  ASSERT_NO_FATAL_FAILURE(keyNewCashedCheque(w, QStringLiteral("5000")));
   for (const char* blank : {"", "abc"}) {
     SCOPED_TRACE(blank);
     prompter->clear();
@@ -230,14 +234,7 @@ TEST_F(ChequeWindowTest, EachBoxTakesItsTypingAndACashingOrANumberTwiceIsRefused
 // a bank row is stored, nor any balance moved.
 TEST_F(ChequeWindowTest, AChequeBeyondTheLargestFigureIsNotCashed) {
   frmFBill* w = open();
-  w->RunToolbarKey(keys::New);
-  ASSERT_EQ(w->mode(), RecordMode::Adding);
-  w->Txt[1]->setText(QStringLiteral("永豐公司"));
-  w->Txt[2]->setText(QStringLiteral("台銀"));
-  w->Txt[3]->setText(QStringLiteral("111"));
-  w->Txt[4]->setText(QStringLiteral("1e308"));
-  w->Txt[6]->setText(QStringLiteral("QQ77"));
-  w->Chk2->setChecked(true);
+  ASSERT_NO_FATAL_FAILURE(keyNewCashedCheque(w, QStringLiteral("1e308")));
   prompter->clear();
   w->RunToolbarKey(keys::Save);
   EXPECT_EQ(w->mode(), RecordMode::Adding);
