@@ -1,5 +1,6 @@
 #pragma once
-// Another workstation acting while a question is open: a scripted prompter that runs a step when a box shows.
+// Another workstation acting while a question is open: a scripted prompter that runs a step when a box shows, and a
+// record window whose next number another workstation takes as soon as it is drawn.
 #include <QString>
 #include <functional>
 #include <utility>
@@ -23,6 +24,21 @@ class StepAtQuestion : public platform::ScriptedPrompter {
  private:
   QString title_;
   std::function<void()> step_;
+};
+
+// `Window` whose next number, once drawn, is handed to `afterDraw` (once) before anything else happens: there
+// another workstation stores its own document under it.
+template <class Window>
+class DrawnElsewhere : public Window {
+ public:
+  std::function<void(const QString&)> afterDraw;
+
+ protected:
+  QString proposeNumber() override {
+    QString drawn = Window::proposeNumber();
+    if (afterDraw) std::exchange(afterDraw, nullptr)(drawn);
+    return drawn;
+  }
 };
 
 }  // namespace ganu::test

@@ -548,18 +548,7 @@ TEST_F(EntryWindowTest, ANumberStoredElsewhereAfterTheChecksIsDrawnAgainInsideTh
   delete w;
 }
 
-// The entry window whose next number, once drawn, is stored by another workstation before anything else happens.
-class EntryWindowDrawnElsewhere : public frmFBkPR {
- public:
-  std::function<void(const QString&)> afterDraw;
-
- protected:
-  QString proposeNumber() override {
-    QString drawn = frmFBkPR::proposeNumber();
-    if (afterDraw) std::exchange(afterDraw, nullptr)(drawn);
-    return drawn;
-  }
-};
+using EntryWindowDrawnElsewhere = ganu::test::DrawnElsewhere<frmFBkPR>;
 
 // Three workstations adding entries at once, with vouchers confirmed: a second stores the proposed number while the
 // voucher question is open, and a third the number drawn after the question before this one looks for its

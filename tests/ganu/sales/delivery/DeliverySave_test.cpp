@@ -505,18 +505,7 @@ TEST_F(DeliverySaveTest, ANumberStoredElsewhereDuringTheQuestionsIsDrawnAgainBef
             "出貨單:1130115001|出貨單:1130115002");
 }
 
-// The note window whose next number, once drawn, is stored by another workstation before anything else happens.
-class NoteDrawnElsewhere : public frmDDvr {
- public:
-  std::function<void(const QString&)> afterDraw;
-
- protected:
-  QString proposeNumber() override {
-    QString drawn = frmDDvr::proposeNumber();
-    if (afterDraw) std::exchange(afterDraw, nullptr)(drawn);
-    return drawn;
-  }
-};
+using NoteDrawnElsewhere = ganu::test::DrawnElsewhere<frmDDvr>;
 
 // With vouchers confirmed: another workstation stores the proposed number while the voucher question is open, and
 // the number drawn after the question before this note looks for its voucher. The number is drawn once more: no
