@@ -349,7 +349,24 @@ int Snapshot::readForward() const {
     cache_.pages.pop_front();
     ++cache_.base;
   }
+  // Rows another workstation stored after the last one counted: every row held has a place within the count.
+  const int end = cache_.base + int(cache_.pages.size());
+  if (end > cache_.ordered) countOrdered(end);
   return int(rows.size());
+}
+
+void Snapshot::shiftPositions(int by) const {
+  Cache& c = cache_;
+  c.base += by;
+  c.ordered += by;
+  if (c.pos >= 0) c.pos += by;
+}
+
+void Snapshot::countOrdered(int rows) const {
+  Cache& c = cache_;
+  // The rows this set inserted follow the ordered ones: a current one among them stays current.
+  if (c.pos >= c.ordered) c.pos += rows - c.ordered;
+  c.ordered = rows;
 }
 
 int Snapshot::readBackward() const {
@@ -371,7 +388,7 @@ Snapshot::Entry* Snapshot::entryAt(int& p) const {
       while (p >= c.base + int(c.pages.size())) {
         if (readForward() < kPage && p >= c.base + int(c.pages.size())) {
           // The rows end sooner than counted: rows were deleted meanwhile.
-          c.ordered = c.base + int(c.pages.size());
+          countOrdered(c.base + int(c.pages.size()));
           p = c.ordered;
           return nullptr;
         }
@@ -380,18 +397,19 @@ Snapshot::Entry* Snapshot::entryAt(int& p) const {
     }
     if (p < c.base && c.base - p <= kMaxHeld) {
       while (p < c.base) {
-        if (readBackward() < kPage) {
-          // The first row held is the table's first: its position is 0, whatever was counted before it.
-          const int shift = c.base;
-          c.base = 0;
-          c.ordered -= shift;
-          if (c.pos >= 0) c.pos -= shift;
-          p -= shift;
+        const bool atFirstRow = readBackward() < kPage;
+        if (atFirstRow || c.base < 0) {
+          // The first row held is the table's first: its position is 0, whatever was counted before it. A row held
+          // before position 0 stands after rows another workstation stored before those counted: its place is
+          // counted, and every position moves with it.
+          const int shift = (atFirstRow ? 0 : countBefore(c.pages.front())) - c.base;
+          shiftPositions(shift);
+          p += shift;
           if (p < 0) {
             p = -1;
             return nullptr;
           }
-          break;
+          if (atFirstRow) break;
         }
       }
       return &c.pages[size_t(p - c.base)];
@@ -834,7 +852,15 @@ bool Snapshot::find(const QString& column, const QVariant& value, int from) {
         p = c.base + int(held - c.pages.begin());
         *held = row;
       } else {
-        p = std::clamp(positionOf(row), 0, std::max(c.ordered - 1, 0));
+        // Counted from the row on display, whose place was counted before rows stored elsewhere since: the found
+        // row's place puts the count right where it lies outside it.
+        p = positionOf(row);
+        if (p < 0) {
+          const int counted = countBefore(row);
+          shiftPositions(counted - p);
+          p = counted;
+        }
+        if (p >= c.ordered) countOrdered(p + 1);
         startPagesAt(row, p);
       }
       c.current = std::move(row);

@@ -30,8 +30,8 @@ bool sameValue(const QVariant& a, const QVariant& b);
 // jump to a far position (moveTo) and placing a found row (from the current row on) count rows.
 // Positions and the count are those of the opening, kept in step with this set's own inserts and removes (a row
 // this set inserts is added after the last row, as a record window lists it, until requery()). Rows
-// that another workstation adds meanwhile come in as the pages around them are read; a row it deletes is passed
-// over when it would become current. requery() counts again.
+// that another workstation adds meanwhile come in as the pages around them are read, and count from then on; a row
+// it deletes is passed over when it would become current. requery() counts again.
 //
 // Inside a transaction that the caller commits or rolls back, a Snapshot::Changes keeps the set in step with the
 // outcome: update() and remove() apply to the set at once (the row read back inside the transaction is the row the
@@ -175,6 +175,10 @@ class Snapshot {
   // positions right.
   Entry* entryAt(int& p) const;
   int readForward() const;   // the page after the last row held; returns the rows read
+  // The rows in the order found to be `rows`, more or fewer than counted.
+  void countOrdered(int rows) const;
+  // Every position in the order moved by `by`: rows were found before the first one counted, or fewer than counted.
+  void shiftPositions(int by) const;
   int readBackward() const;  // the page before the first row held
   void startPagesAt(Entry row, int p) const;
   // Makes the row at `p` current, read now. A row deleted meanwhile is dropped and the next one in the direction

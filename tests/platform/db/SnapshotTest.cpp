@@ -420,6 +420,78 @@ TEST_F(DbRowSetPages, AnotherConnectionsDeletedRowsAreNeverShownAndRequeryCounts
   EXPECT_FALSE(s.find(QStringLiteral("編號"), QStringLiteral("K050")));
 }
 
+// Rows another connection stores after the last one counted join the count as the pages that hold them are read:
+// a row found among them is current within the count, and the set walks on to its end, also from a row this set
+// inserted after them.
+TEST_F(DbRowSetPages, RowsStoredElsewhereAfterTheLastCountedOneAreCountedOnceRead) {
+  for (const QString& where : {QString(), QStringLiteral("名稱 IS NOT NULL")}) {
+    SCOPED_TRACE(where.toStdString());
+    c_->execute(QStringLiteral("DELETE FROM 單 WHERE 編號 LIKE 'N%'"));
+    Snapshot s = Snapshot::open(*c_, QStringLiteral("單"), where, {});
+    const QStringList counted = expected({}, QStringLiteral("rowid"));
+    s.moveTo(280);
+    auto other = Connection::open(file_);
+    other->execute(QStringLiteral("INSERT INTO 單 VALUES ('N1', 1, '新'), ('N2', 1, '新'), ('N3', 1, '新')"));
+    s.moveNext();  // reads on to the table's end, the three new rows with it
+    EXPECT_EQ(code(s), counted[281]);
+    ASSERT_TRUE(s.find(QStringLiteral("編號"), QStringLiteral("N2")));
+    EXPECT_EQ(code(s), QStringLiteral("N2"));
+    EXPECT_EQ(s.position(), kRows + 1);
+    EXPECT_EQ(s.rowCount(), kRows + 3);
+    s.moveNext();
+    EXPECT_EQ(code(s), QStringLiteral("N3"));
+    s.moveNext();
+    EXPECT_TRUE(s.eof());
+  }
+
+  // A row this set inserted stays current, after the ordered rows, when the rows stored elsewhere are counted.
+  c_->execute(QStringLiteral("DELETE FROM 單 WHERE 編號 LIKE 'N%'"));
+  Snapshot s = Snapshot::open(*c_, QStringLiteral("單"), QStringLiteral("名稱 IS NOT NULL"), {});
+  s.moveTo(280);
+  auto other = Connection::open(file_);
+  other->execute(QStringLiteral("INSERT INTO 單 VALUES ('N1', 1, '新'), ('N2', 1, '新')"));
+  s.addNew();
+  s.setValue(QStringLiteral("編號"), QStringLiteral("M1"));
+  s.update();
+  ASSERT_EQ(s.position(), kRows);
+  EXPECT_EQ(s.value(285, QStringLiteral("編號")).toString(), expected({}, QStringLiteral("rowid"))[285]);
+  EXPECT_EQ(s.rowCount(), kRows + 3);
+  EXPECT_EQ(s.position(), kRows + 2);
+  EXPECT_EQ(code(s), QStringLiteral("M1"));
+  s.moveNext();
+  EXPECT_TRUE(s.eof());
+  s.movePrevious();
+  s.movePrevious();
+  EXPECT_EQ(code(s), QStringLiteral("N2"));
+}
+
+// The last row taken by a jump from the end, after another connection stored rows there, stands for more rows than
+// counted before it: a row found from it is at its place, and walking back from it meets every row.
+TEST_F(DbRowSetPages, RowsStoredElsewhereBeforeTheLastRowAreMetWalkingBack) {
+  Snapshot s = Snapshot::open(*c_, QStringLiteral("單"), {}, {});
+  auto other = Connection::open(file_);
+  for (int i = 1; i <= 40; ++i)
+    other->execute(QStringLiteral("INSERT INTO 單 VALUES (?, 1, '新')"), {QStringLiteral("N%1").arg(i, 2, 10, QLatin1Char('0'))});
+  const QStringList want = expected({}, QStringLiteral("rowid"));
+  s.moveLast();
+  ASSERT_EQ(code(s), QStringLiteral("N40"));
+  ASSERT_TRUE(s.find(QStringLiteral("編號"), want[5]));
+  EXPECT_EQ(s.position(), 5);
+  s.movePrevious();
+  EXPECT_EQ(code(s), want[4]);
+  s.moveLast();
+  QStringList seen;
+  for (; !s.bof(); s.movePrevious()) seen.prepend(code(s));
+  EXPECT_EQ(seen, want);
+  EXPECT_EQ(s.rowCount(), kRows + 40);
+  s.moveLast();
+  for (int i = 0; i < 300; ++i) s.movePrevious();
+  ASSERT_TRUE(s.find(QStringLiteral("編號"), want[10]));
+  EXPECT_EQ(s.position(), 10);
+  s.moveFirst();
+  EXPECT_EQ(code(s), want[0]);
+}
+
 // A found row is current at its place in the order; a row written through the set stays where a record window lists
 // it (a new one after the last row, an edited one where it was) until the rows are read again.
 TEST_F(DbRowSetPages, FoundRowsAreAtTheirPlaceAndWrittenRowsWhereTheWindowListsThem) {

@@ -1,5 +1,6 @@
 #include <QComboBox>
 #include <QCheckBox>
+#include <QTest>
 // Delivery notes saved by other workstations in processes of their own: two saving at once get distinct note and
 // invoice numbers and lose no save; a saving process killed at random points leaves every file whole, and stock,
 // vouchers, invoices and 已交量 agree with the stored notes.
@@ -32,11 +33,9 @@ class DeliveryProcessTest : public DeliverySaveTest {
     return QStringLiteral("AB%1").arg(serial + 1, 8, 10, QLatin1Char('0'));
   }
 
-  // Another computer's process: saves `count` notes (forever when negative) through the delivery-note window, each
-  // with an order line, a stock line with components, a voucher and the next free invoice number, pressing Save
-  // again after a duplicate invoice number, a duplicate note number or a busy file. Writes one byte to `signal`
-  // after its first stored note.
-  [[noreturn]] void saveNotes(const QString& computer, int count, int signal) {
+  // Runs `work` as another computer at its own delivery-note window, then ends the process: 0 when `work` returns.
+  template <class Work>
+  [[noreturn]] void atDeliveryWindow(const QString& computer, Work&& work) {
     ganu::test::Workstation ws(session, computer);
     if (!ws.openAsDocumentClerk(session, QStringLiteral("wang"))) _exit(2);
     ws.run([&] {
@@ -44,6 +43,17 @@ class DeliveryProcessTest : public DeliverySaveTest {
       w.oldInvoiceQuestion = [](QWidget*) { return 3; };
       w.addProductsDialog = [](QWidget*) {};
       w.show();
+      work(ws, w);
+    });
+    _exit(0);
+  }
+
+  // Another computer's process: saves `count` notes (forever when negative) through the delivery-note window, each
+  // with an order line, a stock line with components, a voucher and the next free invoice number, pressing Save
+  // again after a duplicate invoice number, a duplicate note number or a busy file. Writes one byte to `signal`
+  // after its first stored note.
+  [[noreturn]] void saveNotes(const QString& computer, int count, int signal) {
+    atDeliveryWindow(computer, [&](ganu::test::Workstation&, frmDDvr& w) {
       bool signalled = false;
       for (int stored = 0; count < 0 || stored < count;) {
         w.RunToolbarKey(keys::New);
@@ -65,7 +75,50 @@ class DeliveryProcessTest : public DeliverySaveTest {
         }
       }
     });
-    _exit(0);
+  }
+
+  // Another computer's process at the delivery-note window for `steps` steps, as a clerk works among others: it
+  // finds notes by number through the quick-find box (numbers that others stored and deleted among them), edits
+  // a note's lines and saves, steps to the next or previous note, stores a new note, now and then deletes one.
+  // Ends with 4 when an error leaves the quick-find box, as it would end the program.
+  [[noreturn]] void workAtNotes(const QString& computer, unsigned seed, int steps) {
+    atDeliveryWindow(computer, [&](ganu::test::Workstation& ws, frmDDvr& w) {
+      std::mt19937 random(seed);
+      QStringList numbers;
+      for (int step = 0; step < steps; ++step) {
+        if (step % 10 == 0)
+          numbers = ganu::test::rowTexts(*ganu::session().gConnTrade, QStringLiteral("SELECT 編號 FROM 出貨單"));
+        if (w.mode() != records::RecordMode::Browse) w.RunToolbarKey(keys::Cancel);
+        const int action = int(random() % 100);
+        if (action < 60) {
+          if (numbers.isEmpty()) continue;
+          w.TxtFind->setText(numbers[int(random() % numbers.size())] + (action < 3 ? QStringLiteral("X") : QString()));
+          try {
+            QTest::keyClick(w.TxtFind, Qt::Key_Return);
+          } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s step %d: %s\n", qPrintable(computer), step, e.what());
+            _exit(4);
+          }
+        } else if (action < 80) {
+          w.RunToolbarKey(keys::Edit);
+          if (w.mode() != records::RecordMode::Editing) continue;
+          putLines(&w, {{"A", double(1 + random() % 5), 10, {}}});
+          w.RunToolbarKey(keys::Save);
+        } else if (action < 88) {
+          w.RunToolbarKey(random() % 2 ? keys::Next : keys::Previous);
+        } else if (action < 95) {
+          w.RunToolbarKey(keys::New);
+          ganu::test::box(w, "廠商編號")->setText(QStringLiteral("C1"));
+          ganu::test::box(w, "廠商名稱")->setText(QStringLiteral("甲公司"));
+          putLines(&w, {{"B", 1, 10, {}}});
+          w.RunToolbarKey(keys::Save);
+        } else {
+          ws.prompter->queue(platform::Answer::Yes);  // "確定要刪除出貨單嗎?"
+          w.RunToolbarKey(keys::Delete);
+          ws.prompter->answers.clear();
+        }
+      }
+    });
   }
 
   // Every file whole, and everything the stored notes posted agreeing with them.
@@ -102,6 +155,37 @@ TEST_F(DeliveryProcessTest, TwoWorkstationsSavingAtOnceGetDistinctNoteAndInvoice
   openDatabases();
   EXPECT_EQ(rows(&Session::gConnTrade, "SELECT COUNT(*) FROM 出貨單"), "30");
   expectAgreement();
+}
+
+// Three workstations at the delivery-note window over one data folder, each finding notes by number while the
+// others store, edit and delete notes: no lookup ends the program, and every file stays whole.
+TEST_F(DeliveryProcessTest, FindingNotesByNumberWhileOthersStoreEditAndDeleteNeverEndsTheProgram) {
+  frmDDvr* w = newNote({{"A", 1, 10, {}}});
+  for (int i = 0; i < 40; ++i) {
+    if (i > 0) {
+      w->RunToolbarKey(keys::New);
+      ganu::test::box(*w, "廠商編號")->setText(QStringLiteral("C1"));
+      ganu::test::box(*w, "廠商名稱")->setText(QStringLiteral("甲公司"));
+      putLines(w, {{"A", 1, 10, {}}});
+    }
+    w->RunToolbarKey(keys::Save);
+    ASSERT_TRUE(saved(w)) << prompter->last().text.toStdString();
+  }
+  closeWindows();
+  const unsigned seed = std::random_device{}();
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  ResetConnections();  // a forked process must not inherit open files
+  std::vector<pid_t> desks;
+  for (int i = 0; i < 3; ++i)
+    desks.push_back(ganu::test::startChild([&, i] { workAtNotes(QStringLiteral("PC-DESK-%1").arg(i), seed + i, 600); }));
+  for (pid_t desk : desks) {
+    int status = 0;
+    ASSERT_EQ(waitpid(desk, &status, 0), desk);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  }
+  openDatabases();
+  for (const ganu::test::WrittenFile& f : noteFiles())
+    EXPECT_EQ(NzStr(openConnection(f.member).scalar(QStringLiteral("PRAGMA integrity_check"))), "ok");
 }
 
 TEST_F(DeliveryProcessTest, ASavingProcessKilledAtRandomPointsLeavesEveryFileWholeAndAgreeing) {
