@@ -419,11 +419,38 @@ bool RecordController::navigate(const QString& key) {
 void RecordController::findRecord() {
   const std::optional<QString> wanted = hooks_.chooseRecordToFind();
   if (!wanted || wanted->isEmpty()) return;
+  findAndShow(*wanted);
+}
+
+bool RecordController::findAndShow(const QString& number) {
   const int shown = records_.position();
-  if (records_.find(params_.findColumn, *wanted))
+  if (records_.find(params_.findColumn, number)) {
     hooks_.showRecord();
-  else
-    records_.moveTo(shown);  // deleted meanwhile by another workstation: the record on display stays
+    return true;
+  }
+  records_.moveTo(shown);  // none, or deleted meanwhile by another workstation: the record on display stays
+  return false;
+}
+
+RecordController::Found RecordController::showRecordOf(const QString& number) {
+  const int shown = records_.position();
+  try {
+    return findAndShow(number) ? Found::Shown : Found::NotFound;
+  } catch (const std::exception& e) {
+    hooks_.setBusy(false);
+    handleFailure(keys::Find, e);
+  }
+  // The fields may hold part of the record found: the record shown before is shown again, as stored now.
+  try {
+    records_.moveTo(shown);
+    if (!records_.bof() && !records_.eof())
+      hooks_.showRecord();
+    else
+      hooks_.clearForm();
+  } catch (const std::exception& e) {
+    handleFailure(keys::Find, e);
+  }
+  return Found::Failed;
 }
 
 // --- Failures ------------------------------------------------------------------------------------------------

@@ -225,6 +225,12 @@ class RecordController {
   void redrawTakenNumber();
   // Whether the number on display while adding is a proposed one (see redrawTakenNumber).
   bool showsProposedNumber() const;
+  // Shows the record whose find column holds `number`, as the find key shows the record it finds, for a number
+  // typed in a quick-find box or chosen in a list. Without such a record (deleted meanwhile by another workstation
+  // too) the record on display stays. A failure is reported as the find key's is, and the record on display before
+  // is shown again as stored.
+  enum class Found { Shown, NotFound, Failed };
+  Found showRecordOf(const QString& number);
 
  private:
   bool runAction(const QString& key);
@@ -235,6 +241,8 @@ class RecordController {
   void saveRecord();
   bool navigate(const QString& key);
   void findRecord();
+  // The find and the showing of the record found; false when none was found (the record on display stays).
+  bool findAndShow(const QString& number);
   void abandonEdit();
   void releaseLock();
   void openRecords();

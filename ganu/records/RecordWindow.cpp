@@ -164,17 +164,13 @@ void RecordWindow::showEvent(QShowEvent* event) {
   }
 }
 
-bool RecordWindow::goToRecord(const QString& number) {
-  if (!loaded_ || mode() != RecordMode::Browse || number.isEmpty()) return false;
-  db::Snapshot& rows = controller_.records();
-  const int shown = rows.position();
-  if (!rows.find(parameters().findColumn, number)) {
-    rows.moveTo(shown);
-    return false;
-  }
-  showRecord();
+bool RecordWindow::goToRecord(const QString& number) { return showRecordOf(number) == RecordController::Found::Shown; }
+
+RecordController::Found RecordWindow::showRecordOf(const QString& number) {
+  if (!loaded_ || mode() != RecordMode::Browse || number.isEmpty()) return RecordController::Found::NotFound;
+  const RecordController::Found found = controller_.showRecordOf(number);
   ShowModeState();
-  return true;
+  return found;
 }
 
 void RecordWindow::quickFindFrom(QLineEdit* box) {
@@ -183,7 +179,8 @@ void RecordWindow::quickFindFrom(QLineEdit* box) {
   // record shown and the box as typed.
   if (controller_.rights().checkButton(keys::Find) == 0) return;
   const QString typed = box->text();
-  if (!goToRecord(typed)) box->setText(QStringLiteral("查無") + typed);
+  // A failure has been reported: the box keeps what was typed.
+  if (showRecordOf(typed) == RecordController::Found::NotFound) box->setText(QStringLiteral("查無") + typed);
   box->selectAll();
 }
 

@@ -68,12 +68,13 @@ class RecordWindow : public QWidget, public ClosingQuestion, protected RecordHoo
   // Shows the mode in the caption and status bar and enables what the mode allows.
   void ShowModeState();
   // Shows the record whose find column holds `number`, as a query dialog's go-to asks when it opened the window
-  // by its name. While adding or editing, or when no record has the number, the record on display stays. True
-  // when the record is shown.
+  // by its name. While adding or editing, or when no record has the number, the record on display stays; a failure
+  // of the files is shown in the window's error box (RecordController::showRecordOf). True when the record is
+  // shown.
   Q_INVOKABLE bool goToRecord(const QString& number);
   // The quick-find box: Enter while browsing asks for the find key's right (a refusal ends there), then shows the
-  // record of the number typed in `box`, or turns the box into "查無" + the text; either way its whole text is
-  // selected. While adding or editing nothing happens.
+  // record of the number typed in `box`, or turns the box into "查無" + the text (after a failure it keeps the
+  // text); either way its whole text is selected. While adding or editing nothing happens.
   void quickFindFrom(QLineEdit* box);
   // Reads the record set again and shows the record of `number` as it is stored now (a command outside the save,
   // such as a conversion, wrote it); the last record when it is gone. Browse mode only.
@@ -185,6 +186,8 @@ class RecordWindow : public QWidget, public ClosingQuestion, protected RecordHoo
   void load();
   // Moves what the form placed in the toolbar's band below the toolbar.
   void keepClearOfToolbar();
+  // goToRecord with what came of it.
+  RecordController::Found showRecordOf(const QString& number);
   // Alt + a toolbar key's letter pressed in a control of this window: the key run when usable; true when the
   // letter was the toolbar's.
   bool runToolbarLetter(QObject* watched, const QKeyEvent& key);

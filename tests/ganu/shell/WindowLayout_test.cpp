@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTimer>

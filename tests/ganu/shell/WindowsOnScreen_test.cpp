@@ -7,38 +7,8 @@
 #include <QProcess>
 #include <QScreen>
 
-#include "ganu/analysis/Windows.h"
-#include "ganu/core/WindowRegistry.h"
-#include "ganu/dialogs/Windows.h"
-#include "ganu/documents/Windows.h"
-#include "ganu/export/orders/Windows.h"
-#include "ganu/export/quotations/Windows.h"
-#include "ganu/master/companies/Windows.h"
-#include "ganu/master/costing/Windows.h"
-#include "ganu/master/partners/Windows.h"
-#include "ganu/master/picker/Windows.h"
-#include "ganu/master/processes/Windows.h"
-#include "ganu/master/product/Windows.h"
-#include "ganu/master/staff/Windows.h"
-#include "ganu/print/options/Windows.h"
-#include "ganu/print/queries/Windows.h"
-#include "ganu/print/staging/Windows.h"
-#include "ganu/production/manufacturing/Windows.h"
-#include "ganu/production/notes/Windows.h"
-#include "ganu/production/schedule/Windows.h"
-#include "ganu/production/workorders/Windows.h"
-#include "ganu/purchase/orders/Windows.h"
-#include "ganu/purchase/outsourcing/Windows.h"
-#include "ganu/purchase/receipts/Windows.h"
-#include "ganu/purchase/requisitions/Windows.h"
-#include "ganu/purchase/returns/Windows.h"
-#include "ganu/sales/conversions/Windows.h"
-#include "ganu/sales/delivery/Windows.h"
-#include "ganu/sales/orders/Windows.h"
-#include "ganu/sales/quotations/Windows.h"
-#include "ganu/sales/returns/Windows.h"
 #include "ganu/shell/frmLogIn.h"
-#include "ganu/stock/Windows.h"
+#include "tests/ganu/shell/EveryWindow.h"
 #include "tests/ganu/shell/ShellFixture.h"
 #include "tests/support/SeededData.h"
 #include "tests/support/layout/LayoutCheck.h"
@@ -50,41 +20,6 @@ namespace {
 QScreen* largeScreen() {
   QScreen* s = QGuiApplication::primaryScreen();
   return s && s->geometry().size() == QSize(1280, 1024) ? s : nullptr;
-}
-
-// Every window of the program registered as the program registers them at start.
-void registerEveryWindow() {
-  dialogs::registerWindows();
-  print::registerWindows();
-  picker::registerWindows();
-  queries::registerWindows();
-  print::staging::registerWindows();
-  staff::registerWindows();
-  companies::registerWindows();
-  partners::registerWindows();
-  product::registerWindows();
-  processes::registerWindows();
-  costing::registerWindows();
-  documents::registerWindows();
-  sales::delivery::registerWindows();
-  sales::orders::registerWindows();
-  sales::quotations::registerWindows();
-  sales::returns::registerWindows();
-  sales::conversions::registerWindows();
-  purchase::requisitions::registerWindows();
-  purchase::receipts::registerWindows();
-  purchase::outsourcing::registerWindows();
-  purchase::returns::registerWindows();
-  purchase::orders::registerWindows();
-  production::workorders::registerWindows();
-  production::schedule::registerWindows();
-  production::manufacturing::registerWindows();
-  stock::registerWindows();
-  analysis::registerWindows();
-  production::notes::registerWindows();
-  exporting::quotations::registerQuotationWindows();
-  exporting::orders::registerOrderWindows();
-  shell::registerWindows();
 }
 
 class WindowsOnScreenTest : public test::ShellTest {
@@ -104,7 +39,7 @@ TEST_F(WindowsOnScreenTest, EveryRegisteredWindowOpensWhollyOnALargeScreen) {
   QWidget* main = frmMain::instance();
   ASSERT_TRUE(main);
   ganu::test::seedEveryList(session);
-  registerEveryWindow();
+  test::registerEveryWindow();
   QStringList problems;
   int opened = 0;
   for (const QString& name : registeredWindowNames()) {

@@ -1,0 +1,164 @@
+// A number looked up while another workstation holds the window's file: the quick-find box of every record window
+// that has one, and the process list of 加工流程項目管理, show the failure in the error box, and the window goes on
+// on the record it showed.
+#include <sqlite3.h>
+
+#include <QLineEdit>
+#include <QTest>
+#include <memory>
+
+#include "ganu/core/WindowRegistry.h"
+#include "ganu/master/processes/frmProItem.h"
+#include "platform/db/Connection.h"
+#include "platform/grid/FlexGrid.h"
+#include "tests/ganu/shell/EveryWindow.h"
+#include "tests/ganu/shell/ShellFixture.h"
+
+namespace ganu::shell {
+namespace {
+
+// Another workstation in the middle of its commit: it holds the file's exclusive lock, so that nobody reads the file,
+// until release().
+class FileHeld {
+ public:
+  explicit FileHeld(const QString& path) {
+    held_ = sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+            sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+  }
+  ~FileHeld() {
+    release();
+    sqlite3_close(db_);
+  }
+  FileHeld(const FileHeld&) = delete;
+  FileHeld& operator=(const FileHeld&) = delete;
+
+  bool held() const { return held_; }
+  void release() {
+    if (held_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    held_ = false;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+  bool held_ = false;
+};
+
+// Answers as the scripted prompter does; the first box lets the file go, as the other workstation's commit ends
+// while the user reads the message.
+class ReleaseAtFirstBox : public platform::ScriptedPrompter {
+ public:
+  explicit ReleaseAtFirstBox(FileHeld& file) : file_(file) {}
+  platform::Answer message(const QString& text, const QString& title, platform::Icon icon,
+                           platform::Buttons buttons) override {
+    file_.release();
+    return ScriptedPrompter::message(text, title, icon, buttons);
+  }
+
+ private:
+  FileHeld& file_;
+};
+
+class QuickFindTest : public test::RecordTest {
+ protected:
+  // Two records of the window's own table; the window opens on the second.
+  static QStringList storeTwoRecords(const records::RecordWindow& w, const QString& prefix) {
+    const records::RecordParameters& p = w.parameters();
+    const QStringList numbers = {prefix + QStringLiteral("1"), prefix + QStringLiteral("2")};
+    QString columns = db::quoteId(p.findColumn);
+    QString marks = QStringLiteral("?");
+    if (p.keyColumn != p.findColumn) {
+      columns += QStringLiteral(", ") + db::quoteId(p.keyColumn);
+      marks += QStringLiteral(", ?");
+    }
+    for (const QString& n : numbers) {
+      db::Params values = {n};
+      if (p.keyColumn != p.findColumn) values.push_back(n);
+      openConnection(p.database)
+          .execute(QStringLiteral("INSERT INTO ") + db::quoteId(p.headerTable) + QStringLiteral(" (") + columns +
+                       QStringLiteral(") VALUES (") + marks + QLatin1Char(')'),
+                   values);
+    }
+    return numbers;
+  }
+
+  // `lookUp` asks for `wanted` while the window's file is held, then again once it is free. Empty when the
+  // window showed the failure, stayed browsing on `shown`, and found `wanted` the second time; else what went wrong.
+  QString failsAndGoesOn(records::RecordWindow& w, const QString& shown, const QString& wanted,
+                         const std::function<void()>& lookUp) {
+    db::Connection& file = openConnection(w.parameters().database);
+    file.setBusyTimeout(50);
+    FileHeld other(file.path());
+    if (!other.held()) return QStringLiteral("the file could not be held");
+    auto boxes = std::make_shared<ReleaseAtFirstBox>(other);
+    session.services.prompter = boxes;
+    try {
+      lookUp();
+    } catch (const std::exception& e) {
+      return QStringLiteral("the failure left the window: ") + QString::fromUtf8(e.what());
+    }
+    file.setBusyTimeout(5000);
+    session.services.prompter = prompter;
+    if (boxes->shown.empty()) return QStringLiteral("no box was shown");
+    if (boxes->shown.front().title != QStringLiteral("資料庫使用中"))
+      return QStringLiteral("the box was ") + boxes->shown.front().title + QLatin1Char(' ') + boxes->shown.front().text;
+    if (w.mode() != records::RecordMode::Browse) return QStringLiteral("the window left browsing");
+    if (w.controller().currentKey() != shown) return QStringLiteral("the record shown is ") + w.controller().currentKey();
+    lookUp();
+    if (w.controller().currentKey() != wanted) return QStringLiteral("then found ") + w.controller().currentKey();
+    return {};
+  }
+};
+
+TEST_F(QuickFindTest, AFailureOfTheFilesWhileFindingANumberIsShownAndTheWindowGoesOn) {
+  test::registerEveryWindow();
+  QStringList reached, problems;
+  int serial = 0;
+  for (const QString& name : registeredWindowNames()) {
+    std::unique_ptr<QWidget> widget;
+    try {
+      widget.reset(windowFactory(name)());
+    } catch (const std::exception&) {
+      continue;  // a window that needs what only its caller hands it
+    }
+    auto* w = qobject_cast<records::RecordWindow*>(widget.get());
+    if (!w) continue;
+    w->ensureFormBuilt();
+    auto* box = w->findChild<QLineEdit*>(QStringLiteral("TxtFind"));
+    if (!box) continue;
+    const QStringList numbers = storeTwoRecords(*w, QStringLiteral("Q%1-").arg(++serial));
+    w->show();
+    if (w->controller().currentKey() != numbers[1]) {
+      problems << name + QStringLiteral(": opened on ") + w->controller().currentKey();
+      continue;
+    }
+    const QString problem = failsAndGoesOn(*w, numbers[1], numbers[0], [&] {
+      box->setText(numbers[0]);
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    if (!problem.isEmpty()) problems << name + QStringLiteral(": ") + problem;
+    if (box->text() != numbers[0]) problems << name + QStringLiteral(": the box holds ") + box->text();
+    reached << name;
+  }
+  EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+  // The windows with a quick-find box: the trade, export, production and stock documents, the cash-book journals,
+  // invoices, vouchers, fixed assets, banks, cheques, transfers and statements.
+  EXPECT_EQ(reached.join(QLatin1Char(' ')).toStdString(),
+            "frmAcDayPm frmAcDayRm frmAcPyN frmAccCkKey frmAccFAss frmBankTr frmDBRtn frmDBad frmDBuy frmDCmp "
+            "frmDCusOrder frmDDRtn frmDDvr frmDEntDvr frmDEntImp frmDEwk frmDExMk frmDExOrder frmDExQu frmDFmPrt "
+            "frmDGPrt frmDIMP frmDIRtn frmDInStock frmDQuote frmFBEx frmFBill frmFBkPR frmFCkPac frmFCkRac frmMarkg "
+            "frmMks frmStkv");
+}
+
+TEST_F(QuickFindTest, AFailureOfTheFilesWhenAProcessIsChosenFromTheListIsShownAndTheWindowGoesOn) {
+  processes::frmProItem w;
+  const QStringList numbers = storeTwoRecords(w, QStringLiteral("P"));
+  w.show();
+  ASSERT_EQ(w.controller().currentKey(), numbers[1]);
+  int row = 1;
+  while (row < w.fa->Rows() && w.fa->TextMatrix(row, processes::frmProItem::ColNumber) != numbers[0]) ++row;
+  ASSERT_LT(row, w.fa->Rows());
+  EXPECT_EQ(failsAndGoesOn(w, numbers[1], numbers[0], [&] { w.listClicked(row); }).toStdString(), "");
+}
+
+}  // namespace
+}  // namespace ganu::shell
