@@ -11,7 +11,8 @@ class Connection;
 // source as one committed state, also while other processes write to it (a plain file copy of a file being
 // written can be torn). The source is read a few pages at a time; a write by another connection between two steps
 // restarts the copy, so that what lands is always one committed state. The target is written under a temporary
-// name beside it and renamed into place, so a failed copy never leaves a half-written target. The copy is
+// name beside it and renamed into place, so a failed copy never leaves a half-written target; a target that is the
+// source itself (the same device and inode, reached by another path) is refused, never replaced. The copy is
 // readable by its owner only (platform/services/OwnerOnly.h), as firmly as `restriction` asks. Throws Error naming
 // the file that failed.
 void backupFile(const QString& sourcePath, const QString& targetPath,

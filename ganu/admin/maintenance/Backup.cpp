@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <filesystem>
 
 #include "ganu/core/DataFolder.h"
 #include "platform/db/Backup.h"
@@ -36,12 +38,36 @@ void makeFolder(const QString& path) {
     throw db::Error(76, QStringLiteral("找不到路徑：%1").arg(QDir::toNativeSeparators(path)));
 }
 
-// Whether `folder` is `outer` or lies inside it, as the disk resolves their links.
-bool liesWithin(const QString& folder, const QString& outer) {
-  const QString inner = QFileInfo(folder).canonicalFilePath();
-  const QString around = QFileInfo(outer).canonicalFilePath();
-  if (inner.isEmpty() || around.isEmpty()) return false;
-  return inner == around || inner.startsWith(around.endsWith(QLatin1Char('/')) ? around : around + QLatin1Char('/'));
+// The folders a backup of `dataFolder` copies from: the data folder, its DBS and each folder in DBS.
+QStringList sourceFolders(const QString& dataFolder) {
+  const QString dbs = QDir(dataFolder).absolutePath() + QStringLiteral("/DBS");
+  QStringList folders = {QDir(dataFolder).absolutePath(), dbs};
+  for (const QFileInfo& d : QDir(dbs).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) folders << d.absoluteFilePath();
+  return folders;
+}
+
+// Whether two paths reach one folder: the same device and inode. A folder that cannot be looked at is no other.
+bool isSameFolder(const QString& a, const QString& b) {
+  std::error_code unreadable;
+  return std::filesystem::equivalent(QFileInfo(a).filesystemFilePath(), QFileInfo(b).filesystemFilePath(), unreadable);
+}
+
+// Whether a backup into `targetRoot` would write into the folders it copies from: the location's DBS, the location
+// or a folder above it is the data folder, its DBS or a folder in DBS. Told by what each folder is on the disk (its
+// device and inode), not by its path: through a link, a bind mount or a second mount of the same network share the
+// copies would land on the company's own files, under the workstations that hold them open.
+bool writesIntoSource(const QString& targetRoot, const QString& dataFolder) {
+  const QStringList source = sourceFolders(dataFolder);
+  const QFileInfo dbs(QDir(targetRoot).absolutePath() + QStringLiteral("/DBS"));
+  // Resolved first, so that each step up is the folder the disk climbs to, also after a link.
+  QString folder = (dbs.exists() ? dbs : QFileInfo(targetRoot)).canonicalFilePath();
+  while (!folder.isEmpty()) {
+    if (std::any_of(source.begin(), source.end(), [&](const QString& s) { return isSameFolder(folder, s); }))
+      return true;
+    const QString up = QFileInfo(folder).path();
+    folder = up == folder ? QString() : up;
+  }
+  return false;
 }
 
 void copyOneFile(const QFileInfo& source, const QString& target) {
@@ -104,7 +130,7 @@ void requireBackupTarget(const QString& targetRoot, const QString& dataFolder) {
   // A relative location would land wherever the program happens to run (".." beside the working folder). The data
   // folder or a folder inside it would take its DBS as the source itself, or DBS/DBS inside the source.
   if (targetRoot.isEmpty() || QDir::isRelativePath(targetRoot) || !QDir(targetRoot).exists() ||
-      liesWithin(targetRoot, dataFolder))
+      writesIntoSource(targetRoot, dataFolder))
     throw db::Error(71, QStringLiteral("磁碟未就緒：%1").arg(QDir::toNativeSeparators(targetRoot)));
 }
 

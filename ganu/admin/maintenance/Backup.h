@@ -24,7 +24,9 @@ struct BackupTargets {
 
 // Throws db::Error 71 "磁碟未就緒：<folder>" when a backup of `dataFolder` cannot go into `targetRoot`: no folder is
 // there (a drive that is not mounted is no folder to create), it is no absolute folder, or it is the data folder or
-// a folder inside it (through a link too).
+// a folder inside it, or its DBS is the data folder's. Folders are told by device and inode: a location that reaches
+// the data folder, its DBS or a folder in DBS by another path (a link, a bind mount, a second mount of the same
+// share) is refused too.
 void requireBackupTarget(const QString& targetRoot, const QString& dataFolder);
 // Copies `dataFolder`/DBS as `kind` says into `targetRoot`/DBS; `targetRoot` must be ready (requireBackupTarget).
 // Only DBS and the folders below it are made, each inside one that is there: a location that goes away during the

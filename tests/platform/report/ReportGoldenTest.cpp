@@ -150,7 +150,7 @@ QString spelledOut(const Document& doc) {
 }
 
 // The words pdftotext finds, each with its box in points, page by page.
-QString pdfWords(const QString& path) {
+QString pdfWordsByPage(const QString& path) {
   QProcess p;
   p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
           {QStringLiteral("-bbox"), path, QStringLiteral("-")});
@@ -188,7 +188,7 @@ TEST(ReportGolden, ThePdfWordsAndTheirPlacesStayAsRecorded) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("golden.pdf"));
   exportPdf(everyKind(), path);
-  expectSameLines(pdfWords(path), golden::kPdfWords, "pdf words");
+  expectSameLines(pdfWordsByPage(path), golden::kPdfWords, "pdf words");
 }
 
 }  // namespace

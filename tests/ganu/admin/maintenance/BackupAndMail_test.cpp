@@ -1,14 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sched.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QThread>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <deque>
 #include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "ganu/admin/maintenance/Backup.h"
 #include "ganu/admin/maintenance/FileClearing.h"
@@ -19,7 +30,40 @@
 namespace ganu::admin::maintenance {
 namespace {
 
-class BackupTest : public test::DataFolderTest {};
+// Every file and folder below `root` with its inode, a line each: a file replaced by a copy renamed into place reads
+// as another.
+std::string filesWithInodes(const QString& root) {
+  QStringList files;
+  QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    it.next();
+    struct stat st {};
+    ::stat(QFile::encodeName(it.filePath()).constData(), &st);
+    files << QStringLiteral("%1 %2").arg(QDir(root).relativeFilePath(it.filePath())).arg(quint64(st.st_ino));
+  }
+  files.sort();
+  return files.join(QLatin1Char('\n')).toStdString();
+}
+
+class BackupTest : public test::DataFolderTest {
+ protected:
+  // Backs up the data folder for company A0002 into `location` by both kinds and expects each refused as not ready,
+  // with the data folder as it was: every file the one it was, none replaced by a copy, and no DBS made inside it.
+  void expectNoLocation(const QString& location) {
+    const std::string before = filesWithInodes(dataPath());
+    for (BackupKind kind : {BackupKind::LoginCompany, BackupKind::AllDatabases}) {
+      SCOPED_TRACE(location.toStdString());
+      try {
+        backupDatabases(dataPath(), QStringLiteral("A0002"), kind, location);
+        ADD_FAILURE() << "copied";
+      } catch (const db::Error& e) {
+        EXPECT_EQ(e.number(), 71);
+        EXPECT_EQ(e.description(), QStringLiteral("磁碟未就緒：") + QDir::toNativeSeparators(location));
+      }
+      EXPECT_EQ(filesWithInodes(dataPath()), before);
+    }
+  }
+};
 
 // The files and folders below `root` (and `root` itself) that another local account could read or enter.
 QStringList openToOthers(const QString& root) {
@@ -315,35 +359,105 @@ TEST_F(BackupTest, ALocationThatGoesAwayDuringTheCopyIsNotMadeAgain) {
 }
 
 // The data folder, or a folder inside it, is no location for its own backup: its DBS would be the source itself,
-// or DBS/DBS inside the source. A link to such a folder is refused alike.
+// or DBS/DBS inside the source. A link to such a folder is refused alike, and so is a location whose DBS (left
+// by an earlier backup) is a link to the data folder's: its copies would be renamed over the company's own files.
 TEST_F(BackupTest, TheDataFolderOrAFolderInsideItIsNoLocationAlsoThroughALink) {
   addCompanyFolder(QStringLiteral("A0002"));
   const QString toData = tempPath(QStringLiteral("data-link")), toShared = tempPath(QStringLiteral("shared-link"));
   ASSERT_TRUE(QFile::link(dataPath(), toData));
   ASSERT_TRUE(QFile::link(dataPath(QStringLiteral("DBS/A0001")), toShared));
-  const QStringList before = QDir(dataPath(QStringLiteral("DBS"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+  const QString earlier = tempPath(QStringLiteral("earlier-usb"));
+  QDir().mkpath(earlier);
+  ASSERT_TRUE(QFile::link(dataPath(QStringLiteral("DBS")), earlier + QStringLiteral("/DBS")));
   const QStringList inside = {dataPath(), dataPath(QStringLiteral("DBS")), dataPath(QStringLiteral("DBS/A0002")),
-                              toData, toData + QStringLiteral("/DBS"), toShared};
-  for (const QString& location : inside) {
-    for (BackupKind kind : {BackupKind::LoginCompany, BackupKind::AllDatabases}) {
-      SCOPED_TRACE(location.toStdString());
-      try {
-        backupDatabases(dataPath(), QStringLiteral("A0002"), kind, location);
-        ADD_FAILURE() << "copied";
-      } catch (const db::Error& e) {
-        EXPECT_EQ(e.number(), 71);
-        EXPECT_EQ(e.description(), QStringLiteral("磁碟未就緒：") + QDir::toNativeSeparators(location));
-      }
-      EXPECT_EQ(QDir(dataPath(QStringLiteral("DBS"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
-      EXPECT_FALSE(QFileInfo::exists(dataPath(QStringLiteral("DBS/A0001/DBS"))));
-      EXPECT_FALSE(QFileInfo::exists(dataPath(QStringLiteral("DBS/A0002/DBS"))));
-    }
-  }
+                              toData, toData + QStringLiteral("/DBS"), toShared, earlier};
+  for (const QString& location : inside) expectNoLocation(location);
   // A folder beside the data folder whose name starts with the data folder's is a location as any other.
   const QString beside = QDir::cleanPath(dataPath()) + QStringLiteral("-usb");
   QDir().mkpath(beside);
   backupDatabases(dataPath(), QStringLiteral("A0002"), BackupKind::LoginCompany, beside);
   EXPECT_TRUE(QFileInfo::exists(beside + QStringLiteral("/DBS/A0002/GanuDv.db")));
+}
+
+// A folder mounted onto a mount point of a mount namespace of the test's own.
+struct BindMount {
+  QString folder, onto;
+};
+
+bool writeWholeProcFile(const char* path, const QByteArray& text) {
+  const int fd = ::open(path, O_WRONLY);
+  const bool written = fd >= 0 && ::write(fd, text.constData(), size_t(text.size())) == text.size();
+  if (fd >= 0) ::close(fd);
+  return written;
+}
+
+// Gives the calling process, which must run one thread, a user and mount namespace of its own as the same user,
+// where an account without privileges may mount, and makes the bind mounts there. Empty, or what failed.
+QString enterMountNamespace(const std::vector<BindMount>& binds) {
+  const QByteArray uid = QByteArray::number(::geteuid()), gid = QByteArray::number(::getegid());
+  const auto failed = [](const char* step) {
+    return QStringLiteral("%1: %2").arg(QLatin1String(step), QString::fromLocal8Bit(std::strerror(errno)));
+  };
+  if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return failed("unshare");
+  if (!writeWholeProcFile("/proc/self/setgroups", "deny") ||
+      !writeWholeProcFile("/proc/self/uid_map", uid + ' ' + uid + " 1") ||
+      !writeWholeProcFile("/proc/self/gid_map", gid + ' ' + gid + " 1"))
+    return failed("user id map");
+  for (const BindMount& b : binds)
+    if (::mount(QFile::encodeName(b.folder).constData(), QFile::encodeName(b.onto).constData(), nullptr, MS_BIND,
+                nullptr) != 0)
+      return failed("mount --bind");
+  return {};
+}
+
+// Runs `step` in a child process inside a mount namespace of its own with `binds` made (enterMountNamespace); the
+// mounts end with the child. Returns why this machine allows no such namespace or mount, or empty once the step
+// ran; `passed` says whether it ran without a failed check.
+QString inMountNamespace(const std::vector<BindMount>& binds, const std::function<void()>& step, bool* passed) {
+  int why[2];
+  if (::pipe(why) != 0) return QStringLiteral("pipe");
+  const pid_t child = test::startChild([&] {
+    ::close(why[0]);
+    const QByteArray refused = enterMountNamespace(binds).toUtf8();
+    if (!refused.isEmpty()) {
+      if (::write(why[1], refused.constData(), size_t(refused.size())) != refused.size())
+        throw std::runtime_error("pipe");
+      return;
+    }
+    step();
+    std::fflush(stdout);  // the child's failed checks, printed before it leaves by _exit
+    if (::testing::Test::HasFailure()) throw std::runtime_error("a check inside the mount namespace failed");
+  });
+  ::close(why[1]);
+  QByteArray refused;
+  char part[256];
+  for (ssize_t n; (n = ::read(why[0], part, sizeof part)) > 0;) refused.append(part, n);
+  ::close(why[0]);
+  int status = 0;
+  *passed = ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return QString::fromUtf8(refused);
+}
+
+// A location that reaches the data folder by another path than a link (a bind mount, or a second mount of the same
+// network share) is the data folder, its DBS or a company folder all the same: it is told by what it is on the
+// disk, not by its path, and refused as the data folder is. Taken, its copies would be renamed over the company's
+// own files, under the workstations that hold them open.
+TEST_F(BackupTest, TheDataFolderThroughABindMountIsNoLocation) {
+  addCompanyFolder(QStringLiteral("A0002"));
+  QDir().mkpath(dataPath(QStringLiteral("備份")));  // a folder inside the data folder, below the mount of it
+  const QString disk = tempPath(QStringLiteral("usb")), dbs = tempPath(QStringLiteral("usb-dbs")),
+                company = tempPath(QStringLiteral("usb-company")), earlier = tempPath(QStringLiteral("earlier-usb"));
+  for (const QString& point : QStringList{disk, dbs, company, earlier + QStringLiteral("/DBS")}) QDir().mkpath(point);
+  const std::vector<BindMount> binds = {{dataPath(), disk},
+                                        {dataPath(QStringLiteral("DBS")), dbs},
+                                        {dataPath(QStringLiteral("DBS/A0002")), company},
+                                        {dataPath(QStringLiteral("DBS")), earlier + QStringLiteral("/DBS")}};
+  bool passed = false;
+  const QStringList bound = {disk, disk + QStringLiteral("/備份"), dbs, company, earlier};
+  const QString none = inMountNamespace(
+      binds, [&] { for (const QString& location : bound) expectNoLocation(location); }, &passed);
+  if (!none.isEmpty()) GTEST_SKIP() << "this machine allows no bind mount in a user namespace: " << none.toStdString();
+  EXPECT_TRUE(passed);
 }
 
 class MailTest : public test::DataFolderTest {
