@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QStyle>
+#include <QTest>
 #include <QStyleOption>
 #include <QTimer>
 #include <QToolButton>
