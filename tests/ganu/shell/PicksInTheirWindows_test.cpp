@@ -85,12 +85,13 @@ void expectStoredLine(const records::LineMap& lines, const CaptionedLine& line) 
 }
 
 // Quantities are shown with one decimal and prices with two, so that a figure written into its neighbour's column
-// shows.
+// shows. The product columns are captioned with the delivered labels, as every signed-in session of this program's
+// tests has them (the outsourced documents' grids take their captions once for the program's run).
 class PicksInTheirWindowsTest : public test::ShellTestOn<ganu::test::DocumentTest> {
  protected:
   PicksInTheirWindowsTest() {
     session.gPrtNoLabel = QStringLiteral("產品編號");
-    session.gPrtNaLabel = QStringLiteral("品名規格");
+    session.gPrtNaLabel = QStringLiteral("產品名稱");
     session.gQtyFmt = QStringLiteral("#,##0.0");
     session.gPriceFmt = QStringLiteral("#,##0.00");
     session.gConnMaster->execute(QStringLiteral("INSERT INTO 產品 (編號, 名稱, 外語名稱, 庫存, 單位, 售價, 合計成本) "
@@ -133,12 +134,12 @@ class PicksInTheirWindowsTest : public test::ShellTestOn<ganu::test::DocumentTes
 
 TEST_F(PicksInTheirWindowsTest, EveryDocumentWindowStoresThePickedLineAsItsCaptionsShowIt) {
   const auto stock = [&](const char* price) {
-    return CaptionedLine{{"產品編號", "P1"}, {"品名規格", kPickedName}, {"庫存", "12.0"}, {"數量", "0.0"}, {"單位", "個"},
+    return CaptionedLine{{"產品編號", "P1"}, {"產品名稱", kPickedName}, {"庫存", "12.0"}, {"數量", "0.0"}, {"單位", "個"},
                 {"單價", price},    {"小計", "0.00"},      {"新庫存", "12.0"}};
   };
-  const CaptionedLine process = {{"產品編號", "P1"}, {"品名規格", kPickedName}, {"數量", "0.0"},
+  const CaptionedLine process = {{"產品編號", "P1"}, {"產品名稱", kPickedName}, {"數量", "0.0"},
                                  {"單位", "個"},     {"單價", "90.00"},         {"小計", "0.00"}};
-  const CaptionedLine stockOnly = {{"產品編號", "P1"}, {"品名規格", kPickedName}, {"庫存", "12.0"}, {"數量", "0.0"}, {"單位", "個"}};
+  const CaptionedLine stockOnly = {{"產品編號", "P1"}, {"產品名稱", kPickedName}, {"庫存", "12.0"}, {"數量", "0.0"}, {"單位", "個"}};
   const CaptionedLine exportLine = {{"類型", "A"},  {"品號", "P1"},      {"品名", kPickedName}, {"數量", "0.0"},
                                     {"單位", "個"}, {"單價", "150.00"}, {"小計", "0.00"}};
   CaptionedLine exportWithSecondName = exportLine;
@@ -157,13 +158,13 @@ TEST_F(PicksInTheirWindowsTest, EveryDocumentWindowStoresThePickedLineAsItsCapti
       {"領料", [] { return new production::notes::frmDGPrt; }, stockOnly},
       {"入庫", [] { return new production::notes::frmDInStock; }, stockOnly},
       {"驗貨", [] { return new production::notes::frmDFmPrt; },
-       {{"產品編號", "P1"}, {"品名規格", kPickedName}, {"單價", "90.00"}, {"驗貨量", "0.0"}, {"單位", "個"}, {"抽驗量", "0.0"},
+       {{"產品編號", "P1"}, {"產品名稱", kPickedName}, {"單價", "90.00"}, {"驗貨量", "0.0"}, {"單位", "個"}, {"抽驗量", "0.0"},
         {"不良量", "0.0"}, {"不良小計", "0.00"}, {"比例%", "0.0"}, {"狀況", "合格"}}},
       {"託工", [] { return new production::workorders::frmDEwk; }, process},
       {"請採", [] { return new purchase::requisitions::frmDCmp; },
-       {{"產品編號", "P1"}, {"品名規格", "螺絲"}, {"規格", "M6"}, {"數量", "0.0"}, {"單位", "個"}, {"單價", "90.00"}, {"小計", "0.00"}}},
+       {{"產品編號", "P1"}, {"產品名稱", "螺絲"}, {"規格", "M6"}, {"數量", "0.0"}, {"單位", "個"}, {"單價", "90.00"}, {"小計", "0.00"}}},
       {"發票", [] { return new finance::invoices::frmAcPyN; },
-       {{"產品編號", "P1"}, {"品名規格", kPickedName}, {"數量", "0.0"}, {"單位", "個"}, {"單價", "150.00"}, {"金額", "0.00"}},
+       {{"產品編號", "P1"}, {"產品名稱", kPickedName}, {"數量", "0.0"}, {"單位", "個"}, {"單價", "150.00"}, {"金額", "0.00"}},
        "AB12345678"},
       {"出報", [] { return new exporting::quotations::frmDExQu; }, exportWithSecondName},
       {"出訂", [] { return new exporting::orders::frmDExOrder; }, exportWithSecondName},
