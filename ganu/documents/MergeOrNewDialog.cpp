@@ -25,13 +25,6 @@ ColumnWidthSetting widthSetting(const MergeOrNewKind& kind) {
   return {QStringLiteral("Trade"), kind.widthKey, QStringLiteral("900,1500,2600,1300,1000,1800,1200,"), 7};
 }
 
-// The column of the source grid whose caption is `caption`; -1 when it has none.
-int columnCaptioned(const grid::FlexGrid& g, const QString& caption) {
-  for (int col = 0; col < g.Cols(); ++col)
-    if (g.TextMatrix(0, col) == caption) return col;
-  return -1;
-}
-
 QString cellOf(const grid::FlexGrid& g, int row, int col) { return col < 0 ? QString() : g.TextMatrix(row, col); }
 
 }  // namespace
@@ -127,12 +120,12 @@ void MergeOrNewDialog::load() {
   const auto* source = qobject_cast<const grid::FlexGrid*>(sourceGrid);
   if (!source) return;
   const Session& s = session();
-  const int code = columnCaptioned(*source, s.gPrtNoLabel);
-  const int name = columnCaptioned(*source, s.gPrtNaLabel);
-  const int spec = columnCaptioned(*source, QStringLiteral("規格"));
-  const int process = columnCaptioned(*source, QStringLiteral("加工種類"));
-  const int marks = columnCaptioned(*source, QStringLiteral("單號"));
-  const int note = columnCaptioned(*source, QStringLiteral("備註"));
+  const int code = source->CaptionedCol(s.gPrtNoLabel);
+  const int name = source->CaptionedCol(s.gPrtNaLabel);
+  const int spec = source->CaptionedCol(QStringLiteral("規格"));
+  const int process = source->CaptionedCol(QStringLiteral("加工種類"));
+  const int marks = source->CaptionedCol(QStringLiteral("單號"));
+  const int note = source->CaptionedCol(QStringLiteral("備註"));
   for (int row = 1; row < source->Rows(); ++row) {
     if (source->TextMatrix(row, 0) != kMark) continue;
     const int r = fa->Rows();

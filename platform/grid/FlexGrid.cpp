@@ -1191,6 +1191,13 @@ int FlexGrid::LastVisibleCol() const {
   return -1;
 }
 
+int FlexGrid::CaptionedCol(const QString& caption) const {
+  if (Rows() == 0) return -1;
+  for (int c = 0; c < Cols(); ++c)
+    if (TextMatrix(0, c) == caption) return c;
+  return -1;
+}
+
 std::optional<text::NonNumberRule> FlexGrid::ColNumberRule(int col) const {
   const auto found = numberColumns_.find(col);
   return found == numberColumns_.end() ? std::nullopt : std::optional(found->second.rule);

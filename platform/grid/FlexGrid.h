@@ -127,6 +127,9 @@ class FlexGrid : public QTableView {
   bool ColVisible(int col) const;
   int NextVisibleCol(int col) const;
   int LastVisibleCol() const;
+  // The first column whose caption (the text of row 0) is `caption`, hidden or not; -1 when there is none. For
+  // code that reaches another window's grid by what its columns hold.
+  int CaptionedCol(const QString& caption) const;
   // The text colour of every cell of the column (the fixed column's too) that has none of its own; invalid: the
   // view's text colour.
   QColor ColForeColor(int col) const;

@@ -382,8 +382,9 @@ void ExportDocumentWindow::prepareNewRecord() {
   DocumentWindow::prepareNewRecord();
   fields_->setText(QStringLiteral("製單員"), session().gUserName);
   if (Comb[1]->count() > 0) Comb[1]->setCurrentIndex(0);
+  // The rate box starts at 1, while the applied rate stays that of the document shown before: a rate typed over
+  // the new lines converts their prices from it.
   fields_->setText(QStringLiteral("匯率"), QStringLiteral("1"));
-  lastRate_ = 1;
   if (QAbstractButton* b = OpGroup->button(session().gDefTax)) b->setChecked(true);
   fields_->setText(QStringLiteral("合計"), grid::formatNumber(0, session().gAmtFmt));
 }

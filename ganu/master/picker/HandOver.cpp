@@ -45,6 +45,14 @@ PickLine pickLine(const PickKind& kind, int entry) {
   return line;
 }
 
+// The column of the grid captioned `caption` in its row 0. A grid without one is not the window the kind names:
+// the hand-over ends there rather than write a figure into a neighbouring column.
+int captionedColumn(const grid::FlexGrid& g, const QString& caption) {
+  const int col = g.CaptionedCol(caption);
+  if (col < 0) throw grid::GridError(QStringLiteral("沒有標題為 %1 的欄").arg(caption));
+  return col;
+}
+
 bool holdsSpecMark(const QString& name) {
   const QString& mark = session().gSpecMark;
   return !mark.isEmpty() && name.contains(mark);
@@ -88,8 +96,13 @@ void writeProductLine(const PickKind& kind, grid::FlexGrid& g, int r, const Pick
       set(9, p.zeroPrice);
       break;
     case PickLayout::Export:
-      set(1, QString()), set(2, QStringLiteral("A")), set(3, p.code), set(4, p.name), set(5, p.zeroQty);
-      set(6, p.unit), set(7, p.price), set(8, p.zeroPrice);
+      // The manufacturing order's grid keeps the export lines' columns, with a hidden 品名2 among them: the
+      // figures go under their own captions, and the hidden column keeps what it holds.
+      set(1, QString()), set(2, QStringLiteral("A")), set(3, p.code), set(4, p.name);
+      set(captionedColumn(g, QStringLiteral("數量")), p.zeroQty);
+      set(captionedColumn(g, QStringLiteral("單位")), p.unit);
+      set(captionedColumn(g, QStringLiteral("單價")), p.price);
+      set(captionedColumn(g, QStringLiteral("小計")), p.zeroPrice);
       break;
     case PickLayout::Bom:
       set(1, p.code), set(2, CutSpecPart(p.name)), set(3, grid::formatNumber(1, session().gQtyFmt));

@@ -21,7 +21,8 @@ void HandOverPicks(const QString& kind);
 // gets one first): each pick overwrites the written columns of one line, a line is added only when the last row
 // is reached (with the height gPickRowHeight, except for the bill of materials), and export kinds insert the
 // product's detail lines below its line. Afterwards the current row is the start row again, the current column the
-// kind's end column, and the grid has the focus. Throws on a failure (a column outside the grid, a database error).
+// kind's end column, and the grid has the focus. Throws on a failure (a column outside the grid, a caption it lacks,
+// a database error).
 void writePicksIntoGrid(const PickKind& kind, grid::FlexGrid& grid);
 
 // The name up to, not including, the first specification mark (gSpecMark); the whole name without one.

@@ -13,7 +13,8 @@ enum class PickLayout {
   Inspection,            // 0 line, 1 code, 2 name, 3 price, 4 to 9 zero figures, 10 "合格"
   Invoice,               // 0 line, 1 code, 2 name, 3 quantity 0, 4 unit, 5 price, 6 amount 0
   ExportWithSecondName,  // export line with the foreign name in column 5, then detail lines with both texts
-  Export,                // export line without a second name, then detail lines with the detail text only
+  Export,                // export line without a second name, its figures under the grid's captions, then detail
+                         // lines with the detail text only
   Bom,                   // 0 line, 1 component code, 2 name without its specification, 3 quantity 1, 4 cost
   TextBoxes,             // the code and name of the first pick into two text boxes
 };

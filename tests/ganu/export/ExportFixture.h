@@ -205,6 +205,44 @@ class ExportWindowTest : public ganu::test::SalesDocumentTest<Window> {
     w->RunToolbarKey(keys::Cancel);
   }
 
+  // New leaves the applied rate of the document shown before, though the rate box starts at 1: the rate 31 entered
+  // over a new line of 3 at 10 converts its price from a shown rate of 30 to 9.68 (the amount 3 x 9.68, the rounded
+  // price), and converts nothing after a shown rate of 0.
+  void expectANewDocumentToConvertFromTheRateShownBefore(const char* headerTable) {
+    const struct {
+      const char* shownRate;
+      bool asked;
+      const char* price;
+      const char* amount;
+      double lastRate;
+    } cases[] = {{"30", true, "9.68", "29.04", 31}, {"0", false, "10", "30.00", 0}};
+    const QString table = QString::fromUtf8(headerTable);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.shownRate);
+      this->session.gConnExport->execute(QStringLiteral("DELETE FROM %1").arg(table));
+      this->session.gConnExport->execute(
+          QStringLiteral("INSERT INTO %1 (編號, 廠商編號, 廠商名稱, 匯率, 日期) VALUES ('D1', 'C1', '甲公司', ?, 20240110)").arg(table),
+          {QString::fromUtf8(c.shownRate)});
+      Window* w = this->open();
+      ASSERT_EQ(box(w, "匯率")->text(), c.shownRate);
+      w->RunToolbarKey(keys::New);
+      EXPECT_EQ(box(w, "匯率")->text(), "1");
+      putLines(w, {{{}, QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("螺絲"), {}, QStringLiteral("3"),
+                    QStringLiteral("個"), QStringLiteral("10")}});
+      this->prompter->clear();
+      this->prompter->queue(Answer::Yes);
+      box(w, "匯率")->setText(QStringLiteral("31"));
+      QTest::keyClick(box(w, "匯率"), Qt::Key_Return);
+      EXPECT_EQ(this->prompter->shown.size(), c.asked ? 1u : 0u);
+      EXPECT_EQ(w->fa->TextMatrix(1, kPrice), c.price);
+      EXPECT_EQ(w->fa->TextMatrix(1, kAmount), c.amount);
+      EXPECT_EQ(box(w, "合計")->text(), c.amount);
+      EXPECT_EQ(w->lastRate(), c.lastRate);
+      this->prompter->answers.clear();
+      w->RunToolbarKey(keys::Cancel);
+    }
+  }
+
   // The save of the document shown, with its first write failing, then its second ... until it goes through; each
   // refused attempt leaves `state` as it was. The writes it made + 1.
   int saveFailingEachWrite(Window* w, const std::function<std::string()>& state) {

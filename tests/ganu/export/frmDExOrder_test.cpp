@@ -138,6 +138,14 @@ TEST_F(ExportMkTest, ARateTypedOverAnEmptyGridLeavesTheAppliedRateAndAnAppliedRa
   expectTheAppliedRateToStayOverAnEmptyGrid("製造單");
 }
 
+TEST_F(ExportOrderTest, ANewOrderConvertsItsPricesFromTheRateOfTheOrderShownBefore) {
+  expectANewDocumentToConvertFromTheRateShownBefore("出訂單");
+}
+
+TEST_F(ExportMkTest, ANewOrderConvertsItsPricesFromTheRateOfTheOrderShownBefore) {
+  expectANewDocumentToConvertFromTheRateShownBefore("製造單");
+}
+
 // The document grids' frozen columns and the outline columns stay in view: 項目 and 類型 on the order, 項目 on the
 // manufacturing order.
 TEST_F(ExportOrderTest, TheOutlineColumnsStayInViewBesideTheDocumentGridsFrozenOnes) {

@@ -57,6 +57,10 @@ TEST_F(ExportQuoteTest, AChangedRateAsksOnlyWhenTheGridHoldsLinesAndALaterChange
   EXPECT_EQ(box(w, "合計")->text(), "11.00");
 }
 
+TEST_F(ExportQuoteTest, ANewQuotationConvertsItsPricesFromTheRateOfTheQuotationShownBefore) {
+  expectANewDocumentToConvertFromTheRateShownBefore("出報單");
+}
+
 // --- Save, delete, numbering -------------------------------------------------------------------------------------
 
 TEST_F(ExportQuoteTest, ASaveStoresEveryLineAndAFailureAtEveryWriteLeavesTheStateBefore) {

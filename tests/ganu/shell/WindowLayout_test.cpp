@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QStyle>
+#include <QTest>
 #include <QStyleOption>
 #include <QTimer>
 #include <QToolButton>

@@ -46,7 +46,8 @@ const std::vector<KindCase>& kindCases() {
       {"發票", {"#", "code", "name", "0q", "unit", "sell", "0p", "old", "old", "old", "old", "old"}},
       {"出報", exportTwo},
       {"出訂", exportTwo},
-      {"製造", {"#", "''", "A", "code", "name", "0q", "unit", "sell", "0p", "old", "old", "old"}},
+      // The manufacturing order's grid has the export lines' columns with 品名2 hidden: that column keeps its text.
+      {"製造", {"#", "''", "A", "code", "name", "old", "0q", "unit", "sell", "0p", "old", "old"}},
   };
   return cases;
 }
@@ -90,11 +91,12 @@ TEST_F(HandOverTest, EveryGridKindReceivesTwoProductsAndAVariantInItsColumns) {
     ASSERT_NE(kind, nullptr);
     pickTwoProductsAndVariant();
     auto g = oldLines(3);
+    const bool details = isExportLayout(kind->layout);
+    if (details) putExportCaptions(*g);
     PickTargetRegistration registration(c.kind, g.get());
 
     HandOverPicks(c.kind);
 
-    const bool details = isExportLayout(kind->layout);
     // 螺絲 has two detail lines: the export kinds write them below it and the next picks two rows lower.
     const std::vector<int> rows = details ? std::vector<int>{1, 4, 5} : std::vector<int>{1, 2, 3};
     for (int entry = 0; entry < 3; ++entry) {
@@ -263,6 +265,7 @@ TEST_F(HandOverTest, AMissingDetailTableIsReportedAsAnError) {
   session.gConnMaster->execute(QStringLiteral("DROP TABLE 產品詳規"));
   pickTwoProductsAndVariant();
   auto g = oldLines(3);
+  putExportCaptions(*g);
   PickTargetRegistration registration(QStringLiteral("製造"), g.get());
 
   HandOverPicks(QStringLiteral("製造"));

@@ -44,4 +44,9 @@ QStringList PickTest::rowTexts(const grid::FlexGrid& g, int row) {
   return texts;
 }
 
+void PickTest::putExportCaptions(grid::FlexGrid& g) {
+  const QStringList captions = {"項目", "類型", "品號", "品名", "品名2", "數量", "單位", "單價", "小計", "備註"};
+  for (int c = 1; c <= captions.size(); ++c) g.setTextMatrix(0, c, captions.at(c - 1));
+}
+
 }  // namespace ganu::picker::test

@@ -27,6 +27,8 @@ class PickTest : public ganu::test::DataFolderTest {
   // A line grid of `cols` columns with a caption row and `lines` lines whose every cell reads kOld, current row 1.
   std::unique_ptr<grid::FlexGrid> oldLines(int lines, int cols = 12);
   static QStringList rowTexts(const grid::FlexGrid& g, int row);
+  // The captions of the export documents' line grid in row 0 (columns 1 to 10: 項目 to 備註).
+  static void putExportCaptions(grid::FlexGrid& g);
 };
 
 }  // namespace ganu::picker::test
