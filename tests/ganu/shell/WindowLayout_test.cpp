@@ -15,7 +15,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QStyle>
-#include <QTest>
 #include <QStyleOption>
 #include <QTimer>
 #include <QToolButton>
