@@ -297,6 +297,30 @@ TEST_F(RecordWindowTest, GoToRecordShowsTheNumberedRecordOnlyWhileBrowsing) {
   EXPECT_EQ(w->mode(), RecordMode::Adding);
 }
 
+// A number no record has, looked up after another workstation deleted the record on display, leaves the window on
+// the record that takes its place, shown: the fields never show one record while an edit would take another.
+TEST_F(RecordWindowTest, ANumberNotFoundAfterTheRecordOnDisplayWasDeletedElsewhereShowsTheOneInItsPlace) {
+  addRecords(4);
+  frmTestRec* w = open();
+  const auto deleteElsewhere = [this](const char* number) {
+    secondComputer().run([number] {
+      ganu::session().gConnOther->execute(QStringLiteral("DELETE FROM 測試檔 WHERE 編號 = ?"), {QString::fromUtf8(number)});
+    });
+  };
+  deleteElsewhere("R004");
+  EXPECT_FALSE(w->goToRecord(QStringLiteral("R004")));
+  EXPECT_EQ(w->Txt0->text(), QStringLiteral("R003"));
+  EXPECT_EQ(w->controller().currentKey(), QStringLiteral("R003"));
+  deleteElsewhere("R003");
+  w->findAnswer = QStringLiteral("R999");
+  w->RunToolbarKey(keys::Find);
+  EXPECT_EQ(w->Txt0->text(), QStringLiteral("R002"));
+  EXPECT_EQ(w->controller().currentKey(), QStringLiteral("R002"));
+  w->RunToolbarKey(keys::Edit);
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(storedName(QStringLiteral("R002")), QStringLiteral("名稱2"));
+}
+
 TEST_F(RecordWindowTest, AltLettersRunOnlyTheKeysTheStateEnables) {
   addRecords(2);
   frmTestRec* w = open();
