@@ -55,10 +55,6 @@ void forgetFailure() {
   session().databaseFailure.clear();
 }
 
-}  // namespace
-
-namespace {
-
 // Earlier builds queued a job without a due date or planned start with an empty text in those number columns of the
 // queue. Taken back to no value once, every reader of the queue (its sort, the lateness counts, the terminal) sees
 // such a job as the job without dates it is, never as one due on day 0.

@@ -82,13 +82,15 @@ class ChildStep {
   bool told_ = false;
 };
 
-// Another workstation holding a database file, in a child process: as a reader inside its transaction (a shared
-// lock: a commit on the file cannot finish) or as a writer (BEGIN IMMEDIATE: no other write can begin), from
-// construction until end(). The child uses the plain SQLite interface, so that nothing of the caller's state is
-// touched.
+// Another workstation holding a database file, in a child process, from construction until end(): as a reader
+// inside its transaction (a shared lock: a commit on the file cannot finish), as a writer (BEGIN IMMEDIATE: no
+// other write can begin) or in the middle of its commit (BEGIN EXCLUSIVE: nobody reads the file either). The child
+// uses the plain SQLite interface, so that nothing of the caller's state is touched.
 class LockHolder {
  public:
-  LockHolder(const QString& path, bool writer) {
+  enum Kind { Reader, Writer, Committer };
+
+  LockHolder(const QString& path, Kind kind) {
     if (pipe(ready_) != 0 || pipe(release_) != 0) return;
     const QByteArray file = path.toUtf8();
     pid_ = startChild([&] {
@@ -96,7 +98,9 @@ class LockHolder {
       close(release_[1]);  // so that the child also ends when the test process dies
       sqlite3* db = nullptr;
       if (sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) throw 1;
-      const char* sql = writer ? "BEGIN IMMEDIATE;" : "BEGIN; SELECT count(*) FROM sqlite_master;";
+      const char* sql = kind == Committer ? "BEGIN EXCLUSIVE;"
+                        : kind == Writer  ? "BEGIN IMMEDIATE;"
+                                          : "BEGIN; SELECT count(*) FROM sqlite_master;";
       if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) throw 1;
       char b = 'r';
       if (write(ready_[1], &b, 1) != 1) throw 1;

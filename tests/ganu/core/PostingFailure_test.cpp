@@ -178,9 +178,9 @@ TEST_F(PostingFailureTest, AnotherProcessHoldingAFileMakesThePostingFailWhole) {
   const Posting edit = storedNoteAndItsEdit();
   const QString before = snapshot();
   for (const WrittenFile& f : writtenFiles()) {
-    for (bool writer : {false, true}) {
-      SCOPED_TRACE(f.tables.first().toStdString() + (writer ? " writer" : " reader"));
-      LockHolder holder(openConnection(f.member).path(), writer);
+    for (const LockHolder::Kind kind : {LockHolder::Reader, LockHolder::Writer}) {
+      SCOPED_TRACE(f.tables.first().toStdString() + (kind == LockHolder::Writer ? " writer" : " reader"));
+      LockHolder holder(openConnection(f.member).path(), kind);
       ASSERT_TRUE(holder.held());
       session.gConnTrade->setBusyTimeout(100);
       prompter->clear();

@@ -481,7 +481,7 @@ TEST_F(RecordWindowTest, AFileInUseElsewhereIsNotTakenForADuplicateNumber) {
   w->Txt0->setText(QStringLiteral("R100"));
   {
     // Another workstation is in the middle of a write on the file: the save cannot begin.
-    ganu::test::LockHolder other(session.gConnOther->path(), true);
+    ganu::test::LockHolder other(session.gConnOther->path(), ganu::test::LockHolder::Writer);
     ASSERT_TRUE(other.held());
     session.gConnOther->setBusyTimeout(100);
     w->RunToolbarKey(keys::Save);

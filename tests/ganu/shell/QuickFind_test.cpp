@@ -1,8 +1,6 @@
 // A number looked up while another workstation holds the window's file: the quick-find box of every record window
 // that has one, and the process list of 加工流程項目管理, show the failure in the error box, and the window goes on
 // on the record it showed.
-#include <sqlite3.h>
-
 #include <QLineEdit>
 #include <QTest>
 #include <memory>
@@ -10,52 +8,28 @@
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/master/processes/frmProItem.h"
 #include "platform/db/Connection.h"
+#include "platform/db/NamedRow.h"
 #include "platform/grid/FlexGrid.h"
 #include "tests/ganu/shell/EveryWindow.h"
 #include "tests/ganu/shell/ShellFixture.h"
+#include "tests/support/ChildProcess.h"
 
 namespace ganu::shell {
 namespace {
-
-// Another workstation in the middle of its commit: it holds the file's exclusive lock, so that nobody reads the file,
-// until release().
-class FileHeld {
- public:
-  explicit FileHeld(const QString& path) {
-    held_ = sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
-            sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
-  }
-  ~FileHeld() {
-    release();
-    sqlite3_close(db_);
-  }
-  FileHeld(const FileHeld&) = delete;
-  FileHeld& operator=(const FileHeld&) = delete;
-
-  bool held() const { return held_; }
-  void release() {
-    if (held_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    held_ = false;
-  }
-
- private:
-  sqlite3* db_ = nullptr;
-  bool held_ = false;
-};
 
 // Answers as the scripted prompter does; the first box lets the file go, as the other workstation's commit ends
 // while the user reads the message.
 class ReleaseAtFirstBox : public platform::ScriptedPrompter {
  public:
-  explicit ReleaseAtFirstBox(FileHeld& file) : file_(file) {}
+  explicit ReleaseAtFirstBox(ganu::test::LockHolder& file) : file_(file) {}
   platform::Answer message(const QString& text, const QString& title, platform::Icon icon,
                            platform::Buttons buttons) override {
-    file_.release();
+    file_.end();
     return ScriptedPrompter::message(text, title, icon, buttons);
   }
 
  private:
-  FileHeld& file_;
+  ganu::test::LockHolder& file_;
 };
 
 class QuickFindTest : public test::RecordTest {
@@ -64,19 +38,10 @@ class QuickFindTest : public test::RecordTest {
   static QStringList storeTwoRecords(const records::RecordWindow& w, const QString& prefix) {
     const records::RecordParameters& p = w.parameters();
     const QStringList numbers = {prefix + QStringLiteral("1"), prefix + QStringLiteral("2")};
-    QString columns = db::quoteId(p.findColumn);
-    QString marks = QStringLiteral("?");
-    if (p.keyColumn != p.findColumn) {
-      columns += QStringLiteral(", ") + db::quoteId(p.keyColumn);
-      marks += QStringLiteral(", ?");
-    }
     for (const QString& n : numbers) {
-      db::Params values = {n};
-      if (p.keyColumn != p.findColumn) values.push_back(n);
-      openConnection(p.database)
-          .execute(QStringLiteral("INSERT INTO ") + db::quoteId(p.headerTable) + QStringLiteral(" (") + columns +
-                       QStringLiteral(") VALUES (") + marks + QLatin1Char(')'),
-                   values);
+      db::NamedValues values = {{p.findColumn, n}};
+      if (p.keyColumn != p.findColumn) values.emplace_back(p.keyColumn, n);
+      db::insertRow(openConnection(p.database), p.headerTable, values);
     }
     return numbers;
   }
@@ -87,17 +52,19 @@ class QuickFindTest : public test::RecordTest {
                          const std::function<void()>& lookUp) {
     db::Connection& file = openConnection(w.parameters().database);
     file.setBusyTimeout(50);
-    FileHeld other(file.path());
+    ganu::test::LockHolder other(file.path(), ganu::test::LockHolder::Committer);
     if (!other.held()) return QStringLiteral("the file could not be held");
     auto boxes = std::make_shared<ReleaseAtFirstBox>(other);
     session.services.prompter = boxes;
+    QString escaped;
     try {
       lookUp();
     } catch (const std::exception& e) {
-      return QStringLiteral("the failure left the window: ") + QString::fromUtf8(e.what());
+      escaped = QStringLiteral("the failure left the window: ") + QString::fromUtf8(e.what());
     }
     file.setBusyTimeout(5000);
     session.services.prompter = prompter;
+    if (!escaped.isEmpty()) return escaped;
     if (boxes->shown.empty()) return QStringLiteral("no box was shown");
     if (boxes->shown.front().title != QStringLiteral("資料庫使用中"))
       return QStringLiteral("the box was ") + boxes->shown.front().title + QLatin1Char(' ') + boxes->shown.front().text;

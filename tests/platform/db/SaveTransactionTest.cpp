@@ -99,7 +99,7 @@ TEST_F(DbSaveTransaction, AMissingFileFailsBeforeAnythingBegins) {
 }
 
 TEST_F(DbSaveTransaction, AReaderInAnotherProcessMakesTheCommitFailForBothFiles) {
-  LockHolder reader(stock_, false);
+  LockHolder reader(stock_, LockHolder::Reader);
   ASSERT_TRUE(reader.held());
   auto c = Connection::open(docs_, {.busyTimeoutMs = 200});
   {

@@ -58,7 +58,7 @@ TEST_F(CompactionTest, CompactsInPlaceKeepsTheDataAndRecordsTheRun) {
 }
 
 TEST_F(CompactionTest, AFileInUseIsRefusedAndChangesNoSetting) {
-  ganu::test::LockHolder other(dbPath(), false);
+  ganu::test::LockHolder other(dbPath(), ganu::test::LockHolder::Reader);
   ASSERT_TRUE(other.held());
   CompactDatabase();
   ASSERT_EQ(prompter->shown.size(), 1u);

@@ -603,7 +603,7 @@ TEST_F(EntryWindowTest, ASaveOnABusyFileSaysSoAndGoesThroughLater) {
   w->Txt[3]->setText(QStringLiteral("10"));
   w->Chk->setChecked(false);
   {
-    ganu::test::LockHolder other(session.gConnStmt->path(), true);
+    ganu::test::LockHolder other(session.gConnStmt->path(), ganu::test::LockHolder::Writer);
     ASSERT_TRUE(other.held());
     session.gConnStmt->setBusyTimeout(100);
     w->RunToolbarKey(keys::Save);

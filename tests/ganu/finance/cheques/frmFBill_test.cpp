@@ -420,7 +420,7 @@ TEST_F(ChequeWindowTest, ASaveOnABusyFileSaysSoAndGoesThroughLater) {
   w->RunToolbarKey(keys::New);
   w->Txt[4]->setText(QStringLiteral("5000"));
   {
-    ganu::test::LockHolder other(session.gConnStmt->path(), true);
+    ganu::test::LockHolder other(session.gConnStmt->path(), ganu::test::LockHolder::Writer);
     ASSERT_TRUE(other.held());
     session.gConnStmt->setBusyTimeout(100);
     w->RunToolbarKey(keys::Save);
