@@ -182,9 +182,9 @@ QString Snapshot::filter(const QString& condition, Params& params) const {
   if (!cache_.added.empty()) {
     // The rows this set inserted are listed after the others, not at their place in the order.
     QString marks;
-    for (const qint64 rowId : cache_.added) {
+    for (const Entry& row : cache_.added) {
       marks += marks.isEmpty() ? QStringLiteral("?") : QStringLiteral(",?");
-      all.emplace_back(static_cast<qlonglong>(rowId));
+      all.emplace_back(static_cast<qlonglong>(row.rowId));
     }
     parts << QStringLiteral("rowid NOT IN (") + marks + QLatin1Char(')');
   }
@@ -333,6 +333,20 @@ int Snapshot::positionOf(const Entry& row) const {
 }
 
 // --- Pages -------------------------------------------------------------------------------------------------------
+//
+// What holds, whatever other workstations store or delete meanwhile:
+// - The pages are rows next to each other in the order: each was read as the neighbour of the one beside it, by the
+//   order's keys, so no row that was stored then lies between two rows held side by side, and no row is held twice.
+// - pages.front() stands at position `base` and every held row at base + its index, all among the rows in the order:
+//   0 <= base and base + pages.size() <= ordered. The added rows stand at ordered + their index in `added`.
+// - A current row in the order is held, at pos - base.
+// A move goes from the current row to its neighbour among the rows held, and reads the page beyond them by the
+// order's keys when the current row is the last held; the first and last rows are read from the ends of the
+// order. So a walk meets every row that was stored when the set opened (or that the set stored itself) and is still
+// stored exactly once, in the order, whatever the positions counted at opening say, and the positions follow the
+// walk: a row read beyond the count is counted, and an end of the order, once read, ends the count there. Every
+// change of the count and of the positions goes through countOrdered(), shiftPositions() and dropHeld(), which keep
+// the positions within the count.
 
 void Snapshot::startPagesAt(Entry row, int p) const {
   cache_.pages.clear();
@@ -340,18 +354,55 @@ void Snapshot::startPagesAt(Entry row, int p) const {
   cache_.base = p;
 }
 
-int Snapshot::readForward() const {
-  Params params;
-  const QString condition = beyond(cache_.pages.back(), true, params);
-  std::vector<Entry> rows = readRows(condition, params, true, kPage);
-  for (Entry& e : rows) cache_.pages.push_back(std::move(e));
-  while (int(cache_.pages.size()) > kMaxHeld) {
-    cache_.pages.pop_front();
-    ++cache_.base;
+int Snapshot::heldCurrent() const {
+  Cache& c = cache_;
+  const int i = c.pos - c.base;
+  if (i >= 0 && i < int(c.pages.size()) && c.pages[size_t(i)].rowId == c.current.rowId) return i;
+  startPagesAt(c.current, c.pos);
+  return 0;
+}
+
+void Snapshot::trimPages(bool front) const {
+  Cache& c = cache_;
+  // Never the current row: a move goes on from it.
+  const int current = c.currentRead && c.pos >= c.base && c.pos < c.base + int(c.pages.size()) ? c.pos - c.base : -1;
+  while (int(c.pages.size()) > kMaxHeld) {
+    if (front) {
+      if (current >= 0 && c.base >= c.pos) return;
+      c.pages.pop_front();
+      ++c.base;
+    } else {
+      if (current >= 0 && c.base + int(c.pages.size()) - 1 <= c.pos) return;
+      c.pages.pop_back();
+    }
   }
-  // Rows another workstation stored after the last one counted: every row held has a place within the count.
-  const int end = cache_.base + int(cache_.pages.size());
-  if (end > cache_.ordered) countOrdered(end);
+}
+
+int Snapshot::readForward() const {
+  Cache& c = cache_;
+  Params params;
+  const QString condition = beyond(c.pages.back(), true, params);
+  std::vector<Entry> rows = readRows(condition, params, true, kPage);
+  for (Entry& e : rows) c.pages.push_back(std::move(e));
+  trimPages(true);
+  const int end = c.base + int(c.pages.size());
+  // Fewer than a page: the last row held is the last in the order, and the count ends with it. More rows than
+  // counted: another workstation stored them, and they count.
+  if (int(rows.size()) < kPage || end > c.ordered) countOrdered(end);
+  return int(rows.size());
+}
+
+int Snapshot::readBackward() const {
+  Cache& c = cache_;
+  Params params;
+  const QString condition = beyond(c.pages.front(), false, params);
+  std::vector<Entry> rows = readRows(condition, params, false, kPage);
+  for (Entry& e : rows) c.pages.push_front(std::move(e));
+  c.base -= int(rows.size());
+  trimPages(false);
+  // Fewer than a page: the first row held is the first in the order, at position 0. Rows held before position 0
+  // are rows another workstation stored before those counted: they count, and every position moves with them.
+  if (int(rows.size()) < kPage || c.base < 0) shiftPositions(-c.base);
   return int(rows.size());
 }
 
@@ -369,139 +420,244 @@ void Snapshot::countOrdered(int rows) const {
   c.ordered = rows;
 }
 
-int Snapshot::readBackward() const {
-  Params params;
-  const QString condition = beyond(cache_.pages.front(), false, params);
-  std::vector<Entry> rows = readRows(condition, params, false, kPage);
-  for (Entry& e : rows) cache_.pages.push_front(std::move(e));
-  cache_.base -= int(rows.size());
-  while (int(cache_.pages.size()) > kMaxHeld) cache_.pages.pop_back();
-  return int(rows.size());
+void Snapshot::dropHeld(int i) const {
+  Cache& c = cache_;
+  const bool beforeCurrent = c.pos < c.ordered && c.pos > c.base + i;
+  c.pages.erase(c.pages.begin() + i);
+  countOrdered(c.ordered - 1);
+  if (beforeCurrent) --c.pos;
 }
 
-Snapshot::Entry* Snapshot::entryAt(int& p) const {
+bool Snapshot::sameRow(const std::vector<QVariant>& a, const std::vector<QVariant>& b) const {
+  for (const int c : identity_)
+    if (!sameValue(a[size_t(c)], b[size_t(c)])) return false;
+  return true;
+}
+
+bool Snapshot::freshen(Entry& row) const {
+  if (row.readAt > moveStart_) return true;  // read by this move
+  std::optional<std::vector<QVariant>> values = readRow(row.rowId);
+  // Gone, or its rowid taken over by a row stored since under other keys: another row.
+  if (!values || !sameRow(*values, row.values)) return false;
+  row.values = std::move(*values);
+  row.readAt = reads_;
+  return true;
+}
+
+void Snapshot::becomeCurrent(int i) const {
   Cache& c = cache_;
-  if (!c.pages.empty()) {
-    const int end = c.base + int(c.pages.size());
-    if (p >= c.base && p < end) return &c.pages[size_t(p - c.base)];
-    if (p >= end && p - end < kMaxHeld) {
-      while (p >= c.base + int(c.pages.size())) {
-        if (readForward() < kPage && p >= c.base + int(c.pages.size())) {
-          // The rows end sooner than counted: rows were deleted meanwhile.
-          countOrdered(c.base + int(c.pages.size()));
-          p = c.ordered;
-          return nullptr;
-        }
+  c.current = c.pages[size_t(i)];
+  c.currentRead = true;
+  c.pos = c.base + i;
+}
+
+void Snapshot::beginMove() const {
+  moveStart_ = reads_;
+  cache_.currentRead = cache_.currentRead && cache_.pos >= 0 && cache_.pos < cache_.count();
+}
+
+void Snapshot::step(int direction, bool dropFrom) const {
+  Cache& c = cache_;
+  int i = heldCurrent();
+  for (;;) {
+    int j = i + direction;
+    if (j >= int(c.pages.size())) {
+      const int at = c.base + i;
+      const bool more = readForward() > 0;
+      i = at - c.base;
+      j = i + 1;
+      if (!more) {
+        // The current row is the last in the order: the added rows follow.
+        if (dropFrom) dropHeld(i);
+        takeAdded(0, 1);
+        return;
       }
-      return &c.pages[size_t(p - c.base)];
-    }
-    if (p < c.base && c.base - p <= kMaxHeld) {
-      while (p < c.base) {
-        const bool atFirstRow = readBackward() < kPage;
-        if (atFirstRow || c.base < 0) {
-          // The first row held is the table's first: its position is 0, whatever was counted before it. A row held
-          // before position 0 stands after rows another workstation stored before those counted: its place is
-          // counted, and every position moves with it.
-          const int shift = (atFirstRow ? 0 : countBefore(c.pages.front())) - c.base;
-          shiftPositions(shift);
-          p += shift;
-          if (p < 0) {
-            p = -1;
-            return nullptr;
-          }
-          if (atFirstRow) break;
-        }
+    } else if (j < 0) {
+      const int read = readBackward();
+      i += read;
+      j = i - 1;
+      if (read == 0) {
+        if (dropFrom) dropHeld(i);
+        c.pos = -1;
+        c.currentRead = false;
+        return;
       }
-      return &c.pages[size_t(p - c.base)];
     }
+    if (!freshen(c.pages[size_t(j)])) {
+      // Deleted by another workstation since it was read: the row is gone from the set.
+      dropHeld(j);
+      if (j < i) --i;
+      continue;
+    }
+    if (dropFrom) {
+      dropHeld(i);
+      if (i < j) --j;
+    }
+    becomeCurrent(j);
+    return;
   }
-  // A jump: the first or last row directly, any other by counting from the nearer end.
+}
+
+void Snapshot::takeAdded(int i, int direction) const {
+  Cache& c = cache_;
+  while (i >= 0 && i < int(c.added.size())) {
+    const Entry& added = c.added[size_t(i)];
+    std::optional<std::vector<QVariant>> values = readRow(added.rowId);
+    if (values && sameRow(*values, added.values)) {
+      c.current = entryOf(std::move(*values), added.rowId);
+      c.currentRead = true;
+      c.pos = c.ordered + i;
+      return;
+    }
+    c.added.erase(c.added.begin() + i);  // deleted by another workstation
+    if (direction < 0) --i;
+  }
+  if (direction > 0) {
+    c.pos = c.count();
+    c.currentRead = false;
+  } else {
+    takeLastOrdered();
+  }
+}
+
+void Snapshot::takeFirst() const {
+  Cache& c = cache_;
+  std::vector<Entry> rows = readRows({}, {}, true, 1);
+  if (rows.empty()) {
+    c.pages.clear();
+    c.base = 0;
+    countOrdered(0);
+    takeAdded(0, 1);
+    return;
+  }
+  if (c.ordered < 1) countOrdered(1);
+  startPagesAt(std::move(rows.front()), 0);
+  becomeCurrent(0);
+}
+
+void Snapshot::takeLastOrdered() const {
+  Cache& c = cache_;
+  std::vector<Entry> rows = readRows({}, {}, false, 1);
+  if (rows.empty()) {
+    c.pages.clear();
+    c.base = 0;
+    countOrdered(0);
+    c.pos = -1;
+    c.currentRead = false;
+    return;
+  }
+  if (c.ordered < 1) countOrdered(1);
+  startPagesAt(std::move(rows.front()), c.ordered - 1);
+  becomeCurrent(0);
+}
+
+void Snapshot::takeLast() const {
+  if (!cache_.added.empty())
+    takeAdded(int(cache_.added.size()) - 1, -1);
+  else
+    takeLastOrdered();
+}
+
+void Snapshot::takeAt(int p, int direction) const {
+  Cache& c = cache_;
+  if (p < 0 || p >= c.count()) {
+    c.pos = p < 0 ? -1 : c.count();
+    c.currentRead = false;
+    return;
+  }
+  const int held = p - c.base;
+  if (p >= c.ordered) {
+    takeAdded(p - c.ordered, direction);
+  } else if (held >= 0 && held < int(c.pages.size())) {
+    if (freshen(c.pages[size_t(held)])) {
+      becomeCurrent(held);
+    } else {
+      // Deleted since it was read: the row beside it in the direction of travel takes its place.
+      becomeCurrent(held);
+      step(direction, true);
+    }
+  } else if (p == 0) {
+    takeFirst();
+  } else if (p == c.count() - 1) {
+    takeLast();
+  } else {
+    takeFarRow(p);
+  }
+  // A jump meant for a row stays on a row while there is one.
+  if (c.count() > 0 && (c.pos < 0 || c.pos >= c.count())) {
+    if (c.pos < 0)
+      takeFirst();
+    else
+      takeLast();
+  }
+}
+
+void Snapshot::takeFarRow(int p) const {
+  Cache& c = cache_;
+  // Counted from the nearer end of the order.
   for (int attempt = 0; attempt < 2; ++attempt) {
     const bool fromEnd = p > (c.ordered - 1) / 2;
     const int offset = fromEnd ? c.ordered - 1 - p : p;
     std::vector<Entry> rows = readRows({}, {}, !fromEnd, 1, offset);
     if (!rows.empty()) {
       startPagesAt(std::move(rows.front()), p);
-      return &c.pages.front();
+      becomeCurrent(0);
+      return;
     }
     // Fewer rows than counted: count again.
     c.pages.clear();
-    c.ordered = countRows({}, {});
+    c.base = 0;
+    countOrdered(countRows({}, {}));
     if (p >= c.ordered) break;
   }
-  p = c.ordered = std::min(p, c.ordered);
-  return nullptr;
+  takeLast();
 }
 
-void Snapshot::dropFromPages(qint64 rowId, int p) const {
+std::optional<Snapshot::Entry> Snapshot::rowAt(int p) const {
   Cache& c = cache_;
-  const int i = p - c.base;
-  if (i >= 0 && i < int(c.pages.size()) && c.pages[size_t(i)].rowId == rowId) {
-    c.pages.erase(c.pages.begin() + i);
-  } else {
-    c.pages.clear();
+  if (p < 0 || p >= c.ordered) return std::nullopt;
+  if (!c.pages.empty()) {
+    // Near the rows held: the pages read on towards it.
+    if (p >= c.base + int(c.pages.size()) && p - (c.base + int(c.pages.size())) < kMaxHeld) {
+      while (p >= c.base + int(c.pages.size()))
+        if (readForward() == 0) return std::nullopt;
+    } else if (p < c.base && c.base - p <= kMaxHeld) {
+      while (p < c.base)
+        if (readBackward() == 0) return std::nullopt;
+    }
+    if (p >= c.base && p < c.base + int(c.pages.size())) return c.pages[size_t(p - c.base)];
   }
-}
-
-void Snapshot::settle(int p, int step, bool stayOnRows) const {
-  Cache& c = cache_;
-  c.currentRead = false;
-  for (int rounds = 0;; ++rounds) {
-    if (stayOnRows && c.count() > 0 && rounds < 4) {
-      // A jump meant for a row: the rows it counted on are gone, the nearest end is taken.
-      if (p < 0) p = 0, step = 1;
-      if (p >= c.count()) p = c.count() - 1, step = -1;
-    }
-    if (p < 0) {
-      c.pos = -1;
-      return;
-    }
-    if (p >= c.count()) {
-      c.pos = c.count();
-      return;
-    }
-    Entry* e = nullptr;
-    Entry added;
-    const quint64 before = reads_;
-    if (p >= c.ordered) {
-      added.rowId = c.added[size_t(p - c.ordered)];
-      e = &added;
-    } else if (e = entryAt(p); !e) {
-      continue;  // past an end of the rows in the order: p is -1 or the first added row
-    }
-    if (e->readAt <= before) {
-      // Read when it becomes current: the values shown are the values stored now.
-      if (std::optional<std::vector<QVariant>> values = readRow(e->rowId)) {
-        e->values = std::move(*values);
-        e->readAt = reads_;
-      } else {
-        // Deleted by another workstation since it was read: the row is gone from the set.
-        if (p >= c.ordered) {
-          c.added.erase(c.added.begin() + (p - c.ordered));
-        } else {
-          dropFromPages(e->rowId, p);
-          --c.ordered;
-        }
-        if (step < 0) --p;
-        continue;
-      }
-    }
-    c.current = *e;
-    c.currentRead = true;
-    c.pos = p;
-    return;
-  }
+  const bool fromEnd = p > (c.ordered - 1) / 2;
+  std::vector<Entry> rows = readRows({}, {}, !fromEnd, 1, fromEnd ? c.ordered - 1 - p : p);
+  if (rows.empty()) return std::nullopt;
+  return std::move(rows.front());
 }
 
 void Snapshot::ensureCurrent() const {
-  if (!cache_.currentRead && !bof() && !eof()) settle(cache_.pos, 1, false);
+  if (!cache_.currentRead && !bof() && !eof()) {
+    beginMove();
+    takeAt(cache_.pos, 1);
+  }
   if (bof() || eof()) throw noCurrentRow();
 }
 
 // --- Moving ----------------------------------------------------------------------------------------------------
 
-void Snapshot::moveFirst() { moveTo(0); }
-void Snapshot::moveLast() { moveTo(rowCount() - 1); }
+void Snapshot::moveFirst() {
+  cancelUpdate();
+  if (!connection_) return;
+  ReadTransaction read(*connection_);
+  beginMove();
+  takeFirst();
+}
+
+void Snapshot::moveLast() {
+  cancelUpdate();
+  if (!connection_) return;
+  ReadTransaction read(*connection_);
+  beginMove();
+  takeLast();
+}
 
 void Snapshot::moveNext() {
   cancelUpdate();
@@ -510,7 +666,18 @@ void Snapshot::moveNext() {
     return;
   }
   ReadTransaction read(*connection_);
-  settle(std::min(cache_.pos + 1, rowCount()), 1, false);
+  beginMove();
+  Cache& c = cache_;
+  if (c.pos < 0) return takeFirst();
+  if (c.pos >= c.count()) return;
+  if (!c.currentRead) {
+    takeAt(c.pos, 1);
+    if (bof() || eof()) return;
+  }
+  if (c.pos >= c.ordered)
+    takeAdded(c.pos - c.ordered + 1, 1);
+  else
+    step(1, false);
 }
 
 void Snapshot::movePrevious() {
@@ -520,7 +687,20 @@ void Snapshot::movePrevious() {
     return;
   }
   ReadTransaction read(*connection_);
-  settle(std::max(cache_.pos - 1, -1), -1, false);
+  beginMove();
+  Cache& c = cache_;
+  if (c.pos >= c.count()) return takeLast();
+  if (c.pos < 0) return;
+  if (!c.currentRead) {
+    takeAt(c.pos, -1);
+    if (bof() || eof()) return;
+  }
+  if (c.pos > c.ordered)
+    takeAdded(c.pos - c.ordered - 1, -1);
+  else if (c.pos == c.ordered)
+    takeLastOrdered();
+  else
+    step(-1, false);
 }
 
 void Snapshot::moveTo(int row) {
@@ -531,7 +711,9 @@ void Snapshot::moveTo(int row) {
     return;
   }
   ReadTransaction read(*connection_);
-  settle(p, row < cache_.pos ? -1 : 1, p >= 0 && p < rowCount());
+  const int direction = row < cache_.pos ? -1 : 1;
+  beginMove();
+  takeAt(p, direction);
 }
 
 QVariant Snapshot::value(const QString& column) const {
@@ -549,12 +731,12 @@ QVariant Snapshot::value(int row, const QString& column) const {
     return cache_.current.values[c];
   }
   if (row >= cache_.ordered) {
-    std::optional<std::vector<QVariant>> values = readRow(cache_.added[size_t(row - cache_.ordered)]);
-    if (!values) throw noCurrentRow();
+    const Entry& added = cache_.added[size_t(row - cache_.ordered)];
+    std::optional<std::vector<QVariant>> values = readRow(added.rowId);
+    if (!values || !sameRow(*values, added.values)) throw noCurrentRow();
     return (*values)[c];
   }
-  int p = row;
-  const Entry* e = entryAt(p);
+  const std::optional<Entry> e = rowAt(row);
   if (!e) throw noCurrentRow();
   return e->values[c];
 }
@@ -638,18 +820,10 @@ void Snapshot::append(Entry row) {
     last = readRows(after, params, true, 1).empty();
   }
   if (!last) {
-    c.added.push_back(row.rowId);
+    c.added.push_back(row);
   } else {
-    ++c.ordered;
-    if (!c.pages.empty() && c.base + int(c.pages.size()) == c.ordered - 1) {
-      c.pages.push_back(row);
-      while (int(c.pages.size()) > kMaxHeld) {
-        c.pages.pop_front();
-        ++c.base;
-      }
-    } else {
-      startPagesAt(row, c.ordered - 1);
-    }
+    countOrdered(c.ordered + 1);
+    startPagesAt(row, c.ordered - 1);
   }
   c.current = std::move(row);
   c.currentRead = true;
@@ -773,25 +947,16 @@ void Snapshot::remove() {
   const QString condition = identityCondition(removed, params);
   if (connection_->execute(QStringLiteral("DELETE FROM ") + quoteId(table_) + condition, params) == 0)
     throw rowDeletedError();
+  // The row that followed takes its place.
   Cache& c = cache_;
-  c.currentRead = false;
+  beginMove();
   if (c.pos >= c.ordered) {
-    c.added.erase(c.added.begin() + (c.pos - c.ordered));
+    const int i = c.pos - c.ordered;
+    c.added.erase(c.added.begin() + i);
+    takeAdded(i, 1);
   } else {
-    dropFromPages(removed.rowId, c.pos);
-    --c.ordered;
-    if (c.pos < c.ordered && c.pages.empty()) {
-      // Nothing held around the row: the row that followed it is read from its place in the order.
-      Params after;
-      const QString beyondRemoved = beyond(removed, true, after);
-      std::vector<Entry> next = readRows(beyondRemoved, after, true, 1);
-      if (next.empty())
-        c.ordered = c.pos;
-      else
-        startPagesAt(std::move(next.front()), c.pos);
-    }
+    step(1, true);
   }
-  settle(c.pos, 1, false);
 }
 
 Snapshot::Changes::Changes(Snapshot& snapshot) : snapshot_(snapshot) { snapshot_.journal_.saved = snapshot_.cache_; }
@@ -809,6 +974,32 @@ void Snapshot::Changes::keep() { kept_ = true; }
 
 // --- Finding -----------------------------------------------------------------------------------------------------
 
+void Snapshot::placeFound(Entry row) const {
+  Cache& c = cache_;
+  const auto held =
+      std::find_if(c.pages.begin(), c.pages.end(), [&](const Entry& e) { return e.rowId == row.rowId; });
+  if (held != c.pages.end()) {
+    const int i = int(held - c.pages.begin());
+    if (sameRow(held->values, row.values)) {
+      *held = std::move(row);
+      becomeCurrent(i);
+      return;
+    }
+    dropHeld(i);  // a row deleted since, whose rowid the found row took over
+  }
+  // Counted from the row on display, whose place was counted before rows stored elsewhere since: the found row's
+  // place puts the count right where it lies outside it.
+  int p = positionOf(row);
+  if (p < 0) {
+    const int counted = countBefore(row);
+    shiftPositions(counted - p);
+    p = counted;
+  }
+  if (p >= c.ordered) countOrdered(p + 1);
+  startPagesAt(std::move(row), p);
+  becomeCurrent(0);
+}
+
 bool Snapshot::find(const QString& column, const QVariant& value, int from) {
   const QString name = quoteId(columns_[columnIndex(column)]);
   cancelUpdate();
@@ -820,8 +1011,11 @@ bool Snapshot::find(const QString& column, const QVariant& value, int from) {
     c.currentRead = false;
     return false;
   };
-  if (from >= c.count()) return notFound();
+  // From the first row on, what is stored is searched whatever was counted: a set opened on no rows finds a row
+  // another workstation stored since.
+  if (from > 0 && from >= c.count()) return notFound();
   ReadTransaction read(*connection_);
+  beginMove();
   Params params;
   QString match;
   if (isNullValue(value)) {
@@ -830,54 +1024,32 @@ bool Snapshot::find(const QString& column, const QVariant& value, int from) {
     match = name + (isNumber(value) ? QStringLiteral(" = ?") : QStringLiteral(" = ? COLLATE NOCASE"));
     params.push_back(value);
   }
-  if (from < c.ordered) {
+  if (from == 0 || from < c.ordered) {
     Params keyed = params;
     QString condition = match;
     if (from > 0) {
-      int p = from;
-      const Entry* start = entryAt(p);
+      const std::optional<Entry> start = rowAt(from);
       if (!start) return notFound();
-      const Entry anchor = *start;
       condition += QStringLiteral(" AND (rowid = ? OR ");
-      keyed.emplace_back(static_cast<qlonglong>(anchor.rowId));
-      condition += beyond(anchor, true, keyed) + QLatin1Char(')');
+      keyed.emplace_back(static_cast<qlonglong>(start->rowId));
+      condition += beyond(*start, true, keyed) + QLatin1Char(')');
     }
     std::vector<Entry> found = readRows(condition, keyed, true, 1);
     if (!found.empty()) {
-      Entry row = std::move(found.front());
-      const auto held =
-          std::find_if(c.pages.begin(), c.pages.end(), [&](const Entry& e) { return e.rowId == row.rowId; });
-      int p;
-      if (held != c.pages.end()) {
-        p = c.base + int(held - c.pages.begin());
-        *held = row;
-      } else {
-        // Counted from the row on display, whose place was counted before rows stored elsewhere since: the found
-        // row's place puts the count right where it lies outside it.
-        p = positionOf(row);
-        if (p < 0) {
-          const int counted = countBefore(row);
-          shiftPositions(counted - p);
-          p = counted;
-        }
-        if (p >= c.ordered) countOrdered(p + 1);
-        startPagesAt(row, p);
-      }
-      c.current = std::move(row);
-      c.currentRead = true;
-      c.pos = p;
+      placeFound(std::move(found.front()));
       return true;
     }
   }
   // The rows this set inserted, after the others.
   for (int i = std::max(from - c.ordered, 0); i < int(c.added.size()); ++i) {
     Params one = params;
-    one.emplace_back(static_cast<qlonglong>(c.added[size_t(i)]));
+    const Entry& added = c.added[size_t(i)];
+    one.emplace_back(static_cast<qlonglong>(added.rowId));
     const Recordset hit = connection_->query(QStringLiteral("SELECT * FROM ") + quoteId(table_) +
                                                  QStringLiteral(" WHERE ") + match + QStringLiteral(" AND rowid = ?"),
                                              one);
-    if (hit.isEmpty()) continue;
-    c.current = entryOf(hit.rows().front(), c.added[size_t(i)]);
+    if (hit.isEmpty() || !sameRow(hit.rows().front(), added.values)) continue;
+    c.current = entryOf(hit.rows().front(), added.rowId);
     c.currentRead = true;
     c.pos = c.ordered + i;
     return true;

@@ -28,10 +28,13 @@ bool sameValue(const QVariant& a, const QVariant& b);
 // (read by their place in the order: the order's columns and the rowid, from the last row read on), and the current
 // row, read when it becomes current. Opening and moving cost the same at a hundred rows and at a million; only a
 // jump to a far position (moveTo) and placing a found row (from the current row on) count rows.
-// Positions and the count are those of the opening, kept in step with this set's own inserts and removes (a row
-// this set inserts is added after the last row, as a record window lists it, until requery()). Rows
-// that another workstation adds meanwhile come in as the pages around them are read, and count from then on; a row
-// it deletes is passed over when it would become current. requery() counts again.
+// A move goes from the row shown to the one next to it in the order, whatever others store or delete meanwhile: a
+// walk from the first row to the end, or from the last row to the start, meets every row that was stored when the
+// set opened, or that it stored itself, and is still stored, exactly once (a row this set inserts is listed after
+// the last row, as a record window lists it, until requery()). Rows another workstation stores meanwhile may be
+// met or not, never twice; a row it deletes is passed over when it would become current. The count is that of
+// the opening, kept in step with the walk: rows read beyond it count from then on, an end of the order reached
+// ends it there, and the position shown always lies within it. requery() counts again.
 //
 // Inside a transaction that the caller commits or rolls back, a Snapshot::Changes keeps the set in step with the
 // outcome: update() and remove() apply to the set at once (the row read back inside the transaction is the row the
@@ -127,7 +130,7 @@ class Snapshot {
   // What the set knows of the rows: all that Changes puts back.
   struct Cache {
     int ordered = 0;             // rows in the order, counted at opening
-    std::vector<qint64> added;   // rows inserted through this set after them, by rowid
+    std::vector<Entry> added;    // rows inserted through this set after them, as inserted
     int count() const { return ordered + int(added.size()); }
     int pos = -1;
     int base = 0;               // the position of pages.front()
@@ -169,26 +172,48 @@ class Snapshot {
   // The position of a row in the order, counted from the current row when there is one.
   int positionOf(const Entry& row) const;
 
-  // --- Pages ---
-  // The row at position `p` (below `ordered`), reading pages as needed. Null when `p` lies outside the rows in the
-  // order: `p` is then -1 or `ordered`. Finding the table shorter or longer than counted puts the count and
-  // positions right.
-  Entry* entryAt(int& p) const;
-  int readForward() const;   // the page after the last row held; returns the rows read
+  // --- Pages and moves (what they keep is set out where they are written) ---
+  void startPagesAt(Entry row, int p) const;
+  // The index among the pages of the current row, one of the rows in the order (held anew when it is not).
+  int heldCurrent() const;
+  // Drops rows held far from the current row, from the front or the back, down to the most held.
+  void trimPages(bool front) const;
+  // The page after the last row held, and before the first; each returns the rows read.
+  int readForward() const;
+  int readBackward() const;
   // The rows in the order found to be `rows`, more or fewer than counted.
   void countOrdered(int rows) const;
   // Every position in the order moved by `by`: rows were found before the first one counted, or fewer than counted.
   void shiftPositions(int by) const;
-  int readBackward() const;  // the page before the first row held
-  void startPagesAt(Entry row, int p) const;
-  // Makes the row at `p` current, read now. A row deleted meanwhile is dropped and the next one in the direction
-  // of travel (`step`) taken instead. `stayOnRows`: a position that turns out past either end takes the row at
-  // that end (a jump); otherwise it is BOF or EOF (a step).
-  void settle(int p, int step, bool stayOnRows) const;
+  // The held row at index `i` is gone from the set.
+  void dropHeld(int i) const;
+  // Whether two readings of a row are one row: the same values of the table's unique keys.
+  bool sameRow(const std::vector<QVariant>& a, const std::vector<QVariant>& b) const;
+  // Reads the row as stored now, unless this move read it; false when it is gone.
+  bool freshen(Entry& row) const;
+  void becomeCurrent(int i) const;
+  // A move starts: the rows read before it are read again as they become current.
+  void beginMove() const;
+  // From the current row in the order to its neighbour in `direction`, passing over rows deleted meanwhile; past the
+  // last row the added rows follow, before the first is BOF. `dropFrom`: the current row is gone, and its neighbour
+  // takes its place.
+  void step(int direction, bool dropFrom) const;
+  // The added row at `i`, or the next one still stored in `direction`; past them EOF, before them the last row in
+  // the order.
+  void takeAdded(int i, int direction) const;
+  void takeFirst() const;
+  void takeLastOrdered() const;
+  void takeLast() const;
+  // The row at position `p`: a jump, which stays on a row while there is one.
+  void takeAt(int p, int direction) const;
+  void takeFarRow(int p) const;
+  // The row at position `p` in the order, as read, leaving the current row as it is.
+  std::optional<Entry> rowAt(int p) const;
+  // A row found by its value becomes current at its place.
+  void placeFound(Entry row) const;
   void ensureCurrent() const;
   // A row just inserted becomes current after the last row.
   void append(Entry row);
-  void dropFromPages(qint64 rowId, int p) const;
   // Puts each text set into a number column into the buffer as the number it is (valueForColumn), before anything
   // is written: a text that is no number, or a figure beyond the largest a file holds, fails the update with the
   // database's error naming the column, and the edit stays pending.
@@ -203,6 +228,7 @@ class Snapshot {
   // The pages and the current row are read when asked for, by const readers too.
   mutable Cache cache_;
   mutable quint64 reads_ = 0;
+  mutable quint64 moveStart_ = 0;  // reads_ when the move under way started
   std::vector<QVariant> buffer_;  // edit buffer of the current row
   std::vector<bool> touched_;     // columns set in the buffer
   std::vector<bool> filled_;      // of those, the ones set by fillValue()

@@ -492,6 +492,99 @@ TEST_F(DbRowSetPages, RowsStoredElsewhereBeforeTheLastRowAreMetWalkingBack) {
   EXPECT_EQ(code(s), want[0]);
 }
 
+// The first and last rows are read from the ends of the order: after walking back from the last row with rows
+// stored elsewhere meanwhile, the first row is the first in the order, at position 0.
+TEST_F(DbRowSetPages, TheFirstAndTheLastRowAreTheEndsOfTheOrderWhateverWasStoredMeanwhile) {
+  Snapshot s = Snapshot::open(*c_, QStringLiteral("單"), {}, QStringLiteral("編號"));
+  s.moveFirst();
+  auto other = Connection::open(file_);
+  for (int i = 301; i <= 305; ++i)
+    other->execute(QStringLiteral("INSERT INTO 單 VALUES (?, 1, '新')"), {QStringLiteral("K%1").arg(i)});
+  s.moveLast();
+  EXPECT_EQ(code(s), QStringLiteral("K305"));
+  EXPECT_EQ(s.position(), s.rowCount() - 1);
+  for (int i = 0; i < 245; ++i) {
+    s.movePrevious();
+    ASSERT_TRUE(s.position() >= 0 && s.position() < s.rowCount()) << i;
+  }
+  EXPECT_EQ(code(s), QStringLiteral("K060"));
+  s.moveFirst();
+  EXPECT_EQ(code(s), QStringLiteral("K001"));
+  EXPECT_EQ(s.position(), 0);
+  s.movePrevious();
+  EXPECT_TRUE(s.bof());
+  QStringList seen;
+  for (s.moveFirst(); !s.eof(); s.moveNext()) seen << code(s);
+  EXPECT_EQ(seen, expected(QStringLiteral("編號"), QStringLiteral("rowid")));
+  EXPECT_EQ(s.rowCount(), kRows + 5);
+}
+
+// A row found among rows stored elsewhere since the set opened leaves every row after it reachable, by the next
+// row and from the last, and the walks from either end meet every row that stays stored.
+TEST_F(DbRowSetPages, AFoundRowLeavesEveryOtherRowReachable) {
+  const auto walk = [&](Snapshot& s, bool forward) {
+    QStringList seen;
+    for (forward ? s.moveFirst() : s.moveLast(); !(forward ? s.eof() : s.bof());
+         forward ? s.moveNext() : s.movePrevious()) {
+      EXPECT_TRUE(s.position() >= 0 && s.position() < s.rowCount()) << code(s).toStdString();
+      forward ? seen.append(code(s)) : seen.prepend(code(s));
+    }
+    return seen;
+  };
+  auto other = Connection::open(file_);
+  const auto fill = [&](const QStringList& codes) {
+    c_->execute(QStringLiteral("DELETE FROM 單"));
+    for (const QString& code : codes) c_->execute(QStringLiteral("INSERT INTO 單 VALUES (?, 1, '名')"), {code});
+  };
+  {
+    fill({"A01", "A02", "A03", "A04", "A05", "A06", "A07", "A08", "A09", "A10", "C01", "C02"});
+    Snapshot s = Snapshot::open(*c_, QStringLiteral("單"), {}, QStringLiteral("編號"));
+    for (const char* code : {"B01", "B02", "B03"})
+      other->execute(QStringLiteral("INSERT INTO 單 VALUES (?, 1, '新')"), {QString::fromUtf8(code)});
+    ASSERT_TRUE(s.find(QStringLiteral("編號"), QStringLiteral("B03")));
+    EXPECT_EQ(s.position(), 12);
+    EXPECT_EQ(s.rowCount(), 13);
+    s.moveNext();
+    EXPECT_EQ(code(s), QStringLiteral("C01"));
+    s.moveNext();
+    EXPECT_EQ(code(s), QStringLiteral("C02"));
+    EXPECT_EQ(s.position(), s.rowCount() - 1);
+    s.moveNext();
+    EXPECT_TRUE(s.eof());
+    ASSERT_TRUE(s.find(QStringLiteral("編號"), QStringLiteral("B03")));
+    s.moveLast();
+    EXPECT_EQ(code(s), QStringLiteral("C02"));
+  }
+  {
+    fill({"C00020", "C00030", "C00040"});
+    Snapshot s = Snapshot::open(*c_, QStringLiteral("單"), {}, QStringLiteral("編號"));
+    s.moveLast();
+    for (const char* code : {"C00011", "C00012", "C00013", "C00014", "C00015", "C00050"})
+      other->execute(QStringLiteral("INSERT INTO 單 VALUES (?, 1, '新')"), {QString::fromUtf8(code)});
+    other->execute(QStringLiteral("DELETE FROM 單 WHERE 編號 = 'C00030'"));
+    ASSERT_TRUE(s.find(QStringLiteral("編號"), QStringLiteral("C00014")));
+    EXPECT_TRUE(s.position() >= 0 && s.position() < s.rowCount());
+    const QStringList all = {"C00011", "C00012", "C00013", "C00014", "C00015", "C00020", "C00040", "C00050"};
+    EXPECT_EQ(walk(s, true), all);
+    EXPECT_EQ(walk(s, false), all);
+  }
+}
+
+// A set opened on no rows finds a row another workstation stored since, at position 0.
+TEST_F(DbRowSetPages, ASetOpenedOnNoRowsFindsARowStoredSince) {
+  c_->execute(QStringLiteral("DELETE FROM 單"));
+  Snapshot s = Snapshot::open(*c_, QStringLiteral("單"), {}, QStringLiteral("編號"));
+  ASSERT_TRUE(s.isEmpty());
+  auto other = Connection::open(file_);
+  other->execute(QStringLiteral("INSERT INTO 單 VALUES ('K001', 1, '新')"));
+  ASSERT_TRUE(s.find(QStringLiteral("編號"), QStringLiteral("k001")));
+  EXPECT_EQ(code(s), QStringLiteral("K001"));
+  EXPECT_EQ(s.position(), 0);
+  EXPECT_EQ(s.rowCount(), 1);
+  s.moveNext();
+  EXPECT_TRUE(s.eof());
+}
+
 // A found row is current at its place in the order; a row written through the set stays where a record window lists
 // it (a new one after the last row, an edited one where it was) until the rows are read again.
 TEST_F(DbRowSetPages, FoundRowsAreAtTheirPlaceAndWrittenRowsWhereTheWindowListsThem) {

@@ -1,0 +1,275 @@
+// A model check of the row set while another workstation stores and deletes rows: the test knows every row ever
+// stored, walks the set from its first row to its end and from its last row to its start, finds rows, and stores
+// and deletes rows through the set itself, with the other workstation writing between the moves. What it checks is
+// what a record window needs of its set: every row that was stored when the set opened, or that the set stored
+// itself, and is still stored, is met exactly once by each walk, in the set's order; no row is met twice; the
+// position shown lies within the count; the first and last rows sit at the ends of the count; a find shows the row
+// asked for and leaves every other such row reachable from it.
+#include <algorithm>
+#include <map>
+#include <random>
+#include <set>
+
+#include "platform/db/Snapshot.h"
+#include "tests/platform/db/DbTestFiles.h"
+
+namespace {
+
+using db::Connection;
+using db::Snapshot;
+
+enum class Origin { AtOpening, Own, Elsewhere };
+
+struct ModelRow {
+  qint64 rowId = 0;
+  QString code;
+  QVariant kind;  // 類: a number or Null
+  Origin origin = Origin::AtOpening;
+  bool stored = true;
+};
+
+// The orders a record window uses: the stored order, one column, and two columns with a descending one that holds
+// Nulls (which sort below every value, so last when descending).
+struct Order {
+  QString orderBy;
+  bool (*before)(const ModelRow&, const ModelRow&);
+};
+
+int kindRank(const QVariant& kind) { return kind.isNull() ? -1 : kind.toInt(); }
+
+const Order kOrders[] = {
+    {QString(), [](const ModelRow& a, const ModelRow& b) { return a.rowId < b.rowId; }},
+    {QStringLiteral("編號"), [](const ModelRow& a, const ModelRow& b) { return a.code < b.code; }},
+    {QStringLiteral("類 DESC, 編號"),
+     [](const ModelRow& a, const ModelRow& b) {
+       if (kindRank(a.kind) != kindRank(b.kind)) return kindRank(a.kind) > kindRank(b.kind);
+       return a.code < b.code;
+     }},
+};
+
+// What went wrong over a run, by kind.
+struct Tally {
+  int steps = 0;
+  int misses = 0;         // a row that had to be met, not met by a walk
+  int doubles = 0;        // a row met twice by one walk
+  int outOfOrder = 0;     // two rows met against the order
+  int disagreements = 0;  // a walk forward and the walk back after it meeting the rows to be met apart
+  int outsideCount = 0;   // a position shown outside the count, or an end not at the end of the count
+  int wrongFinds = 0;     // a find that did not show the row asked for
+  int total() const { return misses + doubles + outOfOrder + disagreements + outsideCount + wrongFinds; }
+};
+
+class RowSetModel : public dbtest::TempFolder {
+ protected:
+  static constexpr int kOpeningRows = 150;  // more than the set holds around its position
+  static constexpr double kWriteElsewherePerMove = 0.03;
+  static constexpr int kOwnAfterAll = 90000;  // codes after every other row's
+
+  void start(unsigned seed) {
+    random_.seed(seed);
+    rows_.clear();
+    QFile::remove(path(QStringLiteral("m.db")));
+    file_ = database(QStringLiteral("m.db"), QStringLiteral(R"(
+      CREATE TABLE 單 (編號 TEXT COLLATE NOCASE PRIMARY KEY, 類 INTEGER, 名稱 TEXT);
+      CREATE INDEX 單_類 ON 單 (類);)"));
+    // Two workstations on one file; neither waits for the disk, as the test needs no durability.
+    Connection::Options fast;
+    fast.durable = false;
+    mine_ = Connection::open(file_, fast);
+    other_ = Connection::open(file_, fast);
+    // The rows at opening take every twentieth code, so that rows stored later fall between them in the coded orders.
+    std::vector<int> codes;
+    for (int i = 1; i <= kOpeningRows; ++i) codes.push_back(i * 20);
+    std::shuffle(codes.begin(), codes.end(), random_);
+    for (const int c : codes) store(*other_, c, Origin::AtOpening);
+  }
+
+  QString codeText(int c) const { return QStringLiteral("K%1").arg(c, 5, 10, QLatin1Char('0')); }
+  QVariant anyKind() { return chance(0.2) ? QVariant() : QVariant(int(random_() % 5)); }
+  bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(random_) < p; }
+  int unusedCode() {
+    for (;;) {
+      const int c = int(random_() % (kOpeningRows * 20 + 40)) + 1;
+      if (!rows_.count(codeText(c))) return c;
+    }
+  }
+  void store(Connection& c, int code, Origin origin) {
+    ModelRow row{0, codeText(code), anyKind(), origin, true};
+    c.execute(QStringLiteral("INSERT INTO 單 VALUES (?, ?, '名')"), {row.code, row.kind});
+    row.rowId = c.lastInsertRowId();
+    rows_[row.code] = row;
+  }
+  std::vector<ModelRow*> storedRows(bool mustOnly) {
+    std::vector<ModelRow*> out;
+    for (auto& [code, row] : rows_)
+      if (row.stored && (!mustOnly || row.origin != Origin::Elsewhere)) out.push_back(&row);
+    return out;
+  }
+
+  // Another workstation stores a row or two, or deletes one, anywhere in the order.
+  void writeElsewhere() {
+    if (chance(0.55)) {
+      const int n = 1 + int(random_() % 3);
+      for (int i = 0; i < n; ++i) store(*other_, unusedCode(), Origin::Elsewhere);
+    } else {
+      std::vector<ModelRow*> stored = storedRows(false);
+      if (stored.empty()) return;
+      ModelRow* gone = stored[random_() % stored.size()];
+      other_->execute(QStringLiteral("DELETE FROM 單 WHERE 編號 = ?"), {gone->code});
+      gone->stored = false;
+    }
+  }
+
+  QString shown(const Snapshot& s) const { return s.value(QStringLiteral("編號")).toString(); }
+  void checkPosition(const Snapshot& s, Tally& tally) const {
+    if (s.position() < 0 || s.position() >= s.rowCount()) ++tally.outsideCount;
+  }
+
+  // A walk by next (forward) or previous from where the set is, every row met, the other workstation writing
+  // between the moves.
+  QStringList walk(Snapshot& s, bool forward, Tally& tally) {
+    QStringList met;
+    while (!(forward ? s.eof() : s.bof())) {
+      checkPosition(s, tally);
+      met << shown(s);
+      if (chance(kWriteElsewherePerMove)) writeElsewhere();
+      forward ? s.moveNext() : s.movePrevious();
+    }
+    return met;
+  }
+  QStringList walkFromAnEnd(Snapshot& s, bool forward, Tally& tally) {
+    if (forward)
+      s.moveFirst();
+    else
+      s.moveLast();
+    if (!s.isEmpty() && !s.eof() && !s.bof() && s.position() != (forward ? 0 : s.rowCount() - 1)) ++tally.outsideCount;
+    return walk(s, forward, tally);
+  }
+
+  // The rows to be met: stored at opening or by the set, and stored still.
+  std::set<QString> mustMeet() {
+    std::set<QString> out;
+    for (ModelRow* row : storedRows(true)) out.insert(row->code);
+    return out;
+  }
+  void judgeWalk(const QStringList& met, bool forward, const Order& order, Tally& tally) {
+    const std::set<QString> must = mustMeet();
+    std::map<QString, int> times;
+    for (const QString& code : met) ++times[code];
+    for (const auto& [code, n] : times)
+      if (n > 1) tally.doubles += n - 1;
+    for (const QString& code : must)
+      if (!times.count(code)) ++tally.misses;
+    // The set's own rows may follow the others; every other row stands at its place in the order.
+    const ModelRow* previous = nullptr;
+    for (const QString& code : met) {
+      const ModelRow& row = rows_.at(code);
+      if (row.origin == Origin::Own) continue;
+      if (previous && !(forward ? order.before(*previous, row) : order.before(row, *previous))) ++tally.outOfOrder;
+      previous = &row;
+    }
+  }
+  QStringList mustOf(const QStringList& met) {
+    const std::set<QString> must = mustMeet();
+    QStringList out;
+    for (const QString& code : met)
+      if (must.count(code)) out << code;
+    return out;
+  }
+
+  // A find of a stored row (one to be met, or one stored elsewhere since) shows it; walking on from it each way
+  // meets every row to be met once.
+  void findAndWalkOn(Snapshot& s, const Order& order, Tally& tally) {
+    std::vector<ModelRow*> candidates = storedRows(chance(0.7));
+    if (candidates.empty()) return;
+    const QString wanted = candidates[random_() % candidates.size()]->code;
+    QStringList after, before;
+    for (const bool forward : {true, false}) {
+      // The row may have been deleted elsewhere during the walk after the first find.
+      if (!rows_.at(wanted).stored) return;
+      if (!s.find(QStringLiteral("編號"), wanted) || shown(s) != wanted) {
+        ++tally.wrongFinds;
+        return;
+      }
+      checkPosition(s, tally);
+      if (forward) {
+        s.moveNext();
+        after = walk(s, true, tally);
+      } else {
+        s.movePrevious();
+        before = walk(s, false, tally);
+      }
+    }
+    QStringList met = before;
+    std::reverse(met.begin(), met.end());
+    met << wanted << after;
+    judgeWalk(met, true, order, tally);
+  }
+
+  Tally run(const Order& order, unsigned seed, int steps) {
+    Tally tally;
+    start(seed);
+    Snapshot s = Snapshot::open(*mine_, QStringLiteral("單"), {}, order.orderBy);
+    for (int step = 0; step < steps; ++step, ++tally.steps) {
+      if (chance(0.3)) {
+        // The set stores a row of its own, wherever its code falls.
+        const int code = chance(0.3) ? kOwnAfterAll + step : unusedCode();
+        s.addNew();
+        s.setValue(QStringLiteral("編號"), codeText(code));
+        const QVariant kind = anyKind();
+        s.setValue(QStringLiteral("類"), kind);
+        s.update();
+        rows_[codeText(code)] = ModelRow{0, codeText(code), kind, Origin::Own, true};
+        checkPosition(s, tally);
+      }
+      if (chance(0.2) && !s.bof() && !s.eof() && rows_.at(shown(s)).stored) {
+        const QString gone = shown(s);
+        s.remove();
+        rows_.at(gone).stored = false;
+      }
+      if (chance(0.3) && !s.isEmpty()) {
+        // A jump, as a record window makes after a delete: any row, within the count.
+        s.moveTo(int(random_() % unsigned(s.rowCount())));
+        if (!s.isEmpty()) checkPosition(s, tally);
+      }
+      if (chance(0.4)) findAndWalkOn(s, order, tally);
+      const QStringList forward = walkFromAnEnd(s, true, tally);
+      judgeWalk(forward, true, order, tally);
+      QStringList backward = walkFromAnEnd(s, false, tally);
+      judgeWalk(backward, false, order, tally);
+      std::reverse(backward.begin(), backward.end());
+      if (mustOf(forward) != mustOf(backward)) ++tally.disagreements;
+    }
+    return tally;
+  }
+
+  std::mt19937 random_;
+  std::map<QString, ModelRow> rows_;
+  QString file_;
+  std::unique_ptr<Connection> mine_, other_;
+};
+
+TEST_F(RowSetModel, EveryWalkMeetsEachRowStoredAtOpeningOrByTheSetOnceWhateverAnotherWorkstationStores) {
+  constexpr unsigned kSeeds = 8;
+  constexpr int kSteps = 30;
+  for (const Order& order : kOrders) {
+    Tally all;
+    for (unsigned seed = 1; seed <= kSeeds; ++seed) {
+      const Tally t = run(order, seed, kSteps);
+      EXPECT_EQ(t.total(), 0) << "order \"" << order.orderBy.toStdString() << "\", seed " << seed;
+      all.steps += t.steps;
+      all.misses += t.misses;
+      all.doubles += t.doubles;
+      all.outOfOrder += t.outOfOrder;
+      all.disagreements += t.disagreements;
+      all.outsideCount += t.outsideCount;
+      all.wrongFinds += t.wrongFinds;
+    }
+    std::printf("order \"%s\": %d steps, %d misses, %d doubles, %d out of order, %d disagreements, %d outside the "
+                "count, %d wrong finds\n",
+                qPrintable(order.orderBy), all.steps, all.misses, all.doubles, all.outOfOrder, all.disagreements,
+                all.outsideCount, all.wrongFinds);
+  }
+}
+
+}  // namespace
