@@ -424,20 +424,18 @@ void RecordController::findRecord() {
 
 bool RecordController::findAndShow(const QString& number) {
   const int shown = records_.position();
-  const QString shownKey = currentKey();
   if (records_.find(params_.findColumn, number)) {
     hooks_.showRecord();
     return true;
   }
   records_.moveTo(shown);  // none, or deleted meanwhile by another workstation: the record on display stays
-  // Unless another workstation deleted that one too: the record in its place is shown, so that the fields never
-  // show one record while an edit would take another.
-  if (currentKey() != shownKey) {
-    if (records_.bof() || records_.eof())
-      hooks_.clearForm();
-    else
-      hooks_.showRecord();
-  }
+  // Shown again as the set read it now, or the record in its place when another workstation deleted it: the fields
+  // never show other values than an edit would start from, so an edit never writes back what another workstation
+  // changed meanwhile.
+  if (records_.bof() || records_.eof())
+    hooks_.clearForm();
+  else
+    hooks_.showRecord();
   return false;
 }
 

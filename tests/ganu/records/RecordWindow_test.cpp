@@ -321,6 +321,43 @@ TEST_F(RecordWindowTest, ANumberNotFoundAfterTheRecordOnDisplayWasDeletedElsewhe
   EXPECT_EQ(storedName(QStringLiteral("R002")), QStringLiteral("名稱2"));
 }
 
+// A number not found after another workstation changed the record on display shows that record as stored now,
+// whichever way it was looked up (a query's go-to, the find key, the quick-find box): an edit saved with nothing
+// typed keeps the other workstation's change.
+TEST_F(RecordWindowTest, ANumberNotFoundShowsTheRecordOnDisplayAsAnotherWorkstationChangedIt) {
+  addRecords(3);
+  frmTestRec* w = open();
+  ASSERT_EQ(w->Txt0->text(), QStringLiteral("R003"));
+  QLineEdit findBox;
+  const std::pair<const char*, std::function<void()>> lookUps[] = {
+      {"go-to", [&] { EXPECT_FALSE(w->goToRecord(QStringLiteral("R999"))); }},
+      {"find key",
+       [&] {
+         w->findAnswer = QStringLiteral("R999");
+         w->RunToolbarKey(keys::Find);
+       }},
+      {"quick-find box",
+       [&] {
+         findBox.setText(QStringLiteral("R999"));
+         w->quickFindFrom(&findBox);
+       }},
+  };
+  int n = 0;
+  for (const auto& [way, lookUp] : lookUps) {
+    SCOPED_TRACE(way);
+    const QString changed = QStringLiteral("改%1").arg(++n);
+    secondComputer().run([changed] {
+      ganu::session().gConnOther->execute(QStringLiteral("UPDATE 測試檔 SET 名稱 = ? WHERE 編號 = 'R003'"), {changed});
+    });
+    lookUp();
+    EXPECT_EQ(w->Txt0->text(), QStringLiteral("R003"));
+    EXPECT_EQ(w->Txt1->text(), changed);
+    w->RunToolbarKey(keys::Edit);
+    w->RunToolbarKey(keys::Save);
+    EXPECT_EQ(storedName(QStringLiteral("R003")), changed);
+  }
+}
+
 TEST_F(RecordWindowTest, AltLettersRunOnlyTheKeysTheStateEnables) {
   addRecords(2);
   frmTestRec* w = open();

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "ganu/core/WindowRegistry.h"
+#include "ganu/records/FieldMap.h"
 #include "ganu/master/processes/frmProItem.h"
 #include "platform/db/Connection.h"
 #include "platform/db/NamedRow.h"
@@ -114,6 +115,83 @@ TEST_F(QuickFindTest, AFailureOfTheFilesWhileFindingANumberIsShownAndTheWindowGo
             "frmDCusOrder frmDDRtn frmDDvr frmDEntDvr frmDEntImp frmDEwk frmDExMk frmDExOrder frmDExQu frmDFmPrt "
             "frmDGPrt frmDIMP frmDIRtn frmDInStock frmDQuote frmFBEx frmFBill frmFBkPR frmFCkPac frmFCkRac frmMarkg "
             "frmMks frmStkv");
+}
+
+// A number not found after another workstation changed the record on display shows that record as stored now, in
+// every record window that shows its header through a field map: looked up by a query's go-to, and by the
+// quick-find box where the window has one. One text box of the header stands for the fields.
+TEST_F(QuickFindTest, ANumberNotFoundShowsTheRecordOnDisplayAsAnotherWorkstationChangedIt) {
+  test::registerEveryWindow();
+  QStringList reached, problems;
+  int serial = 0;
+  for (const QString& name : registeredWindowNames()) {
+    std::unique_ptr<QWidget> widget;
+    try {
+      widget.reset(windowFactory(name)());
+    } catch (const std::exception&) {
+      continue;  // a window that needs what only its caller hands it
+    }
+    auto* w = qobject_cast<records::RecordWindow*>(widget.get());
+    if (!w) continue;
+    w->ensureFormBuilt();
+    const records::RecordParameters& p = w->parameters();
+    db::Connection& file = openConnection(p.database);
+    // A text column of the header shown as stored in a line box, which neither names the record (a key) nor places
+    // it (the order).
+    const db::Recordset columns = file.query(
+        QStringLiteral("SELECT t.name FROM pragma_table_info(?1) t WHERE (upper(t.type) LIKE '%CHAR%' OR upper(t.type) "
+                       "LIKE '%TEXT%') AND t.name NOT IN (SELECT k.name FROM pragma_index_list(?1) i, "
+                       "pragma_index_info(i.name) k WHERE i.\"unique\")"),
+        {p.headerTable});
+    QStringList textColumns;
+    for (const auto& row : columns.rows()) textColumns << row[0].toString();
+    QLineEdit* shownIn = nullptr;
+    QString column;
+    for (const records::Field& f : w->fieldMap() ? w->fieldMap()->fields() : std::vector<records::Field>{}) {
+      auto* box = qobject_cast<QLineEdit*>(f.control);
+      if (!box || f.kind != records::FieldKind::Text || f.access == records::FieldAccess::Manual ||
+          f.column == p.keyColumn || f.column == p.findColumn || !textColumns.contains(f.column) ||
+          p.orderBy.contains(f.column))
+        continue;
+      shownIn = box;
+      column = f.column;
+      break;
+    }
+    if (!shownIn) continue;
+    const QStringList numbers = storeTwoRecords(*w, QStringLiteral("S%1-").arg(++serial));
+    w->show();
+    if (w->controller().currentKey() != numbers[1]) {
+      problems << name + QStringLiteral(": opened on ") + w->controller().currentKey();
+      continue;
+    }
+    std::vector<std::pair<QString, std::function<void()>>> lookUps = {
+        {QStringLiteral("go-to"), [&] { w->goToRecord(QStringLiteral("無此號碼")); }}};
+    if (auto* box = w->findChild<QLineEdit*>(QStringLiteral("TxtFind")))
+      lookUps.emplace_back(QStringLiteral("quick-find box"), [box] {
+        box->setText(QStringLiteral("無此號碼"));
+        QTest::keyClick(box, Qt::Key_Return);
+      });
+    for (const auto& [way, lookUp] : lookUps) {
+      const QString changed = QStringLiteral("改") + way;
+      openConnection(p.database)
+          .execute(QStringLiteral("UPDATE ") + db::quoteId(p.headerTable) + QStringLiteral(" SET ") + db::quoteId(column) +
+                       QStringLiteral(" = ? WHERE ") + db::quoteId(p.keyColumn) + QStringLiteral(" = ?"),
+                   {changed, numbers[1]});
+      lookUp();
+      if (w->controller().currentKey() != numbers[1] || shownIn->text() != changed)
+        problems << name + QStringLiteral(" (") + way + QStringLiteral("): ") + column + QStringLiteral(" shows ") +
+                        shownIn->text() + QStringLiteral(" on ") + w->controller().currentKey();
+    }
+    reached << name;
+  }
+  EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+  // The windows whose header a field map shows: the documents, journals, vouchers, assets, banks, cheques and
+  // statements, and the company, user, staff, attendance, pay and process item windows.
+  EXPECT_EQ(reached.join(QLatin1Char(' ')).toStdString(),
+            "frmAcDayPm frmAcDayRm frmAcPyN frmAccCkKey frmAccFAss frmAttendance frmBankTr frmComp frmDBRtn frmDBad "
+            "frmDBuy frmDCmp frmDCusOrder frmDDRtn frmDDvr frmDEntDvr frmDEntImp frmDEwk frmDExMk frmDExOrder "
+            "frmDExQu frmDFmPrt frmDGPrt frmDIMP frmDIRtn frmDInStock frmDQuote frmFBEx frmFBill frmFBkPR frmFCkPac "
+            "frmFCkRac frmMarkg frmMks frmPassWord frmProItem frmSalary frmStkv frmStuf");
 }
 
 TEST_F(QuickFindTest, AFailureOfTheFilesWhenAProcessIsChosenFromTheListIsShownAndTheWindowGoesOn) {
