@@ -46,15 +46,18 @@ bool failedReadingTheSource(int rc) {
 
 }  // namespace
 
-void backupFile(const QString& sourcePath, const QString& targetPath, platform::Restriction restriction) {
-  if (!QFileInfo(sourcePath).isFile()) throw Error(SQLITE_CANTOPEN, QStringLiteral("%1：檔案不存在").arg(sourcePath));
-  // The copy is renamed over its target: a target that is the source itself by another path (a link, a bind mount,
-  // a second mount of the same share) is the live file, and the workstations that hold it open would write on into
-  // a removed file.
+void requireTargetIsNotSource(const QString& sourcePath, const QString& targetPath) {
+  // A target that is the source itself by another path (a link, a bind mount, a second mount of the same share) is
+  // the live file: removed for its copy, the workstations that hold it open would write on into a removed file.
   std::error_code noTarget;  // no target yet: nothing to replace
   if (std::filesystem::equivalent(QFileInfo(sourcePath).filesystemFilePath(),
                                   QFileInfo(targetPath).filesystemFilePath(), noTarget))
     throw Error(SQLITE_CANTOPEN, QStringLiteral("%1：無法寫入").arg(targetPath));
+}
+
+void backupFile(const QString& sourcePath, const QString& targetPath, platform::Restriction restriction) {
+  if (!QFileInfo(sourcePath).isFile()) throw Error(SQLITE_CANTOPEN, QStringLiteral("%1：檔案不存在").arg(sourcePath));
+  requireTargetIsNotSource(sourcePath, targetPath);
   BusyWait wait;  // before the handle, so that it outlives it
   Handle source;
   int rc = sqlite3_open_v2(sourcePath.toUtf8().constData(), &source.db, SQLITE_OPEN_READONLY, nullptr);

@@ -17,5 +17,9 @@ class Connection;
 // the file that failed.
 void backupFile(const QString& sourcePath, const QString& targetPath,
                 platform::Restriction restriction = platform::Restriction::Required);
+// Throws Error 14 "<target>：無法寫入" when `targetPath` is the file at `sourcePath` itself, by its own path or another
+// (the same device and inode): a copy renamed over it would take the live file away. No target yet is no other file.
+// Every copy that replaces its target asks this first, a database's or any other file's.
+void requireTargetIsNotSource(const QString& sourcePath, const QString& targetPath);
 
 }  // namespace db

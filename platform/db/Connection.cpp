@@ -1,7 +1,6 @@
 #include "platform/db/Connection.h"
 
 #include <sqlite3.h>
-#include <sys/stat.h>
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -15,6 +14,7 @@
 #include <chrono>
 #include <tuple>
 
+#include "platform/services/FileIdentity.h"
 #include "platform/text/CodeKey.h"
 
 namespace db {
@@ -557,17 +557,6 @@ bool Connection::inTransaction() const { return sqlite3_get_autocommit(db_) == 0
 
 qint64 Connection::lastInsertRowId() const { return sqlite3_last_insert_rowid(db_); }
 
-namespace {
-
-// The identity of the file at `path` on disk (device and inode); zeros when there is none.
-std::pair<quint64, quint64> fileIdentity(const QString& path) {
-  struct stat st {};
-  if (::stat(QFile::encodeName(path).constData(), &st) != 0) return {0, 0};
-  return {quint64(st.st_dev), quint64(st.st_ino)};
-}
-
-}  // namespace
-
 void Connection::attach(const QString& path, const QString& alias, bool durable) {
   // ATTACH creates a missing file, so the file must be there beforehand.
   const QFileInfo info(path);
@@ -608,7 +597,7 @@ void Connection::detach(const QString& alias) {
 
 void Connection::attachForRun(const QString& path, const QString& alias, bool durable) {
   // The identity is taken first: a file renamed into place during the attach then reads as replaced.
-  const auto identity = fileIdentity(path);
+  const auto identity = platform::fileIdentity(path);
   attach(path, alias, durable);
   runAttached_.push_back({alias, Attached{path, identity.first, identity.second, durable}});
 }
@@ -618,7 +607,7 @@ bool Connection::holdsAttached(const QString& alias, const QString& path, bool d
     if (name != alias) continue;
     if (file.durable != durable) return false;
     if (QFileInfo(file.path).absoluteFilePath() != QFileInfo(path).absoluteFilePath()) return false;
-    const auto identity = fileIdentity(path);
+    const auto identity = platform::fileIdentity(path);
     // A file replaced since (a restore, a copy renamed into place) is another file under the same name.
     return identity.first != 0 && identity == std::make_pair(file.device, file.inode);
   }

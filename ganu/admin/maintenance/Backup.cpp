@@ -3,12 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <algorithm>
-#include <filesystem>
+#include <set>
 
 #include "ganu/core/DataFolder.h"
 #include "platform/db/Backup.h"
 #include "platform/db/Error.h"
+#include "platform/services/FileIdentity.h"
 #include "platform/services/OwnerOnly.h"
 #include "platform/settings/Settings.h"
 
@@ -38,36 +38,50 @@ void makeFolder(const QString& path) {
     throw db::Error(76, QStringLiteral("找不到路徑：%1").arg(QDir::toNativeSeparators(path)));
 }
 
-// The folders a backup of `dataFolder` copies from: the data folder, its DBS and each folder in DBS.
-QStringList sourceFolders(const QString& dataFolder) {
-  const QString dbs = QDir(dataFolder).absolutePath() + QStringLiteral("/DBS");
-  QStringList folders = {QDir(dataFolder).absolutePath(), dbs};
-  for (const QFileInfo& d : QDir(dbs).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) folders << d.absoluteFilePath();
-  return folders;
+// The refusal of a folder the backup must not write into.
+db::Error notReady(const QString& folder) {
+  return db::Error(71, QStringLiteral("磁碟未就緒：%1").arg(QDir::toNativeSeparators(folder)));
 }
 
-// Whether two paths reach one folder: the same device and inode. A folder that cannot be looked at is no other.
-bool isSameFolder(const QString& a, const QString& b) {
-  std::error_code unreadable;
-  return std::filesystem::equivalent(QFileInfo(a).filesystemFilePath(), QFileInfo(b).filesystemFilePath(), unreadable);
+using FolderSet = std::set<platform::FileIdentity>;
+
+// Adds `folder` and every folder below it, through links too as the copy goes, each told by its device and inode
+// and walked once: a link or a mount of a folder above it inside the tree ends there instead of going round.
+void addFolderTree(const QString& folder, FolderSet& tree) {
+  const platform::FileIdentity identity = platform::fileIdentity(folder);
+  if (identity.first == 0 || !tree.insert(identity).second) return;
+  for (const QFileInfo& d : QDir(folder).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+    addFolderTree(d.absoluteFilePath(), tree);
 }
 
-// Whether a backup into `targetRoot` would write into the folders it copies from: the location's DBS, the location
-// or a folder above it is the data folder, its DBS or a folder in DBS. Told by what each folder is on the disk (its
-// device and inode), not by its path: through a link, a bind mount or a second mount of the same network share the
-// copies would land on the company's own files, under the workstations that hold them open.
-bool writesIntoSource(const QString& targetRoot, const QString& dataFolder) {
-  const QStringList source = sourceFolders(dataFolder);
-  const QFileInfo dbs(QDir(targetRoot).absolutePath() + QStringLiteral("/DBS"));
+FolderSet folderTree(const QString& root) {
+  FolderSet tree;
+  addFolderTree(root, tree);
+  return tree;
+}
+
+// Whether `folder` is one of `tree`, or lies below one. The tree is walked down from its top and the folder climbed
+// up to the root of the disk: a step up from a mount (a bind mount of a folder deep in the tree, a second mount of
+// the same share) goes to the mount point's parent, never into the tree, but the folder the mount shows is in the
+// tree itself, so the climb meets it. A folder that is not there is in no tree.
+bool liesWithin(const QString& folder, const FolderSet& tree) {
   // Resolved first, so that each step up is the folder the disk climbs to, also after a link.
-  QString folder = (dbs.exists() ? dbs : QFileInfo(targetRoot)).canonicalFilePath();
-  while (!folder.isEmpty()) {
-    if (std::any_of(source.begin(), source.end(), [&](const QString& s) { return isSameFolder(folder, s); }))
-      return true;
-    const QString up = QFileInfo(folder).path();
-    folder = up == folder ? QString() : up;
+  QString step = QFileInfo(folder).canonicalFilePath();
+  while (!step.isEmpty()) {
+    if (tree.count(platform::fileIdentity(step)) != 0) return true;
+    const QString up = QFileInfo(step).path();
+    step = up == step ? QString() : up;
   }
   return false;
+}
+
+// Whether a backup into `targetRoot` would write into the data folder: the location, or its DBS, is the data folder
+// or a folder in it, or lies below one. Told by what each folder is on the disk (its device and inode), not by its
+// path: through a link, a bind mount or a second mount of the same network share the copies would land on the
+// company's own files, under the workstations that hold them open, or each copy inside the folder it copies.
+bool writesIntoSource(const QString& targetRoot, const QString& dataFolder) {
+  const FolderSet data = folderTree(dataFolder);
+  return liesWithin(targetRoot, data) || liesWithin(QDir(targetRoot).absolutePath() + QStringLiteral("/DBS"), data);
 }
 
 void copyOneFile(const QFileInfo& source, const QString& target) {
@@ -75,6 +89,7 @@ void copyOneFile(const QFileInfo& source, const QString& target) {
     db::backupFile(source.absoluteFilePath(), target, kOnTarget);
     return;
   }
+  db::requireTargetIsNotSource(source.absoluteFilePath(), target);
   const QString temporary = target + QStringLiteral(".part");
   QFile::remove(temporary);
   if (!QFile::copy(source.absoluteFilePath(), temporary) || !platform::makeOwnerOnlyFile(temporary, kOnTarget)) {
@@ -87,6 +102,10 @@ void copyOneFile(const QFileInfo& source, const QString& target) {
 }
 
 void copyFiles(const QString& from, const QString& to, bool databasesOnly, bool recurse) {
+  // A target folder inside the one it copies (a folder a location keeps from an earlier backup that links or is
+  // mounted back into the company's folder) would take the copy into itself, level after level. Asked of the folder
+  // that is to be written in: the target, or the folder it is to be made in.
+  if (liesWithin(QFileInfo::exists(to) ? to : QFileInfo(to).path(), folderTree(from))) throw notReady(to);
   makeFolder(to);
   const QDir source(from);
   if (!source.exists()) throw db::Error(76, QStringLiteral("找不到路徑：%1").arg(QDir::toNativeSeparators(from)));
@@ -131,7 +150,7 @@ void requireBackupTarget(const QString& targetRoot, const QString& dataFolder) {
   // folder or a folder inside it would take its DBS as the source itself, or DBS/DBS inside the source.
   if (targetRoot.isEmpty() || QDir::isRelativePath(targetRoot) || !QDir(targetRoot).exists() ||
       writesIntoSource(targetRoot, dataFolder))
-    throw db::Error(71, QStringLiteral("磁碟未就緒：%1").arg(QDir::toNativeSeparators(targetRoot)));
+    throw notReady(targetRoot);
 }
 
 void backupDatabases(const QString& dataFolder, const QString& companyCode, BackupKind kind, const QString& targetRoot) {

@@ -23,15 +23,15 @@ struct BackupTargets {
 };
 
 // Throws db::Error 71 "磁碟未就緒：<folder>" when a backup of `dataFolder` cannot go into `targetRoot`: no folder is
-// there (a drive that is not mounted is no folder to create), it is no absolute folder, or it is the data folder or
-// a folder inside it, or its DBS is the data folder's. Folders are told by device and inode: a location that reaches
-// the data folder, its DBS or a folder in DBS by another path (a link, a bind mount, a second mount of the same
-// share) is refused too.
+// there (a drive that is not mounted is no folder to create), it is no absolute folder, or it or its DBS is the data
+// folder or lies inside it. Folders are told by device and inode: a location that reaches the data folder or any
+// folder in it by another path (a link, a bind mount, a second mount of the same share) is refused too.
 void requireBackupTarget(const QString& targetRoot, const QString& dataFolder);
 // Copies `dataFolder`/DBS as `kind` says into `targetRoot`/DBS; `targetRoot` must be ready (requireBackupTarget).
 // Only DBS and the folders below it are made, each inside one that is there: a location that goes away during the
-// copy is not made again. Throws db::Error (or platform::NumberedError) on the first file or folder that fails;
-// what was copied before stays.
+// copy is not made again; a target folder that is, or lies inside, the folder copied into it is refused as not ready
+// (71, naming it), and a file whose target is the file itself as a database is (14), before either is written.
+// Throws db::Error (or platform::NumberedError) on the first file or folder that fails; what was copied before stays.
 void backupDatabases(const QString& dataFolder, const QString& companyCode, BackupKind kind, const QString& targetRoot);
 
 }  // namespace ganu::admin::maintenance

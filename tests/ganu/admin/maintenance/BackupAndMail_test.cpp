@@ -47,9 +47,10 @@ std::string filesWithInodes(const QString& root) {
 
 class BackupTest : public test::DataFolderTest {
  protected:
-  // Backs up the data folder for company A0002 into `location` by both kinds and expects each refused as not ready,
-  // with the data folder as it was: every file the one it was, none replaced by a copy, and no DBS made inside it.
-  void expectNoLocation(const QString& location) {
+  // Backs up the data folder for company A0002 into `location` by both kinds and expects each refused with error
+  // `number` and `description`, with the data folder as it was: every file the one it was, none replaced by a copy,
+  // and no folder made inside it.
+  void expectRefused(const QString& location, int number, const QString& description) {
     const std::string before = filesWithInodes(dataPath());
     for (BackupKind kind : {BackupKind::LoginCompany, BackupKind::AllDatabases}) {
       SCOPED_TRACE(location.toStdString());
@@ -57,11 +58,24 @@ class BackupTest : public test::DataFolderTest {
         backupDatabases(dataPath(), QStringLiteral("A0002"), kind, location);
         ADD_FAILURE() << "copied";
       } catch (const db::Error& e) {
-        EXPECT_EQ(e.number(), 71);
-        EXPECT_EQ(e.description(), QStringLiteral("磁碟未就緒：") + QDir::toNativeSeparators(location));
+        EXPECT_EQ(e.number(), number);
+        EXPECT_EQ(e.description(), description);
       }
       EXPECT_EQ(filesWithInodes(dataPath()), before);
     }
+  }
+  // As expectRefused, refused as not ready, naming `folder`: by default the location.
+  void expectNoLocation(const QString& location, const QString& folder = {}) {
+    const QString named = folder.isEmpty() ? location : folder;
+    expectRefused(location, 71, QStringLiteral("磁碟未就緒：") + QDir::toNativeSeparators(named));
+  }
+  // Gives the shared folder a file that is no database, copied as it is; its path.
+  QString addPlainFile() {
+    const QString path = dataPath(QStringLiteral("DBS/A0001/說明.txt"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("x");
+    return path;
   }
 };
 
@@ -91,10 +105,7 @@ struct CommonUmask {
 TEST_F(BackupTest, CopiesAndTheirFoldersAreTheOwnersAndTheChosenTargetKeepsItsPermissions) {
   const CommonUmask umask;
   addCompanyFolder(QStringLiteral("A0002"));
-  QFile other(dataPath(QStringLiteral("DBS/A0001/說明.txt")));  // a file that is no database, copied as it is
-  ASSERT_TRUE(other.open(QIODevice::WriteOnly));
-  other.write("x");
-  other.close();
+  addPlainFile();
   const QString target = tempPath(QStringLiteral("usb"));
   QDir().mkpath(target);
   QFile::setPermissions(target, QFile::permissions(target) | QFile::ReadOther | QFile::ExeOther);
@@ -369,14 +380,37 @@ TEST_F(BackupTest, TheDataFolderOrAFolderInsideItIsNoLocationAlsoThroughALink) {
   const QString earlier = tempPath(QStringLiteral("earlier-usb"));
   QDir().mkpath(earlier);
   ASSERT_TRUE(QFile::link(dataPath(QStringLiteral("DBS")), earlier + QStringLiteral("/DBS")));
+  // A folder outside that a company folder links to is inside the data folder through that link.
+  const QString linkedTo = tempPath(QStringLiteral("linked-usb"));
+  QDir().mkpath(linkedTo);
+  ASSERT_TRUE(QFile::link(linkedTo, dataPath(QStringLiteral("DBS/A0002/usb"))));
   const QStringList inside = {dataPath(), dataPath(QStringLiteral("DBS")), dataPath(QStringLiteral("DBS/A0002")),
-                              toData, toData + QStringLiteral("/DBS"), toShared, earlier};
+                              toData, toData + QStringLiteral("/DBS"), toShared, earlier, linkedTo};
   for (const QString& location : inside) expectNoLocation(location);
   // A folder beside the data folder whose name starts with the data folder's is a location as any other.
   const QString beside = QDir::cleanPath(dataPath()) + QStringLiteral("-usb");
   QDir().mkpath(beside);
   backupDatabases(dataPath(), QStringLiteral("A0002"), BackupKind::LoginCompany, beside);
   EXPECT_TRUE(QFileInfo::exists(beside + QStringLiteral("/DBS/A0002/GanuDv.db")));
+}
+
+// A location left by an earlier backup may hold a folder or a file that is the company's own by another path. A
+// DBS/A0001 that links to a folder below the company's folder would take each level of the copy into the level
+// below it, copy after copy inside the data folder; a file that links to the company's file would be taken for
+// another. Each is refused before the copy writes there, as a database is, and the data folder stays as it was.
+TEST_F(BackupTest, AFolderOrFileOfTheLocationThatIsTheCompanysOwnIsRefused) {
+  addCompanyFolder(QStringLiteral("A0002"));
+  const QString plain = addPlainFile();
+  QDir().mkpath(dataPath(QStringLiteral("DBS/A0001/sub")));
+  const QString intoFolder = tempPath(QStringLiteral("usb-folder")), ontoFile = tempPath(QStringLiteral("usb-file"));
+  QDir().mkpath(intoFolder + QStringLiteral("/DBS"));
+  QDir().mkpath(ontoFile + QStringLiteral("/DBS/A0001"));
+  ASSERT_TRUE(QFile::link(dataPath(QStringLiteral("DBS/A0001/sub")), intoFolder + QStringLiteral("/DBS/A0001")));
+  const QString linkedFile = ontoFile + QStringLiteral("/DBS/A0001/說明.txt");
+  ASSERT_TRUE(QFile::link(plain, linkedFile));
+  expectNoLocation(intoFolder, intoFolder + QStringLiteral("/DBS/A0001"));
+  expectRefused(ontoFile, SQLITE_CANTOPEN, linkedFile + QStringLiteral("：無法寫入"));
+  EXPECT_EQ(QFileInfo(linkedFile).symLinkTarget(), plain);
 }
 
 // A folder mounted onto a mount point of a mount namespace of the test's own.
@@ -442,20 +476,39 @@ QString inMountNamespace(const std::vector<BindMount>& binds, const std::functio
 // network share) is the data folder, its DBS or a company folder all the same: it is told by what it is on the
 // disk, not by its path, and refused as the data folder is. Taken, its copies would be renamed over the company's
 // own files, under the workstations that hold them open.
+//
+// A folder below a company folder mounted elsewhere is inside the data folder all the same, though no step up from
+// the mount reaches the company folder: taken, the copy of the shared folder would go into itself, level after
+// level. And a file of a location that is the company's file through a mount of that file is refused as a database
+// is, not replaced by its own copy.
 TEST_F(BackupTest, TheDataFolderThroughABindMountIsNoLocation) {
   addCompanyFolder(QStringLiteral("A0002"));
+  const QString plain = addPlainFile();
   QDir().mkpath(dataPath(QStringLiteral("備份")));  // a folder inside the data folder, below the mount of it
+  QDir().mkpath(dataPath(QStringLiteral("DBS/A0001/sub")));
   const QString disk = tempPath(QStringLiteral("usb")), dbs = tempPath(QStringLiteral("usb-dbs")),
-                company = tempPath(QStringLiteral("usb-company")), earlier = tempPath(QStringLiteral("earlier-usb"));
-  for (const QString& point : QStringList{disk, dbs, company, earlier + QStringLiteral("/DBS")}) QDir().mkpath(point);
+                company = tempPath(QStringLiteral("usb-company")), earlier = tempPath(QStringLiteral("earlier-usb")),
+                below = tempPath(QStringLiteral("usb-below")), ontoFile = tempPath(QStringLiteral("usb-file"));
+  for (const QString& point :
+       QStringList{disk, dbs, company, earlier + QStringLiteral("/DBS"), below, ontoFile + QStringLiteral("/DBS/A0001")})
+    QDir().mkpath(point);
+  const QString mountedFile = ontoFile + QStringLiteral("/DBS/A0001/說明.txt");
+  QFile(mountedFile).open(QIODevice::WriteOnly);  // the mount point of the file
   const std::vector<BindMount> binds = {{dataPath(), disk},
                                         {dataPath(QStringLiteral("DBS")), dbs},
                                         {dataPath(QStringLiteral("DBS/A0002")), company},
-                                        {dataPath(QStringLiteral("DBS")), earlier + QStringLiteral("/DBS")}};
+                                        {dataPath(QStringLiteral("DBS")), earlier + QStringLiteral("/DBS")},
+                                        {dataPath(QStringLiteral("DBS/A0001/sub")), below},
+                                        {plain, mountedFile}};
   bool passed = false;
-  const QStringList bound = {disk, disk + QStringLiteral("/備份"), dbs, company, earlier};
+  const QStringList bound = {disk, disk + QStringLiteral("/備份"), dbs, company, earlier, below};
   const QString none = inMountNamespace(
-      binds, [&] { for (const QString& location : bound) expectNoLocation(location); }, &passed);
+      binds,
+      [&] {
+        for (const QString& location : bound) expectNoLocation(location);
+        expectRefused(ontoFile, SQLITE_CANTOPEN, mountedFile + QStringLiteral("：無法寫入"));
+      },
+      &passed);
   if (!none.isEmpty()) GTEST_SKIP() << "this machine allows no bind mount in a user namespace: " << none.toStdString();
   EXPECT_TRUE(passed);
 }
