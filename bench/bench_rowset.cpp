@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "platform/db/Connection.h"
+#include "platform/db/SaveTransaction.h"
 #include "platform/db/Snapshot.h"
 
 namespace {
@@ -272,6 +273,77 @@ void BM_RowSetFindARecentNote(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RowSetFindARecentNote)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+// --- A session at the window -----------------------------------------------------------------------------------
+
+// What a record window does over a busy file: it opens on the last note; another workstation stores 1,000 notes;
+// then 末筆, 10,000 notes back and 10,000 forward, each note shown, and a find of a note near the start, one in the
+// middle and one near the end. The two steps of the window are functions of their own, so that a count of
+// instructions can take them alone, without the other workstation's writing:
+//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*windowOpens*'
+//            --toggle-collect='*windowBrowses*' bench_rowset --benchmark_filter=WindowSession/1000000
+constexpr int kStoredElsewhere = 1000;
+constexpr int kMoves = 10000;
+
+[[gnu::noinline]] db::Snapshot windowOpens(db::Connection& c) {
+  db::Snapshot set = db::Snapshot::open(c, kTable);
+  set.moveLast();
+  benchmark::DoNotOptimize(showCurrent(set));
+  return set;
+}
+
+[[gnu::noinline]] qsizetype windowBrowses(db::Snapshot& set, const QVariant (&numbers)[3]) {
+  qsizetype shown = 0;
+  set.moveLast();
+  for (int i = 0; i < kMoves; ++i) {
+    set.movePrevious();
+    shown += showCurrent(set);
+  }
+  for (int i = 0; i < kMoves; ++i) {
+    set.moveNext();
+    shown += showCurrent(set);
+  }
+  for (const QVariant& number : numbers) {
+    if (!set.find(QStringLiteral("編號"), number)) return -1;
+    shown += showCurrent(set);
+  }
+  return shown;
+}
+
+void storeElsewhere(db::Connection& other) {
+  db::SaveTransaction save(other);
+  for (int i = 0; i < kStoredElsewhere; ++i)
+    other.execute(QStringLiteral("INSERT INTO 出貨單 (編號, 廠商編號, 廠商名稱, 日期) VALUES (?, 'C00001', '客戶公司1', "
+                                 "'2026/12/31')"),
+                  {QStringLiteral("X%1").arg(i, 7, 10, QLatin1Char('0'))});
+  save.commit();
+}
+
+void BM_RowSetWindowSession(benchmark::State& state) {
+  const int notes = int(state.range(0));
+  db::Connection& c = connectionFor(notes);
+  const std::unique_ptr<db::Connection> other = db::Connection::open(notesFile(notes));
+  QVariant numbers[3];
+  {
+    const int rows[] = {100, notes / 2, notes - 100};
+    db::Snapshot set = db::Snapshot::open(c, kTable);
+    for (int i = 0; i < 3; ++i) {
+      set.moveTo(rows[i]);
+      numbers[i] = set.value(QStringLiteral("編號"));
+    }
+  }
+  for (auto _ : state) {
+    db::Snapshot set = windowOpens(c);
+    state.PauseTiming();
+    storeElsewhere(*other);
+    state.ResumeTiming();
+    if (windowBrowses(set, numbers) < 0) state.SkipWithError("a note was not found");
+    state.PauseTiming();
+    other->execute(QStringLiteral("DELETE FROM 出貨單 WHERE 編號 LIKE 'X%'"));
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_RowSetWindowSession)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
