@@ -194,6 +194,32 @@ TEST_F(QuickFindTest, ANumberNotFoundShowsTheRecordOnDisplayAsAnotherWorkstation
             "frmFCkRac frmMarkg frmMks frmPassWord frmProItem frmSalary frmStkv frmStuf");
 }
 
+// A window opened on a table without records finds, by its quick-find box, a record another workstation stored
+// since, as a new user's first order or purchase is found.
+TEST_F(QuickFindTest, AWindowOpenedOnNoRecordsFindsARecordStoredSince) {
+  test::registerEveryWindow();
+  for (const QString& name : {QStringLiteral("frmDBuy"), QStringLiteral("frmDCusOrder")}) {
+    SCOPED_TRACE(name.toStdString());
+    std::unique_ptr<QWidget> widget(windowFactory(name)());
+    auto* w = qobject_cast<records::RecordWindow*>(widget.get());
+    ASSERT_TRUE(w);
+    w->ensureFormBuilt();
+    w->show();
+    ASSERT_TRUE(w->records().isEmpty());
+    const records::RecordParameters& p = w->parameters();
+    db::NamedValues values = {{p.findColumn, QStringLiteral("E001")}};
+    if (p.keyColumn != p.findColumn) values.emplace_back(p.keyColumn, QStringLiteral("E001"));
+    db::insertRow(openConnection(p.database), p.headerTable, values);
+    auto* box = w->findChild<QLineEdit*>(QStringLiteral("TxtFind"));
+    ASSERT_TRUE(box);
+    box->setText(QStringLiteral("E001"));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(w->controller().currentKey(), QStringLiteral("E001"));
+    EXPECT_EQ(box->text(), QStringLiteral("E001"));
+    EXPECT_EQ(w->statusText(1), QStringLiteral("資料錄: 1/1"));
+  }
+}
+
 TEST_F(QuickFindTest, AFailureOfTheFilesWhenAProcessIsChosenFromTheListIsShownAndTheWindowGoesOn) {
   processes::frmProItem w;
   const QStringList numbers = storeTwoRecords(w, QStringLiteral("P"));
