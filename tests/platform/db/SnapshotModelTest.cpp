@@ -56,7 +56,8 @@ struct Tally {
   int disagreements = 0;  // a walk forward and the walk back after it meeting the rows to be met apart
   int outsideCount = 0;   // a position shown outside the count, or an end not at the end of the count
   int wrongFinds = 0;     // a find that did not show the row asked for
-  int total() const { return misses + doubles + outOfOrder + disagreements + outsideCount + wrongFinds; }
+  int errors = 0;         // a run ended by an error of the set
+  int total() const { return misses + doubles + outOfOrder + disagreements + outsideCount + wrongFinds + errors; }
 };
 
 class RowSetModel : public dbtest::TempFolder {
@@ -206,11 +207,19 @@ class RowSetModel : public dbtest::TempFolder {
     judgeWalk(met, true, order, tally);
   }
 
-  Tally run(const Order& order, unsigned seed, int steps) {
-    Tally tally;
+  // Adds what went wrong to `tally`; an error of the set ends the run.
+  void run(const Order& order, unsigned seed, int steps, Tally& tally) {
+    try {
+      runSteps(order, seed, steps, tally);
+    } catch (const std::exception&) {
+      ++tally.errors;
+    }
+  }
+  void runSteps(const Order& order, unsigned seed, int steps, Tally& tally) {
     start(seed);
     Snapshot s = Snapshot::open(*mine_, QStringLiteral("單"), {}, order.orderBy);
-    for (int step = 0; step < steps; ++step, ++tally.steps) {
+    for (int step = 0; step < steps; ++step) {
+      ++tally.steps;
       if (chance(0.3)) {
         // The set stores a row of its own, wherever its code falls.
         const int code = chance(0.3) ? kOwnAfterAll + step : unusedCode();
@@ -240,7 +249,6 @@ class RowSetModel : public dbtest::TempFolder {
       std::reverse(backward.begin(), backward.end());
       if (mustOf(forward) != mustOf(backward)) ++tally.disagreements;
     }
-    return tally;
   }
 
   std::mt19937 random_;
@@ -255,20 +263,14 @@ TEST_F(RowSetModel, EveryWalkMeetsEachRowStoredAtOpeningOrByTheSetOnceWhateverAn
   for (const Order& order : kOrders) {
     Tally all;
     for (unsigned seed = 1; seed <= kSeeds; ++seed) {
-      const Tally t = run(order, seed, kSteps);
-      EXPECT_EQ(t.total(), 0) << "order \"" << order.orderBy.toStdString() << "\", seed " << seed;
-      all.steps += t.steps;
-      all.misses += t.misses;
-      all.doubles += t.doubles;
-      all.outOfOrder += t.outOfOrder;
-      all.disagreements += t.disagreements;
-      all.outsideCount += t.outsideCount;
-      all.wrongFinds += t.wrongFinds;
+      const int before = all.total();
+      run(order, seed, kSteps, all);
+      EXPECT_EQ(all.total(), before) << "order \"" << order.orderBy.toStdString() << "\", seed " << seed;
     }
     std::printf("order \"%s\": %d steps, %d misses, %d doubles, %d out of order, %d disagreements, %d outside the "
-                "count, %d wrong finds\n",
+                "count, %d wrong finds, %d errors\n",
                 qPrintable(order.orderBy), all.steps, all.misses, all.doubles, all.outOfOrder, all.disagreements,
-                all.outsideCount, all.wrongFinds);
+                all.outsideCount, all.wrongFinds, all.errors);
   }
 }
 
