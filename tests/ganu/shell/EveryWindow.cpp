@@ -7,6 +7,7 @@
 #include "ganu/admin/maintenance/Windows.h"
 #include "ganu/admin/settings/Windows.h"
 #include "ganu/analysis/Windows.h"
+#include "ganu/core/Session.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/dialogs/Windows.h"
 #include "ganu/documents/Windows.h"
@@ -50,7 +51,13 @@
 
 namespace ganu::shell::test {
 
-void registerEveryWindow() {
+void useDeliveredProductLabels(Session& s) {
+  s.gPrtNoLabel = QStringLiteral("產品編號");
+  s.gPrtNaLabel = QStringLiteral("產品名稱");
+}
+
+EveryWindowRegistered::EveryWindowRegistered() {
+  for (const QString& name : registeredWindowNames()) before_.emplace_back(name, windowFactory(name));
   dialogs::registerWindows();
   print::registerWindows();
   picker::registerWindows();
@@ -97,6 +104,12 @@ void registerEveryWindow() {
   exporting::quotations::registerQuotationWindows();
   exporting::orders::registerOrderWindows();
   shell::registerWindows();
+}
+
+EveryWindowRegistered::~EveryWindowRegistered() {
+  for (const QString& name : registeredWindowNames()) unregisterWindow(name);
+  for (const auto& [name, factory] : before_) registerWindow(name, factory);
+  documents::setDocumentDialogs(documentDialogs_);
 }
 
 }  // namespace ganu::shell::test
