@@ -1,7 +1,5 @@
 // The main program's entry: installs the services, prepares the per-user folders at the first start, and
 // shows the login window, which hands over to the main window.
-#include <QApplication>
-
 #include "ganu/admin/maintenance/Windows.h"
 #include "ganu/core/DataFolder.h"
 #include "ganu/core/Databases.h"
@@ -54,13 +52,15 @@
 #include "ganu/shell/ShellUi.h"
 #include "ganu/shell/frmLogIn.h"
 #include "platform/report/Fonts.h"
+#include "platform/services/Application.h"
 #include "platform/services/Language.h"
 #include "platform/services/ProgramServices.h"
 #include "platform/settings/Settings.h"
 
 int main(int argc, char** argv) {
   if (!platform::displayAvailable("ganu")) return 1;
-  QApplication app(argc, argv);
+  // A failure that reaches the event loop shows in the command-level error box, and the program goes on.
+  platform::Application app(argc, argv, [](const std::exception& e) { ganu::showError(e); });
   QApplication::setApplicationName(QStringLiteral("Ganu"));
   // Chinese standard buttons and calendars whatever the system's locale; the screen font with the faces that
   // cover the rarer ideographs of names.

@@ -395,8 +395,8 @@ void DocumentWindow::buildTotalsFrame(int top, bool paying) {
   placeBox(f, 13, 6800, 570, 1400);
   label(paying ? "應    付：" : "應    收：", 8400, 570);
   placeBox(f, 15, 9300, 570, 1400)->setMaxLength(12);
-  connect(UpDownUp, &QToolButton::clicked, this, [this] { stepDiscount(1); });
-  connect(UpDownDown, &QToolButton::clicked, this, [this] { stepDiscount(-1); });
+  onSignal(UpDownUp, &QToolButton::clicked, [this] { stepDiscount(1); });
+  onSignal(UpDownDown, &QToolButton::clicked, [this] { stepDiscount(-1); });
   setMoneyBoxes({txt_[8], txt_[9], txt_[10], txt_[11], txt_[12], txt_[13], txt_[14], txt_[15], OpGroup});
 }
 
@@ -582,9 +582,9 @@ void DocumentWindow::wireTradeHeader(const QString& partnerTable) {
   for (size_t i = 0; i < 4; ++i) addDateBox(MBox_Imp[i], Cmd_Date[i], dateNext[i]);
   setQuickFindBox(TxtFind);
   for (QWidget* control : std::initializer_list<QWidget*>{Cmd_FacData, Cmd_User, Cmd_Part}) addEditOnly(control);
-  connect(Cmd_FacData, &QToolButton::clicked, this, [this] { pickPartner(); });
-  connect(Cmd_User, &QToolButton::clicked, this, [this] { pickStaff(txt_[5], txt_[6]); });
-  connect(Cmd_Part, &QToolButton::clicked, this, [this] { pickDepartment(txt_[6]); });
+  onSignal(Cmd_FacData, &QToolButton::clicked, [this] { pickPartner(); });
+  onSignal(Cmd_User, &QToolButton::clicked, [this] { pickStaff(txt_[5], txt_[6]); });
+  onSignal(Cmd_Part, &QToolButton::clicked, [this] { pickDepartment(txt_[6]); });
 }
 
 std::optional<QString> DocumentWindow::chooseDocumentToFind(const QString& setTy) {

@@ -131,9 +131,9 @@ DocumentLines& DocumentWindow::setDocumentLines(records::LineMap& lines, LineCol
 void DocumentWindow::setMoneyBoxes(const MoneyBoxes& boxes) {
   money_ = boxes;
   for (QLineEdit* box : {money_.discount, money_.rate, money_.allowance, money_.cash, money_.receivable})
-    if (box) connect(box, &QLineEdit::textChanged, this, [this, box] { moneyChanged(box); });
+    if (box) onSignal(box, &QLineEdit::textChanged, [this, box] { moneyChanged(box); });
   if (money_.taxMode)
-    connect(money_.taxMode, &QButtonGroup::idClicked, this, [this] {
+    onSignal(money_.taxMode, &QButtonGroup::idClicked, [this] {
       if (editing() && !filling()) RecalcTotals();
     });
 }
@@ -142,13 +142,13 @@ void DocumentWindow::setCurrencyBoxes(QComboBox* currency, QLineEdit* rate) {
   currency_ = currency;
   rateBox_ = rate;
   // Only a choice from the list looks the rate up; filling the box from a stored note or from New does not.
-  connect(currency_, &QComboBox::activated, this, [this] { currencyChosen(); });
+  onSignal(currency_, &QComboBox::activated, [this] { currencyChosen(); });
   setEnter(rate, nullptr, [this] { rateEntered(); });
 }
 
 void DocumentWindow::setPartnerBoxes(const PartnerBoxes& boxes) {
   partner_ = boxes;
-  if (partner_.code) connect(partner_.code, &QLineEdit::textEdited, this, [this] { partnerTyped_ = true; });
+  if (partner_.code) onSignal(partner_.code, &QLineEdit::textEdited, [this] { partnerTyped_ = true; });
 }
 
 void DocumentWindow::setEnter(QWidget* box, QWidget* next, std::function<void()> action) {
@@ -172,7 +172,7 @@ void DocumentWindow::addDateBox(QLineEdit* box, QToolButton* button, QWidget* ne
   dateBoxes_[box] = box;
   if (next) enter_[box] = Enter{next, {}};
   if (button) {
-    connect(button, &QToolButton::clicked, this, [this, box] { pickDate(box); });
+    onSignal(button, &QToolButton::clicked, [this, box] { pickDate(box); });
     addEditOnly(button);
   }
 }
@@ -188,7 +188,7 @@ void DocumentWindow::setNoteBox(QWidget* box, QToolButton* button, QRect collaps
   noteCollapsed_ = collapsed;
   noteExpanded_ = expanded;
   noteButton_->setToolTip(kExpand);
-  connect(noteButton_, &QToolButton::clicked, this, [this] { toggleNoteBox(); });
+  onSignal(noteButton_, &QToolButton::clicked, [this] { toggleNoteBox(); });
 }
 
 bool DocumentWindow::noteBoxExpanded() const { return noteButton_ && noteButton_->toolTip() == kCollapse; }
@@ -551,9 +551,9 @@ void DocumentWindow::pickDepartment(QLineEdit* department) {
 }
 
 void DocumentWindow::setLineDateColumn(int col) {
-  fa->onCellButtonClick = [this, col](int row, int clicked) {
+  fa->onCellButtonClick = guarded([this, col](int row, int clicked) {
     if (clicked == col) pickLineDate(row, col);
-  };
+  });
 }
 
 void DocumentWindow::pickLineDate(int row, int col) {

@@ -209,17 +209,17 @@ void NoteWindow::placeFindBox(int labelLeft, int boxLeft, int top, int boxWidth)
 
 void NoteWindow::wireNoteHeader(std::span<QLineEdit*> txt, QLineEdit* department,
                                 const std::vector<std::pair<QWidget*, QWidget*>>& enter, TabWalk tabs) {
-  connect(TxtFind, &QLineEdit::returnPressed, this, [this] { quickFindFrom(TxtFind); });
+  onSignal(TxtFind, &QLineEdit::returnPressed, [this] { quickFindFrom(TxtFind); });
   // F4 anywhere in the window puts the focus on the line grid, on row 1, column 1.
   auto* f4 = new QShortcut(QKeySequence(Qt::Key_F4), this);
   f4->setContext(Qt::WindowShortcut);
-  connect(f4, &QShortcut::activated, fa, [this] {
+  onSignal(f4, &QShortcut::activated, [this] {
     fa->setFocus();
     if (fa->Rows() > 1) fa->select(1, 1);
   });
   // The date picker on the box's date (today when it holds none); usable while adding or editing.
   if (Cmd_Date0)
-    connect(Cmd_Date0, &QAbstractButton::clicked, this, [this] {
+    onSignal(Cmd_Date0, &QAbstractButton::clicked, [this] {
       if (!documentDialogs().pickDate) return;
       const std::optional<qint32> picked = documentDialogs().pickDate(this, DateStrToLong(MBox_Imp0->text()));
       if (picked) MBox_Imp0->setText(LongToDateStr(*picked));
@@ -227,7 +227,7 @@ void NoteWindow::wireNoteHeader(std::span<QLineEdit*> txt, QLineEdit* department
   // The department picker: the picked department's name, in every mode (while browsing it only shows and is not
   // stored).
   if (Cmd_Part && department)
-    connect(Cmd_Part, &QAbstractButton::clicked, this, [this, department] {
+    onSignal(Cmd_Part, &QAbstractButton::clicked, [this, department] {
       if (!documentDialogs().pickDepartment) return;
       const std::optional<QString> name = documentDialogs().pickDepartment(this);
       if (name && !name->isEmpty()) department->setText(*name);

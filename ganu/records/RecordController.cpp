@@ -440,24 +440,9 @@ bool RecordController::findAndShow(const QString& number) {
 }
 
 RecordController::Found RecordController::showRecordOf(const QString& number) {
-  const int shown = records_.position();
-  try {
-    return findAndShow(number) ? Found::Shown : Found::NotFound;
-  } catch (const std::exception& e) {
-    hooks_.setBusy(false);
-    handleFailure(keys::Find, e);
-  }
-  // The fields may hold part of the record found: the record shown before is shown again, as stored now.
-  try {
-    records_.moveTo(shown);
-    if (!records_.bof() && !records_.eof())
-      hooks_.showRecord();
-    else
-      hooks_.clearForm();
-  } catch (const std::exception& e) {
-    handleFailure(keys::Find, e);
-  }
-  return Found::Failed;
+  bool found = false;
+  if (!guard([&] { found = findAndShow(number); })) return Found::Failed;
+  return found ? Found::Shown : Found::NotFound;
 }
 
 // --- Failures ------------------------------------------------------------------------------------------------
@@ -488,6 +473,26 @@ void RecordController::handleFailure(const QString& key, const std::exception& e
   }
   // A change of the row begun but not written is dropped; the mode and the fields stay as they were.
   records_.cancelUpdate();
+}
+
+void RecordController::commandFailed(const std::exception& e, std::optional<int> shown) {
+  // Inside a save's run the failure is the run's, which rolls back whole; while a failed command shows its record
+  // again, a command that showing sets off fails with it (a box filled starts its own handler).
+  if (session().openSaveRun || showingAgain_) throw;
+  hooks_.setBusy(false);
+  handleFailure(QString(), e);  // no key's: the window's failure form
+  // Begun while adding or editing, the command leaves what was typed; a reload it offered has shown what is stored.
+  if (!shown || mode_ != RecordMode::Browse) return;
+  const QScopedValueRollback<bool> again(showingAgain_, true);
+  try {
+    records_.moveTo(*shown);
+    if (!records_.bof() && !records_.eof())
+      hooks_.showRecord();
+    else
+      hooks_.clearForm();
+  } catch (const std::exception& again) {
+    handleFailure(QString(), again);
+  }
 }
 
 void RecordController::reloadAfterRowChanged(bool changed) {

@@ -1,8 +1,10 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <exception>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "ganu/core/DocTables.h"
@@ -231,6 +233,23 @@ class RecordController {
   // is shown again as stored.
   enum class Found { Shown, NotFound, Failed };
   Found showRecordOf(const QString& number);
+  // Runs a command of the window's own (a button, a list, a box's key) as runKey runs a key: a failure (another
+  // workstation holding a file past the busy wait, a failing disk) is reported as a key's is and the window goes
+  // on. While browsing, the record on display before is then shown again as stored, since the fields may hold part
+  // of what the command was showing; while adding or editing, what was typed stays. Inside a save's run a failure
+  // is raised to the run, which rolls back whole. False when it failed.
+  template <class Command>
+  bool guard(Command&& command) {
+    const int shown = records_.position();
+    const bool browsing = mode_ == RecordMode::Browse;
+    try {
+      std::forward<Command>(command)();
+      return true;
+    } catch (const std::exception& e) {
+      commandFailed(e, browsing ? shown : std::optional<int>());
+    }
+    return false;
+  }
 
  private:
   bool runAction(const QString& key);
@@ -261,6 +280,9 @@ class RecordController {
   static void writePostings(SaveRun& run, const StockPlan& stock, const std::optional<VoucherPlan>& voucher);
   std::vector<ConnectionMember> filesOf(const StockPlan& stock, const RecordPostings& postings) const;
   void handleFailure(const QString& key, const std::exception& e);
+  // The failure of a guarded command, begun while browsing the record at position `shown` (none: adding or
+  // editing).
+  void commandFailed(const std::exception& e, std::optional<int> shown);
   // Reads the records again after a row was changed or deleted elsewhere, the edit given up: shows the same
   // record when it was `changed` (not deleted) and is still stored, else the one before it.
   void reloadAfterRowChanged(bool changed);
@@ -273,6 +295,7 @@ class RecordController {
   std::optional<QString> lock_;
   std::optional<StockPlan> giveBack_;
   bool recordsOpen_ = false;
+  bool showingAgain_ = false;  // a failed command's record is being shown again
   QString proposed_;  // the number on display when New had run; "" when none was proposed
 };
 

@@ -76,6 +76,23 @@ class RecordWindow::ToolbarLetters : public QObject {
   bool stillDown_ = false;    // and it has not come up since
 };
 
+// The window's own key rules (its eventFilter: a box's Enter, a picker's function key) as the application hands
+// them every event, run through the guard of the window's commands, as its buttons' handlers are.
+class RecordWindow::GuardedKeyRules : public QObject {
+ public:
+  explicit GuardedKeyRules(RecordWindow* window) : QObject(window), window_(window) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    bool taken = false;
+    if (window_->runGuarded([&] { taken = window_->eventFilter(watched, event); })) return taken;
+    return true;  // the event that failed goes no further
+  }
+
+ private:
+  RecordWindow* window_;
+};
+
 RecordWindow::RecordWindow(Parameters parameters, QWidget* parent)
     : QWidget(parent, Qt::Window), controller_(std::move(parameters), *this) {
   closeOnEscape(this);
@@ -98,14 +115,15 @@ RecordWindow::RecordWindow(Parameters parameters, QWidget* parent)
   resize(twipsToPx(controller_.parameters().widthTwips), twipsToPx(controller_.parameters().heightTwips));
   // The window sees its keys before the focused control does (its own key rules in eventFilter), and Alt + a key's
   // letter reaches the toolbar's command entry before even those: the filter installed last runs first.
-  qApp->installEventFilter(this);
+  keyRules_ = new GuardedKeyRules(this);
+  qApp->installEventFilter(keyRules_);
   letters_ = new ToolbarLetters(this);
   qApp->installEventFilter(letters_);
 }
 
 RecordWindow::~RecordWindow() {
   qApp->removeEventFilter(letters_);
-  qApp->removeEventFilter(this);
+  qApp->removeEventFilter(keyRules_);
   // The window's own parts and its line map are going, its child controls not yet: a cell editor that closes as the
   // line grid goes calls back into none of them.
   if (lines_) lines_->grid().clearHooks();
@@ -186,14 +204,16 @@ void RecordWindow::quickFindFrom(QLineEdit* box) {
 
 void RecordWindow::showStoredRecord(const QString& number) {
   if (!loaded_ || mode() != RecordMode::Browse) return;
-  db::Snapshot& rows = controller_.records();
-  rows.requery();
-  if (rows.isEmpty()) {
-    clearForm();
-  } else {
-    if (!rows.find(parameters().findColumn, number)) rows.moveLast();
-    showRecord();
-  }
+  controller_.guard([&] {
+    db::Snapshot& rows = controller_.records();
+    rows.requery();
+    if (rows.isEmpty()) {
+      clearForm();
+    } else {
+      if (!rows.find(parameters().findColumn, number)) rows.moveLast();
+      showRecord();
+    }
+  });
   ShowModeState();
 }
 

@@ -3,8 +3,13 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "ganu/core/DocTables.h"
@@ -27,6 +32,29 @@ struct ErrorText;
 }
 
 namespace ganu::records {
+
+namespace detail {
+
+template <class Handler, class Args, std::size_t... I>
+constexpr bool takesLeading(std::index_sequence<I...>) {
+  return std::is_invocable_v<Handler&, std::tuple_element_t<I, Args>...>;
+}
+
+// Calls `handler` with as many of the leading `args` (a tuple of references) as it takes, as a connection hands a
+// slot the leading arguments of its signal.
+template <std::size_t N, class Handler, class Args>
+void callWithLeading(Handler& handler, const Args& args) {
+  if constexpr (takesLeading<Handler, Args>(std::make_index_sequence<N>())) {
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+      std::invoke(handler, std::get<I>(args)...);
+    }(std::make_index_sequence<N>());
+  } else {
+    static_assert(N > 0, "the handler takes no leading arguments of its signal");
+    callWithLeading<N - 1>(handler, args);
+  }
+}
+
+}  // namespace detail
 
 // The record window: the Qt shell over a RecordController. One record of a table shown in the window's fields
 // (and its lines in the window's grid), a toolbar of thirteen keys through which every record operation runs,
@@ -77,7 +105,8 @@ class RecordWindow : public QWidget, public ClosingQuestion, protected RecordHoo
   // text); either way its whole text is selected. While adding or editing nothing happens.
   void quickFindFrom(QLineEdit* box);
   // Reads the record set again and shows the record of `number` as it is stored now (a command outside the save,
-  // such as a conversion, wrote it); the last record when it is gone. Browse mode only.
+  // such as a conversion, wrote it); the last record when it is gone. Browse mode only. A failure of the files is
+  // reported as the keys report theirs, and the record on display before shows again as stored.
   void showStoredRecord(const QString& number);
 
   RecordMode mode() const { return controller_.mode(); }
@@ -145,6 +174,22 @@ class RecordWindow : public QWidget, public ClosingQuestion, protected RecordHoo
   void reportDuplicateNumber(const ErrorText& error) override;
 
   // --- Services for the windows -----------------------------------------------------------------------------
+  // The one door of the window's own handlers (a button's click, a list's choice, a box's Enter): `handler` runs
+  // on `signal` of `sender` through the guard of the window's commands (RecordController::guard), so that a
+  // failure of the files is reported as the toolbar keys report theirs and the window goes on, on the record it
+  // showed. The handler takes the leading arguments of the signal that it needs.
+  template <class Sender, class Signal, class Handler>
+  QMetaObject::Connection onSignal(Sender* sender, Signal signal, Handler handler) {
+    return connect(sender, signal, this, guarded(std::move(handler)));
+  }
+  // The same door for a handler that is not connected to a signal (a grid's click, double-click or cell button).
+  template <class Handler>
+  auto guarded(Handler handler) {
+    return [this, handler = std::move(handler)](auto&&... args) mutable {
+      const auto passed = std::forward_as_tuple(args...);
+      runGuarded([&] { detail::callWithLeading<sizeof...(args)>(handler, passed); });
+    };
+  }
   void setFieldMap(FieldMap* fields) { fields_ = fields; }
   // The window's lines; the map lives as long as the window. The map's checks of typed dates and numbers are the
   // grid columns' own, which run before the window's own check (the grid's onValidateEdit, set before or after).
@@ -188,12 +233,22 @@ class RecordWindow : public QWidget, public ClosingQuestion, protected RecordHoo
   void keepClearOfToolbar();
   // goToRecord with what came of it.
   RecordController::Found showRecordOf(const QString& number);
+  // Runs `command` through the controller's guard; after a failure the mode display shows the window as it goes on.
+  // False when it failed.
+  template <class Command>
+  bool runGuarded(Command&& command) {
+    if (controller_.guard(std::forward<Command>(command))) return true;
+    ShowModeState();
+    return false;
+  }
   // Alt + a toolbar key's letter pressed in a control of this window: the key run when usable; true when the
   // letter was the toolbar's.
   bool runToolbarLetter(QObject* watched, const QKeyEvent& key);
 
   class ToolbarLetters;
   ToolbarLetters* letters_ = nullptr;
+  class GuardedKeyRules;
+  GuardedKeyRules* keyRules_ = nullptr;
   QWidget* findBox_ = nullptr;
   bool changesBeforeQuestions_ = false;
 

@@ -126,14 +126,14 @@ frmPassWord::frmPassWord(QWidget* parent) : RecordWindow(usersWindow(), parent) 
     Command[i] =
         placeChild<QPushButton>(Frame1, QStringLiteral("Command%1").arg(i + 1),
                                 twips(120 + 2340 * (i / 2), 120 + 360 * (i % 2), 2280, 330), text::u(commands[i]));
-  connect(Command[0], &QPushButton::clicked, this, [this] { setAllRights(true); });
-  connect(Command[1], &QPushButton::clicked, this, [this] { setAllRights(false); });
-  connect(Command[2], &QPushButton::clicked, this, [this] { setGroupRights(true); });
-  connect(Command[3], &QPushButton::clicked, this, [this] { setGroupRights(false); });
-  connect(Command[4], &QPushButton::clicked, this, [this] { setColumnRights(true); });
-  connect(Command[5], &QPushButton::clicked, this, [this] { setColumnRights(false); });
-  connect(ruleGroup_, &QButtonGroup::idClicked, this, [this] { ruleChosen(); });
-  connect(Cmd_User, &QPushButton::clicked, this, &frmPassWord::pickEmployee);
+  onSignal(Command[0], &QPushButton::clicked, [this] { setAllRights(true); });
+  onSignal(Command[1], &QPushButton::clicked, [this] { setAllRights(false); });
+  onSignal(Command[2], &QPushButton::clicked, [this] { setGroupRights(true); });
+  onSignal(Command[3], &QPushButton::clicked, [this] { setGroupRights(false); });
+  onSignal(Command[4], &QPushButton::clicked, [this] { setColumnRights(true); });
+  onSignal(Command[5], &QPushButton::clicked, [this] { setColumnRights(false); });
+  onSignal(ruleGroup_, &QButtonGroup::idClicked, [this] { ruleChosen(); });
+  onSignal(Cmd_User, &QPushButton::clicked, [this] { pickEmployee(); });
 
   for (QLineEdit* box : Txt) box->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
   mapFields();

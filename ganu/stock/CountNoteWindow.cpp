@@ -119,13 +119,13 @@ void CountNoteWindow::buildForm() {
   const auto at = [fields](const char* column) { return fields->box(QString::fromUtf8(column)); };
   wireNoteHeader(Txt, nullptr,
                  {{at("編號"), MBox_Imp0}, {MBox_Imp0, at("盤點員")}, {at("製單員"), at("盤點員")}, {at("盤點員"), at("備註")}});
-  connect(Cmd_User, &QPushButton::clicked, this, [this] {
+  onSignal(Cmd_User, &QPushButton::clicked, [this] {
     if (mode() == records::RecordMode::Browse || !documents::documentDialogs().pickStaff) return;
     const auto picked = documents::documentDialogs().pickStaff(this);
     if (picked && !picked->first.isEmpty()) fieldMap()->setText(QStringLiteral("盤點員"), picked->first);
   });
   for (int i = 0; i < 2; ++i)
-    connect(Txt2[size_t(i)], &QLineEdit::textChanged, this, [this, i](const QString& t) { searchList(i == 0 ? kCode : kName, t); });
+    onSignal(Txt2[size_t(i)], &QLineEdit::textChanged, [this, i](const QString& t) { searchList(i == 0 ? kCode : kName, t); });
   fa->onBeforeEdit = [this](int, int col) { return mode() != records::RecordMode::Browse && col >= kCounted && col <= kNote; };
   // A quantity that is no number is 0, as the edit rewrites it in the quantity format.
   for (int col : {kCounted, kDifference}) fa->setColNumberRule(col, ::text::NonNumberRule::stored(0));

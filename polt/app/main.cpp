@@ -1,9 +1,8 @@
 // The production program's entry: installs the services and the session, reads the installation's database
 // password, and shows the panel, which runs the start-up.
-#include <QApplication>
-
 #include "platform/config/InstallationConfig.h"
 #include "platform/report/Fonts.h"
+#include "platform/services/Application.h"
 #include "platform/services/Language.h"
 #include "platform/services/ProgramServices.h"
 #include "platform/services/Services.h"
@@ -19,7 +18,9 @@
 
 int main(int argc, char** argv) {
   if (!platform::displayAvailable("polt")) return 1;
-  QApplication app(argc, argv);
+  // A failure that reaches the event loop shows in the program's error box, and the program goes on.
+  platform::Application app(argc, argv,
+                            [](const std::exception& e) { platform::inform(polt::shell::errorBoxText(e), QString()); });
   QApplication::setApplicationName(QStringLiteral("Polt"));
   platform::useTaiwanChinese(app);
   QApplication::setFont(report::screenFont());

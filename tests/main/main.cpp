@@ -1,15 +1,17 @@
 // Test entry of every test binary: a QApplication on the offscreen platform, so that window tests and tests
 // that need fonts or images run without a display. It runs in the program's language and screen font on a
 // 1024 x 768 screen at 96 dots per inch with window frames, so that tests see the texts, sizes and places users
-// see.
+// see. Events are delivered through the programs' own application object, with its last net for a failure that
+// reaches the event loop.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "platform/report/Fonts.h"
+#include "platform/services/Application.h"
 #include "platform/services/Language.h"
+#include "platform/services/Services.h"
 
 namespace {
 
@@ -32,12 +34,21 @@ QByteArray offscreenPlatform(const QTemporaryDir& folder) {
   return "offscreen:configfile=" + path.toUtf8();
 }
 
+// A failure that reached the event loop: its text in the test's message box, as the programs show it in theirs.
+// A test without a prompter has no box to show it in: the failure is the test's.
+void showFailure(const std::exception& e) {
+  if (platform::hasServices() && platform::services().prompter)
+    platform::inform(QString::fromUtf8(e.what()), QString());
+  else
+    ADD_FAILURE() << "a failure reached the event loop: " << e.what();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const QTemporaryDir platformFolder;
   qputenv("QT_QPA_PLATFORM", offscreenPlatform(platformFolder));
-  QApplication app(argc, argv);
+  platform::Application app(argc, argv, showFailure);
   platform::useTaiwanChinese(app);
   QApplication::setFont(report::screenFont());
   ::testing::InitGoogleTest(&argc, argv);

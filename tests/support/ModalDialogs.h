@@ -1,6 +1,8 @@
 #pragma once
-// Acting on a modal dialog once it shows, and waiting for a click that a key sends a moment later.
+// Acting on a modal dialog once it shows, closing whichever shows during a step, and waiting for a click that a key
+// sends a moment later.
 #include <QApplication>
+#include <QDialog>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -28,6 +30,25 @@ void onModal(std::function<void(D*)> act, int triesLeft = 200) {
     act(dialog);
   });
 }
+
+// Closes each modal window that shows while it lives, as its close button would (a dialog is rejected), for a step
+// that may or may not open one: a command run whatever it does.
+class ClosingModals {
+ public:
+  ClosingModals() {
+    QObject::connect(&timer_, &QTimer::timeout, [] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* dialog = qobject_cast<QDialog*>(modal))
+        dialog->reject();
+      else if (modal)
+        modal->close();
+    });
+    timer_.start(10);
+  }
+
+ private:
+  QTimer timer_;
+};
 
 // Lets the event loop run until `done` holds (a button pressed by its letter clicks a moment later), for at
 // most three seconds.

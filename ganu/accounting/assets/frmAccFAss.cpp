@@ -250,11 +250,11 @@ void frmAccFAss::buildForm() {
   for (const QString& column : {QStringLiteral("耐用年限"), accountColumn(0), accountColumn(1)})
     fieldMap()->control(column)->installEventFilter(keys);
   Txt12->installEventFilter(keys);
-  connect(UpDown1[0], &QToolButton::clicked, this, [this] { stepLife(1); });
-  connect(UpDown1[1], &QToolButton::clicked, this, [this] { stepLife(-1); });
+  onSignal(UpDown1[0], &QToolButton::clicked, [this] { stepLife(1); });
+  onSignal(UpDown1[1], &QToolButton::clicked, [this] { stepLife(-1); });
   for (int i = 0; i < 2; ++i)
-    connect(Command1[size_t(i)], &QPushButton::clicked, this, [this, i] { pickAccountInto(i); });
-  connect(Cmd_Date1, &QPushButton::clicked, this, [this] {
+    onSignal(Command1[size_t(i)], &QPushButton::clicked, [this, i] { pickAccountInto(i); });
+  onSignal(Cmd_Date1, &QPushButton::clicked, [this] {
     if (!documents::documentDialogs().pickDate) return;
     const std::optional<qint32> picked = documents::documentDialogs().pickDate(this, DateStrToLong(MBox_Imp1->text()));
     if (picked) MBox_Imp1->setText(LongToDateStr(*picked));
@@ -262,7 +262,7 @@ void frmAccFAss::buildForm() {
   fa->onBeforeEdit = [this](int, int col) { return mode() != records::RecordMode::Browse && col != kItem; };
   fa->onAfterEdit = [this](int row, int col) { afterLineEdit(row, col); };
   fa->onKeyDown = [this](QKeyEvent* key) { return gridKey(key); };
-  fa->onCellButtonClick = [this](int row, int col) {
+  fa->onCellButtonClick = guarded([this](int row, int col) {
     if (col != kDate || mode() == records::RecordMode::Browse || !documents::documentDialogs().pickDate) return;
     const std::optional<qint32> picked =
         documents::documentDialogs().pickDate(this, DateStrToLong(fa->TextMatrix(row, kDate)));
@@ -270,7 +270,7 @@ void frmAccFAss::buildForm() {
       fa->setTextMatrix(row, kDate, LongToDateStr(*picked));
       afterLineEdit(row, kDate);
     }
-  };
+  });
 }
 
 void frmAccFAss::layoutGrid() {

@@ -181,7 +181,7 @@ void frmAccCkKey::buildForm() {
                  {{b(u"編號"), MBox_Imp0}, {MBox_Imp0, Comb0}, {Comb0, b(u"單據")}, {b(u"單據"), b(u"傳票來源")},
                   {b(u"傳票來源"), b(u"部門")}, {b(u"部門"), b(u"借方合計")}, {b(u"借方合計"), b(u"貸方合計")},
                   {b(u"貸方合計"), fa}});
-  connect(Command1, &QPushButton::clicked, this, [this] {
+  onSignal(Command1, &QPushButton::clicked, [this] {
     const QString reviewer = QStringLiteral("覆核");
     fieldMap()->setText(reviewer, fieldMap()->text(reviewer).isEmpty() ? session().gUserName : QString());
   });
@@ -203,7 +203,7 @@ void frmAccCkKey::buildForm() {
     return true;
   };
   fa->onKeyDown = [this](QKeyEvent* key) { return gridKey(key); };
-  fa->onDblClick = [this] { pickOnCurrentCell(); };
+  fa->onDblClick = guarded([this] { pickOnCurrentCell(); });
 }
 
 void frmAccCkKey::layoutGrid() {

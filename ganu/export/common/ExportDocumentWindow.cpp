@@ -181,11 +181,11 @@ void ExportDocumentWindow::buildLines() {
   };
 
   // A picture viewer opened by another document window follows the line clicked here.
-  fa->onClick = [this] {
+  fa->onClick = guarded([this] {
     const documents::DocumentDialogs& d = documents::documentDialogs();
     if (fa->Row() >= 1 && d.pictureViewerOpen && d.pictureViewerOpen() && d.viewPicture)
       d.viewPicture(this, fa->TextMatrix(fa->Row(), kCode));
-  };
+  });
   Frame2->installEventFilter(this);
   layoutLinesFrame();
 }
@@ -243,25 +243,25 @@ void ExportDocumentWindow::wireHeader() {
   for (QWidget* control : std::initializer_list<QWidget*>{Cmd_FacData, Cmd_User, Cmd_Part, Command3, Command4})
     if (control) addEditOnly(control);
   if (Command1) addBrowseOnly(Command1);
-  connect(Cmd_FacData, &QToolButton::clicked, this, [this] { pickPartner(); });
-  connect(Cmd_User, &QToolButton::clicked, this,
-          [this] { pickStaff(fieldBox(QStringLiteral("業務員")), fieldBox(QStringLiteral("部門"))); });
-  connect(Cmd_Part, &QToolButton::clicked, this, [this] { pickDepartment(fieldBox(QStringLiteral("部門"))); });
-  connect(Comb[1], qOverload<int>(&QComboBox::activated), this, [this](int) {
+  onSignal(Cmd_FacData, &QToolButton::clicked, [this] { pickPartner(); });
+  onSignal(Cmd_User, &QToolButton::clicked,
+           [this] { pickStaff(fieldBox(QStringLiteral("業務員")), fieldBox(QStringLiteral("部門"))); });
+  onSignal(Cmd_Part, &QToolButton::clicked, [this] { pickDepartment(fieldBox(QStringLiteral("部門"))); });
+  onSignal(Comb[1], qOverload<int>(&QComboBox::activated), [this](int) {
     if (editing() && !filling()) currencyChosen();
   });
-  connect(OpGroup, &QButtonGroup::idClicked, this, [this] {
+  onSignal(OpGroup, &QButtonGroup::idClicked, [this] {
     if (editing()) SumLineTotals();
   });
-  if (Command1) connect(Command1, &QPushButton::clicked, this, [this] { convert(); });
-  connect(Command2, &QPushButton::clicked, this, [this] { toggleGridSize(); });
-  if (Command3) connect(Command3, &QPushButton::clicked, this, [this] { importHistory(); });
+  if (Command1) onSignal(Command1, &QPushButton::clicked, [this] { convert(); });
+  onSignal(Command2, &QPushButton::clicked, [this] { toggleGridSize(); });
+  if (Command3) onSignal(Command3, &QPushButton::clicked, [this] { importHistory(); });
   if (!kind_.lineTools) return;
-  connect(Command4, &QPushButton::clicked, this, [this] { takeAsQuotedItem(); });
-  connect(Command5, &QPushButton::clicked, this, [this] { saveBackProduct(); });
+  onSignal(Command4, &QPushButton::clicked, [this] { takeAsQuotedItem(); });
+  onSignal(Command5, &QPushButton::clicked, [this] { saveBackProduct(); });
   for (size_t i = 0; i < 3; ++i) {
     Chk1[i]->setChecked(text::readNumber(platform::GetSetting(QStringLiteral("Trade"), columnKey(i), QStringLiteral("1"))) != 0);
-    connect(Chk1[i], &QCheckBox::toggled, this, [this, i](bool on) { fa->setColHidden(kCode + int(i), !on); });
+    onSignal(Chk1[i], &QCheckBox::toggled, [this, i](bool on) { fa->setColHidden(kCode + int(i), !on); });
   }
 }
 

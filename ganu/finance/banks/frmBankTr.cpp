@@ -164,13 +164,13 @@ void frmBankTr::buildForm() {
     order.push_back(w);
   for (size_t i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
 
-  connect(Cmd_FacData, &QPushButton::clicked, this, &frmBankTr::pickBankName);
-  connect(CmdAC[0], &QPushButton::clicked, this, &frmBankTr::pickLedger);
-  connect(CmdAC[1], &QPushButton::clicked, this, &frmBankTr::pickLedger);
-  connect(Cmd_Date0, &QPushButton::clicked, this, [this] {
+  onSignal(Cmd_FacData, &QPushButton::clicked, [this] { pickBankName(); });
+  onSignal(CmdAC[0], &QPushButton::clicked, [this] { pickLedger(); });
+  onSignal(CmdAC[1], &QPushButton::clicked, [this] { pickLedger(); });
+  onSignal(Cmd_Date0, &QPushButton::clicked, [this] {
     if (mode() != RecordMode::Browse) dialogs::datePickerInput(MBox_Imp0, this);
   });
-  connect(Comb[0], &QComboBox::currentTextChanged, this, [this] { showCurrencyForKind(); });
+  onSignal(Comb[0], &QComboBox::currentTextChanged, [this] { showCurrencyForKind(); });
 }
 
 void frmBankTr::prepareWindow() {

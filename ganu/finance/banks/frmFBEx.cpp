@@ -181,20 +181,20 @@ void frmFBEx::buildForm() {
   fields->add(Field(QStringLiteral("入帳"), Chk2, FieldKind::Flag));
   setFieldMap(fields);
 
-  connect(OpGroup, &QButtonGroup::idToggled, this, [this](int, bool on) {
+  onSignal(OpGroup, &QButtonGroup::idToggled, [this](int, bool on) {
     if (on) showDirection();
   });
   showDirection();
   // A transfer posts no voucher, and its voucher box says whether a voucher exists: the user who ticks it is
   // told, and the box stays unticked, as the save stores it.
-  connect(Chk, &QCheckBox::clicked, this, [this](bool ticked) {
+  onSignal(Chk, &QCheckBox::clicked, [this](bool ticked) {
     if (!ticked) return;
     platform::inform(QStringLiteral("轉帳交易不拋轉傳票，請至傳票登錄自行輸入傳票！"), QStringLiteral("拋轉傳票"));
     Chk->setChecked(false);
   });
-  connect(amount, &QLineEdit::textChanged, this, [this] { amountChanged(); });
-  connect(TxtFind, &QLineEdit::returnPressed, this, [this] { quickFind(); });
-  connect(Cmd_Date0, &QPushButton::clicked, this, [this] { dialogs::datePickerInput(MBox_Imp0, this); });
+  onSignal(amount, &QLineEdit::textChanged, [this] { amountChanged(); });
+  onSignal(TxtFind, &QLineEdit::returnPressed, [this] { quickFind(); });
+  onSignal(Cmd_Date0, &QPushButton::clicked, [this] { dialogs::datePickerInput(MBox_Imp0, this); });
   const auto pickAccount = [this](QLineEdit* number, QLineEdit* bank, QLabel* balance) {
     if (const std::optional<PickedAccount> picked = PickBankAccount(this)) {
       number->setText(picked->accountNo);
@@ -205,10 +205,10 @@ void frmFBEx::buildForm() {
   const auto pickBank = [this](QLineEdit* bank) {
     if (const std::optional<PickedBank> picked = PickBankName(this)) bank->setText(picked->name);
   };
-  connect(Command4, &QPushButton::clicked, this, [=, this] { pickAccount(firstAccount, firstBank, Lab); });
-  connect(Command1, &QPushButton::clicked, this, [=, this] { pickAccount(secondAccount, secondBank, Lab2); });
-  connect(Command2, &QPushButton::clicked, this, [=, this] { pickBank(firstBank); });
-  connect(Command3, &QPushButton::clicked, this, [=, this] { pickBank(secondBank); });
+  onSignal(Command4, &QPushButton::clicked, [=, this] { pickAccount(firstAccount, firstBank, Lab); });
+  onSignal(Command1, &QPushButton::clicked, [=, this] { pickAccount(secondAccount, secondBank, Lab2); });
+  onSignal(Command2, &QPushButton::clicked, [=, this] { pickBank(firstBank); });
+  onSignal(Command3, &QPushButton::clicked, [=, this] { pickBank(secondBank); });
 
   TxtFind->installEventFilter(this);
   MBox_Imp0->installEventFilter(this);

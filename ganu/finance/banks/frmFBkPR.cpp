@@ -145,15 +145,15 @@ void frmFBkPR::buildForm() {
   for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
   setTabOrder(Chk, TxtFind);
 
-  connect(Cmd_Date0, &QPushButton::clicked, this, [this] { dialogs::datePickerInput(MBox_Imp0, this); });
-  connect(Command4, &QPushButton::clicked, this, &frmFBkPR::pickAccount);
+  onSignal(Cmd_Date0, &QPushButton::clicked, [this] { dialogs::datePickerInput(MBox_Imp0, this); });
+  onSignal(Command4, &QPushButton::clicked, [this] { pickAccount(); });
   // An account typed and confirmed (Enter, Tab or a click elsewhere) shows its bank and balance as a pick does.
-  connect(account, &QLineEdit::editingFinished, this, &frmFBkPR::lookUpTypedAccount);
-  connect(Command2, &QPushButton::clicked, this, &frmFBkPR::pickBankName);
-  connect(Command1, &QPushButton::clicked, this, &frmFBkPR::storeRate);
-  connect(Comb1, &QComboBox::activated, this, [this](int) { currencyChosen(); });
-  connect(direction, &QButtonGroup::idClicked, this, [this](int) { recomputeBalance(); });
-  connect(amount, &QLineEdit::textChanged, this, [this] { recomputeBalance(); });
+  onSignal(account, &QLineEdit::editingFinished, [this] { lookUpTypedAccount(); });
+  onSignal(Command2, &QPushButton::clicked, [this] { pickBankName(); });
+  onSignal(Command1, &QPushButton::clicked, [this] { storeRate(); });
+  onSignal(Comb1, &QComboBox::activated, [this](int) { currencyChosen(); });
+  onSignal(direction, &QButtonGroup::idClicked, [this](int) { recomputeBalance(); });
+  onSignal(amount, &QLineEdit::textChanged, [this] { recomputeBalance(); });
 }
 
 void frmFBkPR::prepareWindow() {

@@ -176,9 +176,9 @@ void frmAcDay::buildForm() {
   fa->onAfterEdit = [this](int row, int col) { afterLineEdit(row, col); };
   fa->onKeyDown = [this](QKeyEvent* key) { return gridKey(key); };
   fa->onKeyDownEdit = [this](int row, int col, QKeyEvent* key) { return editingKey(row, col, key); };
-  fa->onDblClick = [this] {
+  fa->onDblClick = guarded([this] {
     if (editing() && (fa->Col() == kItem || fa->Col() == kNote)) pickPhraseInto(fa->Row(), fa->Col());
-  };
+  });
   // The entry row takes no part in a sort: it is taken out before and put back, with the lines renumbered, after.
   fa->onBeforeSort = [this](int) {
     trailingBeforeSort_ = 0;

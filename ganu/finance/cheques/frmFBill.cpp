@@ -134,7 +134,7 @@ void frmFBill::buildForm() {
     Cmd_Date[i] = placeChild<QPushButton>(Frame3, QStringLiteral("Cmd_Date%1").arg(i),
                                           inFrame(right + 1530, row(2 + i), 330, 330), u("..."));
     Cmd_Date[i]->setFocusPolicy(Qt::NoFocus);
-    connect(Cmd_Date[i], &QPushButton::clicked, this, [this, i] { dialogs::datePickerInput(MBox_Imp[i], this); });
+    onSignal(Cmd_Date[i], &QPushButton::clicked, [this, i] { dialogs::datePickerInput(MBox_Imp[i], this); });
   }
   Chk = placeChild<QCheckBox>(Frame3, QStringLiteral("Chk"), inFrame(4920, row(6), 2000, 330), u("自動拋轉傳票"));
   Chk2 = placeChild<QCheckBox>(Frame3, QStringLiteral("Chk2"), inFrame(4920, row(7), 2000, 330), u("兌現"));
@@ -164,19 +164,19 @@ void frmFBill::buildForm() {
   fields->add(Field(u("兌現"), Chk2, FieldKind::Flag));
   setFieldMap(fields);
 
-  connect(Op, &QButtonGroup::idClicked, this, [this] { directionChanged(true); });
-  connect(Cmd_FacData, &QPushButton::clicked, this, [this] { pickPartner(); });
-  connect(Command1, &QPushButton::clicked, this, [this] { pickAccount(false); });
-  connect(Command4, &QPushButton::clicked, this, [this] { pickAccount(true); });
-  connect(Command2, &QPushButton::clicked, this, [this] { pickBankName(); });
-  connect(Command5, &QPushButton::clicked, this, [this] { pickChequeNumber(); });
-  connect(Command3, &QPushButton::clicked, this, [this] { openCashing(); });
-  connect(Command6, &QPushButton::clicked, this, [] {
+  onSignal(Op, &QButtonGroup::idClicked, [this] { directionChanged(true); });
+  onSignal(Cmd_FacData, &QPushButton::clicked, [this] { pickPartner(); });
+  onSignal(Command1, &QPushButton::clicked, [this] { pickAccount(false); });
+  onSignal(Command4, &QPushButton::clicked, [this] { pickAccount(true); });
+  onSignal(Command2, &QPushButton::clicked, [this] { pickBankName(); });
+  onSignal(Command5, &QPushButton::clicked, [this] { pickChequeNumber(); });
+  onSignal(Command3, &QPushButton::clicked, [this] { openCashing(); });
+  onSignal(Command6, &QPushButton::clicked, [] {
     QWidget* w = loadWindow(QStringLiteral("frmFBillPr"));
     w->show();
     w->raise();
   });
-  connect(Command7, &QPushButton::clicked, this, [] { OpenBankEntries(); });
+  onSignal(Command7, &QPushButton::clicked, [] { OpenBankEntries(); });
   for (QLineEdit* box : Txt) box->installEventFilter(this);
   for (QLineEdit* box : MBox_Imp) box->installEventFilter(this);
   TxtFind->installEventFilter(this);

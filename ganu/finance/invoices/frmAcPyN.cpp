@@ -243,11 +243,11 @@ void frmAcPyN::buildForm() {
                   {box(u"發票機台"), box(u"製單員")},
                   {box(u"製單員"), box(u"交易序號")},
                   {box(u"交易序號"), box(u"簽帳卡")}});
-  connect(Cmd_AcPyn, &QPushButton::clicked, this, [this] {
+  onSignal(Cmd_AcPyn, &QPushButton::clicked, [this] {
     if (mode() == RecordMode::Browse || !pickNumber) return;
     if (const std::optional<QString> number = pickNumber(this)) fieldMap()->setText(QStringLiteral("編號"), *number);
   });
-  connect(Cmd_FacData, &QPushButton::clicked, this, [this] {
+  onSignal(Cmd_FacData, &QPushButton::clicked, [this] {
     if (mode() == RecordMode::Browse || !pickBuyer) return;
     const std::optional<documents::CodeAndName> buyer = pickBuyer(this);
     if (!buyer || buyer->first.isEmpty()) return;
@@ -256,18 +256,18 @@ void frmAcPyN::buildForm() {
     if (!info.found) info.name = buyer->second;
     fillBuyer(info);
   });
-  connect(fieldMap()->box(QStringLiteral("廠商編號")), &QLineEdit::editingFinished, this, &frmAcPyN::lookUpBuyer);
-  connect(Command2, &QPushButton::clicked, this, &frmAcPyN::takeDeliveries);
-  connect(OpGroup, &QButtonGroup::idClicked, this, [this] {
+  onSignal(fieldMap()->box(QStringLiteral("廠商編號")), &QLineEdit::editingFinished, [this] { lookUpBuyer(); });
+  onSignal(Command2, &QPushButton::clicked, [this] { takeDeliveries(); });
+  onSignal(OpGroup, &QButtonGroup::idClicked, [this] {
     if (mode() != RecordMode::Browse) RecalcInvoiceAmounts();
   });
-  connect(box(u"折讓額"), &QLineEdit::textEdited, this, [this] {
+  onSignal(box(u"折讓額"), &QLineEdit::textEdited, [this] {
     if (mode() != RecordMode::Browse) RecalcInvoiceAmounts();
   });
   fa->onAfterEdit = [this](int row, int col) { afterLineEdit(row, col); };
   fa->onKeyDownEdit = [this](int row, int col, QKeyEvent* key) { return lineKey(row, col, key); };
   fa->onKeyDown = [this](QKeyEvent* key) { return gridKey(key); };
-  fa->onDblClick = [this] { OpenProductListForInvoice(); };
+  fa->onDblClick = guarded([this] { OpenProductListForInvoice(); });
   fa->onBeforeSort = [this](int) {
     if (fa->Rows() > 2) fa->setRows(fa->Rows() - 1);
   };

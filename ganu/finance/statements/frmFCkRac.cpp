@@ -244,16 +244,16 @@ void frmFCkRac::buildForm() {
   };
   // The receivable register issues the company's invoices from its invoice column; on the payable register the
   // column holds the supplier's invoice number, typed, which is never one the company issued.
-  fa->onCellButtonClick = [this](int, int col) {
+  fa->onCellButtonClick = guarded([this](int, int col) {
     if (col == ColInvoice && receivable(kind_)) invoiceLines();
-  };
-  connect(Comb0, &QComboBox::activated, this, [this] {
+  });
+  onSignal(Comb0, &QComboBox::activated, [this] {
     if (mode() != RecordMode::Browse) recalcTotals();
   });
   for (const QString& column : boxColumns(kind_)) {
     QLineEdit* box = fieldMap()->box(column);
     box->installEventFilter(this);
-    connect(box, &QLineEdit::textChanged, this, [this, column] { receiptsChanged(column); });
+    onSignal(box, &QLineEdit::textChanged, [this, column] { receiptsChanged(column); });
   }
   TxtFind->installEventFilter(this);
 }

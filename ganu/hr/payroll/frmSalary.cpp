@@ -140,7 +140,7 @@ void frmSalary::buildForm() {
   }
   QWidget* order[] = {name, MBox_Imp0, Cmd_Date0, years, days, leave, remark, fa, fa2};
   for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
-  connect(Cmd_Date0, &QPushButton::clicked, this, [this] { dialogs::datePickerInput(MBox_Imp0, this); });
+  onSignal(Cmd_Date0, &QPushButton::clicked, [this] { dialogs::datePickerInput(MBox_Imp0, this); });
 }
 
 void frmSalary::prepareWindow() {

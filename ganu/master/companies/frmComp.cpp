@@ -114,7 +114,7 @@ void frmComp::buildFrames() {
                                                  twips(5370 + 300 * i, top(8), 270, 330));
     UpDown2[size_t(i)]->setArrowType(i == 0 ? Qt::UpArrow : Qt::DownArrow);
     UpDown2[size_t(i)]->setFocusPolicy(Qt::NoFocus);
-    connect(UpDown2[size_t(i)], &QToolButton::clicked, this, [this, i] { stepClosingDay(i == 0 ? 1 : -1); });
+    onSignal(UpDown2[size_t(i)], &QToolButton::clicked, [this, i] { stepClosingDay(i == 0 ? 1 : -1); });
   }
 
   QGroupBox* f2 = Frame[1];
@@ -150,9 +150,9 @@ void frmComp::buildFrames() {
   Memo = placeChild<QPlainTextEdit>(f3, u("CusTxt20"), twips(1200, top(7), 4200, 2700));
   Memo->setTabChangesFocus(true);
 
-  connect(Command1, &QPushButton::clicked, this, &frmComp::copyCompanyAddress);
-  connect(Cmd_Date0, &QPushButton::clicked, this, [this] { dialogs::datePickerInput(MBox_Imp0); });
-  connect(CusTxt[4], &QLineEdit::textChanged, this, &frmComp::postcodeChanged);
+  onSignal(Command1, &QPushButton::clicked, [this] { copyCompanyAddress(); });
+  onSignal(Cmd_Date0, &QPushButton::clicked, [this] { dialogs::datePickerInput(MBox_Imp0); });
+  onSignal(CusTxt[4], &QLineEdit::textChanged, [this] { postcodeChanged(); });
   for (int i : {2, 3}) CusTxt[size_t(i)]->installEventFilter(this);
 }
 

@@ -150,7 +150,7 @@ void frmPartner::build() {
     Cmb_Cus[std::size_t(k)]->setEditable(true);
     Cmb_Cus[std::size_t(k)]->setInsertPolicy(QComboBox::NoInsert);
     Cmb_Cus[std::size_t(k)]->installEventFilter(this);
-    connect(Cmb_Cus[std::size_t(k)], &QComboBox::activated, this, [this, k](int index) { choiceChosen(k, index); });
+    onSignal(Cmb_Cus[std::size_t(k)], &QComboBox::activated, [this, k](int index) { choiceChosen(k, index); });
   }
   Cmb_Cus[2]->addItems(grades());
   Cmb_Cus[4]->addItems(invoiceModes());
@@ -171,7 +171,7 @@ void frmPartner::build() {
       b->setArrowType(d == 0 ? Qt::UpArrow : Qt::DownArrow);
       b->setFocusPolicy(Qt::NoFocus);
       b->setFixedSize(16, 12);
-      connect(b, &QToolButton::clicked, this, [this, c, d] { count(c, d == 0 ? 1 : -1); });
+      onSignal(b, &QToolButton::clicked, [this, c, d] { count(c, d == 0 ? 1 : -1); });
       UpDown[std::size_t(c)][std::size_t(d)] = b;
     }
   }
@@ -180,12 +180,12 @@ void frmPartner::build() {
     Command1[std::size_t(k)]->setObjectName(QStringLiteral("Command1_%1").arg(k));
     Command1[std::size_t(k)]->setToolTip(QStringLiteral("同公司地址"));
     Command1[std::size_t(k)]->setFocusPolicy(Qt::NoFocus);
-    connect(Command1[std::size_t(k)], &QPushButton::clicked, this, [this, k] { copyAddress(k); });
+    onSignal(Command1[std::size_t(k)], &QPushButton::clicked, [this, k] { copyAddress(k); });
   }
   Command5 = new QPushButton(QStringLiteral("速查"), this);
   Command5->setObjectName(QStringLiteral("Command5"));
-  connect(Command5, &QPushButton::clicked, this, &frmPartner::quickFind);
-  connect(CusTxt[kPostcode], &QLineEdit::textChanged, this, [this](const QString& text) {
+  onSignal(Command5, &QPushButton::clicked, [this] { quickFind(); });
+  onSignal(CusTxt[kPostcode], &QLineEdit::textChanged, [this](const QString& text) {
     if (editing() && text.size() >= 3) FillAreaFromPostcode(4, true);
   });
 
@@ -347,7 +347,7 @@ QWidget* frmPartner::buildHistoryTab() {
     Cmd_Date[std::size_t(i)] = new QToolButton(tab);
     Cmd_Date[std::size_t(i)]->setObjectName(QStringLiteral("Cmd_Date_%1").arg(i));
     Cmd_Date[std::size_t(i)]->setArrowType(Qt::DownArrow);
-    connect(Cmd_Date[std::size_t(i)], &QToolButton::clicked, this, [this, i] { pickDate(i); });
+    onSignal(Cmd_Date[std::size_t(i)], &QToolButton::clicked, [this, i] { pickDate(i); });
     top->addWidget(MBox_Imp[std::size_t(i)]);
     top->addWidget(Cmd_Date[std::size_t(i)]);
     if (i == 0) top->addWidget(new QLabel(QStringLiteral("~"), tab));
@@ -360,12 +360,12 @@ QWidget* frmPartner::buildHistoryTab() {
   Cmd_FSQ = new QPushButton(QStringLiteral("..."), tab);
   Cmd_FSQ->setObjectName(QStringLiteral("Cmd_FSQ"));
   Cmd_FSQ->setFixedWidth(32);
-  connect(Cmd_FSQ, &QPushButton::clicked, this, &frmPartner::pickProduct);
+  onSignal(Cmd_FSQ, &QPushButton::clicked, [this] { pickProduct(); });
   Cmd_RestView = new QToolButton(tab);
   Cmd_RestView->setObjectName(QStringLiteral("Cmd_RestView"));
   Cmd_RestView->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
   Cmd_RestView->setToolTip(QStringLiteral("重新整理"));
-  connect(Cmd_RestView, &QToolButton::clicked, this, &frmPartner::FillTradeHistory);
+  onSignal(Cmd_RestView, &QToolButton::clicked, [this] { FillTradeHistory(); });
   top->addSpacing(12);
   top->addWidget(Combo1);
   top->addWidget(Txt4, 1);
@@ -653,14 +653,9 @@ void frmPartner::quickFind() {
     platform::inform(QStringLiteral("查無選取資料！"), QStringLiteral("速查"));
     return;
   }
-  db::Snapshot& rows = recordSet();
-  const int shown = rows.position();
-  // A partner another workstation deleted meanwhile is not found: the record on display stays.
-  if (!rows.find(QStringLiteral("編號"), picked->first)) {
-    rows.moveTo(shown);
-    return;
-  }
-  showRecord();
+  // Found as the find key finds it: a partner another workstation deleted meanwhile is not found, and the record on
+  // display stays, shown as stored now.
+  recordController().showRecordOf(picked->first);
   ShowModeState();
 }
 

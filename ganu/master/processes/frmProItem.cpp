@@ -108,7 +108,7 @@ void frmProItem::buildForm() {
     fa->setColWidth(c, kListColumns[c - ColNumber].width);
     fa->setColAlignment(c, c == ColQuantity ? grid::Align::Right : grid::Align::Left);
   }
-  fa->onClick = [this] { listClicked(fa->Row()); };
+  fa->onClick = guarded([this] { listClicked(fa->Row()); });
 
   records::FieldStyle style;
   style.selectOnFocus = true;

@@ -164,7 +164,7 @@ frmPRT::frmPRT(QWidget* parent) : RecordWindow(productWindow(), parent) {
 
   // The mirrors show the same text as their fields in every mode, both ways.
   const auto mirror = [this](int a, int b) {
-    connect(Txt_PRT[size_t(a)], &QLineEdit::textChanged, this, [this, b](const QString& t) {
+    onSignal(Txt_PRT[size_t(a)], &QLineEdit::textChanged, [this, b](const QString& t) {
       if (mirroring_) return;
       mirroring_ = true;
       Txt_PRT[size_t(b)]->setText(t);
@@ -176,46 +176,46 @@ frmPRT::frmPRT(QWidget* parent) : RecordWindow(productWindow(), parent) {
   mirror(14, 25);
   mirror(25, 14);
 
-  connect(Command5, &QPushButton::clicked, this, &frmPRT::quickPick);
-  connect(Command6, &QPushButton::clicked, this, &frmPRT::pickOutsourcer);
-  connect(Cmd_Date0, &QPushButton::clicked, this, &frmPRT::pickDate);
-  connect(Command3, &QPushButton::clicked, this, [this] { NPrt_txt0->setText(Txt_PRT[1]->text()); });
-  connect(Command4, &QPushButton::clicked, this, &frmPRT::routingCostToProcessing);
-  connect(Command7, &QPushButton::clicked, this, &frmPRT::rollUpCosts);
+  onSignal(Command5, &QPushButton::clicked, [this] { quickPick(); });
+  onSignal(Command6, &QPushButton::clicked, [this] { pickOutsourcer(); });
+  onSignal(Cmd_Date0, &QPushButton::clicked, [this] { pickDate(); });
+  onSignal(Command3, &QPushButton::clicked, [this] { NPrt_txt0->setText(Txt_PRT[1]->text()); });
+  onSignal(Command4, &QPushButton::clicked, [this] { routingCostToProcessing(); });
+  onSignal(Command7, &QPushButton::clicked, [this] { rollUpCosts(); });
   for (int i = 0; i < 3; ++i)
-    connect(Command8[size_t(i)], &QPushButton::clicked, this, [this, i] { exportSupplierPrice(i); });
-  connect(Command1, &QPushButton::clicked, this, &frmPRT::openTradeHistory);
-  connect(Command10, &QPushButton::clicked, this, &frmPRT::openStockStatistics);
-  connect(Command2, &QPushButton::clicked, this, &frmPRT::analyseComposition);
+    onSignal(Command8[size_t(i)], &QPushButton::clicked, [this, i] { exportSupplierPrice(i); });
+  onSignal(Command1, &QPushButton::clicked, [this] { openTradeHistory(); });
+  onSignal(Command10, &QPushButton::clicked, [this] { openStockStatistics(); });
+  onSignal(Command2, &QPushButton::clicked, [this] { analyseComposition(); });
   for (int i = 0; i < 2; ++i)
-    connect(Cmd_OpenFile[size_t(i)], &QPushButton::clicked, this, [this, i] { chooseFile(i); });
-  connect(Cmd_OpenFile2, &QPushButton::clicked, this, [this] { openDrawingFile(Txt_PRT[27]->text()); });
+    onSignal(Cmd_OpenFile[size_t(i)], &QPushButton::clicked, [this, i] { chooseFile(i); });
+  onSignal(Cmd_OpenFile2, &QPushButton::clicked, [this] { openDrawingFile(Txt_PRT[27]->text()); });
   Image1->installEventFilter(this);
-  connect(Command9, &QPushButton::clicked, this, [this] {
+  onSignal(Command9, &QPushButton::clicked, [this] {
     pullGrid(GridId::Bom);
     form_.grids.fillComponentList();
     session().gAddPriceCol = u("成本");
     runDialogByName(u("frmPRT_Add2"), {});
   });
-  connect(CmdPrtMk[0], &QPushButton::clicked, this, [this] { importProcessSteps(1); });
-  connect(CmdPrtMk[1], &QPushButton::clicked, this, [this] { importProcessSteps(2); });
-  connect(CmdPrtMk[2], &QPushButton::clicked, this, [this] { moveLine(GridId::Routing, true); });
-  connect(CmdPrtMk[3], &QPushButton::clicked, this, [this] { moveLine(GridId::Routing, false); });
-  connect(CmdPrtUp6, &QPushButton::clicked, this, [this] { moveLine(GridId::Suppliers, true); });
-  connect(CmdPrtDw6, &QPushButton::clicked, this, [this] { moveLine(GridId::Suppliers, false); });
+  onSignal(CmdPrtMk[0], &QPushButton::clicked, [this] { importProcessSteps(1); });
+  onSignal(CmdPrtMk[1], &QPushButton::clicked, [this] { importProcessSteps(2); });
+  onSignal(CmdPrtMk[2], &QPushButton::clicked, [this] { moveLine(GridId::Routing, true); });
+  onSignal(CmdPrtMk[3], &QPushButton::clicked, [this] { moveLine(GridId::Routing, false); });
+  onSignal(CmdPrtUp6, &QPushButton::clicked, [this] { moveLine(GridId::Suppliers, true); });
+  onSignal(CmdPrtDw6, &QPushButton::clicked, [this] { moveLine(GridId::Suppliers, false); });
   for (int i = 0; i < 4; ++i)
-    connect(Command11to14[size_t(i)], &QPushButton::clicked, this, [this, i] { copyDetailTexts(i); });
-  connect(Check1, &QCheckBox::toggled, this, [this](bool on) {
+    onSignal(Command11to14[size_t(i)], &QPushButton::clicked, [this, i] { copyDetailTexts(i); });
+  onSignal(Check1, &QCheckBox::toggled, [this](bool on) {
     platform::RememberSetting(u("Settings"), u("PRTSet33"), on ? u("1") : u("0"));
     pullGrid(GridId::Bom);
     form_.grids.refreshComponentStock(on);
     paintGrid(GridId::Bom);
   });
-  connect(Cmb_PRT[0], &QComboBox::currentTextChanged, this, [this](const QString& unit) {
+  onSignal(Cmb_PRT[0], &QComboBox::currentTextChanged, [this](const QString& unit) {
     for (int i = 0; i < 3; ++i) Label3[size_t(i)]->setText(unit);
   });
   for (int i = 3; i <= 5; ++i)
-    connect(Cmb_PRT[size_t(i)], &QComboBox::activated, this, [this, i] {
+    onSignal(Cmb_PRT[size_t(i)], &QComboBox::activated, [this, i] {
       if (Cmb_PRT[size_t(i)]->currentText() != Cmb_PRT[0]->currentText()) return;
       inform(u("大單位不能與基本單位相同!"), programTitle());
       Cmb_PRT[size_t(i)]->setEditText(QString());
@@ -454,7 +454,7 @@ void frmPRT::connectGrid(GridId id) {
         SavePhraseFromSelection(editor->selectedText());
       return true;
     };
-  g->onDblClick = [this, id] {
+  g->onDblClick = guarded([this, id] {
     if (!editing()) return;
     const int col = view(id)->Col();
     if (id == GridId::Variants && col == variantcol::kSpec) pickSpecPhrases();
@@ -462,7 +462,7 @@ void frmPRT::connectGrid(GridId id) {
     if ((id == GridId::Bom && (col == bomcol::kCode || col == bomcol::kName)) ||
         (id == GridId::Routing && (col == routingcol::kProcess || col == routingcol::kVendor)))
       gridKey(id, Qt::Key_F3);
-  };
+  });
   paintGrid(id);
 }
 
@@ -994,11 +994,10 @@ void frmPRT::quickPick() {
   const QString code = propertyText(pick.get(), "SQPrtNu");
   if (code.isEmpty()) return;
   if (!adding) {
-    if (!CodeExistsInBasic(u("產品"), code) || !recordSet().find(u("編號"), code)) {
+    // Found as the find key finds it: a product not found leaves the record on display, shown as stored now.
+    if (!CodeExistsInBasic(u("產品"), code) ||
+        recordController().showRecordOf(code) == records::RecordController::Found::NotFound)
       inform(u("查無選取資料！"), u("速查"));
-      return;
-    }
-    showRecord();
     ShowModeState();
     return;
   }

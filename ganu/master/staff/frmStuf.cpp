@@ -96,8 +96,8 @@ frmStuf::frmStuf(QWidget* parent) : RecordWindow(employeeWindow(), parent) {
   buildPayPage(pay);
   mapFields();
   // A postcode typed fills its address (and, for the contact address, the telephone's area code).
-  connect(box(u("連絡郵號")), &QLineEdit::textChanged, this, [this] { postcodeChanged(u("連絡郵號"), u("連絡地址"), u("電話")); });
-  connect(box(u("戶籍郵號")), &QLineEdit::textChanged, this, [this] { postcodeChanged(u("戶籍郵號"), u("戶籍地址"), {}); });
+  onSignal(box(u("連絡郵號")), &QLineEdit::textChanged, [this] { postcodeChanged(u("連絡郵號"), u("連絡地址"), u("電話")); });
+  onSignal(box(u("戶籍郵號")), &QLineEdit::textChanged, [this] { postcodeChanged(u("戶籍郵號"), u("戶籍地址"), {}); });
   describeEntry();
   fitCaptions(this);
 }
@@ -180,8 +180,8 @@ void frmStuf::buildBasicPage(QWidget* page) {
   Cmb_Cus[2]->addItems({u("已婚"), u("未婚")});
   for (int n = 0; n <= 12; ++n) Cmb_Cus[3]->addItem(QString::number(n));
 
-  connect(Cmd_OpenFile, &QPushButton::clicked, this, &frmStuf::choosePhotoFile);
-  connect(CmdAdd0, &QPushButton::clicked, this, &frmStuf::copyAddress);
+  onSignal(Cmd_OpenFile, &QPushButton::clicked, [this] { choosePhotoFile(); });
+  onSignal(CmdAdd0, &QPushButton::clicked, [this] { copyAddress(); });
 }
 
 void frmStuf::buildPayPage(QWidget* page) {
@@ -237,11 +237,11 @@ void frmStuf::buildPayPage(QWidget* page) {
   fa->onBeforeEdit = [](int, int col) { return col >= PayCategory; };
   fa->setTabLeavesGrid(true);
 
-  connect(Command1, &QPushButton::clicked, this, &frmStuf::calculatePremiums);
-  connect(Cmd_FL, &QPushButton::clicked, this, [this] { pickBracket(true); });
-  connect(Cmd_FW, &QPushButton::clicked, this, [this] { pickBracket(false); });
+  onSignal(Command1, &QPushButton::clicked, [this] { calculatePremiums(); });
+  onSignal(Cmd_FL, &QPushButton::clicked, [this] { pickBracket(true); });
+  onSignal(Cmd_FW, &QPushButton::clicked, [this] { pickBracket(false); });
   for (int d = 0; d < 5; ++d)
-    connect(Cmd_Date[d], &QPushButton::clicked, this, [this, d] { dialogs::datePickerInput(MBox_Imp[d]); });
+    onSignal(Cmd_Date[d], &QPushButton::clicked, [this, d] { dialogs::datePickerInput(MBox_Imp[d]); });
 }
 
 void frmStuf::mapFields() {

@@ -103,10 +103,10 @@ void ProductionWindow::wireProductHeader(std::span<QLineEdit*> txt,
                                                    {txt[3], txt[5]},    {txt[5], fa},         {txt[6], txt[0]}};
   chain.insert(chain.end(), ownChain.begin(), ownChain.end());
   wireNoteHeader(txt, txt[6], chain);
-  connect(Command1, &QPushButton::clicked, this, [this] { pickProduct(); });
+  onSignal(Command1, &QPushButton::clicked, [this] { pickProduct(); });
   productBox_ = txt[1];
   productBox_->installEventFilter(this);
-  connect(Command2, &QPushButton::clicked, this, [this] { explodeLines(); });
+  onSignal(Command2, &QPushButton::clicked, [this] { explodeLines(); });
 }
 
 QWidget* ProductionWindow::firstBoxToFill() const { return MBox_Imp0; }

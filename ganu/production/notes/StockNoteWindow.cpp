@@ -128,14 +128,14 @@ void StockNoteWindow::buildForm() {
                   {at(kind_.personColumn), at(QStringLiteral("製單員"))}, {at(QStringLiteral("製單員")), at(QStringLiteral("備註"))}},
                  TabWalk::AlongEnter);
   wireDateKey();
-  connect(Cmd_Part, &QPushButton::clicked, this, [this] {
+  onSignal(Cmd_Part, &QPushButton::clicked, [this] {
     if (mode() == records::RecordMode::Browse || !documents::documentDialogs().pickDepartmentEntry) return;
     if (const auto picked = documents::documentDialogs().pickDepartmentEntry(this)) {
       fieldMap()->setText(QStringLiteral("部門編號"), picked->first);
       Lab_Imp->setText(picked->second);
     }
   });
-  connect(Cmd_User0, &QPushButton::clicked, this, [this] {
+  onSignal(Cmd_User0, &QPushButton::clicked, [this] {
     if (mode() == records::RecordMode::Browse || !documents::documentDialogs().pickStaff) return;
     if (const auto picked = documents::documentDialogs().pickStaff(this); picked && !picked->first.isEmpty())
       fieldMap()->setText(kind_.personColumn, picked->first);

@@ -141,17 +141,17 @@ void frmDFmPrt::buildForm() {
   for (size_t i = 1; i + 1 < std::size(walk); ++i) enter.emplace_back(at(walk[i]), at(walk[i + 1]));
   wireNoteHeader(Txt, at("部門"), enter, TabWalk::AlongEnter);
   wireDateKey();
-  connect(supplierBox_, &QLineEdit::textEdited, this, [this] { supplierCodeTyped_ = true; });
+  onSignal(supplierBox_, &QLineEdit::textEdited, [this] { supplierCodeTyped_ = true; });
   // Installed after the Enter walk's filter, so it sees Enter first: the name is there before the focus moves on.
   supplierBox_->installEventFilter(this);
-  connect(Cmd_FacData, &QPushButton::clicked, this, [this] {
+  onSignal(Cmd_FacData, &QPushButton::clicked, [this] {
     if (mode() == records::RecordMode::Browse || !documents::documentDialogs().pickPartner) return;
     if (const auto picked = documents::documentDialogs().pickPartner(this, QStringLiteral("廠商"))) {
       fieldMap()->setText(QStringLiteral("廠商編號"), picked->first);
       fieldMap()->setText(QStringLiteral("廠商名稱"), picked->second);
     }
   });
-  connect(Cmd_User0, &QPushButton::clicked, this, [this] {
+  onSignal(Cmd_User0, &QPushButton::clicked, [this] {
     if (mode() == records::RecordMode::Browse || !documents::documentDialogs().pickStaff) return;
     if (const auto picked = documents::documentDialogs().pickStaff(this); picked && !picked->first.isEmpty())
       fieldMap()->setText(QStringLiteral("驗貨員"), picked->first);

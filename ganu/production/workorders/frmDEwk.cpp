@@ -126,11 +126,11 @@ void frmDEwk::wireHeader() {
   enterThroughDiscount();
   for (QCheckBox* box : Chk) addEditOnly(box);
   for (QPushButton* command : {Command1, Command2, Command3}) addBrowseOnly(command);
-  connect(Command1, &QPushButton::clicked, this, [this] { convertToDelivery(); });
-  connect(Command2, &QPushButton::clicked, this, [this] { convertToReceipts(); });
-  connect(Command3, &QPushButton::clicked, this, [this] { analyseStock(); });
-  connect(Command4, &QPushButton::clicked, this, [this] { openSchedule(); });
-  connect(Command5, &QPushButton::clicked, this, [this] { openCompletionStatistics(); });
+  onSignal(Command1, &QPushButton::clicked, [this] { convertToDelivery(); });
+  onSignal(Command2, &QPushButton::clicked, [this] { convertToReceipts(); });
+  onSignal(Command3, &QPushButton::clicked, [this] { analyseStock(); });
+  onSignal(Command4, &QPushButton::clicked, [this] { openSchedule(); });
+  onSignal(Command5, &QPushButton::clicked, [this] { openCompletionStatistics(); });
   addCommandNeeding(Command4, [] { return isWindowRegistered(QStringLiteral("frmDEwkSc")); });
   addCommandNeeding(Command5, [] { return isWindowRegistered(QStringLiteral("frmDEwkAm")); });
 }

@@ -104,8 +104,8 @@ void frmDBuy::mapFields() {
 void frmDBuy::wireHeader() {
   wirePartnerHeader();
   setBrowseOnlyCommands({Command2, Command3});
-  connect(Command2, &QPushButton::clicked, this, [this] { convertToReceipt(); });
-  connect(Command3, &QPushButton::clicked, this, [this] { analyseStock(); });
+  onSignal(Command2, &QPushButton::clicked, [this] { convertToReceipt(); });
+  onSignal(Command3, &QPushButton::clicked, [this] { analyseStock(); });
 }
 
 void frmDBuy::ResetLineGrid() {

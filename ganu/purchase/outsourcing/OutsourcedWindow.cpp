@@ -335,7 +335,7 @@ void OutsourcedWindow::wireHeader() {
                            static_cast<QWidget*>(Command4)})
     if (control) addEditOnly(control);
   for (QPushButton* command : {Command2, Command3}) addBrowseOnly(command);
-  connect(Command3, &QPushButton::clicked, this, [this] { analyseStock(); });
+  onSignal(Command3, &QPushButton::clicked, [this] { analyseStock(); });
 }
 
 // --- Grid ---------------------------------------------------------------------------------------------------------

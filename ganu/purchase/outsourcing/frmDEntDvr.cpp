@@ -38,7 +38,7 @@ frmDEntDvr::frmDEntDvr(QWidget* parent) : OutsourcedWindow(OutsourcedKind::deliv
 
 void frmDEntDvr::wireHeader() {
   OutsourcedWindow::wireHeader();
-  connect(Command2, &QPushButton::clicked, this, [this] { convertToReceipt(); });
+  onSignal(Command2, &QPushButton::clicked, [this] { convertToReceipt(); });
 }
 
 void frmDEntDvr::convertToReceipt() {

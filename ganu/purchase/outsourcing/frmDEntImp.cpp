@@ -62,9 +62,9 @@ frmDEntImp::frmDEntImp(QWidget* parent) : OutsourcedWindow(OutsourcedKind::recei
 
 void frmDEntImp::wireHeader() {
   OutsourcedWindow::wireHeader();
-  connect(Command1, &QPushButton::clicked, this, [this] { importWorkOrderLines(); });
-  connect(Command4, &QPushButton::clicked, this, [this] { importDeliveryLines(); });
-  connect(Command2, &QPushButton::clicked, this, [this] { convertToDeliveryNotes(); });
+  onSignal(Command1, &QPushButton::clicked, [this] { importWorkOrderLines(); });
+  onSignal(Command4, &QPushButton::clicked, [this] { importDeliveryLines(); });
+  onSignal(Command2, &QPushButton::clicked, [this] { convertToDeliveryNotes(); });
 }
 
 void frmDEntImp::convertToDeliveryNotes() {

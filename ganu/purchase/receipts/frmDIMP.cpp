@@ -118,8 +118,8 @@ void frmDIMP::mapFields() {
 
 void frmDIMP::wireHeader() {
   wireTradeHeader(QStringLiteral("廠商"));
-  connect(Command2, &QPushButton::clicked, this, [this] { analyseStock(); });
-  connect(Command4, &QPushButton::clicked, this, [this] { importRequisitionLines(); });
+  onSignal(Command2, &QPushButton::clicked, [this] { analyseStock(); });
+  onSignal(Command4, &QPushButton::clicked, [this] { importRequisitionLines(); });
   addEditOnly(Command4);  // it fills the lines being entered: nothing to do while browsing
 }
 

@@ -211,9 +211,9 @@ void frmDCmp::buildLines() {
   documents::DocumentLines& editing = setDocumentLines(lines, columns, context);
   editing.rules.pickCost = true;
   editing.rules.columnAfterPick = kUse;
-  fa->onCellButtonClick = [this](int row, int col) {
+  fa->onCellButtonClick = guarded([this](int row, int col) {
     if (col == kSupplier) pickLineSupplier(row);
-  };
+  });
 }
 
 void frmDCmp::mapFields() {
@@ -270,12 +270,12 @@ void frmDCmp::wireHeader() {
   for (size_t i = 0; i < 3; ++i) {
     addEditOnly(Cmd_User[i]);
     addEditOnly(Cmd_Part[i]);
-    connect(Cmd_User[i], &QToolButton::clicked, this, [this, i] { pickStaff(Txt2[i], Txt3[i]); });
-    connect(Cmd_Part[i], &QToolButton::clicked, this, [this, i] { pickDepartment(Txt3[i]); });
+    onSignal(Cmd_User[i], &QToolButton::clicked, [this, i] { pickStaff(Txt2[i], Txt3[i]); });
+    onSignal(Cmd_Part[i], &QToolButton::clicked, [this, i] { pickDepartment(Txt3[i]); });
   }
   for (size_t i = 0; i < 2; ++i) {
     addEditOnly(Cmd_User4[i]);
-    connect(Cmd_User4[i], &QToolButton::clicked, this, [this, i] { pickStaff(Txt4[i], nullptr); });
+    onSignal(Cmd_User4[i], &QToolButton::clicked, [this, i] { pickStaff(Txt4[i], nullptr); });
   }
 }
 

@@ -124,8 +124,8 @@ void frmDIRtn::wireHeader() {
   setEnter(f.box(QStringLiteral("折扣率")), f.box(QStringLiteral("折讓額")));
   // 進貨單轉入: the receipt-line dialog fills the lines from the current row, while adding or editing.
   addEditOnly(Command1);
-  connect(Command1, &QPushButton::clicked, this,
-          [this] { importLines(QStringLiteral("frmDIRtnIm"), "ALShakeDod", QStringLiteral("進貨單轉入")); });
+  onSignal(Command1, &QPushButton::clicked,
+           [this] { importLines(QStringLiteral("frmDIRtnIm"), "ALShakeDod", QStringLiteral("進貨單轉入")); });
 }
 
 void frmDIRtn::ResetLineGrid() {

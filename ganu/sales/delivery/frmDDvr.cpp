@@ -151,12 +151,12 @@ void frmDDvr::mapFields() {
 void frmDDvr::wireHeader() {
   wireTradeHeader(QStringLiteral("客戶"));
   addHeaderBox(Txt18);
-  connect(Cmd_AcPyn, &QToolButton::clicked, this, [this] { pickInvoiceNumber(); });
+  onSignal(Cmd_AcPyn, &QToolButton::clicked, [this] { pickInvoiceNumber(); });
   addCommandNeeding(Cmd_AcPyn, [] { return bool(documents::documentDialogs().pickInvoiceNumber); });
-  connect(Command1, &QPushButton::clicked, this, [this] { importOrderLines(); });
-  connect(Command2, &QPushButton::clicked, this, [this] { analyseStock(); });
-  connect(Command3, &QPushButton::clicked, this, [this] { importReceiptLines(); });
-  connect(Command4, &QPushButton::clicked, this, [this] { importWorkOrderLines(); });
+  onSignal(Command1, &QPushButton::clicked, [this] { importOrderLines(); });
+  onSignal(Command2, &QPushButton::clicked, [this] { analyseStock(); });
+  onSignal(Command3, &QPushButton::clicked, [this] { importReceiptLines(); });
+  onSignal(Command4, &QPushButton::clicked, [this] { importWorkOrderLines(); });
 }
 
 // --- Start, grid layout -------------------------------------------------------------------------------------------

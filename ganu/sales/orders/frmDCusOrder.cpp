@@ -118,9 +118,9 @@ void frmDCusOrder::wireHeader() {
   wireSalesHeader();
   setBrowseOnlyCommands({Command1, Command2, Command3});
   addEditOnly(Chk[kPartialFlag]);
-  connect(Command1, &QPushButton::clicked, this, [this] { convertToWorkOrders(); });
-  connect(Command2, &QPushButton::clicked, this, [this] { convertToDelivery(); });
-  connect(Command3, &QPushButton::clicked, this, [this] { analyseStock(); });
+  onSignal(Command1, &QPushButton::clicked, [this] { convertToWorkOrders(); });
+  onSignal(Command2, &QPushButton::clicked, [this] { convertToDelivery(); });
+  onSignal(Command3, &QPushButton::clicked, [this] { analyseStock(); });
 }
 
 // --- Start, grid layout -------------------------------------------------------------------------------------------

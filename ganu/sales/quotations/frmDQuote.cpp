@@ -102,11 +102,11 @@ void frmDQuote::mapFields() {
 
 void frmDQuote::wireHeader() {
   wireSalesHeader();
-  connect(Command1, &QPushButton::clicked, this, [this] { convertToOrder(); });
-  connect(Command2, &QPushButton::clicked, this, [this] { analyseComposition(); });
+  onSignal(Command1, &QPushButton::clicked, [this] { convertToOrder(); });
+  onSignal(Command2, &QPushButton::clicked, [this] { analyseComposition(); });
   addCommandNeeding(Command2, [] { return compositionWindow() != nullptr; });
-  connect(Command3, &QPushButton::clicked, this, [this] { analyseStock(); });
-  connect(Command4, &QPushButton::clicked, this, [this] { calculateProcessingCost(); });
+  onSignal(Command3, &QPushButton::clicked, [this] { analyseStock(); });
+  onSignal(Command4, &QPushButton::clicked, [this] { calculateProcessingCost(); });
 }
 
 // --- Grid layout --------------------------------------------------------------------------------------------------

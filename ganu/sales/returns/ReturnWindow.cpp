@@ -119,7 +119,7 @@ void ReturnWindow::mapFields() {
 void ReturnWindow::wireHeader() {
   wireTradeHeader(QStringLiteral("客戶"));
   enterThroughDiscount();
-  connect(Command1, &QPushButton::clicked, this, [this] { importDeliveryLines(); });
+  onSignal(Command1, &QPushButton::clicked, [this] { importDeliveryLines(); });
 }
 
 void ReturnWindow::ResetLineGrid() {

@@ -605,5 +605,63 @@ TEST_P(RecordControllerTest, AnEditWritesOnlyWhatItChangedOverWhatAnotherWorksta
   EXPECT_EQ(row.value(0, 1).toString(), QStringLiteral("別人寫的"));
 }
 
+// --- The guard of the windows' own commands --------------------------------------------------------------------
+
+// A record window whose showing of a record runs a command of its own through the guard, as a box filled starts its
+// handler.
+class ShowingRunsACommand : public PlainDocument {
+ public:
+  using PlainDocument::PlainDocument;
+  std::function<void()> alsoOnShow;
+  void showRecord() override {
+    PlainDocument::showRecord();
+    if (alsoOnShow) alsoOnShow();
+  }
+};
+
+class GuardTest : public ControllerTest {
+ protected:
+  GuardTest() { shape_ = kSmallTable; }
+  // A read of the accounting file, which the test has another workstation hold in its commit.
+  static void readAccounts() {
+    openConnection(&Session::gConnAcct).scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+  }
+};
+
+TEST_F(GuardTest, AFailureInsideASaveRunFailsTheRunAndOneWhileTheRecordIsShownAgainFailsThatShowingOnce) {
+  ShowingRunsACommand doc(shape(), parametersOf(shape()));
+  doc.controller.open();
+  const QString number = addRecord(doc);
+  db::Connection& accounts = openConnection(&Session::gConnAcct);
+  accounts.setBusyTimeout(20);
+  test::LockHolder other(accounts.path(), test::LockHolder::Committer);
+  ASSERT_TRUE(other.held());
+
+  // Inside a save's run the failure is the run's: it rolls back whole, and the run's owner reports it.
+  prompter->clear();
+  EXPECT_THROW(inSaveRun(&Session::gConnOther, {},
+                         [&](SaveRun& run) {
+                           run.execute(QStringLiteral("INSERT INTO 測試檔 (編號) VALUES ('R9')"));
+                           doc.controller.guard(readAccounts);
+                         }),
+               std::exception);
+  EXPECT_TRUE(prompter->shown.empty());
+  EXPECT_EQ(session.gConnOther->scalar(QStringLiteral("SELECT count(*) FROM 測試檔 WHERE 編號 = 'R9'")).toInt(), 0);
+
+  // While browsing: the failure's box, then the record shown again, whose showing runs a command that fails as well:
+  // its box, once, and the showing ends there.
+  int failuresLeft = 5;
+  doc.alsoOnShow = [&] {
+    doc.controller.guard([&] {
+      if (failuresLeft-- > 0) readAccounts();
+    });
+  };
+  EXPECT_FALSE(doc.controller.guard(readAccounts));
+  ASSERT_EQ(prompter->shown.size(), 2u);
+  for (const platform::ScriptedPrompter::Shown& box : prompter->shown) EXPECT_EQ(box.title, QStringLiteral("資料庫使用中"));
+  EXPECT_EQ(doc.controller.mode(), RecordMode::Browse);
+  EXPECT_EQ(doc.number, number);
+}
+
 }  // namespace
 }  // namespace ganu::records

@@ -1,5 +1,8 @@
 #include "tests/ganu/shell/EveryWindow.h"
 
+#include <QPointer>
+#include <memory>
+
 #include "ganu/accounting/accounts/Windows.h"
 #include "ganu/accounting/assets/Windows.h"
 #include "ganu/accounting/books/Windows.h"
@@ -7,6 +10,7 @@
 #include "ganu/admin/maintenance/Windows.h"
 #include "ganu/admin/settings/Windows.h"
 #include "ganu/analysis/Windows.h"
+#include "ganu/core/Session.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/dialogs/Windows.h"
 #include "ganu/documents/Windows.h"
@@ -45,12 +49,35 @@
 #include "ganu/sales/orders/Windows.h"
 #include "ganu/sales/quotations/Windows.h"
 #include "ganu/sales/returns/Windows.h"
+#include "ganu/records/RecordWindow.h"
 #include "ganu/shell/ShellUi.h"
 #include "ganu/stock/Windows.h"
 
 namespace ganu::shell::test {
 
-void registerEveryWindow() {
+void forEachRecordWindow(const std::function<void(const QString& name, records::RecordWindow& w)>& visit) {
+  for (const QString& name : registeredWindowNames()) {
+    std::unique_ptr<QWidget> widget;
+    try {
+      widget.reset(windowFactory(name)());
+    } catch (const std::exception&) {
+      continue;  // a window that needs what only its caller hands it
+    }
+    const QPointer<records::RecordWindow> w = qobject_cast<records::RecordWindow*>(widget.get());
+    if (!w) continue;
+    w->ensureFormBuilt();
+    visit(name, *w);
+    if (!w) (void)widget.release();  // it deleted itself
+  }
+}
+
+void useDeliveredProductLabels(Session& s) {
+  s.gPrtNoLabel = QStringLiteral("產品編號");
+  s.gPrtNaLabel = QStringLiteral("產品名稱");
+}
+
+EveryWindowRegistered::EveryWindowRegistered() {
+  for (const QString& name : registeredWindowNames()) before_.emplace_back(name, windowFactory(name));
   dialogs::registerWindows();
   print::registerWindows();
   picker::registerWindows();
@@ -97,6 +124,12 @@ void registerEveryWindow() {
   exporting::quotations::registerQuotationWindows();
   exporting::orders::registerOrderWindows();
   shell::registerWindows();
+}
+
+EveryWindowRegistered::~EveryWindowRegistered() {
+  for (const QString& name : registeredWindowNames()) unregisterWindow(name);
+  for (const auto& [name, factory] : before_) registerWindow(name, factory);
+  documents::setDocumentDialogs(documentDialogs_);
 }
 
 }  // namespace ganu::shell::test

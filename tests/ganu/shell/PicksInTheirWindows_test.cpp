@@ -30,6 +30,7 @@
 #include "ganu/sales/returns/ReturnWindow.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Numbers.h"
+#include "tests/ganu/shell/EveryWindow.h"
 #include "tests/ganu/shell/ShellFixture.h"
 #include "tests/support/RowTexts.h"
 
@@ -90,8 +91,7 @@ void expectStoredLine(const records::LineMap& lines, const CaptionedLine& line) 
 class PicksInTheirWindowsTest : public test::ShellTestOn<ganu::test::DocumentTest> {
  protected:
   PicksInTheirWindowsTest() {
-    session.gPrtNoLabel = QStringLiteral("產品編號");
-    session.gPrtNaLabel = QStringLiteral("產品名稱");
+    test::useDeliveredProductLabels(session);
     session.gQtyFmt = QStringLiteral("#,##0.0");
     session.gPriceFmt = QStringLiteral("#,##0.00");
     session.gConnMaster->execute(QStringLiteral("INSERT INTO 產品 (編號, 名稱, 外語名稱, 庫存, 單位, 售價, 合計成本) "

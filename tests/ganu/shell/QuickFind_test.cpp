@@ -1,18 +1,26 @@
 // A number looked up while another workstation holds the window's file: the quick-find box of every record window
-// that has one, and the process list of 加工流程項目管理, show the failure in the error box, and the window goes on
-// on the record it showed.
+// that has one, the process list of 加工流程項目管理, the 速查 of the partner and product editors and the record shown
+// again as stored after a conversion show the failure in the error box, and the window goes on on the record it
+// showed.
+#include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <memory>
 
 #include "ganu/core/WindowRegistry.h"
-#include "ganu/records/FieldMap.h"
+#include "ganu/export/quotations/frmDExQu.h"
+#include "ganu/master/partners/PartnerDialogs.h"
+#include "ganu/master/partners/frmPartner.h"
 #include "ganu/master/processes/frmProItem.h"
+#include "ganu/master/product/frmPRT.h"
+#include "ganu/records/FieldMap.h"
 #include "platform/db/Connection.h"
 #include "platform/db/NamedRow.h"
 #include "platform/grid/FlexGrid.h"
 #include "tests/ganu/shell/EveryWindow.h"
 #include "tests/ganu/shell/ShellFixture.h"
+#include "tests/ganu/shell/TwoRecords.h"
 #include "tests/support/ChildProcess.h"
 
 namespace ganu::shell {
@@ -33,19 +41,11 @@ class ReleaseAtFirstBox : public platform::ScriptedPrompter {
   ganu::test::LockHolder& file_;
 };
 
+using test::storeTwoRecords;
+
 class QuickFindTest : public test::RecordTest {
  protected:
-  // Two records of the window's own table; the window opens on the second.
-  static QStringList storeTwoRecords(const records::RecordWindow& w, const QString& prefix) {
-    const records::RecordParameters& p = w.parameters();
-    const QStringList numbers = {prefix + QStringLiteral("1"), prefix + QStringLiteral("2")};
-    for (const QString& n : numbers) {
-      db::NamedValues values = {{p.findColumn, n}};
-      if (p.keyColumn != p.findColumn) values.emplace_back(p.keyColumn, n);
-      db::insertRow(openConnection(p.database), p.headerTable, values);
-    }
-    return numbers;
-  }
+  QuickFindTest() { test::useDeliveredProductLabels(session); }
 
   // `lookUp` asks for `wanted` while the window's file is held, then again once it is free. Empty when the
   // window showed the failure, stayed browsing on `shown`, and found `wanted` the second time; else what went wrong.
@@ -78,26 +78,18 @@ class QuickFindTest : public test::RecordTest {
 };
 
 TEST_F(QuickFindTest, AFailureOfTheFilesWhileFindingANumberIsShownAndTheWindowGoesOn) {
-  test::registerEveryWindow();
+  const test::EveryWindowRegistered everyWindow;
   QStringList reached, problems;
   int serial = 0;
-  for (const QString& name : registeredWindowNames()) {
-    std::unique_ptr<QWidget> widget;
-    try {
-      widget.reset(windowFactory(name)());
-    } catch (const std::exception&) {
-      continue;  // a window that needs what only its caller hands it
-    }
-    auto* w = qobject_cast<records::RecordWindow*>(widget.get());
-    if (!w) continue;
-    w->ensureFormBuilt();
+  test::forEachRecordWindow([&](const QString& name, records::RecordWindow& window) {
+    records::RecordWindow* w = &window;
     auto* box = w->findChild<QLineEdit*>(QStringLiteral("TxtFind"));
-    if (!box) continue;
+    if (!box) return;
     const QStringList numbers = storeTwoRecords(*w, QStringLiteral("Q%1-").arg(++serial));
     w->show();
     if (w->controller().currentKey() != numbers[1]) {
       problems << name + QStringLiteral(": opened on ") + w->controller().currentKey();
-      continue;
+      return;
     }
     const QString problem = failsAndGoesOn(*w, numbers[1], numbers[0], [&] {
       box->setText(numbers[0]);
@@ -106,7 +98,7 @@ TEST_F(QuickFindTest, AFailureOfTheFilesWhileFindingANumberIsShownAndTheWindowGo
     if (!problem.isEmpty()) problems << name + QStringLiteral(": ") + problem;
     if (box->text() != numbers[0]) problems << name + QStringLiteral(": the box holds ") + box->text();
     reached << name;
-  }
+  });
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
   // The windows with a quick-find box: the trade, export, production and stock documents, the cash-book journals,
   // invoices, vouchers, fixed assets, banks, cheques, transfers and statements.
@@ -121,19 +113,11 @@ TEST_F(QuickFindTest, AFailureOfTheFilesWhileFindingANumberIsShownAndTheWindowGo
 // every record window that shows its header through a field map: looked up by a query's go-to, and by the
 // quick-find box where the window has one. One text box of the header stands for the fields.
 TEST_F(QuickFindTest, ANumberNotFoundShowsTheRecordOnDisplayAsAnotherWorkstationChangedIt) {
-  test::registerEveryWindow();
+  const test::EveryWindowRegistered everyWindow;
   QStringList reached, problems;
   int serial = 0;
-  for (const QString& name : registeredWindowNames()) {
-    std::unique_ptr<QWidget> widget;
-    try {
-      widget.reset(windowFactory(name)());
-    } catch (const std::exception&) {
-      continue;  // a window that needs what only its caller hands it
-    }
-    auto* w = qobject_cast<records::RecordWindow*>(widget.get());
-    if (!w) continue;
-    w->ensureFormBuilt();
+  test::forEachRecordWindow([&](const QString& name, records::RecordWindow& window) {
+    records::RecordWindow* w = &window;
     const records::RecordParameters& p = w->parameters();
     db::Connection& file = openConnection(p.database);
     // A text column of the header shown as stored in a line box, which neither names the record (a key) nor places
@@ -157,12 +141,12 @@ TEST_F(QuickFindTest, ANumberNotFoundShowsTheRecordOnDisplayAsAnotherWorkstation
       column = f.column;
       break;
     }
-    if (!shownIn) continue;
+    if (!shownIn) return;
     const QStringList numbers = storeTwoRecords(*w, QStringLiteral("S%1-").arg(++serial));
     w->show();
     if (w->controller().currentKey() != numbers[1]) {
       problems << name + QStringLiteral(": opened on ") + w->controller().currentKey();
-      continue;
+      return;
     }
     std::vector<std::pair<QString, std::function<void()>>> lookUps = {
         {QStringLiteral("go-to"), [&] { w->goToRecord(QStringLiteral("無此號碼")); }}};
@@ -183,7 +167,7 @@ TEST_F(QuickFindTest, ANumberNotFoundShowsTheRecordOnDisplayAsAnotherWorkstation
                         shownIn->text() + QStringLiteral(" on ") + w->controller().currentKey();
     }
     reached << name;
-  }
+  });
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
   // The windows whose header a field map shows: the documents, journals, vouchers, assets, banks, cheques and
   // statements, and the company, user, staff, attendance, pay and process item windows.
@@ -197,7 +181,7 @@ TEST_F(QuickFindTest, ANumberNotFoundShowsTheRecordOnDisplayAsAnotherWorkstation
 // A window opened on a table without records finds, by its quick-find box, a record another workstation stored
 // since, as a new user's first order or purchase is found.
 TEST_F(QuickFindTest, AWindowOpenedOnNoRecordsFindsARecordStoredSince) {
-  test::registerEveryWindow();
+  const test::EveryWindowRegistered everyWindow;
   for (const QString& name : {QStringLiteral("frmDBuy"), QStringLiteral("frmDCusOrder")}) {
     SCOPED_TRACE(name.toStdString());
     std::unique_ptr<QWidget> widget(windowFactory(name)());
@@ -229,6 +213,76 @@ TEST_F(QuickFindTest, AFailureOfTheFilesWhenAProcessIsChosenFromTheListIsShownAn
   while (row < w.fa->Rows() && w.fa->TextMatrix(row, processes::frmProItem::ColNumber) != numbers[0]) ++row;
   ASSERT_LT(row, w.fa->Rows());
   EXPECT_EQ(failsAndGoesOn(w, numbers[1], numbers[0], [&] { w.listClicked(row); }).toStdString(), "");
+}
+
+// The product picker as the product editor reaches it by name: it answers with the code it is given.
+class ProductPickStandIn : public QDialog {
+ public:
+  explicit ProductPickStandIn(QString code) : code_(std::move(code)) {}
+  int exec() override {
+    setProperty("SQPrtNu", code_);
+    setProperty("SQPrtNa", QStringLiteral("甲"));
+    return Accepted;
+  }
+
+ private:
+  QString code_;
+};
+
+TEST_F(QuickFindTest, AFailureOfTheFilesWhenTheQuickFindFindsThePickedCodeIsShownAndTheWindowGoesOn) {
+  QString picked;
+  partners::PartnerDialogs dialogs = partners::partnerDialogs();
+  dialogs.pickPartner = [&picked](QWidget*, const QString&, bool) {
+    return std::optional<partners::CodeAndText>({picked, QStringLiteral("甲")});
+  };
+  // The pickers answer for this test alone, on every way out.
+  struct Pickers {
+    explicit Pickers(partners::PartnerDialogs d)
+        : previous(partners::setPartnerDialogs(std::move(d))), previousProducts(windowFactory(kProducts)) {}
+    ~Pickers() {
+      partners::setPartnerDialogs(previous);
+      if (previousProducts)
+        registerWindow(kProducts, previousProducts);
+      else
+        unregisterWindow(kProducts);
+    }
+    const QString kProducts = QStringLiteral("frmPrtSQ");
+    partners::PartnerDialogs previous;
+    WindowFactory previousProducts;
+  } pickers(dialogs);
+  registerWindow(pickers.kProducts, [&picked] { return new ProductPickStandIn(picked); });
+
+  struct Editor {
+    const char* name;
+    std::function<records::RecordWindow*()> open;
+    std::function<QPushButton*(records::RecordWindow*)> quickFind;
+  };
+  const auto partnerKey = [](records::RecordWindow* w) { return static_cast<partners::frmPartner*>(w)->Command5; };
+  const Editor editors[] = {
+      {"客戶管理", [] { return new partners::frmCus; }, partnerKey},
+      {"廠商管理", [] { return new partners::frmCuFac; }, partnerKey},
+      {"產品管理", [] { return new product::frmPRT; },
+       [](records::RecordWindow* w) { return static_cast<product::frmPRT*>(w)->Command5; }},
+  };
+  for (const Editor& e : editors) {
+    SCOPED_TRACE(e.name);
+    records::RecordWindow* w = e.open();
+    const QStringList numbers = storeTwoRecords(*w, QStringLiteral("K"));
+    w->show();
+    ASSERT_EQ(w->controller().currentKey(), numbers[1]);
+    picked = numbers[0];
+    EXPECT_EQ(failsAndGoesOn(*w, numbers[1], numbers[0], [&] { e.quickFind(w)->click(); }).toStdString(), "");
+  }
+}
+
+TEST_F(QuickFindTest, AFailureOfTheFilesWhenAQuotationIsShownAsStoredAfterItsConversionIsShownAndTheWindowGoesOn) {
+  exporting::quotations::frmDExQu w;
+  w.conversionDialog = [](QWidget*, const QString&, const QString&) { return std::optional<QString>(); };
+  const QStringList numbers = storeTwoRecords(w, QStringLiteral("E"));
+  w.show();
+  ASSERT_EQ(w.controller().currentKey(), numbers[1]);
+  // 批轉訂單 shows the quotation again as stored once its dialog is done.
+  EXPECT_EQ(failsAndGoesOn(w, numbers[1], numbers[1], [&] { w.convertToOrder(); }).toStdString(), "");
 }
 
 }  // namespace

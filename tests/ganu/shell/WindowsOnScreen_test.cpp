@@ -39,7 +39,7 @@ TEST_F(WindowsOnScreenTest, EveryRegisteredWindowOpensWhollyOnALargeScreen) {
   QWidget* main = frmMain::instance();
   ASSERT_TRUE(main);
   ganu::test::seedEveryList(session);
-  test::registerEveryWindow();
+  const test::EveryWindowRegistered everyWindow;
   QStringList problems;
   int opened = 0;
   for (const QString& name : registeredWindowNames()) {

@@ -435,6 +435,32 @@ TEST_F(PartnerWindowTest, QuickFindAndTheSupplierEditorsBrowseState) {
   EXPECT_EQ(w->fieldText(frmPartner::kCode), "F002");
 }
 
+// A number the find key does not find, after another workstation renamed the supplier on display, shows the
+// supplier as stored now: an edit saved with nothing typed keeps the other workstation's name.
+TEST_F(PartnerWindowTest, ASupplierNotFoundLeavesTheOneOnDisplayAsAnotherWorkstationRenamedIt) {
+  addPartner("廠商", "F001", "甲");
+  addPartner("廠商", "F002", "乙");
+  frmPartner* w = open(false);
+  ASSERT_EQ(w->fieldText(frmPartner::kCode), "F002");
+  secondComputer().run([] {
+    ganu::session().gConnMaster->execute(QStringLiteral("UPDATE 廠商 SET 名稱 = '改' WHERE 編號 = 'F002'"));
+  });
+  struct FindStandIn : QDialog {
+    int exec() override {
+      setProperty("ToPrtNo", QStringLiteral("F999"));
+      return Accepted;
+    }
+  };
+  registerWindow(QStringLiteral("frmCusFind"), [] { return new FindStandIn; });
+  w->RunToolbarKey(keys::Find);
+  unregisterWindow(QStringLiteral("frmCusFind"));
+  EXPECT_EQ(w->fieldText(frmPartner::kCode), "F002");
+  EXPECT_EQ(w->fieldText(frmPartner::kName), "改");
+  w->RunToolbarKey(keys::Edit);
+  w->RunToolbarKey(keys::Save);
+  EXPECT_EQ(row("廠商", "F002", "名稱"), "改");
+}
+
 // Alt+S chooses in the quick find of both editors; the key held on into the editor opens no settings until it is
 // pressed there afresh.
 TEST_F(PartnerWindowTest, AltSChoosesInTheQuickFindAndOpensNoSettingsWhileItIsHeld) {
