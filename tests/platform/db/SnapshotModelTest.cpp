@@ -107,12 +107,16 @@ class RowSetModel : public dbtest::TempFolder {
     return out;
   }
 
-  // Another workstation stores a row or two, or deletes one, anywhere in the order.
+  // Another workstation stores a row or two, or deletes one or two, anywhere in the order: as many of each, so
+  // that the table keeps about its size over a long run.
   void writeElsewhere() {
-    if (chance(0.55)) {
-      const int n = 1 + int(random_() % 3);
-      for (int i = 0; i < n; ++i) store(*other_, unusedCode(), Origin::Elsewhere);
-    } else {
+    const int n = 1 + int(random_() % 2);
+    const bool storing = chance(0.5);
+    for (int i = 0; i < n; ++i) {
+      if (storing) {
+        store(*other_, unusedCode(), Origin::Elsewhere);
+        continue;
+      }
       std::vector<ModelRow*> stored = storedRows(false);
       if (stored.empty()) return;
       ModelRow* gone = stored[random_() % stored.size()];
