@@ -152,7 +152,6 @@ void frmComp::buildFrames() {
 
   onSignal(Command1, &QPushButton::clicked, [this] { copyCompanyAddress(); });
   onSignal(Cmd_Date0, &QPushButton::clicked, [this] { dialogs::datePickerInput(MBox_Imp0); });
-  onSignal(CusTxt[4], &QLineEdit::textChanged, [this] { postcodeChanged(); });
   for (int i : {2, 3}) CusTxt[size_t(i)]->installEventFilter(this);
 }
 
@@ -174,6 +173,7 @@ void frmComp::mapFields() {
   fields_->add(Field(u("職稱"), Cmb_Cus[1]));
   fields_->add(Field(u("建檔日"), MBox_Imp0, FieldKind::Date));
   setFieldMap(fields_);
+  onSignal(box(u("公司郵號")), &QLineEdit::textChanged, [this] { postcodeChanged(); });
 }
 
 void frmComp::describeEntry() {
