@@ -5,10 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <filesystem>
 
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/services/FileIdentity.h"
 #include "platform/services/OwnerOnly.h"
 
 namespace db {
@@ -49,9 +49,8 @@ bool failedReadingTheSource(int rc) {
 void requireTargetIsNotSource(const QString& sourcePath, const QString& targetPath) {
   // A target that is the source itself by another path (a link, a bind mount, a second mount of the same share) is
   // the live file: removed for its copy, the workstations that hold it open would write on into a removed file.
-  std::error_code noTarget;  // no target yet: nothing to replace
-  if (std::filesystem::equivalent(QFileInfo(sourcePath).filesystemFilePath(),
-                                  QFileInfo(targetPath).filesystemFilePath(), noTarget))
+  const platform::FileIdentity target = platform::fileIdentity(targetPath);  // zeros: no target yet, nothing to replace
+  if (target.first != 0 && target == platform::fileIdentity(sourcePath))
     throw Error(SQLITE_CANTOPEN, QStringLiteral("%1：無法寫入").arg(targetPath));
 }
 

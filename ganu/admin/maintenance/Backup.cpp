@@ -75,13 +75,22 @@ bool liesWithin(const QString& folder, const FolderSet& tree) {
   return false;
 }
 
-// Whether a backup into `targetRoot` would write into the data folder: the location, or its DBS, is the data folder
-// or a folder in it, or lies below one. Told by what each folder is on the disk (its device and inode), not by its
-// path: through a link, a bind mount or a second mount of the same network share the copies would land on the
-// company's own files, under the workstations that hold them open, or each copy inside the folder it copies.
-bool writesIntoSource(const QString& targetRoot, const QString& dataFolder) {
-  const FolderSet data = folderTree(dataFolder);
+// Whether a backup into `targetRoot` would write into the data folder, whose folders are `data`: the location, or
+// its DBS, is the data folder or a folder in it, or lies below one. Told by what each folder is on the disk (its
+// device and inode), not by its path: through a link, a bind mount or a second mount of the same network share the
+// copies would land on the company's own files, under the workstations that hold them open, or each copy inside the
+// folder it copies.
+bool writesIntoSource(const QString& targetRoot, const FolderSet& data) {
   return liesWithin(targetRoot, data) || liesWithin(QDir(targetRoot).absolutePath() + QStringLiteral("/DBS"), data);
+}
+
+// Refuses `targetRoot` as requireBackupTarget says, the data folder's folders being `data`.
+void requireTarget(const QString& targetRoot, const FolderSet& data) {
+  // A relative location would land wherever the program happens to run (".." beside the working folder). The data
+  // folder or a folder inside it would take its DBS as the source itself, or DBS/DBS inside the source.
+  if (targetRoot.isEmpty() || QDir::isRelativePath(targetRoot) || !QDir(targetRoot).exists() ||
+      writesIntoSource(targetRoot, data))
+    throw notReady(targetRoot);
 }
 
 void copyOneFile(const QFileInfo& source, const QString& target) {
@@ -101,11 +110,12 @@ void copyOneFile(const QFileInfo& source, const QString& target) {
     throw db::Error(75, QStringLiteral("路徑/檔案存取錯誤：%1").arg(QDir::toNativeSeparators(target)));
 }
 
-void copyFiles(const QString& from, const QString& to, bool databasesOnly, bool recurse) {
-  // A target folder inside the one it copies (a folder a location keeps from an earlier backup that links or is
+// Copies the files of `from` into `to`, and its folders too when `recurse`; `data` is the folders of the data folder.
+void copyFiles(const QString& from, const QString& to, bool databasesOnly, bool recurse, const FolderSet& data) {
+  // A target folder inside the data folder (a folder a location keeps from an earlier backup that links or is
   // mounted back into the company's folder) would take the copy into itself, level after level. Asked of the folder
   // that is to be written in: the target, or the folder it is to be made in.
-  if (liesWithin(QFileInfo::exists(to) ? to : QFileInfo(to).path(), folderTree(from))) throw notReady(to);
+  if (liesWithin(QFileInfo::exists(to) ? to : QFileInfo(to).path(), data)) throw notReady(to);
   makeFolder(to);
   const QDir source(from);
   if (!source.exists()) throw db::Error(76, QStringLiteral("找不到路徑：%1").arg(QDir::toNativeSeparators(from)));
@@ -115,7 +125,7 @@ void copyFiles(const QString& from, const QString& to, bool databasesOnly, bool 
   }
   if (!recurse) return;
   for (const QFileInfo& d : source.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-    copyFiles(d.absoluteFilePath(), to + QLatin1Char('/') + d.fileName(), false, true);
+    copyFiles(d.absoluteFilePath(), to + QLatin1Char('/') + d.fileName(), false, true, data);
 }
 
 const char* const kDriveKeys[3] = {"BackUpMdb1", "BackUpMdb2", "BackUpMdb3"};
@@ -146,26 +156,24 @@ void BackupTargets::save() const {
 }
 
 void requireBackupTarget(const QString& targetRoot, const QString& dataFolder) {
-  // A relative location would land wherever the program happens to run (".." beside the working folder). The data
-  // folder or a folder inside it would take its DBS as the source itself, or DBS/DBS inside the source.
-  if (targetRoot.isEmpty() || QDir::isRelativePath(targetRoot) || !QDir(targetRoot).exists() ||
-      writesIntoSource(targetRoot, dataFolder))
-    throw notReady(targetRoot);
+  requireTarget(targetRoot, folderTree(dataFolder));
 }
 
 void backupDatabases(const QString& dataFolder, const QString& companyCode, BackupKind kind, const QString& targetRoot) {
   const QString source = QDir(dataFolder).absolutePath() + QStringLiteral("/DBS");
-  requireBackupTarget(targetRoot, dataFolder);
+  // The data folder's folders, walked once for the location and every folder the copy writes in.
+  const FolderSet data = folderTree(dataFolder);
+  requireTarget(targetRoot, data);
   const QString target = QDir(targetRoot).absolutePath() + QStringLiteral("/DBS");
   makeFolder(target);
   if (kind == BackupKind::LoginCompany) {
     requirePlainName(companyCode);
-    copyFiles(source + QStringLiteral("/A0001"), target + QStringLiteral("/A0001"), false, true);
-    copyFiles(source + QLatin1Char('/') + companyCode, target + QLatin1Char('/') + companyCode, true, false);
+    copyFiles(source + QStringLiteral("/A0001"), target + QStringLiteral("/A0001"), false, true, data);
+    copyFiles(source + QLatin1Char('/') + companyCode, target + QLatin1Char('/') + companyCode, true, false, data);
     return;
   }
   for (const QFileInfo& d : QDir(source).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-    copyFiles(d.absoluteFilePath(), target + QLatin1Char('/') + d.fileName(), false, true);
+    copyFiles(d.absoluteFilePath(), target + QLatin1Char('/') + d.fileName(), false, true, data);
 }
 
 }  // namespace ganu::admin::maintenance
