@@ -516,38 +516,32 @@ void Snapshot::takeAdded(int i, int direction) const {
     c.pos = c.count();
     c.currentRead = false;
   } else {
-    takeLastOrdered();
+    takeEndOfOrder(false);
   }
 }
 
-void Snapshot::takeFirst() const {
-  Cache& c = cache_;
-  std::vector<Entry> rows = readRows({}, {}, true, 1);
-  if (rows.empty()) {
-    c.pages.clear();
-    c.base = 0;
-    countOrdered(0);
-    takeAdded(0, 1);
-    return;
-  }
-  if (c.ordered < 1) countOrdered(1);
-  startPagesAt(std::move(rows.front()), 0);
-  becomeCurrent(0);
+void Snapshot::forgetPages() const {
+  cache_.pages.clear();
+  cache_.base = 0;
 }
 
-void Snapshot::takeLastOrdered() const {
+void Snapshot::takeEndOfOrder(bool first) const {
   Cache& c = cache_;
-  std::vector<Entry> rows = readRows({}, {}, false, 1);
+  std::vector<Entry> rows = readRows({}, {}, first, 1);
   if (rows.empty()) {
-    c.pages.clear();
-    c.base = 0;
+    // No rows in the order: the first row is the first added one, and before the added rows is BOF.
+    forgetPages();
     countOrdered(0);
-    c.pos = -1;
-    c.currentRead = false;
+    if (first) {
+      takeAdded(0, 1);
+    } else {
+      c.pos = -1;
+      c.currentRead = false;
+    }
     return;
   }
   if (c.ordered < 1) countOrdered(1);
-  startPagesAt(std::move(rows.front()), c.ordered - 1);
+  startPagesAt(std::move(rows.front()), first ? 0 : c.ordered - 1);
   becomeCurrent(0);
 }
 
@@ -555,7 +549,7 @@ void Snapshot::takeLast() const {
   if (!cache_.added.empty())
     takeAdded(int(cache_.added.size()) - 1, -1);
   else
-    takeLastOrdered();
+    takeEndOfOrder(false);
 }
 
 void Snapshot::takeAt(int p, int direction) const {
@@ -577,7 +571,7 @@ void Snapshot::takeAt(int p, int direction) const {
       step(direction, true);
     }
   } else if (p == 0) {
-    takeFirst();
+    takeEndOfOrder(true);
   } else if (p == c.count() - 1) {
     takeLast();
   } else {
@@ -586,7 +580,7 @@ void Snapshot::takeAt(int p, int direction) const {
   // A jump meant for a row stays on a row while there is one.
   if (c.count() > 0 && (c.pos < 0 || c.pos >= c.count())) {
     if (c.pos < 0)
-      takeFirst();
+      takeEndOfOrder(true);
     else
       takeLast();
   }
@@ -594,19 +588,14 @@ void Snapshot::takeAt(int p, int direction) const {
 
 void Snapshot::takeFarRow(int p) const {
   Cache& c = cache_;
-  // Counted from the nearer end of the order.
   for (int attempt = 0; attempt < 2; ++attempt) {
-    const bool fromEnd = p > (c.ordered - 1) / 2;
-    const int offset = fromEnd ? c.ordered - 1 - p : p;
-    std::vector<Entry> rows = readRows({}, {}, !fromEnd, 1, offset);
-    if (!rows.empty()) {
-      startPagesAt(std::move(rows.front()), p);
+    if (std::optional<Entry> row = countedRow(p)) {
+      startPagesAt(std::move(*row), p);
       becomeCurrent(0);
       return;
     }
     // Fewer rows than counted: count again.
-    c.pages.clear();
-    c.base = 0;
+    forgetPages();
     countOrdered(countRows({}, {}));
     if (p >= c.ordered) break;
   }
@@ -627,8 +616,13 @@ std::optional<Snapshot::Entry> Snapshot::rowAt(int p) const {
     }
     if (p >= c.base && p < c.base + int(c.pages.size())) return c.pages[size_t(p - c.base)];
   }
-  const bool fromEnd = p > (c.ordered - 1) / 2;
-  std::vector<Entry> rows = readRows({}, {}, !fromEnd, 1, fromEnd ? c.ordered - 1 - p : p);
+  return countedRow(p);
+}
+
+std::optional<Snapshot::Entry> Snapshot::countedRow(int p) const {
+  // Counted from the nearer end of the order.
+  const bool fromEnd = p > (cache_.ordered - 1) / 2;
+  std::vector<Entry> rows = readRows({}, {}, !fromEnd, 1, fromEnd ? cache_.ordered - 1 - p : p);
   if (rows.empty()) return std::nullopt;
   return std::move(rows.front());
 }
@@ -648,7 +642,7 @@ void Snapshot::moveFirst() {
   if (!connection_) return;
   ReadTransaction read(*connection_);
   beginMove();
-  takeFirst();
+  takeEndOfOrder(true);
 }
 
 void Snapshot::moveLast() {
@@ -668,7 +662,7 @@ void Snapshot::moveNext() {
   ReadTransaction read(*connection_);
   beginMove();
   Cache& c = cache_;
-  if (c.pos < 0) return takeFirst();
+  if (c.pos < 0) return takeEndOfOrder(true);
   if (c.pos >= c.count()) return;
   if (!c.currentRead) {
     takeAt(c.pos, 1);
@@ -698,7 +692,7 @@ void Snapshot::movePrevious() {
   if (c.pos > c.ordered)
     takeAdded(c.pos - c.ordered - 1, -1);
   else if (c.pos == c.ordered)
-    takeLastOrdered();
+    takeEndOfOrder(false);
   else
     step(-1, false);
 }

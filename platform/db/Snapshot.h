@@ -201,14 +201,18 @@ class Snapshot {
   // The added row at `i`, or the next one still stored in `direction`; past them EOF, before them the last row in
   // the order.
   void takeAdded(int i, int direction) const;
-  void takeFirst() const;
-  void takeLastOrdered() const;
+  // The pages hold nothing.
+  void forgetPages() const;
+  // The first (or last) row in the order; with none, the first added row (or BOF).
+  void takeEndOfOrder(bool first) const;
   void takeLast() const;
   // The row at position `p`: a jump, which stays on a row while there is one.
   void takeAt(int p, int direction) const;
   void takeFarRow(int p) const;
   // The row at position `p` in the order, as read, leaving the current row as it is.
   std::optional<Entry> rowAt(int p) const;
+  // The row at position `p` by the count, read by its offset from the nearer end of the order.
+  std::optional<Entry> countedRow(int p) const;
   // A row found by its value becomes current at its place.
   void placeFound(Entry row) const;
   void ensureCurrent() const;
