@@ -428,14 +428,8 @@ bool RecordController::findAndShow(const QString& number) {
     hooks_.showRecord();
     return true;
   }
-  records_.moveTo(shown);  // none, or deleted meanwhile by another workstation: the record on display stays
-  // Shown again as the set read it now, or the record in its place when another workstation deleted it: the fields
-  // never show other values than an edit would start from, so an edit never writes back what another workstation
-  // changed meanwhile.
-  if (records_.bof() || records_.eof())
-    hooks_.clearForm();
-  else
-    hooks_.showRecord();
+  // None, or deleted meanwhile by another workstation: the record on display stays.
+  showAgainAt(shown);
   return false;
 }
 
@@ -475,6 +469,17 @@ void RecordController::handleFailure(const QString& key, const std::exception& e
   records_.cancelUpdate();
 }
 
+void RecordController::showAgainAt(int position) {
+  records_.moveTo(position);
+  // Shown again as the set reads it now, or the record in its place when another workstation deleted it: the fields
+  // never show other values than an edit would start from, so an edit never writes back what another workstation
+  // changed meanwhile.
+  if (records_.bof() || records_.eof())
+    hooks_.clearForm();
+  else
+    hooks_.showRecord();
+}
+
 void RecordController::commandFailed(const std::exception& e, std::optional<int> shown) {
   // Inside a save's run the failure is the run's, which rolls back whole; while a failed command shows its record
   // again, a command that showing sets off fails with it (a box filled starts its own handler).
@@ -485,11 +490,7 @@ void RecordController::commandFailed(const std::exception& e, std::optional<int>
   if (!shown || mode_ != RecordMode::Browse) return;
   const QScopedValueRollback<bool> again(showingAgain_, true);
   try {
-    records_.moveTo(*shown);
-    if (!records_.bof() && !records_.eof())
-      hooks_.showRecord();
-    else
-      hooks_.clearForm();
+    showAgainAt(*shown);
   } catch (const std::exception& again) {
     handleFailure(QString(), again);
   }

@@ -283,6 +283,8 @@ class RecordController {
   // The failure of a guarded command, begun while browsing the record at position `shown` (none: adding or
   // editing).
   void commandFailed(const std::exception& e, std::optional<int> shown);
+  // The record at `position` shown as stored now, or the empty form when the set holds none.
+  void showAgainAt(int position);
   // Reads the records again after a row was changed or deleted elsewhere, the edit given up: shows the same
   // record when it was `changed` (not deleted) and is still stored, else the one before it.
   void reloadAfterRowChanged(bool changed);
