@@ -16,6 +16,7 @@
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
 #include "tests/ganu/shell/EveryWindow.h"
+#include "tests/ganu/shell/HeldFile.h"
 #include "tests/ganu/shell/ShellFixture.h"
 #include "tests/ganu/shell/TwoRecords.h"
 #include "tests/support/ChildProcess.h"
@@ -23,28 +24,6 @@
 
 namespace ganu::shell {
 namespace {
-
-// A file held by another workstation in its commit, with a short busy wait, from construction until the end of the
-// scope.
-class HeldFile {
- public:
-  explicit HeldFile(ConnectionMember file) : file_(openConnection(file)), wait_(file_.busyTimeout()) {
-    file_.setBusyTimeout(20);
-    other_ = std::make_unique<ganu::test::LockHolder>(file_.path(), ganu::test::LockHolder::Committer);
-  }
-  ~HeldFile() {
-    other_.reset();
-    file_.setBusyTimeout(wait_);
-  }
-  HeldFile(const HeldFile&) = delete;
-  HeldFile& operator=(const HeldFile&) = delete;
-  bool held() const { return other_->held(); }
-
- private:
-  db::Connection& file_;
-  int wait_;
-  std::unique_ptr<ganu::test::LockHolder> other_;
-};
 
 // The window's own buttons outside its toolbar (those of a dialog it owns are the dialog's).
 std::vector<QPointer<QAbstractButton>> buttonsOf(records::RecordWindow& w) {
@@ -84,7 +63,7 @@ TEST_F(HandlersWhileAFileIsHeldTest, NoButtonOfARecordWindowLetsAFailureOfTheFil
     const QString shown = w->controller().currentKey();
     const std::vector<QPointer<QAbstractButton>> buttons = buttonsOf(*w);
     {
-      HeldFile held(w->parameters().database);
+      test::HeldFile held(w->parameters().database, 20);
       if (!held.held()) {
         problems << name + QStringLiteral(": the file could not be held");
         return;
@@ -159,7 +138,7 @@ TEST_F(HandlersWhileAFileIsHeldTest, AFailureOfTheFilesInABoxsEnterOrAListsClick
     const QString typed = h.typed();
     prompter->clear();
     {
-      HeldFile held(h.file);
+      test::HeldFile held(h.file, 20);
       ASSERT_TRUE(held.held());
       try {
         h.run();

@@ -19,6 +19,7 @@
 #include "platform/db/NamedRow.h"
 #include "platform/grid/FlexGrid.h"
 #include "tests/ganu/shell/EveryWindow.h"
+#include "tests/ganu/shell/HeldFile.h"
 #include "tests/ganu/shell/ShellFixture.h"
 #include "tests/ganu/shell/TwoRecords.h"
 #include "tests/support/ChildProcess.h"
@@ -30,15 +31,12 @@ namespace {
 // while the user reads the message.
 class ReleaseAtFirstBox : public platform::ScriptedPrompter {
  public:
-  explicit ReleaseAtFirstBox(ganu::test::LockHolder& file) : file_(file) {}
   platform::Answer message(const QString& text, const QString& title, platform::Icon icon,
                            platform::Buttons buttons) override {
-    file_.end();
+    if (file) file->end();
     return ScriptedPrompter::message(text, title, icon, buttons);
   }
-
- private:
-  ganu::test::LockHolder& file_;
+  ganu::test::LockHolder* file = nullptr;  // the other workstation holding the file
 };
 
 using test::storeTwoRecords;
@@ -51,20 +49,20 @@ class QuickFindTest : public test::RecordTest {
   // window showed the failure, stayed browsing on `shown`, and found `wanted` the second time; else what went wrong.
   QString failsAndGoesOn(records::RecordWindow& w, const QString& shown, const QString& wanted,
                          const std::function<void()>& lookUp) {
-    db::Connection& file = openConnection(w.parameters().database);
-    file.setBusyTimeout(50);
-    ganu::test::LockHolder other(file.path(), ganu::test::LockHolder::Committer);
-    if (!other.held()) return QStringLiteral("the file could not be held");
-    auto boxes = std::make_shared<ReleaseAtFirstBox>(other);
-    session.services.prompter = boxes;
+    auto boxes = std::make_shared<ReleaseAtFirstBox>();
     QString escaped;
-    try {
-      lookUp();
-    } catch (const std::exception& e) {
-      escaped = QStringLiteral("the failure left the window: ") + QString::fromUtf8(e.what());
+    {
+      test::HeldFile file(w.parameters().database, 50);
+      if (!file.held()) return QStringLiteral("the file could not be held");
+      boxes->file = &file.holder();
+      session.services.prompter = boxes;
+      try {
+        lookUp();
+      } catch (const std::exception& e) {
+        escaped = QStringLiteral("the failure left the window: ") + QString::fromUtf8(e.what());
+      }
+      session.services.prompter = prompter;
     }
-    file.setBusyTimeout(5000);
-    session.services.prompter = prompter;
     if (!escaped.isEmpty()) return escaped;
     if (boxes->shown.empty()) return QStringLiteral("no box was shown");
     if (boxes->shown.front().title != QStringLiteral("資料庫使用中"))
