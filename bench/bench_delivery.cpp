@@ -7,6 +7,7 @@
 // checked after every run to have written the same rows, and every run starts from the same state (restored
 // outside the timing). Each run counts its disk syncs (counter "syncs"). The goods receipt is timed the same way:
 // the same twenty lines into stock with their component rows and its voucher, without an invoice.
+// A quick find that misses is timed with the saved note on display.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -279,6 +280,21 @@ void BM_RunAttachingThreeFiles(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_RunAttachingThreeFiles)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// A quick find that misses, typed while the 20-line note is on display: the box says 查無 and the note stays as it
+// is stored. The note is stored once before the timing and taken away after it, so that the saves above start from
+// the same state whatever runs first.
+void BM_QuickFindMissWithTheNoteShown(benchmark::State& state) {
+  g_note.key();
+  if (!g_note.save()) {
+    state.SkipWithError("the save failed");
+    return;
+  }
+  for (auto _ : state)
+    if (window->goToRecord(QStringLiteral("NONE"))) state.SkipWithError("found");
+  restoreBefore(g_note);
+}
+BENCHMARK(BM_QuickFindMissWithTheNoteShown)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
