@@ -225,10 +225,6 @@ void BackupSource::copyInto(const QString& targetRoot, const QString& companyCod
   copyFiles(company, platform::folderEntries(company), target + QLatin1Char('/') + companyCode, true, folders_);
 }
 
-void requireBackupTarget(const QString& targetRoot, const QString& dataFolder) {
-  BackupSource(dataFolder).requireTarget(targetRoot);
-}
-
 void backupDatabases(const QString& dataFolder, const QString& companyCode, BackupKind kind, const QString& targetRoot) {
   BackupSource(dataFolder).copyInto(targetRoot, companyCode, kind);
 }

@@ -53,9 +53,7 @@ class BackupSource {
   std::set<platform::FileIdentity> folders_;
 };
 
-// BackupSource(dataFolder).requireTarget(targetRoot).
-void requireBackupTarget(const QString& targetRoot, const QString& dataFolder);
-// BackupSource(dataFolder).copyInto(targetRoot, companyCode, kind).
+// A backup into one location: BackupSource(dataFolder).copyInto(targetRoot, companyCode, kind).
 void backupDatabases(const QString& dataFolder, const QString& companyCode, BackupKind kind, const QString& targetRoot);
 
 }  // namespace ganu::admin::maintenance

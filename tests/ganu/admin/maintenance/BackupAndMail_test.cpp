@@ -473,7 +473,7 @@ TEST_F(BackupTest, ALinkBesideDBSLeavesTheFolderItLeadsToALocation) {
   ASSERT_TRUE(QFile::link(target, dataPath(QStringLiteral("usb"))));
   for (BackupKind kind : {BackupKind::LoginCompany, BackupKind::AllDatabases}) {
     SCOPED_TRACE(int(kind));
-    requireBackupTarget(target, dataPath());
+    BackupSource(dataPath()).requireTarget(target);
     backupDatabases(dataPath(), QStringLiteral("A0002"), kind, target);
     EXPECT_TRUE(QFileInfo::exists(target + QStringLiteral("/DBS/A0002/GanuDv.db")));
   }
