@@ -88,6 +88,13 @@ QString fromCp950(const QByteArray& bytes) {
   return s;
 }
 
+QString fromUtf8OrCp950(const QByteArray& bytes) {
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  QString s = utf8.decode(bytes);
+  if (!utf8.hasError()) return s;
+  return fromCp950(bytes);
+}
+
 int cp950Width(const QString& s) {
   if (isAscii(s)) return int(s.size());
   return int(toCp950(s).size());

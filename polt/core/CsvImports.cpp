@@ -109,11 +109,11 @@ ImportError::ImportError(int number, const QString& description, int lineNumber,
       lineNumber_(lineNumber),
       lineText_(std::move(lineText)) {}
 
-QStringList readCp950Lines(const QString& path) {
+QStringList readCsvLines(const QString& path) {
   QFile file(path);
   if (!QFileInfo(path).isFile()) throw db::Error(53, QStringLiteral("找不到檔案：") + path);
   if (!file.open(QIODevice::ReadOnly)) throw db::Error(75, QStringLiteral("路徑/檔案存取錯誤：") + path);
-  const QString text = text::fromCp950(file.readAll());
+  const QString text = text::fromUtf8OrCp950(file.readAll());
   QStringList lines;
   QString current;
   for (qsizetype i = 0; i < text.size(); ++i) {
@@ -166,7 +166,7 @@ JobCodes readJobCodes(const QString& text) {
 
 WorkOrderImport importWorkOrders(db::Connection& connection, const QString& path, bool withAmounts,
                                  const SkipRules& rules) {
-  const QStringList lines = readCp950Lines(path);
+  const QStringList lines = readCsvLines(path);
   return db::inTransaction(connection, [&](db::SaveTransaction& save) {
     WorkOrderImport result;
     qint32 next = platform::nextJobNumber(save.connection());
@@ -219,7 +219,7 @@ QString customerLineText(const QStringList& fields) {
 }
 
 CustomerImport importCustomers(db::Connection& connection, const QString& path, const SkipRules& rules) {
-  const QStringList lines = readCp950Lines(path);
+  const QStringList lines = readCsvLines(path);
   return db::inTransaction(connection, [&](db::SaveTransaction& save) {
     save.execute(QStringLiteral("DELETE FROM Custom"));
     CustomerImport result;
@@ -249,7 +249,7 @@ QString amountLineText(const QStringList& fields) {
 }
 
 AmountImport importAmounts(db::Connection& connection, const QString& path, const SkipRules& rules) {
-  const QStringList lines = readCp950Lines(path);
+  const QStringList lines = readCsvLines(path);
   return db::inTransaction(connection, [&](db::SaveTransaction& save) {
     AmountImport result;
     forEachLine(lines, rules, result, amountLineText, [&](const QString&, const QStringList& fields) {

@@ -7,15 +7,16 @@
 #include "platform/errors/NumberedError.h"
 
 // The production program's three imports of comma-separated files: work orders into new jobs (Mark), customer
-// short names into Custom, amounts into existing jobs. The files are text in code page 950 with lines ended by
-// CR LF or CR (a lone LF is taken as a line end too); fields are split at every comma, with no quoting. Each
-// import is one transaction: a file that fails at any line leaves the database as it was.
+// short names into Custom, amounts into existing jobs. The files are text in code page 950, or in UTF-8 when they
+// are valid UTF-8 (what a Linux desktop writes), with lines ended by CR LF or CR (a lone LF is taken as a line end
+// too); fields are split at every comma, with no quoting. Each import is one transaction: a file that fails at any
+// line leaves the database as it was.
 
 namespace polt {
 
-// The lines of a file in code page 950. Throws db::Error(53, ...) for a missing file and (75, ...) for one that
-// cannot be read.
-QStringList readCp950Lines(const QString& path);
+// The lines of a file read as text::fromUtf8OrCp950 reads it. Throws db::Error(53, ...) for a missing file and
+// (75, ...) for one that cannot be read.
+QStringList readCsvLines(const QString& path);
 // The fields of a line, split at every comma (a line without one is one field; an empty line one empty field).
 QStringList splitFields(const QString& line);
 

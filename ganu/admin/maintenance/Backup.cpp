@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <set>
+#include <deque>
+#include <optional>
+#include <vector>
 
 #include "ganu/core/DataFolder.h"
 #include "platform/db/Backup.h"
@@ -16,11 +18,10 @@ namespace ganu::admin::maintenance {
 
 namespace {
 
-bool isDatabaseFile(const QFileInfo& f) { return f.suffix().compare(QLatin1String("db"), Qt::CaseInsensitive) == 0; }
+bool isDatabaseFile(const QString& name) { return name.endsWith(QLatin1String(".db"), Qt::CaseInsensitive); }
 
 // A journal, a writers' gate or a copy under way belongs to no backup.
-bool isWorkFile(const QFileInfo& f) {
-  const QString n = f.fileName();
+bool isWorkFile(const QString& n) {
   return n.endsWith(QLatin1String("-journal")) || n.endsWith(QLatin1String("-wal")) ||
          n.endsWith(QLatin1String("-shm")) || n.endsWith(QLatin1String("-gate")) || n.endsWith(QLatin1String(".part")) ||
          n.contains(QLatin1String("-mj"));
@@ -44,26 +45,58 @@ db::Error notReady(const QString& folder) {
 }
 
 using FolderSet = std::set<platform::FileIdentity>;
+using Entries = std::optional<std::vector<platform::FolderEntry>>;
 
-// Adds `folder` and every folder below it, through links too as the copy goes, each told by its device and inode
-// and walked once: a link or a mount of a folder above it inside the tree ends there instead of going round.
-void addFolderTree(const QString& folder, FolderSet& tree) {
-  const platform::FileIdentity identity = platform::fileIdentity(folder);
-  if (identity.first == 0 || !tree.insert(identity).second) return;
-  for (const QFileInfo& d : QDir(folder).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
-    addFolderTree(d.absoluteFilePath(), tree);
+// The copy takes no folder whose name starts with "." (one the desktop hides), as it never has; a file so named it
+// takes.
+bool isCopiedFolder(const platform::FolderEntry& e) { return e.folder && !e.name.startsWith(QLatin1Char('.')); }
+
+// Calls visit(folder, place, identity, entries) for `root` (place "") and every folder below it that the copy
+// takes, through links too, each once by its device and inode; `place` is the folder's path below `root`, as the
+// copy names it at the target. The folders reached without a link come first, each before the folders in it and
+// in the order of their names: a folder a link reaches as well is visited where it lies. Then each folder that only
+// links reach, at the first link met, and the folders below it. A link to a folder visited already (a loop back to
+// a folder above, a bind mount of one, a second link to one) is passed over, and so nothing is visited twice.
+template <class Visit>
+void walkFolders(const QString& root, Visit&& visit) {
+  struct Folder {
+    QString path, place;
+    platform::FileIdentity identity;
+  };
+  FolderSet visited;
+  std::vector<Folder> plain{{root, {}, platform::fileIdentity(root)}};  // a stack: the last pushed goes first
+  std::deque<Folder> linked;
+  visited.insert(plain.back().identity);
+  while (!plain.empty() || !linked.empty()) {
+    Folder f;
+    if (!plain.empty()) {
+      f = std::move(plain.back());
+      plain.pop_back();
+    } else {
+      f = std::move(linked.front());
+      linked.pop_front();
+      // Every folder reached without a link is visited by now: a link's folder that is one of them is passed over.
+      if (!visited.insert(f.identity).second) continue;
+    }
+    const Entries entries = platform::folderEntries(f.path);
+    visit(f.path, f.place, f.identity, entries);
+    if (!entries) continue;
+    const QString prefix = f.place.isEmpty() ? QString() : f.place + QLatin1Char('/');
+    const auto child = [&](const platform::FolderEntry& e) {
+      return Folder{f.path + QLatin1Char('/') + e.name, prefix + e.name, e.identity};
+    };
+    for (const platform::FolderEntry& e : *entries)
+      if (isCopiedFolder(e) && e.link) linked.push_back(child(e));
+    // Pushed from the last name on, so that they come off the stack in the order of their names.
+    for (auto e = entries->rbegin(); e != entries->rend(); ++e)
+      if (isCopiedFolder(*e) && !e->link && visited.insert(e->identity).second) plain.push_back(child(*e));
+  }
 }
 
-FolderSet folderTree(const QString& root) {
-  FolderSet tree;
-  addFolderTree(root, tree);
-  return tree;
-}
-
-// Whether `folder` is one of `tree`, or lies below one. The tree is walked down from its top and the folder climbed
-// up to the root of the disk: a step up from a mount (a bind mount of a folder deep in the tree, a second mount of
-// the same share) goes to the mount point's parent, never into the tree, but the folder the mount shows is in the
-// tree itself, so the climb meets it. A folder that is not there is in no tree.
+// Whether `folder` is one of `tree`, or lies below one. The folder is climbed up to the root of the disk: a step up
+// from a mount (a bind mount of a folder deep in the tree, a second mount of the same share) goes to the mount
+// point's parent, never into the tree, but the folder the mount shows is in the tree itself, so the climb meets it.
+// A folder that is not there is in no tree.
 bool liesWithin(const QString& folder, const FolderSet& tree) {
   // Resolved first, so that each step up is the folder the disk climbs to, also after a link.
   QString step = QFileInfo(folder).canonicalFilePath();
@@ -75,33 +108,25 @@ bool liesWithin(const QString& folder, const FolderSet& tree) {
   return false;
 }
 
-// Whether a backup into `targetRoot` would write into the data folder, whose folders are `data`: the location, or
-// its DBS, is the data folder or a folder in it, or lies below one. Told by what each folder is on the disk (its
-// device and inode), not by its path: through a link, a bind mount or a second mount of the same network share the
-// copies would land on the company's own files, under the workstations that hold them open, or each copy inside the
-// folder it copies.
-bool writesIntoSource(const QString& targetRoot, const FolderSet& data) {
-  return liesWithin(targetRoot, data) || liesWithin(QDir(targetRoot).absolutePath() + QStringLiteral("/DBS"), data);
+// Refuses a folder of the location that the copy is to write in when it is a folder the backup reads: a folder a
+// location keeps from an earlier backup that links or is mounted back into the company's folder would take the copy
+// into itself, level after level. Its parent is checked or made already, so only a link leads anywhere else than
+// the folder itself; a folder not there yet is made by the copy, and so no folder the backup reads.
+void requireNotRead(const QString& folder, const FolderSet& read) {
+  const QFileInfo f(folder);
+  if (f.isSymLink() ? liesWithin(folder, read) : read.count(platform::fileIdentity(folder)) != 0)
+    throw notReady(folder);
 }
 
-// Refuses `targetRoot` as requireBackupTarget says, the data folder's folders being `data`.
-void requireTarget(const QString& targetRoot, const FolderSet& data) {
-  // A relative location would land wherever the program happens to run (".." beside the working folder). The data
-  // folder or a folder inside it would take its DBS as the source itself, or DBS/DBS inside the source.
-  if (targetRoot.isEmpty() || QDir::isRelativePath(targetRoot) || !QDir(targetRoot).exists() ||
-      writesIntoSource(targetRoot, data))
-    throw notReady(targetRoot);
-}
-
-void copyOneFile(const QFileInfo& source, const QString& target) {
-  if (isDatabaseFile(source)) {
-    db::backupFile(source.absoluteFilePath(), target, kOnTarget);
+void copyOneFile(const QString& source, const QString& name, const QString& target) {
+  if (isDatabaseFile(name)) {
+    db::backupFile(source, target, kOnTarget);
     return;
   }
-  db::requireTargetIsNotSource(source.absoluteFilePath(), target);
+  db::requireTargetIsNotSource(source, target);
   const QString temporary = target + QStringLiteral(".part");
   QFile::remove(temporary);
-  if (!QFile::copy(source.absoluteFilePath(), temporary) || !platform::makeOwnerOnlyFile(temporary, kOnTarget)) {
+  if (!QFile::copy(source, temporary) || !platform::makeOwnerOnlyFile(temporary, kOnTarget)) {
     QFile::remove(temporary);
     throw db::Error(75, QStringLiteral("路徑/檔案存取錯誤：%1").arg(QDir::toNativeSeparators(target)));
   }
@@ -110,22 +135,30 @@ void copyOneFile(const QFileInfo& source, const QString& target) {
     throw db::Error(75, QStringLiteral("路徑/檔案存取錯誤：%1").arg(QDir::toNativeSeparators(target)));
 }
 
-// Copies the files of `from` into `to`, and its folders too when `recurse`; `data` is the folders of the data folder.
-void copyFiles(const QString& from, const QString& to, bool databasesOnly, bool recurse, const FolderSet& data) {
-  // A target folder inside the data folder (a folder a location keeps from an earlier backup that links or is
-  // mounted back into the company's folder) would take the copy into itself, level after level. Asked of the folder
-  // that is to be written in: the target, or the folder it is to be made in.
-  if (liesWithin(QFileInfo::exists(to) ? to : QFileInfo(to).path(), data)) throw notReady(to);
+// Copies the files that `entries` lists of `from` into `to`, made first; `read` is the folders the backup reads.
+void copyFiles(const QString& from, const Entries& entries, const QString& to, bool databasesOnly,
+               const FolderSet& read) {
+  requireNotRead(to, read);
   makeFolder(to);
-  const QDir source(from);
-  if (!source.exists()) throw db::Error(76, QStringLiteral("找不到路徑：%1").arg(QDir::toNativeSeparators(from)));
-  for (const QFileInfo& f : source.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
-    if (isWorkFile(f) || (databasesOnly && !isDatabaseFile(f))) continue;
-    copyOneFile(f, to + QLatin1Char('/') + f.fileName());
+  // A folder that went away since the folder above it was listed; one that is there but lets no one list it copies
+  // nothing, as before.
+  if (!entries && !QFileInfo(from).isDir())
+    throw db::Error(76, QStringLiteral("找不到路徑：%1").arg(QDir::toNativeSeparators(from)));
+  if (!entries) return;
+  for (const platform::FolderEntry& e : *entries) {
+    if (e.folder || isWorkFile(e.name) || (databasesOnly && !isDatabaseFile(e.name))) continue;
+    copyOneFile(from + QLatin1Char('/') + e.name, e.name, to + QLatin1Char('/') + e.name);
   }
-  if (!recurse) return;
-  for (const QFileInfo& d : source.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-    copyFiles(d.absoluteFilePath(), to + QLatin1Char('/') + d.fileName(), false, true, data);
+}
+
+// Copies `from` and every folder below it into `to` (walkFolders), the files of `from` itself only when
+// `withOwnFiles`.
+void copyTree(const QString& from, const QString& to, bool withOwnFiles, const FolderSet& read) {
+  walkFolders(from,
+              [&](const QString& folder, const QString& place, const platform::FileIdentity&, const Entries& entries) {
+                if (place.isEmpty() && !withOwnFiles) return;
+                copyFiles(folder, entries, place.isEmpty() ? to : to + QLatin1Char('/') + place, false, read);
+              });
 }
 
 const char* const kDriveKeys[3] = {"BackUpMdb1", "BackUpMdb2", "BackUpMdb3"};
@@ -155,25 +188,45 @@ void BackupTargets::save() const {
   }
 }
 
-void requireBackupTarget(const QString& targetRoot, const QString& dataFolder) {
-  requireTarget(targetRoot, folderTree(dataFolder));
+BackupSource::BackupSource(const QString& dataFolder) : dataFolder_(QDir(dataFolder).absolutePath()) {
+  const platform::FileIdentity data = platform::fileIdentity(dataFolder_);
+  if (data.first != 0) folders_.insert(data);
+  walkFolders(dataFolder_ + QStringLiteral("/DBS"),
+              [this](const QString&, const QString&, const platform::FileIdentity& identity, const Entries&) {
+                if (identity.first != 0) folders_.insert(identity);
+              });
+}
+
+void BackupSource::requireTarget(const QString& targetRoot) const {
+  // A relative location would land wherever the program happens to run (".." beside the working folder). The data
+  // folder or a folder inside it would take its DBS as the source itself, or DBS/DBS inside the source. Told by what
+  // each folder is on the disk, not by its path: through a link, a bind mount or a second mount of the same network
+  // share the copies would land on the company's own files, under the workstations that hold them open, or each
+  // copy inside the folder it copies.
+  if (targetRoot.isEmpty() || QDir::isRelativePath(targetRoot) || !QDir(targetRoot).exists() ||
+      liesWithin(targetRoot, folders_) ||
+      liesWithin(QDir(targetRoot).absolutePath() + QStringLiteral("/DBS"), folders_))
+    throw notReady(targetRoot);
+}
+
+void BackupSource::copyInto(const QString& targetRoot, const QString& companyCode, BackupKind kind) const {
+  requireTarget(targetRoot);
+  const QString source = dataFolder_ + QStringLiteral("/DBS");
+  const QString target = QDir(targetRoot).absolutePath() + QStringLiteral("/DBS");
+  makeFolder(target);
+  if (kind == BackupKind::AllDatabases) {
+    // Every folder of DBS, not the files that lie in DBS itself.
+    copyTree(source, target, false, folders_);
+    return;
+  }
+  requirePlainName(companyCode);
+  copyTree(source + QStringLiteral("/A0001"), target + QStringLiteral("/A0001"), true, folders_);
+  const QString company = source + QLatin1Char('/') + companyCode;
+  copyFiles(company, platform::folderEntries(company), target + QLatin1Char('/') + companyCode, true, folders_);
 }
 
 void backupDatabases(const QString& dataFolder, const QString& companyCode, BackupKind kind, const QString& targetRoot) {
-  const QString source = QDir(dataFolder).absolutePath() + QStringLiteral("/DBS");
-  // The data folder's folders, walked once for the location and every folder the copy writes in.
-  const FolderSet data = folderTree(dataFolder);
-  requireTarget(targetRoot, data);
-  const QString target = QDir(targetRoot).absolutePath() + QStringLiteral("/DBS");
-  makeFolder(target);
-  if (kind == BackupKind::LoginCompany) {
-    requirePlainName(companyCode);
-    copyFiles(source + QStringLiteral("/A0001"), target + QStringLiteral("/A0001"), false, true, data);
-    copyFiles(source + QLatin1Char('/') + companyCode, target + QLatin1Char('/') + companyCode, true, false, data);
-    return;
-  }
-  for (const QFileInfo& d : QDir(source).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-    copyFiles(d.absoluteFilePath(), target + QLatin1Char('/') + d.fileName(), false, true, data);
+  BackupSource(dataFolder).copyInto(targetRoot, companyCode, kind);
 }
 
 }  // namespace ganu::admin::maintenance

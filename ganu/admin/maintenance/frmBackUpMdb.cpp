@@ -89,14 +89,15 @@ void frmBackUpMdb::CmdOK_Click() {
     platform::prompter().message(QStringLiteral("未選擇要備份的項目！"), QStringLiteral("備份錯誤"), platform::Icon::Warning);
     return;
   }
-  const QString data = dataFolder();
+  // The data folder is walked once for every location of this backup.
+  const BackupSource source(dataFolder());
   // The first ticked location is looked at before any window closes: a backup that would copy nothing costs the
   // user nothing. A later location that is not ready stops the backup when its turn comes, after the locations
   // before it have their copies.
   try {
     for (size_t i = 0; i < 3; ++i) {
       if (!Chk[i]->isChecked()) continue;
-      requireBackupTarget(target(int(i)), data);
+      source.requireTarget(target(int(i)));
       break;
     }
   } catch (const std::exception& e) {
@@ -119,7 +120,7 @@ void frmBackUpMdb::CmdOK_Click() {
       paintDrives(-1);
       if (!Chk[size_t(i)]->isChecked()) continue;
       paintDrives(i);
-      backupDatabases(data, company, kind, target(i));
+      source.copyInto(target(i), company, kind);
     }
     paintDrives(-1);
     setIdle(true);

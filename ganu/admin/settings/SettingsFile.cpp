@@ -1,12 +1,10 @@
 #include "ganu/admin/settings/SettingsFile.h"
 
 #include "ganu/core/ErrorText.h"
-
-#include <QStringDecoder>
-
 #include "ganu/core/SettingsCatalogue.h"
 #include "platform/db/Error.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/Cp950.h"
 
 namespace ganu::admin::settings {
 
@@ -28,14 +26,6 @@ QString knownSection(const QString& section) {
   for (const QString& s : settingsFileSections())
     if (s.compare(section, Qt::CaseInsensitive) == 0) return s;
   return {};
-}
-
-QString decode(const QByteArray& content) {
-  QStringDecoder utf8(QStringDecoder::Utf8);
-  QString text = utf8.decode(content);
-  if (!utf8.hasError()) return text;
-  QStringDecoder big5("windows-950");
-  return big5.isValid() ? QString(big5.decode(content)) : text;
 }
 
 }  // namespace
@@ -82,7 +72,7 @@ QString SettingsFileError::messageText() const {
 
 SettingsImport planSettingsImport(const QByteArray& content) {
   SettingsImport plan;
-  const QStringList lines = decode(content).split(QStringLiteral("\r\n"));
+  const QStringList lines = text::fromUtf8OrCp950(content).split(QStringLiteral("\r\n"));
   for (int i = 0; i < lines.size(); ++i) {
     const QString& line = lines[i];
     const int number = i + 1;

@@ -35,6 +35,23 @@ TEST(Cp950Test, ALeadByteWithoutItsSecondByteReadsAsOneReplacementCharacter) {
   EXPECT_EQ(text::fromCp950(QByteArray::fromHex("a4e5")), QStringLiteral("文"));
 }
 
+// A file is UTF-8 when all of it is valid UTF-8, else code page 950 whole: one byte that is no UTF-8 (a Chinese
+// character in code page 950 after an ASCII part) makes the whole file code page 950.
+TEST(Cp950Test, AFileOfValidUtf8IsReadAsUtf8AndAnyOtherAsCodePage950) {
+  const struct {
+    QByteArray bytes;
+    QString text;
+  } cases[] = {
+      {QByteArray("a,b\r\n"), QStringLiteral("a,b\r\n")},
+      {QStringLiteral("中文,€").toUtf8(), QStringLiteral("中文,€")},
+      {QByteArray("\xEF\xBB\xBF") + QStringLiteral("中文").toUtf8(), QStringLiteral("中文")},
+      {text::toCp950(QStringLiteral("中文,€碁")), QStringLiteral("中文,€碁")},
+      {QByteArray("abc,") + text::toCp950(QStringLiteral("中")), QStringLiteral("abc,中")},
+      {QByteArray(), QString()},
+  };
+  for (const auto& c : cases) EXPECT_EQ(text::fromUtf8OrCp950(c.bytes), c.text) << c.bytes.toHex().toStdString();
+}
+
 TEST(Cp950Test, UnencodableCharacterBecomesOneQuestionMark) {
   EXPECT_EQ(text::toCp950(QStringLiteral("a😀b")), QByteArray("a?b"));
 }

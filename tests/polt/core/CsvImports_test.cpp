@@ -1,4 +1,4 @@
-// The three CSV imports over small files in code page 950: which lines are stored, which are passed over, how the
+// The three CSV imports over small files in code page 950 (and in UTF-8): which lines are stored, which are passed over, how the
 // values are taken apart, and that a file failing at any line leaves the database as it was.
 #include <QFile>
 
@@ -247,7 +247,44 @@ TEST_F(CsvImportTest, ALoneLeadByteAtTheEndOfAFileIsReadAsAReplacementCharacter)
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write(text::toCp950(QStringLiteral("甲\r\n乙")) + QByteArray("\xa4"));
   file.close();
-  EXPECT_EQ(readCp950Lines(path), (QStringList{QStringLiteral("甲"), QStringLiteral("乙\uFFFD")}));
+  EXPECT_EQ(readCsvLines(path), (QStringList{QStringLiteral("甲"), QStringLiteral("乙\uFFFD")}));
+}
+
+// A file a Linux desktop writes is UTF-8, one from an older system code page 950: every import reads either as the
+// text written, and stores the names as they were typed. A byte-order mark before UTF-8 is no part of the first line.
+TEST_F(CsvImportTest, EveryImportReadsAUtf8FileAndACodePage950FileAlike) {
+  const struct {
+    const char* name;
+    QByteArray (*bytes)(const QString&);
+  } encodings[] = {
+      {"code page 950", [](const QString& t) { return text::toCp950(t); }},
+      {"UTF-8", [](const QString& t) { return t.toUtf8(); }},
+      {"UTF-8 with a byte-order mark",
+       [](const QString& t) -> QByteArray { return QByteArray("\xEF\xBB\xBF") + t.toUtf8(); }},
+  };
+  const auto file = [this](const QByteArray& bytes) {
+    const QString path = tempPath(QStringLiteral("in.csv"));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+    return path;
+  };
+  const auto lines = [](const QStringList& body) -> QString {
+    return body.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+  };
+  rememberPoltSetting(key::kExcelInS, QStringLiteral("0"));
+  for (const auto& e : encodings) {
+    SCOPED_TRACE(e.name);
+    auto c = open();
+    c->execute(QStringLiteral("DELETE FROM Mark"));
+    importJobs(file(e.bytes(lines({QStringLiteral("訂一,發一,品甲,機殼組立,5,03-940315-甲乙-新圖,94/03/20")}))));
+    EXPECT_EQ(rows(QStringLiteral("SELECT OrderNum, MarkNum, PrtNum, PrtName, CusName, PicKy FROM Mark")),
+              "訂一 發一 品甲 機殼組立 甲乙 新圖");
+    importAmounts(*c, file(e.bytes(lines({QStringLiteral("甲,x,訂一,x,x,品甲,x,x,x,x,12")}))), readSkipRules());
+    EXPECT_EQ(rows(QStringLiteral("SELECT Amount FROM Mark")), "12");
+    importCustomers(*c, file(e.bytes(lines({QStringLiteral("客一,甲公司,1,電話,傳真,陳一")}))), readSkipRules());
+    EXPECT_EQ(rows(QStringLiteral("SELECT CusNu, CusNa, Tel, Fax, Person FROM Custom")), "客一 甲公司 電話 傳真 陳一");
+  }
 }
 
 TEST_F(CsvImportTest, SkipRulesThatAreNoNumberAreRefused) {

@@ -413,6 +413,72 @@ TEST_F(BackupTest, AFolderOrFileOfTheLocationThatIsTheCompanysOwnIsRefused) {
   EXPECT_EQ(QFileInfo(linkedFile).symLinkTarget(), plain);
 }
 
+// The folders and the files that are no database below `root`, by their paths below it, sorted, a line each.
+std::string foldersAndPlainFiles(const QString& root) {
+  QStringList found;
+  QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    it.next();
+    if (!it.fileName().endsWith(QLatin1String(".db"))) found << QDir(root).relativeFilePath(it.filePath());
+  }
+  found.sort();
+  return found.join(QLatin1Char('\n')).toStdString();
+}
+
+// A link in the shared folder back to the shared folder is a loop: the copy takes the folder once and passes the
+// link over, instead of copying the folder inside itself level after level until the links can be followed no more.
+// The link is no way into the data folder for a location either.
+TEST_F(BackupTest, ALinkLoopIsCopiedOnceWithNothingNested) {
+  addCompanyFolder(QStringLiteral("A0002"));
+  addPlainFile();
+  ASSERT_TRUE(QFile::link(dataPath(QStringLiteral("DBS/A0001")), dataPath(QStringLiteral("DBS/A0001/loop"))));
+  const QString target = tempPath(QStringLiteral("usb"));
+  QDir().mkpath(target);
+  for (BackupKind kind : {BackupKind::LoginCompany, BackupKind::AllDatabases}) {
+    SCOPED_TRACE(int(kind));
+    backupDatabases(dataPath(), QStringLiteral("A0002"), kind, target);
+    EXPECT_EQ(foldersAndPlainFiles(target + QStringLiteral("/DBS/A0001")), "說明.txt");
+    EXPECT_TRUE(QFileInfo::exists(target + QStringLiteral("/DBS/A0001/Ganu.db")));
+  }
+  expectNoLocation(dataPath(QStringLiteral("DBS/A0001/loop")));
+}
+
+// A folder that a link reaches too is copied once: where it lies when the copy reaches it without a link, else at
+// the first link met, by name. A restore gets each folder once, at its own place.
+TEST_F(BackupTest, AFolderThatLinksReachIsCopiedOnceWhereItLies) {
+  addCompanyFolder(QStringLiteral("A0002"));
+  const QString shared = dataPath(QStringLiteral("DBS/A0001")), outside = tempPath(QStringLiteral("kept-elsewhere"));
+  QDir().mkpath(shared + QStringLiteral("/z"));
+  QDir().mkpath(outside);
+  QFile(shared + QStringLiteral("/z/z.txt")).open(QIODevice::WriteOnly);
+  QFile(outside + QStringLiteral("/o.txt")).open(QIODevice::WriteOnly);
+  ASSERT_TRUE(QFile::link(shared + QStringLiteral("/z"), shared + QStringLiteral("/a")));  // met before its place
+  ASSERT_TRUE(QFile::link(outside, shared + QStringLiteral("/ext1")));
+  ASSERT_TRUE(QFile::link(outside, shared + QStringLiteral("/ext2")));
+  const QString target = tempPath(QStringLiteral("usb"));
+  QDir().mkpath(target);
+  for (BackupKind kind : {BackupKind::LoginCompany, BackupKind::AllDatabases}) {
+    SCOPED_TRACE(int(kind));
+    backupDatabases(dataPath(), QStringLiteral("A0002"), kind, target);
+    EXPECT_EQ(foldersAndPlainFiles(target + QStringLiteral("/DBS/A0001")), "ext1\next1/o.txt\nz\nz/z.txt");
+  }
+}
+
+// The location is checked against what the copy reads: a link the data folder holds beside DBS leads to a folder
+// the copy never reads, and a location there takes its backup as any other.
+TEST_F(BackupTest, ALinkBesideDBSLeavesTheFolderItLeadsToALocation) {
+  addCompanyFolder(QStringLiteral("A0002"));
+  const QString target = tempPath(QStringLiteral("usb"));
+  QDir().mkpath(target);
+  ASSERT_TRUE(QFile::link(target, dataPath(QStringLiteral("usb"))));
+  for (BackupKind kind : {BackupKind::LoginCompany, BackupKind::AllDatabases}) {
+    SCOPED_TRACE(int(kind));
+    BackupSource(dataPath()).requireTarget(target);
+    backupDatabases(dataPath(), QStringLiteral("A0002"), kind, target);
+    EXPECT_TRUE(QFileInfo::exists(target + QStringLiteral("/DBS/A0002/GanuDv.db")));
+  }
+}
+
 // A folder mounted onto a mount point of a mount namespace of the test's own.
 struct BindMount {
   QString folder, onto;
