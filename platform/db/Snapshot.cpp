@@ -342,11 +342,12 @@ int Snapshot::positionOf(const Entry& row) const {
 // - pages.front() stands at position `base` and every held row at base + its index, all among the rows in the order:
 //   0 <= base and base + pages.size() <= ordered. The added rows stand at ordered + their index in `added`.
 // - A current row in the order is held, at pos - base.
-// - A row has one position while no row before it is stored or deleted. A move to an end that reads a row held
-//   leaves it where it is held: the rows held beyond it are gone, and so are the rows counted beyond it, so the count
-//   drops by them (at the first row every position moves down with it). A row not held that the last end reads, or
-//   that a jump reads by its offset from the last end, stands where the count puts it, which is off its place by the
-//   rows stored or deleted elsewhere where the set has not read since.
+// - A row has one position while no row before it is stored or deleted. When a move to an end reads a row held, the
+//   rows held beyond it are gone, and so are the rows counted beyond it: the count drops by them (at the last row the
+//   count ends with it; at the first row it takes position 0 and every position moves down with it), and the pages
+//   start again from it, as from any end. A row not held that the last end reads, or that a jump reads by its offset
+//   from the last end, stands where the count puts it, which is off its place by the rows stored or deleted
+//   elsewhere where the set has not read since.
 // A move goes from the current row to its neighbour among the rows held, and reads the page beyond them by the
 // order's keys when the current row is the last held; the first and last rows are read from the ends of the
 // order. So a walk meets every row that was stored when the set opened (or that the set stored itself) and is still
@@ -552,28 +553,17 @@ void Snapshot::takeEndOfOrder(bool first) const {
     return e.rowId == end.rowId && sameRow(e.values, end.values);
   });
   if (held != c.pages.end()) {
-    // A row held, so its place is known: the rows held beyond it are gone. One still stored has other values in the
-    // order now, at a place the pages do not know: then they start again from the end row, as for a row not held.
-    const int i = int(held - c.pages.begin());
+    // A row held: the rows held beyond it are gone, and so is every row counted beyond it, so the count drops by
+    // them. One still stored has other values in the order now, at a place the pages do not know: then the count
+    // stays, as for a row not held.
     const auto beyondBegin = first ? c.pages.begin() : held + 1;
     const auto beyondEnd = first ? held : c.pages.end();
     if (std::none_of(beyondBegin, beyondEnd, [&](const Entry& e) { return stillStored(e); })) {
-      // It keeps its place among the rows held, as they were read.
-      held->values = std::move(end.values);
-      held->readAt = end.readAt;
-      if (first) {
-        // Every row counted before it is gone: it is the first, and every position moves down with it.
-        c.pages.erase(c.pages.begin(), held);
-        c.base += i;
-        shiftPositions(-c.base);
-        becomeCurrent(0);
-      } else {
-        // Every row counted after it is gone: the count ends with it.
-        c.pages.erase(held + 1, c.pages.end());
-        countOrdered(c.base + i + 1);
-        becomeCurrent(i);
-      }
-      return;
+      const int at = c.base + int(held - c.pages.begin());
+      if (first)
+        shiftPositions(-at);  // it is the first: every position moves down with it
+      else
+        countOrdered(at + 1);  // it is the last: the count ends with it
     }
   }
   if (c.ordered < 1) countOrdered(1);
