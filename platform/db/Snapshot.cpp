@@ -336,17 +336,25 @@ int Snapshot::positionOf(const Entry& row) const {
 //
 // What holds, whatever other workstations store or delete meanwhile:
 // - The pages are rows next to each other in the order: each was read as the neighbour of the one beside it, by the
-//   order's keys, so no row that was stored then lies between two rows held side by side, and no row is held twice.
+//   order's keys, so no row that was stored then lies between two rows held side by side, and no place in the order
+//   is held twice (a place: the values of the order's columns and the rowid a row was read with). A row whose values
+//   in the order another workstation changed since it was read may be read again at its new place.
 // - pages.front() stands at position `base` and every held row at base + its index, all among the rows in the order:
 //   0 <= base and base + pages.size() <= ordered. The added rows stand at ordered + their index in `added`.
 // - A current row in the order is held, at pos - base.
+// - A row has one position while no row before it is stored or deleted. When a move to an end reads a row held, the
+//   rows held beyond it are gone, and so are the rows counted beyond it: the count drops by them (at the last row the
+//   count ends with it; at the first row it takes position 0 and every position moves down with it), and the pages
+//   start again from it, as from any end. A row not held that the last end reads, or that a jump reads by its offset
+//   from the last end, stands where the count puts it, which is off its place by the rows stored or deleted
+//   elsewhere where the set has not read since.
 // A move goes from the current row to its neighbour among the rows held, and reads the page beyond them by the
 // order's keys when the current row is the last held; the first and last rows are read from the ends of the
 // order. So a walk meets every row that was stored when the set opened (or that the set stored itself) and is still
-// stored exactly once, in the order, whatever the positions counted at opening say, and the positions follow the
-// walk: a row read beyond the count is counted, and an end of the order, once read, ends the count there. Every
-// change of the count and of the positions goes through countOrdered(), shiftPositions() and dropHeld(), which keep
-// the positions within the count.
+// stored exactly once, in the order, whatever the count says, and the positions follow the walk: a row read beyond
+// the count is counted, and an end of the order, once read, ends the count there. Every change of the count and of
+// the positions goes through countOrdered(), shiftPositions() and dropHeld(), which keep the positions within the
+// count.
 
 void Snapshot::startPagesAt(Entry row, int p) const {
   cache_.pages.clear();
@@ -540,8 +548,26 @@ void Snapshot::takeEndOfOrder(bool first) const {
     }
     return;
   }
+  Entry& end = rows.front();
+  const auto held = std::find_if(c.pages.begin(), c.pages.end(), [&](const Entry& e) {
+    return e.rowId == end.rowId && sameRow(e.values, end.values);
+  });
+  if (held != c.pages.end()) {
+    // A row held: the rows held beyond it are gone, and so is every row counted beyond it, so the count drops by
+    // them. One still stored has other values in the order now, at a place the pages do not know: then the count
+    // stays, as for a row not held.
+    const auto beyondBegin = first ? c.pages.begin() : held + 1;
+    const auto beyondEnd = first ? held : c.pages.end();
+    if (std::none_of(beyondBegin, beyondEnd, [&](const Entry& e) { return stillStored(e); })) {
+      const int at = c.base + int(held - c.pages.begin());
+      if (first)
+        shiftPositions(-at);  // it is the first: every position moves down with it
+      else
+        countOrdered(at + 1);  // it is the last: the count ends with it
+    }
+  }
   if (c.ordered < 1) countOrdered(1);
-  startPagesAt(std::move(rows.front()), first ? 0 : c.ordered - 1);
+  startPagesAt(std::move(end), first ? 0 : c.ordered - 1);
   becomeCurrent(0);
 }
 

@@ -34,7 +34,11 @@ bool sameValue(const QVariant& a, const QVariant& b);
 // the last row, as a record window lists it, until requery()). Rows another workstation stores meanwhile may be
 // met or not, never twice; a row it deletes is passed over when it would become current. The count is that of
 // the opening, kept in step with the walk: rows read beyond it count from then on, an end of the order reached
-// ends it there, and the position shown always lies within it. requery() counts again.
+// ends it there, and the position shown always lies within it. A row has one position while no row before it is
+// stored or deleted: when the row read at an end is one the set holds, the rows it held beyond it are gone and the
+// count drops by them, so that the first and the last row show one count. Only where the count is off (rows stored
+// or deleted elsewhere where the set has not read since) does a row read by the count from the last end stand off
+// the place a walk from the first row gives it, until a walk reads past them. requery() counts again.
 //
 // Inside a transaction that the caller commits or rolls back, a Snapshot::Changes keeps the set in step with the
 // outcome: update() and remove() apply to the set at once (the row read back inside the transaction is the row the
@@ -129,7 +133,7 @@ class Snapshot {
   };
   // What the set knows of the rows: all that Changes puts back.
   struct Cache {
-    int ordered = 0;             // rows in the order, counted at opening
+    int ordered = 0;             // rows in the order: counted at opening, then kept in step with what moves read
     std::vector<Entry> added;    // rows inserted through this set after them, as inserted
     int count() const { return ordered + int(added.size()); }
     int pos = -1;

@@ -3,9 +3,17 @@
 // and deletes rows through the set itself, with the other workstation writing between the moves. What it checks is
 // what a record window needs of its set: every row that was stored when the set opened, or that the set stored
 // itself, and is still stored, is met exactly once by each walk, in the set's order; no row is met twice; the
-// position shown lies within the count; the first and last rows sit at the ends of the count; a find shows the row
-// asked for and leaves every other such row reachable from it.
+// position shown lies within the count; 第一筆 shows the first row as the first ("1/…") and 末筆 the last as the
+// count ("n/n"); a walk from an end to the other ends with the count of the rows it met; a find shows the row asked
+// for and leaves every other such row reachable from it. And where the set has read every row and nothing else is
+// written, another workstation deletes rows at the end the set has walked to: from then on every row shown stands at
+// its place among the rows left and the count is theirs, whichever end, walk, jump or find shows it.
+//
+// GANU_ROWSET_MODEL_SEEDS and GANU_ROWSET_MODEL_STEPS set how many seeds are run per order and how many steps each
+// runs, for a longer model than the suite's.
+#include <QtGlobal>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -50,15 +58,28 @@ const Order kOrders[] = {
 // What went wrong over a run, by kind.
 struct Tally {
   int steps = 0;
+  int endsDeleted = 0;    // times another workstation deleted rows at an end the set had read whole
   int misses = 0;         // a row that had to be met, not met by a walk
   int doubles = 0;        // a row met twice by one walk
   int outOfOrder = 0;     // two rows met against the order
   int disagreements = 0;  // a walk forward and the walk back after it meeting the rows to be met apart
-  int outsideCount = 0;   // a position shown outside the count, or an end not at the end of the count
+  int outsideCount = 0;   // a position shown outside the count
+  int wrongPositions = 0; // 第一筆 not on the first position, or a row shown off its place where the set knows it
+  int wrongCounts = 0;    // 末筆 not on the count, a walk's count not the rows it met, or a count the set knows off
   int wrongFinds = 0;     // a find that did not show the row asked for
   int errors = 0;         // a run ended by an error of the set
-  int total() const { return misses + doubles + outOfOrder + disagreements + outsideCount + wrongFinds + errors; }
+  int total() const {
+    return misses + doubles + outOfOrder + disagreements + outsideCount + wrongPositions + wrongCounts + wrongFinds +
+           errors;
+  }
 };
+
+// A count from the environment, for a longer run than the suite's.
+int fromEnvironment(const char* name, int otherwise) {
+  bool ok = false;
+  const int n = qEnvironmentVariableIntValue(name, &ok);
+  return ok && n > 0 ? n : otherwise;
+}
 
 class RowSetModel : public dbtest::TempFolder {
  protected:
@@ -119,10 +140,12 @@ class RowSetModel : public dbtest::TempFolder {
       }
       std::vector<ModelRow*> stored = storedRows(false);
       if (stored.empty()) return;
-      ModelRow* gone = stored[random_() % stored.size()];
-      other_->execute(QStringLiteral("DELETE FROM 單 WHERE 編號 = ?"), {gone->code});
-      gone->stored = false;
+      deleteElsewhere(stored[random_() % stored.size()]->code);
     }
+  }
+  void deleteElsewhere(const QString& code) {
+    other_->execute(QStringLiteral("DELETE FROM 單 WHERE 編號 = ?"), {code});
+    rows_.at(code).stored = false;
   }
 
   QString shown(const Snapshot& s) const { return s.value(QStringLiteral("編號")).toString(); }
@@ -131,24 +154,33 @@ class RowSetModel : public dbtest::TempFolder {
   }
 
   // A walk by next (forward) or previous from where the set is, every row met, the other workstation writing
-  // between the moves.
-  QStringList walk(Snapshot& s, bool forward, Tally& tally) {
+  // between the moves unless `quiet`; `atEach` looks at every row shown.
+  QStringList walk(Snapshot& s, bool forward, Tally& tally, bool quiet = false,
+                   const std::function<void()>& atEach = {}) {
     QStringList met;
     while (!(forward ? s.eof() : s.bof())) {
       checkPosition(s, tally);
+      if (atEach) atEach();
       met << shown(s);
-      if (chance(kWriteElsewherePerMove)) writeElsewhere();
+      if (!quiet && chance(kWriteElsewherePerMove)) writeElsewhere();
       forward ? s.moveNext() : s.movePrevious();
     }
     return met;
   }
-  QStringList walkFromAnEnd(Snapshot& s, bool forward, Tally& tally) {
+  // 第一筆 (forward) or 末筆 and a walk from there to the other end, which counts the rows it met.
+  QStringList walkFromAnEnd(Snapshot& s, bool forward, Tally& tally, bool quiet = false,
+                            const std::function<void()>& atEach = {}) {
     if (forward)
       s.moveFirst();
     else
       s.moveLast();
-    if (!s.isEmpty() && !s.eof() && !s.bof() && s.position() != (forward ? 0 : s.rowCount() - 1)) ++tally.outsideCount;
-    return walk(s, forward, tally);
+    if (!s.bof() && !s.eof()) {
+      if (forward && s.position() != 0) ++tally.wrongPositions;
+      if (!forward && s.position() != s.rowCount() - 1) ++tally.wrongCounts;
+    }
+    const QStringList met = walk(s, forward, tally, quiet, atEach);
+    if (s.rowCount() != met.size()) ++tally.wrongCounts;
+    return met;
   }
 
   // The rows to be met: stored at opening or by the set, and stored still.
@@ -211,6 +243,39 @@ class RowSetModel : public dbtest::TempFolder {
     judgeWalk(met, true, order, tally);
   }
 
+  // The other workstation deletes one to three rows at the end the set has just walked to, after a walk that met
+  // every stored row with nothing written meanwhile (no row stored elsewhere lies unread between rows the set holds).
+  // The set then knows the place of every row left: each end, a walk from either end, a jump and a find show each
+  // row at its place among them, with their count, nothing else being written.
+  void endsDeletedElsewhere(Snapshot& s, const Order& order, Tally& tally) {
+    const bool forward = chance(0.5);
+    QStringList rows = walkFromAnEnd(s, forward, tally, true);
+    judgeWalk(rows, forward, order, tally);
+    if (!forward) std::reverse(rows.begin(), rows.end());
+    const std::set<QString> met(rows.begin(), rows.end());
+    if (rows.empty() || met.size() != size_t(rows.size()) || met.size() != storedRows(false).size()) return;
+    const int gone = std::min(1 + int(random_() % 3), int(rows.size()));
+    for (int i = 0; i < gone; ++i) deleteElsewhere(forward ? rows.takeLast() : rows.takeFirst());
+    ++tally.endsDeleted;
+    const auto atItsPlace = [&] {
+      if (s.bof() || s.eof()) return;
+      if (s.position() != rows.indexOf(shown(s))) ++tally.wrongPositions;
+      if (s.rowCount() != rows.size()) ++tally.wrongCounts;
+    };
+    // The end where the rows went, then the other.
+    forward ? s.moveLast() : s.moveFirst();
+    atItsPlace();
+    forward ? s.moveFirst() : s.moveLast();
+    atItsPlace();
+    const bool again = chance(0.5);
+    judgeWalk(walkFromAnEnd(s, again, tally, true, atItsPlace), again, order, tally);
+    if (rows.isEmpty()) return;
+    s.moveTo(int(random_() % unsigned(rows.size())));
+    atItsPlace();
+    if (!s.find(QStringLiteral("編號"), rows[int(random_() % unsigned(rows.size()))])) ++tally.wrongFinds;
+    atItsPlace();
+  }
+
   // Adds what went wrong to `tally`; an error of the set ends the run.
   void run(const Order& order, unsigned seed, int steps, Tally& tally) {
     try {
@@ -246,6 +311,7 @@ class RowSetModel : public dbtest::TempFolder {
         if (!s.isEmpty()) checkPosition(s, tally);
       }
       if (chance(0.4)) findAndWalkOn(s, order, tally);
+      if (chance(0.3)) endsDeletedElsewhere(s, order, tally);
       const QStringList forward = walkFromAnEnd(s, true, tally);
       judgeWalk(forward, true, order, tally);
       QStringList backward = walkFromAnEnd(s, false, tally);
@@ -262,19 +328,19 @@ class RowSetModel : public dbtest::TempFolder {
 };
 
 TEST_F(RowSetModel, EveryWalkMeetsEachRowStoredAtOpeningOrByTheSetOnceWhateverAnotherWorkstationStores) {
-  constexpr unsigned kSeeds = 8;
-  constexpr int kSteps = 30;
+  const unsigned seeds = unsigned(fromEnvironment("GANU_ROWSET_MODEL_SEEDS", 8));
+  const int steps = fromEnvironment("GANU_ROWSET_MODEL_STEPS", 30);
   for (const Order& order : kOrders) {
     Tally all;
-    for (unsigned seed = 1; seed <= kSeeds; ++seed) {
+    for (unsigned seed = 1; seed <= seeds; ++seed) {
       const int before = all.total();
-      run(order, seed, kSteps, all);
+      run(order, seed, steps, all);
       EXPECT_EQ(all.total(), before) << "order \"" << order.orderBy.toStdString() << "\", seed " << seed;
     }
-    std::printf("order \"%s\": %d steps, %d misses, %d doubles, %d out of order, %d disagreements, %d outside the "
-                "count, %d wrong finds, %d errors\n",
-                qPrintable(order.orderBy), all.steps, all.misses, all.doubles, all.outOfOrder, all.disagreements,
-                all.outsideCount, all.wrongFinds, all.errors);
+    std::printf("order \"%s\": %d steps (%d with rows deleted at an end read whole), %d misses, %d doubles, %d out of order, %d disagreements, %d outside the "
+                "count, %d wrong positions, %d wrong counts, %d wrong finds, %d errors\n",
+                qPrintable(order.orderBy), all.steps, all.endsDeleted, all.misses, all.doubles, all.outOfOrder, all.disagreements,
+                all.outsideCount, all.wrongPositions, all.wrongCounts, all.wrongFinds, all.errors);
   }
 }
 

@@ -519,6 +519,67 @@ TEST_F(DbRowSetPages, TheFirstAndTheLastRowAreTheEndsOfTheOrderWhateverWasStored
   EXPECT_EQ(s.rowCount(), kRows + 5);
 }
 
+// A row held that an end reads again keeps its place: the rows the set held or counted beyond it are gone, and the
+// count drops by them, so that 第一筆 and 末筆 show one count and each row one position. (A requisition window on
+// two notes, the first deleted elsewhere, showed the second as 1/2 on 第一筆 and 2/2 on 末筆.)
+TEST_F(DbRowSetPages, AnEndOnARowHeldDropsTheRowsBeyondItFromTheCount) {
+  struct Case {
+    const char* what;
+    int rows;               // K001 on, the rest deleted before the set opens
+    bool walkForward;       // walked from the first row to the end (else from the last row to the start) ...
+    bool walkWhole;         // ... every row, or only the end taken
+    QStringList deleted;    // then by another workstation
+    bool firstEndFirst;     // 第一筆 pressed before 末筆
+    QString first, last;    // the rows at the ends after
+  };
+  const auto range = [](int from, int to) {
+    QStringList codes;
+    for (int i = from; i <= to; ++i) codes << QStringLiteral("K%1").arg(i, 3, 10, QLatin1Char('0'));
+    return codes;
+  };
+  const Case cases[] = {
+      {"two notes on the second, the first deleted", 2, false, false, {"K001"}, true, "K002", "K002"},
+      {"two notes on the first, the second deleted", 2, true, false, {"K002"}, false, "K001", "K001"},
+      {"walked back, the first three deleted", kRows, false, true, range(1, 3), true, "K004", "K300"},
+      {"walked on, the last three deleted", kRows, true, true, range(298, 300), false, "K001", "K297"},
+      {"only the last held, all others deleted", kRows, false, false, range(1, 299), true, "K300", "K300"},
+      {"only the first held, all others deleted", kRows, true, false, range(2, 300), false, "K001", "K001"},
+  };
+  auto other = Connection::open(file_);
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.what);
+    c_->execute(QStringLiteral("DELETE FROM 單"));
+    c_->execute(QStringLiteral(
+        "WITH RECURSIVE i(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM i WHERE x < 300) "
+        "INSERT INTO 單 SELECT printf('K%03d', x), x % 5, '名' FROM i WHERE x <= ?"), {t.rows});
+    Snapshot s = Snapshot::open(*c_, QStringLiteral("單"), {}, QStringLiteral("編號"));
+    if (t.walkForward) {
+      s.moveFirst();
+      while (t.walkWhole && !s.eof()) s.moveNext();
+    } else {
+      s.moveLast();
+      while (t.walkWhole && !s.bof()) s.movePrevious();
+    }
+    {
+      db::SaveTransaction save(*other);
+      for (const QString& code : t.deleted) other->execute(QStringLiteral("DELETE FROM 單 WHERE 編號 = ?"), {code});
+      save.commit();
+    }
+    const int left = t.rows - int(t.deleted.size());
+    for (const bool first : {t.firstEndFirst, !t.firstEndFirst}) {
+      first ? s.moveFirst() : s.moveLast();
+      EXPECT_EQ(code(s), first ? t.first : t.last);
+      EXPECT_EQ(s.position(), first ? 0 : left - 1);
+      EXPECT_EQ(s.rowCount(), left);
+    }
+    // Every row left at one position, walked either way.
+    const QStringList want = expected(QStringLiteral("編號"), QStringLiteral("rowid"));
+    for (s.moveFirst(); !s.eof(); s.moveNext()) EXPECT_EQ(s.position(), want.indexOf(code(s)));
+    for (s.moveLast(); !s.bof(); s.movePrevious()) EXPECT_EQ(s.position(), want.indexOf(code(s)));
+    EXPECT_EQ(s.rowCount(), left);
+  }
+}
+
 // A row found among rows stored elsewhere since the set opened leaves every row after it reachable, by the next
 // row and from the last, and the walks from either end meet every row that stays stored.
 TEST_F(DbRowSetPages, AFoundRowLeavesEveryOtherRowReachable) {
