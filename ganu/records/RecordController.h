@@ -177,9 +177,8 @@ class RecordHooks {
 //            editStarted(); mode 修改.
 //   Delete   refused on an empty set or by canDelete(); the edit lock as edit takes it; the question;
 //            planDelete(); one run: the give-back as stored (checkGiveBackAsStored), checkStoredBeforeDelete(),
-//            the row, its detail tables' rows, the give-back
-//            with its component rows, the planned postings, deleteDetails(); the neighbouring record shown; a
-//            usage-log row.
+//            the row, its detail tables' rows, the give-back with its component rows, the planned postings,
+//            deleteDetails(); the neighbouring record shown; a usage-log row.
 //   Cancel   adding: the last record shown; editing: the record shown as stored now (read again), the
 //            give-back dropped, editAbandoned(), the lock released; mode browse.
 //   Save     checkTypedValues(), validateSave(); a number corrected in the edit that another record holds refused
