@@ -76,6 +76,7 @@ struct StockMove {
   bool variant = false;
   double quantity = 0;   // added to stock; negative takes stock out
   bool defective = false;  // moves the product's defective quantity 不堪品量 instead of its stock
+  friend bool operator==(const StockMove&, const StockMove&) = default;
 };
 
 // A component row of a document's T明細組件.

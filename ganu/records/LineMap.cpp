@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <algorithm>
 #include <optional>
+#include <set>
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/InputFilters.h"
@@ -312,6 +313,33 @@ void LineMap::write(SaveRun& run, const QString& number, bool editing) const {
     int index = 2;
     for (const LineColumn* c : written) insertNew.bind(index++, cellValue(row, *c));
     insertNew.run();
+  }
+}
+
+void LineMap::checkStoredAsLoaded(SaveRun& run, const QString& number, bool editing) const {
+  const db::Recordset stored =
+      run.query(QStringLiteral("SELECT rowid AS ") + kOriginAlias + QStringLiteral(", * FROM ") +
+                    run.table(table_.file, table_.table) + QStringLiteral(" WHERE ") + db::quoteId(table_.keyColumn) +
+                    QStringLiteral(" = ?"),
+                {number});
+  if (size_t(stored.rowCount()) != loaded_.size()) throw db::rowChangedError();
+  static const QStringList moving = {QStringLiteral("品號"), QStringLiteral("品名"), QStringLiteral("數量"),
+                                     QStringLiteral("單位")};
+  std::set<qint64> inGrid;
+  for (int row = grid_.FixedRows(); row < grid_.Rows() && editing; ++row) {
+    qint64 rowId = 0;
+    if (loadedLine(row, &rowId)) inGrid.insert(rowId);
+  }
+  for (int i = 0; i < stored.rowCount(); ++i) {
+    const qint64 rowId = stored.value(i, 0).toLongLong();
+    const auto loaded = loaded_.find(rowId);
+    if (loaded == loaded_.end()) throw db::rowChangedError();
+    if (inGrid.count(rowId)) continue;
+    for (size_t k = 0; k < columns_.size(); ++k) {
+      const LineColumn& c = columns_[k];
+      if (!holdsStoredValue(c) || !moving.contains(c.column)) continue;
+      if (!db::sameValue(stored.value(i, c.column), loaded->second.values[k])) throw db::rowChangedError();
+    }
   }
 }
 

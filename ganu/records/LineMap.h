@@ -137,6 +137,13 @@ class LineMap {
   // loaded line gone from the table, fails the run with db::Error(ErrRowChanged, RowChanged), having written
   // nothing. The grid rows find their stored lines by RowData, which moves with them.
   void write(SaveRun& run, const QString& number, bool editing) const;
+  // Inside a delete's or an edit's save's run: throws db::rowChangedError() unless the stored lines of the number
+  // are the lines last loaded, none added or removed since, each still holding what it was loaded with in the
+  // columns that say what it moves and delivers (品號, 品名, 數量, 單位). What other documents write on the lines
+  // meanwhile (已交量, marks, invoice numbers) is no change here. In an edit (`editing`), a loaded line still in
+  // the grid is written back as write() says (a change of a cell the user left stays); only the lines deleted in
+  // the edit, whose give-back was taken from what they were loaded with, are held to it.
+  void checkStoredAsLoaded(SaveRun& run, const QString& number, bool editing) const;
   // The map's checks of a typed cell are the grid columns' own, which the grid runs before any check the window
   // gives onValidateEdit (whenever it gives it): a date column takes a date or none (CheckTypedDateCell, which puts
   // it as dates are shown); a number column takes a number as every number cell reads it, and a text that is no

@@ -246,6 +246,17 @@ StockPlan RecordController::storedPosting(const QString& number, Sign sign) cons
   return RepostStoredDocStock(number, sign, params_.headerTable);
 }
 
+void RecordController::checkGiveBackAsStored(SaveRun& run, const QString& number, const StockPlan& read) {
+  if (!params_.stockSign) return;
+  // A record deleted elsewhere meanwhile is refused as such, as the row's own delete or update finds it.
+  if (!numberTaken(number)) throw db::rowDeletedError();
+  // The window planned its give-back (stock, delivered quantities, marks) from what it read: a note stored anew
+  // since then would be given back by figures no stored note holds, and leave the stock and the orders it delivered
+  // at odds with the stored notes.
+  hooks_.checkLinesAsRead(run, number);
+  if (storedPosting(number, opposite(*params_.stockSign)).moves() != read.moves()) throw db::rowChangedError();
+}
+
 void RecordController::writePostings(SaveRun& run, const StockPlan& stock, const std::optional<VoucherPlan>& voucher) {
   stock.write(run);
   if (voucher) WriteVoucher(run, *voucher);
@@ -300,6 +311,7 @@ void RecordController::saveRecord() {
   {
     db::Snapshot::Changes changes(records_);
     inSaveRun(params_.database, filesOf(stock, *postings), [&](SaveRun& run) {
+      if (was == RecordMode::Editing) checkGiveBackAsStored(run, oldNumber, giveBack_ ? *giveBack_ : StockPlan());
       if (was == RecordMode::Adding) records_.addNew();
       hooks_.writeRecord(records_, run);
       // Only what the edit changed; refused when another workstation deleted the row, or changed what the edit
@@ -358,16 +370,18 @@ bool RecordController::deleteRecord() {
 
   const RecordPostings postings = hooks_.planDelete(number);
   if (postings.declined) return true;
-  StockPlan stock;
+  StockPlan givenBack, stock;
   if (params_.stockSign) {
     // What the stored document posted is given back for good, and its recorded components go with it.
-    stock = storedPosting(number, opposite(*params_.stockSign));
+    givenBack = storedPosting(number, opposite(*params_.stockSign));
+    stock = givenBack;
     if (recordsComponents()) stock.replaceComponents(params_.headerTable, number, {});
   }
   stock.append(postings.stock);
   {
     db::Snapshot::Changes changes(records_);
     inSaveRun(params_.database, filesOf(stock, postings), [&](SaveRun& run) {
+      checkGiveBackAsStored(run, number, givenBack);
       hooks_.checkStoredBeforeDelete(run, number);
       records_.remove();  // refused when another workstation deleted the row since it was read
       for (const QString& table : params_.detailTables)

@@ -127,6 +127,11 @@ class RecordHooks {
   // write lock, so that a change another workstation made since the question is seen. Throwing refuses the delete
   // with nothing deleted.
   virtual void checkStoredBeforeDelete(SaveRun& /*run*/, const QString& /*key*/) {}
+  // A record that gives back what it moved (a document with a stock sign): inside the delete's run and an edit's
+  // save's run, before anything is written, throws db::rowChangedError() when the record's stored lines are no
+  // longer the ones the window read (a line added, one removed, what one moves changed, by another workstation or
+  // another window), since its give-back is planned from what it read. `key` is the stored key of the record.
+  virtual void checkLinesAsRead(SaveRun& /*run*/, const QString& /*key*/) {}
   // Inside the delete's run, after the record and its detail tables' rows. `key` is the deleted record's key: the
   // row set has moved on by then, so the current row is another record's.
   virtual void deleteDetails(SaveRun& /*run*/, const QString& /*key*/) {}
@@ -171,15 +176,16 @@ class RecordHooks {
 //   Edit     confirmEdit(); the edit lock (refused: stays browsing); the give-back of the stored document;
 //            editStarted(); mode 修改.
 //   Delete   refused on an empty set or by canDelete(); the edit lock as edit takes it; the question;
-//            planDelete(); one run: checkStoredBeforeDelete(), the row, its detail tables' rows, the give-back
-//            with its component rows, the planned postings, deleteDetails(); the neighbouring record shown; a
-//            usage-log row.
+//            planDelete(); one run: the give-back as stored (checkGiveBackAsStored), checkStoredBeforeDelete(),
+//            the row, its detail tables' rows, the give-back with its component rows, the planned postings,
+//            deleteDetails(); the neighbouring record shown; a usage-log row.
 //   Cancel   adding: the last record shown; editing: the record shown as stored now (read again), the
 //            give-back dropped, editAbandoned(), the lock released; mode browse.
 //   Save     checkTypedValues(), validateSave(); a number corrected in the edit that another record holds refused
 //            (reportTakenNumber()); an edit of a row another workstation deleted, or changed where the typed
 //            fields change it, refused (writeTypedFields()); a proposed number taken meanwhile drawn again;
 //            planSave(); one run:
+//            an edit's give-back as stored (checkGiveBackAsStored),
 //            writeRecord(), the row stored (only what the edit changed; refused when another workstation deleted
 //            it, or changed what the edit changes, since it was read), the detail tables' rows moved to a number
 //            changed by the edit, writeDetails(), the give-back and the planned stock, the voucher. Only after the
@@ -274,6 +280,10 @@ class RecordController {
   void moveDetails(SaveRun& run, const QString& from, const QString& to);
   // The stored record's posting with `sign` (storedStock, else the stock engine's reading).
   StockPlan storedPosting(const QString& number, Sign sign) const;
+  // Inside a delete's or an edit's save's run, first: what the record gives back (`read`, the give-back planned
+  // before the run or kept since edit start, and the lines the window read) is what is stored now, as the run
+  // reads it under its write lock; else the run is refused as a record changed elsewhere is, writing nothing.
+  void checkGiveBackAsStored(SaveRun& run, const QString& number, const StockPlan& read);
   // Whether the record's postings keep component rows in the header table's component table.
   bool recordsComponents() const { return params_.stockSign && params_.componentRows; }
   // Runs a planned posting's stock and voucher in the run.

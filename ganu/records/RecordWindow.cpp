@@ -354,6 +354,10 @@ void RecordWindow::writeDetails(SaveRun& run) {
   if (lines_) lines_->write(run, shownNumber(), mode() == RecordMode::Editing);
 }
 
+void RecordWindow::checkLinesAsRead(SaveRun& run, const QString& key) {
+  if (lines_) lines_->checkStoredAsLoaded(run, key, mode() == RecordMode::Editing);
+}
+
 void RecordWindow::clearDeletedLineLists() {
   for (DeletedLines* list : deletedLists_) list->clear();
 }

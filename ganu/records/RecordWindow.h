@@ -160,6 +160,8 @@ class RecordWindow : public QWidget, public ClosingQuestion, protected RecordHoo
   void writeDetails(SaveRun& run) override;
   // Every key but save empties the registered deleted-line lists.
   void clearDeletedLineLists() override;
+  // The stored lines are the ones the line map loaded (LineMap::checkStoredAsLoaded).
+  void checkLinesAsRead(SaveRun& run, const QString& key) override;
 
   // --- Optional steps (RecordHooks): planSave, planDelete, checkStoredBeforeDelete, deleteDetails,
   // prepareNewRecord, confirmEdit, editStarted, editAbandoned, checkEditable, canDelete, recordSaved,

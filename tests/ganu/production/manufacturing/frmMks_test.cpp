@@ -242,6 +242,51 @@ TEST_F(frmMksTest, ADeleteOrEditWhileAnotherComputerEditsIsRefusedAndMovesNoStoc
   EXPECT_EQ(rows(&Session::gConnTrade, "SELECT COUNT(*) FROM 組拆單明細"), "3");
 }
 
+// Another workstation raises the note's product line from 2 to 3 in place, with its stock, after this window read
+// the note, or began editing it. The delete, which plans nothing from the lines shown, gives back the 3 stored as
+// its run reads them; the edit's save, whose give-back was kept since the edit began, is refused with the reload
+// question and moves nothing, and the note shown again as stored is then saved by what it stores.
+TEST_F(frmMksTest, ANoteRaisedElsewhereIsGivenBackAsStoredByTheDeleteAndTheEdit) {
+  session.gPrtLevel = 2;
+  for (const bool edit : {false, true}) {
+    SCOPED_TRACE(edit ? "edited" : "deleted");
+    frmMks* w = open();
+    keyNewNote(w, QStringLiteral("2"), false);
+    ASSERT_EQ(stockOf("ABC"), "A=102 B=96 C=98 ");
+    if (edit) {
+      pressKey(w, Qt::Key_E, Qt::AltModifier);
+      ASSERT_EQ(w->mode(), records::RecordMode::Editing);
+    }
+    secondComputer().run([] {
+      ganu::session().gConnTrade->execute(QStringLiteral("UPDATE 組拆單明細 SET 數量 = 3 WHERE 品號 = 'A'"));
+      ganu::session().gConnMaster->execute(QStringLiteral("UPDATE 產品 SET 庫存 = 庫存 + 1 WHERE 編號 = 'A'"));
+    });
+    prompter->clear();  // every question answered 是: the delete question, the reload question
+    if (edit) {
+      pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
+      // The stock of the 3 stored: A assembled from B and C, which moved by what was read.
+      EXPECT_EQ(rows(&Session::gConnTrade, "SELECT 數量 FROM 組拆單明細 WHERE 品號 = 'A'") + " " + stockOf("ABC"),
+                "3 A=103 B=96 C=98 ");
+      ASSERT_FALSE(prompter->shown.empty());
+      EXPECT_EQ(prompter->last().text, "本資料已被其他使用者刪除,請問使否自動更新資料？");
+      ASSERT_EQ(w->mode(), records::RecordMode::Browse);
+      pressKey(w, Qt::Key_E, Qt::AltModifier);
+      ASSERT_EQ(w->mode(), records::RecordMode::Editing);
+      pressKey(w->fa, Qt::Key_I, Qt::AltModifier);
+      EXPECT_EQ(w->mode(), records::RecordMode::Browse);
+      EXPECT_EQ(stockOf("ABC"), "A=103 B=96 C=98 ");
+    } else {
+      pressKey(w, Qt::Key_D, Qt::AltModifier);
+      EXPECT_EQ(stockOf("ABC"), "A=100 B=100 C=100 ");
+      EXPECT_EQ(notes(), "\n");
+    }
+    window_.reset();
+    session.gConnTrade->execute(QStringLiteral("DELETE FROM 組拆單"));
+    session.gConnTrade->execute(QStringLiteral("DELETE FROM 組拆單明細"));
+    session.gConnMaster->execute(QStringLiteral("UPDATE 產品 SET 庫存 = 100"));
+  }
+}
+
 TEST_F(frmMksTest, EachWindowChecksItsOwnFunctionsRights) {
   // No add right on the assembly notes (43), every right on the manufacturing orders (52).
   setRights(QStringLiteral("P00001"), kAssemblyFunction, QStringLiteral("0111111"));

@@ -1,7 +1,8 @@
 // The outsourced receipt's marks on the lines it takes: marks and delivered quantities written by a save (full
 // and partial, twins left alone, both kinds in one save, vanished sources passed over), taken back by lines
 // removed in an edit and by a deleted receipt (one mark each, through a chooser the user may decline), a receipt
-// converted from a delivery giving back only its own quantities, and a failure at every write of such a save.
+// converted from a delivery giving back only its own quantities, a failure at every write of such a save, and a
+// receipt given a line elsewhere, whose delete is refused until it is shown again.
 #include "ganu/purchase/outsourcing/frmDEntImp.h"
 
 #include <QDialog>
@@ -375,6 +376,44 @@ TEST_F(ReceiptLinksTest, ARenumberedReceiptTakesItsMarksAlong) {
   EXPECT_EQ(rows(&Session::gConnAddDoc, "SELECT 批轉單號 FROM 託工單") + " " +
                 rows(&Session::gConnSubTrade, "SELECT 批轉單號 FROM 委出單"),
             "委入R2 委R2");
+}
+
+}  // namespace
+}  // namespace ganu::purchase::outsourcing::test
+
+namespace ganu::purchase::outsourcing::test {
+namespace {
+
+// A receipt of A 20 from delivery line D1/1 is given a second line of A 30 from the same line in another window
+// (50 received, two marks). The delete here, planned from the one line it read, is refused with the reload question
+// and writes nothing; shown again, the receipt is deleted and takes back the 50 and both marks.
+TEST_F(ReceiptLinksTest, AReceiptGivenALineElsewhereTakesBackWhatItStoresFromItsDelivery) {
+  frmDEntImp* w = linkedReceipt({{{"A", 20, 1}, deliveryLink(1, "A", 100, 20)}});
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(browsing(w)) << prompter->last().text.toStdString();
+  ASSERT_EQ(deliveries(), "1 20 分委1130115001|2 7 分委B1,分委B2|3 0 ");
+
+  frmDEntImp* other = open();
+  other->RunToolbarKey(keys::Edit);
+  ASSERT_EQ(other->mode(), records::RecordMode::Editing);
+  putLines(other, {{"A", 20, 1}, {"A", 30, 1}});
+  other->fa->setTextMatrix(2, receiptcol::kRecord, deliveryLink(1, "A", 100, 50));
+  other->fa->setTextMatrix(2, linecol::kProcess, QStringLiteral("電鍍"));
+  other->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(browsing(other)) << prompter->last().text.toStdString();
+  ASSERT_EQ(deliveries(), "1 50 分委1130115001,分委1130115001|2 7 分委B1,分委B2|3 0 ");
+
+  prompter->clear();  // every question answered 是: the delete question, the reload question
+  w->RunToolbarKey(keys::Delete);
+  EXPECT_EQ(deliveries(), "1 50 分委1130115001,分委1130115001|2 7 分委B1,分委B2|3 0 ");
+  EXPECT_EQ(receiptRows("SELECT COUNT(*) FROM 委入單明細"), "2");
+  ASSERT_FALSE(prompter->shown.empty());
+  EXPECT_EQ(prompter->last().text, "本資料已被其他使用者刪除,請問使否自動更新資料？");
+
+  prompter->clear();
+  w->RunToolbarKey(keys::Delete);
+  EXPECT_EQ(receiptRows("SELECT COUNT(*) FROM 委入單"), "0");
+  EXPECT_EQ(deliveries(), "1 0 |2 7 分委B1,分委B2|3 0 ");
 }
 
 }  // namespace
