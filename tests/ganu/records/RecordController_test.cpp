@@ -657,7 +657,9 @@ TEST_P(ShownRowTest, AMovePastAnEndShowsTheRowTheSetStandsOnAndTheWritesActOnItA
   for (const bool atStart : {false, true}) {
     for (const Change change : {Change::Deleted, Change::Renumbered, Change::StoredAgain}) {
       SCOPED_TRACE(std::string(atStart ? "first, " : "last, ") +
-                   (change == Change::Deleted ? "deleted" : change == Change::Renumbered ? "renumbered" : "stored again"));
+                   (change == Change::Deleted      ? "deleted"
+                    : change == Change::Renumbered ? "renumbered"
+                                                   : "stored again"));
       for (const QString& table : {shape().header, shape().lines})
         openConnection(shape().file).execute(QStringLiteral("DELETE FROM ") + table);
       session.gConnMaster->execute(QStringLiteral("DELETE FROM 產品 WHERE 編號 LIKE 'P%'"));
