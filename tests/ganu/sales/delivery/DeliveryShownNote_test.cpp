@@ -1,6 +1,10 @@
-// A delivery note shown at the end that another workstation deletes: the move past the end shows the note before it,
-// and 修改 + 存檔 and 刪除 act on that note as stored, its stock and its order's deliveries, and on nothing of the
-// note that is gone.
+// The delivery note on display and the row its set stands on: a note shown at the end that another workstation
+// deletes gives way, at the move past the end, to the note before it, and 修改 + 存檔 and 刪除 act on that note as
+// stored, its stock and its order's deliveries, and on nothing of the note that is gone; a number not found leaves
+// the note on display as it is, its grid's line and scroll with it.
+#include <QScrollBar>
+#include <QTest>
+
 #include "ganu/sales/delivery/frmDDvr.h"
 #include "platform/settings/Settings.h"
 #include "tests/ganu/sales/delivery/DeliverySaveFixture.h"
@@ -66,6 +70,38 @@ TEST_F(DeliverySaveTest, AfterTheNoteShownIsDeletedElsewhereTheWritesActOnTheNot
   EXPECT_EQ(rows(&Session::gConnSubTrade, "SELECT 項次, IFNULL(單號, ''), 已交量 FROM 訂貨單明細 ORDER BY 項次"),
             "1  0|2  0");
   EXPECT_EQ(stock(), "A=1000\nB=1000\nC=1000\nD=1000");
+}
+
+TEST_F(DeliverySaveTest, ANumberNotFoundLeavesTheNoteOnDisplayItsLineAndScrollAsTheyWere) {
+  std::vector<Line> lines;
+  for (int i = 0; i < 40; ++i) lines.push_back({i % 2 ? "A" : "B", 1, 10, {}});
+  frmDDvr* w = newNote(lines);
+  w->RunToolbarKey(keys::Save);
+  ASSERT_TRUE(saved(w)) << prompter->last().text.toStdString();
+  w->fa->select(30, 4);
+  QScrollBar* scroll = w->fa->verticalScrollBar();
+  ASSERT_GT(scroll->value(), 0);
+  scroll->setValue(scroll->value() - 3);
+  const int shownAt = scroll->value();
+  const std::vector<std::pair<const char*, std::function<void()>>> lookUps = {
+      {"the quick-find box",
+       [w] {
+         w->TxtFind->setText(QStringLiteral("無此號碼"));
+         QTest::keyClick(w->TxtFind, Qt::Key_Return);
+       }},
+      {"a go-to", [w] { w->goToRecord(QStringLiteral("無此號碼")); }},
+  };
+  for (const auto& [way, lookUp] : lookUps) {
+    SCOPED_TRACE(way);
+    prompter->clear();
+    lookUp();
+    EXPECT_TRUE(prompter->shown.empty());
+    EXPECT_EQ(w->fa->Row(), 30);
+    EXPECT_EQ(w->fa->Col(), 4);
+    EXPECT_EQ(scroll->value(), shownAt);
+    EXPECT_EQ(w->fa->TextMatrix(30, 1), QStringLiteral("A"));
+  }
+  EXPECT_EQ(w->TxtFind->text(), QStringLiteral("查無無此號碼"));
 }
 
 }  // namespace
