@@ -420,9 +420,11 @@ bool RecordController::navigate(const QString& key) {
   } else {
     // Past an end the set stands on that end's row as stored now, which need not be the row shown: another
     // workstation may have deleted or changed it, or stored one beyond it. The mode display follows a change of
-    // the record shown, of its place or of the count.
-    const std::vector<QVariant> shown = heldRow();
+    // the record shown, of its place or of the count. The row shown is kept only where a move may pass the end;
+    // a move that passes it from further in (rows before deleted elsewhere) shows that end's row again.
     const int at = records_.position();
+    const bool mayPass = key == keys::Previous ? at <= 0 : at >= records_.rowCount() - 1;
+    const std::optional<std::vector<QVariant>> shown = mayPass ? std::optional(heldRow()) : std::nullopt;
     const int count = records_.rowCount();
     const auto atEnd = [&] {
       return showIfChanged(shown) || records_.position() != at || records_.rowCount() != count;
@@ -455,10 +457,10 @@ std::vector<QVariant> RecordController::heldRow() const {
   return row;
 }
 
-bool RecordController::showIfChanged(const std::vector<QVariant>& shown) {
+bool RecordController::showIfChanged(const std::optional<std::vector<QVariant>>& shown) {
   const std::vector<QVariant> now = heldRow();
   const auto same = [](const QVariant& a, const QVariant& b) { return db::sameValue(a, b); };
-  if (std::equal(now.begin(), now.end(), shown.begin(), shown.end(), same)) return false;
+  if (shown && std::equal(now.begin(), now.end(), shown->begin(), shown->end(), same)) return false;
   if (now.empty())
     hooks_.clearForm();
   else
@@ -474,7 +476,7 @@ void RecordController::findRecord() {
 
 bool RecordController::findAndShow(const QString& number) {
   const int shown = records_.position();
-  const std::vector<QVariant> held = heldRow();
+  const std::optional<std::vector<QVariant>> held = heldRow();
   if (records_.find(params_.findColumn, number)) {
     hooks_.showRecord();
     return true;

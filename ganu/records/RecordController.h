@@ -262,11 +262,11 @@ class RecordController {
   bool navigate(const QString& key);
   // The current row's values as the set read them, never an edit's (none without a current row).
   std::vector<QVariant> heldRow() const;
-  // After a move that may have landed on the row shown before it (`shown`, as heldRow() gave it then): the row
-  // shown when the set read it otherwise (the empty form without one), so that the fields never keep another row, or
-  // another workstation's change, unseen; the record shown as read is left as it is, its grid's line and scroll
-  // with it. True when the form changed.
-  bool showIfChanged(const std::vector<QVariant>& shown);
+  // After a move that may have landed on the row shown before it (`shown`, as heldRow() gave it then; none: not
+  // known): the row shown when the set read it otherwise (the empty form without one), so that the fields never
+  // keep another row, or another workstation's change, unseen; the record shown as read is left as it is, its
+  // grid's line and scroll with it. True when the form changed.
+  bool showIfChanged(const std::optional<std::vector<QVariant>>& shown);
   void findRecord();
   // The find and the showing of the record found; false when none was found (the record on display stays).
   bool findAndShow(const QString& number);
