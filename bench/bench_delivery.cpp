@@ -281,20 +281,28 @@ void BM_RunAttachingThreeFiles(benchmark::State& state) {
 }
 BENCHMARK(BM_RunAttachingThreeFiles)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// A quick find that misses, typed while the 20-line note is on display: the box says 查無 and the note stays as it
-// is stored. The note is stored once before the timing and taken away after it, so that the saves above start from
-// the same state whatever runs first.
-void BM_QuickFindMissWithTheNoteShown(benchmark::State& state) {
-  g_note.key();
-  if (!g_note.save()) {
-    state.SkipWithError("the save failed");
+// A number typed in the note window's quick-find box that no note has, while the window shows a stored note of
+// twenty lines: the find, and the note on display as its file holds it now. Last, as it leaves its note stored
+// until it ends.
+void BM_QuickFindThatMissesInTheNoteWindow(benchmark::State& state) {
+  sales::delivery::frmDDvr& w = *window;
+  keyNote();
+  if (!pressSave(window)) {
+    state.SkipWithError("the note was not saved");
     return;
   }
-  for (auto _ : state)
-    if (window->goToRecord(QStringLiteral("NONE"))) state.SkipWithError("found");
+  const QString shown = w.fieldMap()->text(QStringLiteral("編號"));
+  for (auto _ : state) {
+    w.TxtFind->setText(QStringLiteral("無此號碼"));
+    w.quickFindFrom(w.TxtFind);
+    if (w.fieldMap()->text(QStringLiteral("編號")) != shown || w.fa->TextMatrix(20, 1) != QStringLiteral("M19")) {
+      state.SkipWithError("the note on display did not stay");
+      break;
+    }
+  }
   restoreBefore(g_note);
 }
-BENCHMARK(BM_QuickFindMissWithTheNoteShown)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QuickFindThatMissesInTheNoteWindow)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

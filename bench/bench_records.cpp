@@ -57,7 +57,16 @@ class BenchNote : public RecordHooks {
   QString shownNumber() const override { return number; }
   void showNumber(const QString& n) override { number = n; }
   void clearForm() override { number.clear(); }
-  void showRecord() override { number = NzStr(controller.records().value(QStringLiteral("編號"))); }
+  void showRecord() override {
+    number = NzStr(controller.records().value(QStringLiteral("編號")));
+    if (!readsLines) return;
+    // As a window's grid loads the lines of the note it shows.
+    const db::Recordset lines = folder->current().gConnTrade->query(
+        QStringLiteral("SELECT 品號, 品名, 數量 FROM 出貨單明細 WHERE 編號 = ? ORDER BY 項次"), {number});
+    linesShown += lines.rowCount();
+  }
+  bool readsLines = false;
+  qint64 linesShown = 0;
   bool validateSave() override { return true; }
   void writeRecord(db::Snapshot& r, SaveRun&) override {
     r.setValue(QStringLiteral("編號"), number);
@@ -182,6 +191,22 @@ void BM_DeleteNote(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DeleteNote)->Unit(benchmark::kMillisecond);
+
+// A number typed in the quick-find box that no note has: the find, and the note on display as the set reads it
+// now; range 1: showing a note also reads its lines, as a window's grid loads them.
+void BM_QuickFindThatMisses(benchmark::State& state) {
+  note->readsLines = state.range(0) != 0;
+  note->linesShown = 0;
+  const QString shown = note->number;
+  for (auto _ : state) {
+    if (note->controller.showRecordOf(QStringLiteral("無此號碼")) != RecordController::Found::NotFound ||
+        note->number != shown)
+      state.SkipWithError("the find did not miss on the note shown");
+  }
+  state.counters["lines shown"] = benchmark::Counter(double(note->linesShown), benchmark::Counter::kAvgIterations);
+  note->readsLines = false;
+}
+BENCHMARK(BM_QuickFindThatMisses)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // ---- The same rows written directly, in one transaction ----
 

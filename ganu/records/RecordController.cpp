@@ -151,6 +151,7 @@ void RecordController::newRecord() {
 }
 
 void RecordController::startEdit() {
+  if (!onShownRow()) return;
   if (!hooks_.confirmEdit()) return;
   const QString number = currentKey();
   if (!AcquireDocLock(params_.functionItem, number)) return;
@@ -231,6 +232,23 @@ void RecordController::releaseLock() {
   ReleaseDocLock(params_.functionItem, number);
 }
 
+bool RecordController::onShownRow() {
+  if (mode_ == RecordMode::Adding) return true;
+  const bool editing = mode_ == RecordMode::Editing;
+  // The key as the set read its row: while editing, the row buffer may hold a number being corrected.
+  const QString shown = editing ? lock_.value_or(QString()) : hooks_.shownNumber();
+  if (!records_.bof() && !records_.eof() &&
+      text::codesEqual(NzStr(records_.value(records_.position(), params_.keyColumn)), shown))
+    return true;
+  if (editing) {
+    abandonEdit();
+    mode_ = RecordMode::Browse;
+  } else {
+    showAgainAt(records_.position());
+  }
+  return false;
+}
+
 // --- Save and delete -----------------------------------------------------------------------------------------
 
 std::vector<ConnectionMember> RecordController::filesOf(const StockPlan& stock, const RecordPostings& postings) const {
@@ -285,6 +303,7 @@ void RecordController::redrawTakenNumber() {
 }
 
 void RecordController::saveRecord() {
+  if (!onShownRow()) return;
   if (!hooks_.checkTypedValues() || !hooks_.validateSave()) return;
   const RecordMode was = mode_;
   // An edit that changed the record's number takes what is stored under the old one along: nothing is left
@@ -358,6 +377,7 @@ bool RecordController::deleteRecord() {
     if (!params_.emptyDeleteText.isEmpty()) inform(params_.emptyDeleteText, QStringLiteral("無法刪除"));
     return false;
   }
+  if (!onShownRow()) return true;
   if (!hooks_.canDelete()) return true;
   // A record another workstation is editing is not deleted under its hands: delete takes the lock as edit does.
   const QString number = currentKey();
@@ -411,22 +431,54 @@ bool RecordController::navigate(const QString& key) {
     records_.moveFirst();
   } else if (key == keys::Last) {
     records_.moveLast();
-  } else if (key == keys::Previous) {
-    records_.movePrevious();
-    if (records_.bof()) {
-      inform(QStringLiteral("資料已在第一筆!"), QStringLiteral("無法操作"));
-      records_.moveFirst();
-      return false;
-    }
   } else {
-    records_.moveNext();
-    if (records_.eof()) {
-      inform(QStringLiteral("資料已在最末筆!"), QStringLiteral("無法操作"));
-      records_.moveLast();
-      return false;
+    // Past an end the set stands on that end's row as stored now, which need not be the row shown: another
+    // workstation may have deleted or changed it, or stored one beyond it. The mode display follows a change of
+    // the record shown, of its place or of the count. The row shown is kept only where a move may pass the end;
+    // a move that passes it from further in (rows before deleted elsewhere) shows that end's row again.
+    const int at = records_.position();
+    const bool mayPass = key == keys::Previous ? at <= 0 : at >= records_.rowCount() - 1;
+    const std::optional<std::vector<QVariant>> shown = mayPass ? std::optional(heldRow()) : std::nullopt;
+    const int count = records_.rowCount();
+    const auto atEnd = [&] {
+      return showIfChanged(shown) || records_.position() != at || records_.rowCount() != count;
+    };
+    if (key == keys::Previous) {
+      records_.movePrevious();
+      if (records_.bof()) {
+        inform(QStringLiteral("資料已在第一筆!"), QStringLiteral("無法操作"));
+        records_.moveFirst();
+        return atEnd();
+      }
+    } else {
+      records_.moveNext();
+      if (records_.eof()) {
+        inform(QStringLiteral("資料已在最末筆!"), QStringLiteral("無法操作"));
+        records_.moveLast();
+        return atEnd();
+      }
     }
   }
   hooks_.showRecord();
+  return true;
+}
+
+std::vector<QVariant> RecordController::heldRow() const {
+  std::vector<QVariant> row;
+  if (records_.bof() || records_.eof()) return row;
+  const int at = records_.position();
+  for (const QString& column : records_.columnNames()) row.push_back(records_.value(at, column));
+  return row;
+}
+
+bool RecordController::showIfChanged(const std::optional<std::vector<QVariant>>& shown) {
+  const std::vector<QVariant> now = heldRow();
+  const auto same = [](const QVariant& a, const QVariant& b) { return db::sameValue(a, b); };
+  if (shown && std::equal(now.begin(), now.end(), shown->begin(), shown->end(), same)) return false;
+  if (now.empty())
+    hooks_.clearForm();
+  else
+    hooks_.showRecord();
   return true;
 }
 
@@ -438,12 +490,15 @@ void RecordController::findRecord() {
 
 bool RecordController::findAndShow(const QString& number) {
   const int shown = records_.position();
+  const std::optional<std::vector<QVariant>> held = heldRow();
   if (records_.find(params_.findColumn, number)) {
     hooks_.showRecord();
     return true;
   }
-  // None, or deleted meanwhile by another workstation: the record on display stays.
-  showAgainAt(shown);
+  // None, or deleted meanwhile by another workstation: the record on display stays, as the set reads it now (the
+  // record in its place when another workstation deleted it), and is shown again only when that read differs.
+  records_.moveTo(shown);
+  showIfChanged(held);
   return false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -265,10 +266,21 @@ class RecordController {
   void cancelRecord();
   void saveRecord();
   bool navigate(const QString& key);
+  // The current row's values as the set read them, never an edit's (none without a current row).
+  std::vector<QVariant> heldRow() const;
+  // After a move that may have landed on the row shown before it (`shown`, as heldRow() gave it then; none: not
+  // known): the row shown when the set read it otherwise (the empty form without one), so that the fields never
+  // keep another row, or another workstation's change, unseen; the record shown as read is left as it is, its
+  // grid's line and scroll with it. True when the form changed.
+  bool showIfChanged(const std::optional<std::vector<QVariant>>& shown);
   void findRecord();
   // The find and the showing of the record found; false when none was found (the record on display stays).
   bool findAndShow(const QString& number);
   void abandonEdit();
+  // Whether 修改, 存檔 and 刪除 may act: the set stands on the row on display, the record whose key is the number
+  // shown (while editing, the number the edit began with). When the set stands elsewhere nothing may be written:
+  // the set's row is shown as stored (the empty form without one), and an edit under way is given up.
+  bool onShownRow();
   void releaseLock();
   void openRecords();
   // An edit's save over a row that another workstation deleted, or changed where this edit changes it, since it

@@ -605,6 +605,178 @@ TEST_P(RecordControllerTest, AnEditWritesOnlyWhatItChangedOverWhatAnotherWorksta
   EXPECT_EQ(row.value(0, 1).toString(), QStringLiteral("別人寫的"));
 }
 
+// --- The record shown is the row the set stands on ---------------------------------------------------------------
+
+// Five records, each with one line of a product of its own (stock 100 before): what is stored of them, in stored
+// order, with the stock of their products.
+class ShownRowTest : public RecordControllerTest {
+ protected:
+  QStringList storeFive(PlainDocument& doc) {
+    QStringList numbers;
+    for (int i = 1; i <= 5; ++i) {
+      const QString product = QStringLiteral("P%1").arg(i);
+      addProduct(product, 100);
+      doc.press(keys::New);
+      if (!shape().moves) doc.number = QStringLiteral("Z%1").arg(i);
+      doc.name = QStringLiteral("第%1筆").arg(i);
+      doc.lines = {lineOf(product, i)};
+      doc.press(keys::Save);
+      EXPECT_EQ(doc.controller.mode(), RecordMode::Browse);
+      numbers << doc.number;
+    }
+    return numbers;
+  }
+  QStringList table() const {
+    db::Connection& file = openConnection(shape().file);
+    QStringList out = test::rowTexts(file, QStringLiteral("SELECT h.編號, h.") + shape().nameColumn +
+                                               QStringLiteral(", (SELECT group_concat(l.品號 || ' ' || l.數量) FROM ") +
+                                               shape().lines + QStringLiteral(" l WHERE l.編號 = h.編號) FROM ") +
+                                               shape().header + QStringLiteral(" h ORDER BY h.rowid"));
+    if (shape().moves) out << allStock().split(QLatin1Char('\n'));
+    return out;
+  }
+  // The record stored under `number`, first in stored order: its name ("" when there is none).
+  QString storedName(const QString& number) const {
+    return openConnection(shape().file)
+        .scalar(QStringLiteral("SELECT ") + shape().nameColumn + QStringLiteral(" FROM ") + shape().header +
+                    QStringLiteral(" WHERE 編號 = ? ORDER BY rowid LIMIT 1"),
+                {number})
+        .toString();
+  }
+  QStringList storedNumbers() const {
+    return test::rowTexts(openConnection(shape().file),
+                          QStringLiteral("SELECT 編號 FROM ") + shape().header + QStringLiteral(" ORDER BY rowid"));
+  }
+};
+
+// The record at an end deleted, renumbered, or deleted and its number stored again by a new record, by another
+// workstation: the move past that end says so and shows the row the set stands on as stored, at its place; 修改 +
+// 存檔 change that record alone, and 刪除 deletes it alone (in a document, with its own stock only).
+TEST_P(ShownRowTest, AMovePastAnEndShowsTheRowTheSetStandsOnAndTheWritesActOnItAlone) {
+  enum class Change { Deleted, Renumbered, StoredAgain };
+  for (const bool atStart : {false, true}) {
+    for (const Change change : {Change::Deleted, Change::Renumbered, Change::StoredAgain}) {
+      SCOPED_TRACE(std::string(atStart ? "first, " : "last, ") +
+                   (change == Change::Deleted      ? "deleted"
+                    : change == Change::Renumbered ? "renumbered"
+                                                   : "stored again"));
+      for (const QString& table : {shape().header, shape().lines})
+        openConnection(shape().file).execute(QStringLiteral("DELETE FROM ") + table);
+      session.gConnMaster->execute(QStringLiteral("DELETE FROM 產品 WHERE 編號 LIKE 'P%'"));
+      auto doc = open();
+      const QStringList numbers = storeFive(*doc);
+      const QString end = atStart ? numbers.front() : numbers.back();
+      doc->press(atStart ? keys::First : keys::Last);
+      ASSERT_EQ(doc->number, end);
+
+      test::Workstation& other = secondComputer();
+      other.run([&] {
+        db::Connection& file = openConnection(shape().file);
+        if (change == Change::Renumbered) {
+          for (const QString& table : {shape().header, shape().lines})
+            file.execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET 編號 = ? WHERE 編號 = ?"),
+                         {QString(end + QStringLiteral("R")), end});
+          return;
+        }
+        for (const QString& table : {shape().header, shape().lines})
+          file.execute(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE 編號 = ?"), {end});
+        if (change == Change::StoredAgain)
+          file.execute(QStringLiteral("INSERT INTO ") + shape().header + QStringLiteral(" (編號, ") +
+                           shape().nameColumn + QStringLiteral(") VALUES (?, '新的')"),
+                       {end});
+      });
+
+      prompter->clear();
+      doc->press(atStart ? keys::Previous : keys::Next);
+      ASSERT_EQ(prompter->shown.size(), 1u);
+      EXPECT_EQ(prompter->last().text, atStart ? QStringLiteral("資料已在第一筆!") : QStringLiteral("資料已在最末筆!"));
+      // The end of the stored order, as stored now.
+      const QStringList stored = storedNumbers();
+      const QString shown = atStart ? stored.front() : stored.back();
+      ASSERT_EQ(doc->number, shown);
+      EXPECT_EQ(doc->controller.currentKey(), shown);
+      EXPECT_EQ(doc->name, storedName(shown));
+      // At that end of the set (its count after a row gone elsewhere is the set's own matter).
+      const db::Snapshot& set = doc->controller.records();
+      EXPECT_EQ(set.position(), atStart ? 0 : set.rowCount() - 1);
+
+      QStringList expected = table();
+      const qsizetype at = stored.indexOf(shown);
+      doc->press(keys::Edit);
+      ASSERT_EQ(doc->controller.mode(), RecordMode::Editing);
+      doc->name = QStringLiteral("改過的");
+      doc->press(keys::Save);
+      ASSERT_EQ(doc->controller.mode(), RecordMode::Browse);
+      {
+        QStringList cells = expected[at].split(QLatin1Char('|'));
+        cells[1] = QStringLiteral("改過的");
+        expected[at] = cells.join(QLatin1Char('|'));
+      }
+      EXPECT_EQ(table(), expected);
+
+      prompter->queue(Answer::Yes);
+      doc->press(keys::Delete);
+      // The shown record gone with its lines; in a document its product's stock given back, no other.
+      const QString line = expected[at].section(QLatin1Char('|'), 2);
+      expected.removeAt(at);
+      if (shape().moves && !line.isEmpty()) {
+        const QString product = line.section(QLatin1Char(' '), 0, 0);
+        for (QString& row : expected)
+          if (row.startsWith(product + QLatin1Char('='))) row = product + QStringLiteral("=100");
+      }
+      EXPECT_EQ(table(), expected);
+      EXPECT_NE(doc->number, shown);
+      EXPECT_EQ(doc->name, storedName(doc->number));
+    }
+  }
+}
+
+// A record set that moved without showing its row (a window's own move): 刪除 and 修改 show the set's row as stored
+// and write nothing, and act on it when pressed again; 存檔 of an edit whose set moved gives the edit up unwritten.
+TEST_P(ShownRowTest, TheWritesOfARecordTheSetDoesNotStandOnShowItsRowAndWriteNothing) {
+  auto doc = open();
+  const QStringList numbers = storeFive(*doc);
+  ASSERT_EQ(doc->number, numbers[4]);
+  const QStringList before = table();
+  const auto setMovesAlone = [&] { doc->controller.records().moveFirst(); };
+
+  setMovesAlone();
+  prompter->clear();
+  prompter->queue(Answer::Yes);
+  doc->press(keys::Delete);
+  EXPECT_EQ(table(), before);
+  EXPECT_TRUE(prompter->shown.empty());
+  EXPECT_EQ(doc->number, numbers[0]);
+  EXPECT_EQ(doc->name, QStringLiteral("第1筆"));
+
+  doc->press(keys::Last);
+  setMovesAlone();
+  doc->press(keys::Edit);
+  EXPECT_EQ(doc->controller.mode(), RecordMode::Browse);
+  EXPECT_EQ(doc->number, numbers[0]);
+  EXPECT_TRUE(lockHolders(34, numbers[4]).isEmpty());
+
+  doc->press(keys::Last);
+  doc->press(keys::Edit);
+  ASSERT_EQ(doc->controller.mode(), RecordMode::Editing);
+  doc->name = QStringLiteral("改過的");
+  setMovesAlone();
+  doc->press(keys::Save);
+  EXPECT_EQ(table(), before);
+  EXPECT_EQ(doc->controller.mode(), RecordMode::Browse);
+  EXPECT_EQ(doc->number, numbers[0]);
+  EXPECT_EQ(doc->name, QStringLiteral("第1筆"));
+  EXPECT_TRUE(lockHolders(34, numbers[4]).isEmpty());
+  EXPECT_EQ(doc->controller.giveBack(), nullptr);
+
+  prompter->queue(Answer::Yes);
+  doc->press(keys::Delete);
+  EXPECT_EQ(storedNumbers(), numbers.mid(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ShownRowTest, ::testing::Values(kSmallTable, kDeliveryNote),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // --- The guard of the windows' own commands --------------------------------------------------------------------
 
 // A record window whose showing of a record runs a command of its own through the guard, as a box filled starts its
