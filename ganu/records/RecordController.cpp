@@ -464,11 +464,8 @@ bool RecordController::navigate(const QString& key) {
 }
 
 std::vector<QVariant> RecordController::heldRow() const {
-  std::vector<QVariant> row;
-  if (records_.bof() || records_.eof()) return row;
-  const int at = records_.position();
-  for (const QString& column : records_.columnNames()) row.push_back(records_.value(at, column));
-  return row;
+  if (records_.bof() || records_.eof()) return {};
+  return records_.currentValues();
 }
 
 bool RecordController::showIfChanged(const std::optional<std::vector<QVariant>>& shown) {

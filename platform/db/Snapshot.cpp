@@ -67,6 +67,22 @@ QString unquoted(QString name) {
 }  // namespace
 
 bool sameValue(const QVariant& a, const QVariant& b) {
+  // Two readings of one column mostly come back as one type: those compare as they are, without a conversion.
+  if (a.typeId() == b.typeId()) {
+    switch (a.typeId()) {
+      case QMetaType::UnknownType:
+      case QMetaType::Nullptr:
+        return true;
+      case QMetaType::LongLong:
+        return *static_cast<const qlonglong*>(a.constData()) == *static_cast<const qlonglong*>(b.constData());
+      case QMetaType::Double:
+        return *static_cast<const double*>(a.constData()) == *static_cast<const double*>(b.constData());
+      case QMetaType::QString:
+        return *static_cast<const QString*>(a.constData()) == *static_cast<const QString*>(b.constData());
+      default:
+        break;
+    }
+  }
   const bool nullA = isNullValue(a), nullB = isNullValue(b);
   if (nullA || nullB) return nullA && nullB;
   if (isNumber(a) && isNumber(b)) {
@@ -741,6 +757,11 @@ QVariant Snapshot::value(const QString& column) const {
   if (editing_) return buffer_[c];
   ensureCurrent();
   return cache_.current.values[c];
+}
+
+const std::vector<QVariant>& Snapshot::currentValues() const {
+  ensureCurrent();
+  return cache_.current.values;
 }
 
 QVariant Snapshot::value(int row, const QString& column) const {

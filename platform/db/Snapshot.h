@@ -85,6 +85,8 @@ class Snapshot {
   // Values of the current row (the edit buffer while editing).
   QVariant value(const QString& column) const;
   QVariant value(int row, const QString& column) const;  // the row as read, never the edit buffer
+  // Every value of the current row as read, never the edit buffer, in the order of columnNames().
+  const std::vector<QVariant>& currentValues() const;
   void setValue(const QString& column, const QVariant& value);
   // Sets the column as setValue() does, for a value that only states what was read in another form (a Null shown as
   // an empty box, stored as ""): an update writes it only while the stored row still holds what was read there, so
