@@ -69,9 +69,18 @@ class frmAccFgClassSet : public QDialog {
   bool mayEdit() const { return mayEdit_; }
 
   // The class's groups, and the accounts of `group` (the class's first group when empty). What the grids hold
-  // is kept for the save; a class or group typed in earlier shows as it was left.
+  // is kept for the save; a class or group typed in earlier shows as it was left. What is not kept is read before
+  // anything changes: when the read fails (it throws), the window holds and shows what it did before.
   void loadClass(QChar letter, const QString& group = {});
   void loadGroup(const QString& number);
+  // The class option's and the group grid's choice: a read that fails is reported, and the option or the grid's row
+  // of the class and group still shown is chosen again.
+  bool chooseClass(QChar letter);
+  void chooseGroupAt(int row);
+  // Run modally (a picker) or shown, the window first reads class A; when that fails it reports once and does not
+  // open (exec returns Rejected at once).
+  int exec() override;
+  void setVisible(bool visible) override;
   // The grids' rows as typed: those before the blank last row, and the last row when anything was typed into it.
   std::vector<AccountGroup> typedGroups() const;
   std::vector<Account> typedAccounts() const;
@@ -94,7 +103,6 @@ class frmAccFgClassSet : public QDialog {
   AccountPick picked() const { return picked_; }
 
  protected:
-  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void done(int result) override;
 
@@ -103,8 +111,12 @@ class frmAccFgClassSet : public QDialog {
   void layoutAccounts();
   void keepTypedGroups();
   void keepTypedAccounts();
-  void showClass(QChar letter, const QString& group);
-  void showGroup(const QString& number);
+  bool openChart(bool modal);
+  ClassEdit classToShow(QChar letter) const;
+  GroupEdit groupToShow(QChar letter, const QString& number) const;
+  void showClass(ClassEdit shown);
+  void showGroup(GroupEdit shown);
+  void showAsStored(QChar letter, const QString& group);
   void showRefusedRow(const ChartRowRefused& refused);
   void afterGroupEdit(int row);
   void afterAccountEdit(int row);
