@@ -12,6 +12,7 @@
 #include "ganu/accounting/accounts/RptAccFgClass.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/WindowOpening.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/grid/FlexGrid.h"
@@ -125,14 +126,14 @@ frmAccFgClassSet::frmAccFgClassSet(QWidget* parent) : QDialog(parent) {
   closeOnEscape(this);
 }
 
-// The window opens on class A as stored; when that read fails it reports the failure and does not open, so that no
-// empty grid stands for a chart that was never read.
-bool frmAccFgClassSet::openChart(bool modal) {
+void frmAccFgClassSet::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (opened_) return;
   widths_ = rememberedWidths();
   Chk->setChecked(::text::readNumber(platform::GetSetting(QStringLiteral("AccSet"), QStringLiteral("SelNote"),
                                                           QStringLiteral("0"))) != 0);
   // Shown modally by another window (the voucher lines, the books, the bank accounts) the window is a picker.
-  picker_ = sUserMode == 1 || modal;
+  picker_ = sUserMode == 1 || isModal();
   Chk->setVisible(sUserMode == 1);
   Cmd_Sel->setVisible(picker_);
   // A picker hands back only what is chosen in this opening: an earlier pick never counts as a new one.
@@ -142,29 +143,11 @@ bool frmAccFgClassSet::openChart(bool modal) {
     AcClassNa.clear();
   }
   applyEditRight();
-  if (!runShowingErrors([&] { loadClass(QLatin1Char('A')); })) return false;
+  // Class A as stored is the window's opening read: unread, the window does not open, so that no empty grid
+  // stands for a chart that was never read.
+  if (!openingRead(*this, [&] { loadClass(QLatin1Char('A')); })) return;
   Opt[0]->setChecked(true);
   opened_ = true;
-  return true;
-}
-
-int frmAccFgClassSet::exec() {
-  if (!opened_ && !openChart(true)) {
-    sUserMode = 0;
-    setResult(Rejected);
-    return Rejected;
-  }
-  return QDialog::exec();
-}
-
-void frmAccFgClassSet::setVisible(bool visible) {
-  if (visible && !opened_ && !openChart(isModal())) {
-    // Opened as a window of its own: it closes unseen (and is unloaded as every closed window is).
-    sUserMode = 0;
-    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
-    return;
-  }
-  QDialog::setVisible(visible);
 }
 
 void frmAccFgClassSet::applyEditRight() {

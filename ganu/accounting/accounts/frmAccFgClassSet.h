@@ -77,10 +77,6 @@ class frmAccFgClassSet : public QDialog {
   // of the class and group still shown is chosen again.
   bool chooseClass(QChar letter);
   void chooseGroupAt(int row);
-  // Run modally (a picker) or shown, the window first reads class A; when that fails it reports once and does not
-  // open (exec returns Rejected at once).
-  int exec() override;
-  void setVisible(bool visible) override;
   // The grids' rows as typed: those before the blank last row, and the last row when anything was typed into it.
   std::vector<AccountGroup> typedGroups() const;
   std::vector<Account> typedAccounts() const;
@@ -103,6 +99,9 @@ class frmAccFgClassSet : public QDialog {
   AccountPick picked() const { return picked_; }
 
  protected:
+  // The opening reads class A; when that fails the failure is said once and the window does not open (a picker's
+  // exec() returns Rejected).
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void done(int result) override;
 
@@ -111,7 +110,6 @@ class frmAccFgClassSet : public QDialog {
   void layoutAccounts();
   void keepTypedGroups();
   void keepTypedAccounts();
-  bool openChart(bool modal);
   ClassEdit classToShow(QChar letter) const;
   GroupEdit groupToShow(QChar letter, const QString& number) const;
   void showClass(ClassEdit shown);
