@@ -32,14 +32,13 @@
 namespace ganu::shell {
 namespace {
 
-// Every table of every file but the usage log, each as the sorted texts of its rows; the workstation's scratch file
-// is left out too, since its tables stage one print or list and are emptied before every use.
+// Every table of every file but the usage log, each as the sorted texts of its rows.
 using FileState = std::map<QString, QStringList>;
 
 FileState everyTable(Session& s) {
   FileState state;
   for (const DatabaseFile& file : databaseFiles()) {
-    if (file.location == DbLocation::Workstation || !(s.*file.connection)) continue;
+    if (!(s.*file.connection)) continue;
     db::Connection& c = *(s.*file.connection);
     for (const QString& table :
          ganu::test::rowTexts(c, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
