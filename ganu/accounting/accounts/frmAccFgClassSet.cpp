@@ -12,6 +12,7 @@
 #include "ganu/accounting/accounts/RptAccFgClass.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/WindowOpening.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/grid/FlexGrid.h"
@@ -92,12 +93,8 @@ frmAccFgClassSet::frmAccFgClassSet(QWidget* parent) : QDialog(parent) {
 
   showPrintout = [](report::Report& printout, QWidget* owner) { report::showPreview(printout, true, owner); };
 
-  connect(classes, &QButtonGroup::idClicked, this, [this](int i) { loadClass(QChar(u'A' + i)); });
-  fa->onEnterCell = [this](int row, int) {
-    if (row < 1 || row >= fa->Rows()) return;
-    const QString group = fa->TextMatrix(row, kGroupNumber);
-    if (!group.isEmpty() && group != group_.number) loadGroup(group);
-  };
+  connect(classes, &QButtonGroup::idClicked, this, [this](int i) { chooseClass(QChar(u'A' + i)); });
+  fa->onEnterCell = [this](int row, int) { chooseGroupAt(row); };
   fa->onBeforeEdit = [this](int, int) { return mayEdit_; };
   fa1->onBeforeEdit = [this](int, int) { return mayEdit_; };
   fa->onAfterEdit = [this](int row, int) { afterGroupEdit(row); };
@@ -132,7 +129,6 @@ frmAccFgClassSet::frmAccFgClassSet(QWidget* parent) : QDialog(parent) {
 void frmAccFgClassSet::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (opened_) return;
-  opened_ = true;
   widths_ = rememberedWidths();
   Chk->setChecked(::text::readNumber(platform::GetSetting(QStringLiteral("AccSet"), QStringLiteral("SelNote"),
                                                           QStringLiteral("0"))) != 0);
@@ -147,8 +143,11 @@ void frmAccFgClassSet::showEvent(QShowEvent* event) {
     AcClassNa.clear();
   }
   applyEditRight();
+  // Class A as stored is the window's opening read: unread, the window does not open, so that no empty grid
+  // stands for a chart that was never read.
+  if (!openingRead(*this, [&] { loadClass(QLatin1Char('A')); })) return;
   Opt[0]->setChecked(true);
-  loadClass(QLatin1Char('A'));
+  opened_ = true;
 }
 
 void frmAccFgClassSet::applyEditRight() {
@@ -196,15 +195,48 @@ void frmAccFgClassSet::layoutAccounts() {
   fa1->setColComboList(kSide, QStringLiteral("借|貸"));
 }
 
+// What the window holds as read and what it shows change together: everything another class or group needs from the
+// file is read first, and only then are the typed rows kept and the grids filled. A read that fails leaves both
+// as they were, so a later save never takes the emptied grids for rows the user deleted.
 void frmAccFgClassSet::loadClass(QChar letter, const QString& group) {
+  ClassEdit shownClass = classToShow(letter);
+  const QString number = !group.isEmpty()              ? group
+                         : shownClass.typed.empty() ? QString()
+                                                     : shownClass.typed.front().number;
+  GroupEdit shownGroup = groupToShow(letter, number);
   keepTypedGroups();
   keepTypedAccounts();
-  showClass(letter, group);
+  keptClasses_.erase(letter);
+  keptGroups_.erase(keptGroupKey(letter, number));
+  showClass(std::move(shownClass));
+  showGroup(std::move(shownGroup));
 }
 
 void frmAccFgClassSet::loadGroup(const QString& number) {
+  GroupEdit shown = groupToShow(class_.letter, number);
   keepTypedAccounts();
-  showGroup(number);
+  keptGroups_.erase(keptGroupKey(class_.letter, number));
+  showGroup(std::move(shown));
+}
+
+bool frmAccFgClassSet::chooseClass(QChar letter) {
+  if (runShowingErrors([&] { loadClass(letter); })) return true;
+  // The option of the class still shown is the one ticked.
+  if (!class_.letter.isNull()) Opt[size_t(class_.letter.unicode() - u'A')]->setChecked(true);
+  return false;
+}
+
+void frmAccFgClassSet::chooseGroupAt(int row) {
+  if (row < 1 || row >= fa->Rows()) return;
+  const QString group = fa->TextMatrix(row, kGroupNumber);
+  if (group.isEmpty() || group == group_.number) return;
+  if (runShowingErrors([&] { loadGroup(group); })) return;
+  // The group grid goes back to the row of the group whose accounts are still shown.
+  for (int r = 1; r < fa->Rows(); ++r)
+    if (fa->TextMatrix(r, kGroupNumber) == group_.number) {
+      fa->select(r, std::max(fa->Col(), 1));
+      return;
+    }
 }
 
 // The grids are the only copy of what was typed: before they show another class or group, a class or group that
@@ -228,17 +260,36 @@ void frmAccFgClassSet::keepTypedAccounts() {
     keptGroups_[key] = {class_.letter, group_.number, group_.read, std::move(typed)};
 }
 
-void frmAccFgClassSet::showClass(QChar letter, const QString& group) {
+// After a save the class and group as stored, read before the grids change; nothing typed is left to keep.
+void frmAccFgClassSet::showAsStored(QChar letter, const QString& group) {
+  std::vector<AccountGroup> groups = GroupsOfClass(letter);
+  const QString number = !group.isEmpty() ? group : groups.empty() ? QString() : groups.front().number;
+  std::vector<Account> accounts = number.isEmpty() ? std::vector<Account>() : AccountsOfGroup(number);
+  keptClasses_.clear();
+  keptGroups_.clear();
+  showClass({letter, groups, groups});
+  showGroup({letter, number, accounts, accounts});
+}
+
+// A class shows as it was typed when it is the one shown or one left earlier, else as stored.
+ClassEdit frmAccFgClassSet::classToShow(QChar letter) const {
+  if (!class_.letter.isNull() && letter == class_.letter) return {letter, class_.read, typedGroups()};
+  if (auto kept = keptClasses_.find(letter); kept != keptClasses_.end()) return kept->second;
+  std::vector<AccountGroup> read = GroupsOfClass(letter);
+  return {letter, read, read};
+}
+
+GroupEdit frmAccFgClassSet::groupToShow(QChar letter, const QString& number) const {
+  const auto key = keptGroupKey(letter, number);
+  if (!class_.letter.isNull() && key == keptGroupKey(class_.letter, group_.number))
+    return {letter, number, group_.read, typedAccounts()};
+  if (auto kept = keptGroups_.find(key); kept != keptGroups_.end()) return kept->second;
+  std::vector<Account> read = number.isEmpty() ? std::vector<Account>() : AccountsOfGroup(number);
+  return {letter, number, read, read};
+}
+
+void frmAccFgClassSet::showClass(ClassEdit shown) {
   layoutGroups();
-  ClassEdit shown;
-  if (auto kept = keptClasses_.find(letter); kept != keptClasses_.end()) {
-    shown = kept->second;
-    keptClasses_.erase(kept);
-  } else {
-    shown.letter = letter;
-    shown.read = GroupsOfClass(letter);
-    shown.typed = shown.read;
-  }
   const std::vector<AccountGroup>& groups = shown.typed;
   fa->setRows(int(groups.size()) + 2);
   for (int i = 0; i < int(groups.size()); ++i) {
@@ -246,23 +297,13 @@ void frmAccFgClassSet::showClass(QChar letter, const QString& group) {
     fa->setTextMatrix(i + 1, kGroupName, groups[size_t(i)].name);
     fa->setTextMatrix(i + 1, kGroupSecondName, groups[size_t(i)].secondName);
   }
-  class_ = {letter, std::move(shown.read), {}};
-  // A class without groups shows no accounts: a save then writes the class's groups only, never the accounts of
-  // a group of another class that happened to be on screen.
-  showGroup(!group.isEmpty() ? group : groups.empty() ? QString() : groups.front().number);
+  class_ = {shown.letter, std::move(shown.read), {}};
 }
 
-void frmAccFgClassSet::showGroup(const QString& number) {
+// A class without groups shows no accounts (an empty number): a save then writes the class's groups only, never the
+// accounts of a group of another class that happened to be on screen.
+void frmAccFgClassSet::showGroup(GroupEdit shown) {
   layoutAccounts();
-  GroupEdit shown;
-  if (auto kept = keptGroups_.find(keptGroupKey(class_.letter, number)); kept != keptGroups_.end()) {
-    shown = kept->second;
-    keptGroups_.erase(kept);
-  } else {
-    shown.number = number;
-    if (!number.isEmpty()) shown.read = AccountsOfGroup(number);
-    shown.typed = shown.read;
-  }
   const std::vector<Account>& accounts = shown.typed;
   fa1->setRows(int(accounts.size()) + 2);
   const QString pattern = amountPattern();
@@ -280,7 +321,7 @@ void frmAccFgClassSet::showGroup(const QString& number) {
     fa1->setCellChecked(r, kCash, a.cashEquivalent);
     fa1->setTextMatrix(r, kNote, a.note);
   }
-  group_ = {class_.letter, number, std::move(shown.read), {}};
+  group_ = {class_.letter, shown.number, std::move(shown.read), {}};
 }
 
 void frmAccFgClassSet::afterGroupEdit(int row) {
@@ -385,9 +426,7 @@ bool frmAccFgClassSet::save() {
   QString group = group_.number;
   const std::vector<Account>& shownAccounts = typed.groups.front().typed;
   if (group.isEmpty() && !shownAccounts.empty()) group = shownAccounts.front().code.left(2);
-  keptClasses_.clear();
-  keptGroups_.clear();
-  showClass(class_.letter, group);
+  runShowingErrors([&] { showAsStored(class_.letter, group); });
   platform::inform(QStringLiteral("儲存完成!"), QStringLiteral("存檔"));
   return true;
 }
@@ -396,7 +435,7 @@ bool frmAccFgClassSet::save() {
 // row kept.
 void frmAccFgClassSet::showRefusedRow(const ChartRowRefused& refused) {
   if (refused.letter != class_.letter) {
-    loadClass(refused.letter, refused.group);
+    if (!runShowingErrors([&] { loadClass(refused.letter, refused.group); })) return;
     Opt[size_t(refused.letter.unicode() - u'A')]->setChecked(true);
   }
   if (refused.groupRow()) {
@@ -405,7 +444,7 @@ void frmAccFgClassSet::showRefusedRow(const ChartRowRefused& refused) {
     return;
   }
   // A class shows its first group unless told another: the accounts typed while it had none are asked for here.
-  if (refused.group != group_.number) loadGroup(refused.group);
+  if (refused.group != group_.number && !runShowingErrors([&] { loadGroup(refused.group); })) return;
   fa1->setFocus();
   fa1->select(refused.row, kCode);
 }
@@ -460,7 +499,8 @@ void frmAccFgClassSet::cancel() {
 }
 
 void frmAccFgClassSet::storeSettings() {
-  if (settingsStored_) return;
+  // A window that never opened has no widths of its own to remember.
+  if (settingsStored_ || !opened_) return;
   settingsStored_ = true;
   platform::RememberSetting(QStringLiteral("AccSet"), QStringLiteral("SelNote"), Chk->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
   QString widths;

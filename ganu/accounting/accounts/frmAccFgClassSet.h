@@ -69,9 +69,14 @@ class frmAccFgClassSet : public QDialog {
   bool mayEdit() const { return mayEdit_; }
 
   // The class's groups, and the accounts of `group` (the class's first group when empty). What the grids hold
-  // is kept for the save; a class or group typed in earlier shows as it was left.
+  // is kept for the save; a class or group typed in earlier shows as it was left. What is not kept is read before
+  // anything changes: when the read fails (it throws), the window holds and shows what it did before.
   void loadClass(QChar letter, const QString& group = {});
   void loadGroup(const QString& number);
+  // The class option's and the group grid's choice: a read that fails is reported, and the option or the grid's row
+  // of the class and group still shown is chosen again.
+  bool chooseClass(QChar letter);
+  void chooseGroupAt(int row);
   // The grids' rows as typed: those before the blank last row, and the last row when anything was typed into it.
   std::vector<AccountGroup> typedGroups() const;
   std::vector<Account> typedAccounts() const;
@@ -94,6 +99,8 @@ class frmAccFgClassSet : public QDialog {
   AccountPick picked() const { return picked_; }
 
  protected:
+  // The opening reads class A; when that fails the failure is said once and the window does not open (a picker's
+  // exec() returns Rejected).
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void done(int result) override;
@@ -103,8 +110,11 @@ class frmAccFgClassSet : public QDialog {
   void layoutAccounts();
   void keepTypedGroups();
   void keepTypedAccounts();
-  void showClass(QChar letter, const QString& group);
-  void showGroup(const QString& number);
+  ClassEdit classToShow(QChar letter) const;
+  GroupEdit groupToShow(QChar letter, const QString& number) const;
+  void showClass(ClassEdit shown);
+  void showGroup(GroupEdit shown);
+  void showAsStored(QChar letter, const QString& group);
   void showRefusedRow(const ChartRowRefused& refused);
   void afterGroupEdit(int row);
   void afterAccountEdit(int row);

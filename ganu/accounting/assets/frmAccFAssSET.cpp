@@ -6,6 +6,7 @@
 
 #include "ganu/accounting/assets/Assets.h"
 #include "ganu/core/SaveRun.h"
+#include "ganu/core/WindowOpening.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/errors/NumberedError.h"
@@ -46,7 +47,9 @@ frmAccFAssSET::frmAccFAssSET(QWidget* parent) : QDialog(parent) {
   connect(CmdKs, &QPushButton::clicked, this, [this] { saveList(); });
   connect(CmdCan, &QPushButton::clicked, this, &QDialog::reject);
   closeOnEscape(this);
-  runShowingErrors([this] { loadList(); });
+  // The asset types are the window's opening read: unread, it does not open, since its save writes the list it
+  // shows.
+  openingRead(*this, [this] { loadList(); });
 }
 
 void frmAccFAssSET::loadList() {

@@ -26,6 +26,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/SettingsCatalogue.h"
 #include "ganu/core/SystemParameters.h"
+#include "ganu/core/WindowOpening.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/core/WorkParameterSave.h"
@@ -645,8 +646,9 @@ void frmSET::load() {
   QString folder = stored("Settings", "PoltMDB");
   if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
   Txt_DB1->setText(folder);
-  // The last compaction, from the schedule database.
-  runShowingErrors([&] {
+  // The last compaction, from the schedule database, and the payroll parameters are the window's opening read:
+  // unread, it does not open, since its save writes the parameters it shows.
+  openingRead(*this, [&] {
     const db::Recordset r = openConnection(&Session::gConnSys).query(QStringLiteral("SELECT RgDate, RgCnt FROM Rgm LIMIT 1"));
     if (r.rowCount() == 0 || r.value(0, 0).isNull()) return;
     const QDateTime when = QDateTime::fromString(NzStr(r.value(0, 0)), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
@@ -691,7 +693,7 @@ void frmSET::stepSerial(int step) {
 }
 
 void frmSET::LoadSaSet() {
-  runShowingErrors([&] {
+  openingRead(*this, [&] {
     db::Connection& other = openConnection(&Session::gConnOther);
     for (int i = 0; i < 6; ++i) Txt_Sa[size_t(i)]->setText(readWorkParameter(other, u(kRateRows[i])));
     for (int i = 0; i < 2; ++i) {

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "ganu/core/ErrorText.h"
+#include "ganu/core/WindowOpening.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/export/common/ExportSettings.h"
 #include "platform/services/Twips.h"
@@ -86,11 +87,9 @@ ExportSettingsDialog::ExportSettingsDialog(const ExportSettingKeys& keys, const 
   placePhraseFrame(120, 1800);
   placeLinesFrame(120, 2500);
   placeButtons(120, heightTwips - 480);
-  try {
-    showSettings(loadExportWindowSettings(keys_));
-  } catch (const std::exception& e) {
-    showError(e);
-  }
+  // The stored settings are the dialog's opening read: unread, it does not open, since its save writes what it
+  // shows.
+  openingRead(*this, [this] { showSettings(loadExportWindowSettings(keys_)); });
 }
 
 ExportSettingsDialog::~ExportSettingsDialog() = default;

@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "ganu/core/ErrorText.h"
+#include "ganu/core/WindowOpening.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
@@ -73,11 +74,9 @@ frmDExQu_SET::frmDExQu_SET(QWidget* parent) : ExportSettingsDialog({QStringLiter
     connect(UpDown6[size_t(i)][1], &QToolButton::clicked, this, [this, i] { stepIndent(i, -1); });
   }
 
-  try {
-    showValues(loadExportQuoteSettings());
-  } catch (const std::exception& e) {
-    showError(e);
-  }
+  // The stored settings are the dialog's opening read: unread, it does not open, since its save writes what it
+  // shows.
+  openingRead(*this, [this] { showValues(loadExportQuoteSettings()); });
 }
 
 frmDExQu_SET::~frmDExQu_SET() = default;

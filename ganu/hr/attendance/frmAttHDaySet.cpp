@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "ganu/core/CaptionFit.h"
+#include "ganu/core/WindowOpening.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Rights.h"
@@ -208,11 +209,9 @@ frmAttHDaySet::frmAttHDaySet(QWidget* parent) : QDialog(parent) {
   });
   connect(Cmd_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-  try {
-    load();
-  } catch (const std::exception& e) {
-    showError(e);
-  }
+  // The stored settings are the window's opening read: unread, it does not open, since its save writes what it
+  // shows.
+  openingRead(*this, [this] { load(); });
   fitCaptions(this);
 }
 

@@ -20,6 +20,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/TextHelpers.h"
 #include "platform/services/Twips.h"
+#include "ganu/core/WindowOpening.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/widgets/WindowPlacement.h"
 #include "ganu/dialogs/DialogSupport.h"
@@ -254,7 +255,9 @@ void frmPRTList::load() {
       mSelVHs->setEnabled(false);
     }
     query_.quickSearch = false;
-    refill();
+    // The list is the picker's opening read: unread, the picker does not open, since its 確定 hands on the rows it
+    // shows.
+    openingRead(*this, [this] { fill(); });
   } catch (const std::exception& e) {
     session().ui.setBusyCursor(false);
     showError(e, QStringLiteral("  "), programTitle());
@@ -262,20 +265,23 @@ void frmPRTList::load() {
 }
 
 void frmPRTList::refill() {
+  try {
+    fill();
+  } catch (const std::exception& e) {
+    // The list, its marks and its counter stay as they were.
+    session().ui.setBusyCursor(false);
+    showListFillError(e);
+  }
+}
+
+void frmPRTList::fill() {
   const Session& s = session();
   query_.category = Combo1->currentText();
   query_.outsourcePartner = mOnlyListFac->isChecked() ? std::optional<QString>(InCuaName) : std::nullopt;
   query_.other = OtherSQL;
   query_.defectiveStock = StartMe == kDefectiveReturn;
   s.ui.setBusyCursor(true);
-  try {
-    products_ = fillProductList(*fa, query_);
-  } catch (const std::exception& e) {
-    // The list, its marks and its counter stay as they were.
-    s.ui.setBusyCursor(false);
-    showListFillError(e);
-    return;
-  }
+  products_ = fillProductList(*fa, query_);
   const bool canMarkAll = products_ <= kMaxPicks;
   Command1->setEnabled(canMarkAll);
   Command1->setToolTip(canMarkAll ? QString() : QStringLiteral("產品總量超過20項，無法多選"));

@@ -80,6 +80,8 @@ class frmPRTList : public QWidget, public PickerMembers {
   void buildMenu();
   void load();
   void refill();
+  // The list filled anew; throws when it cannot be read, the list as it was.
+  void fill();
   void searchChanged();
   void pickOrder(int index);
   void pickFontSize(int index);

@@ -148,12 +148,24 @@ void frmTargets::loadTargets() {
   const int row = std::max(1, fa2->Row());
   const QString code = fa2->TextMatrix(row, ListCode);
   const int year = text::clampToInt<int>(text::readNumber(Text1->text()));
-  showFigures(TargetFigures{});
+  // The figures of the record chosen are read before anything on screen changes: a read that fails leaves the
+  // record loaded before, its figures, and its row and year chosen again, so that a save never stores the emptied
+  // grid under a record that was never read.
+  TargetFigures figures{};
   try {
-    showFigures(staff::loadTargets(twin_, code, year));
+    figures = staff::loadTargets(twin_, code, year);
   } catch (const std::exception& e) {
     showError(e, QStringLiteral(" "), u("錯誤"));
+    if (!loaded_) return;
+    for (int r = 1; r < fa2->Rows(); ++r)
+      if (fa2->TextMatrix(r, ListCode) == loadedCode_) {
+        fa2->select(r, ListCode);
+        break;
+      }
+    Text1->setText(rocYearText(loadedYear_));
+    return;
   }
+  showFigures(figures);
   loadedCode_ = code;
   loadedYear_ = year;
   loaded_ = true;

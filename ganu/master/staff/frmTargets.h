@@ -51,7 +51,8 @@ class frmTargets : public QDialog {
   QString loadedCode() const { return loadedCode_; }
   int loadedYear() const { return loadedYear_; }
 
-  // Loads the record of the list's current row and the year in the box.
+  // Loads the record of the list's current row and the year in the box. When the read fails the record loaded
+  // before stays, its row and year chosen again.
   void loadTargets();
   // 存檔: false when nothing was stored.
   bool save();

@@ -1,6 +1,8 @@
 // The product picker's hand-over into the windows that register its kinds: in each one, a new document's picked
 // line is read under the window's own column captions, saved, and read back from the stored line; the bill of
 // materials of the product editor and the trade-history query's product boxes likewise.
+#include <QLineEdit>
+
 #include <algorithm>
 #include <functional>
 #include <memory>

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "platform/grid/FlexGrid.h"
+#include "tests/ganu/shell/HeldFile.h"
 #include "tests/ganu/master/staff/StaffFixture.h"
 #include "tests/support/TypedNumberCells.h"
 
@@ -124,6 +125,41 @@ TEST_F(TargetsTest, TheYearRowSumsWhenTickedAndTheArrowsStopBelow89) {
   frmParkGm departments;
   EXPECT_EQ(prompter->last().text, QStringLiteral("部門資料未設定！"));
   EXPECT_FALSE(departments.save());
+}
+
+// Another employee, or another year, chosen while another workstation holds the file: the failure is said, the
+// window keeps the record it had loaded, its row and year chosen again and its figures shown, and the save that
+// follows once the file is free stores those figures under that record and nothing under the other.
+TEST_F(TargetsTest, ARecordThatCannotBeReadLeavesTheOneLoadedAndTheSaveStoresOnlyItsFigures) {
+  frmStufGm* w = open();
+  w->fa->setTextMatrix(1, frmTargets::FigTarget, QStringLiteral("5000"));
+  ASSERT_TRUE(w->save());
+  w->fa->setTextMatrix(2, frmTargets::FigTarget, QStringLiteral("800"));
+  const std::function<void()> choices[] = {[&] {
+                                             w->fa2->select(2, frmTargets::ListCode);
+                                             w->fa2->onClick();
+                                           },
+                                           [&] { w->stepYear(true); }};
+  for (const auto& choose : choices) {
+    prompter->clear();
+    {
+      ganu::shell::test::HeldFile held(&Session::gConnMaster, 20);
+      ASSERT_TRUE(held.held());
+      choose();
+    }
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(w->loadedCode(), QStringLiteral("S00001"));
+    EXPECT_EQ(w->loadedYear(), 113);
+    EXPECT_EQ(w->fa2->Row(), 1);
+    EXPECT_EQ(w->Text1->text(), QStringLiteral("113"));
+    EXPECT_EQ(w->fa->TextMatrix(1, frmTargets::FigTarget), QStringLiteral("5000"));
+    EXPECT_EQ(w->fa->TextMatrix(2, frmTargets::FigTarget), QStringLiteral("800"));
+  }
+  EXPECT_TRUE(w->save());
+  EXPECT_EQ(stored(QStringLiteral("S00001"), 113).mid(0, 2), (QStringList{QStringLiteral("1:5000"), QStringLiteral("2:800")}));
+  EXPECT_TRUE(stored(QStringLiteral("S00002"), 113).isEmpty());
+  EXPECT_TRUE(stored(QStringLiteral("S00001"), 114).isEmpty());
+  delete w;
 }
 
 }  // namespace
