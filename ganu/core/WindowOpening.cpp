@@ -1,0 +1,78 @@
+#include "ganu/core/WindowOpening.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
+#include <exception>
+
+#include "ganu/core/ErrorText.h"
+#include "ganu/core/Session.h"
+
+namespace ganu {
+
+namespace {
+
+constexpr const char* kOpeningFailed = "ganuOpeningFailed";
+
+// A dialog ends its exec() with Rejected, a window closes; later, so that whoever is opening it has returned first.
+void endOpening(QWidget& window) {
+  QMetaObject::invokeMethod(
+      &window,
+      [w = QPointer<QWidget>(&window)] {
+        if (!w) return;
+        if (auto* dialog = qobject_cast<QDialog*>(w.data()))
+          dialog->reject();
+        else
+          w->close();
+      },
+      Qt::QueuedConnection);
+}
+
+// A window whose opening failed and that is shown afterwards all the same (a dialog run after a setter read its
+// rows) ends as soon as it shows.
+class EndAtShow : public QObject {
+ public:
+  explicit EndAtShow(QWidget& window) : QObject(&window), window_(window) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &window_ && event->type() == QEvent::Show) endOpening(window_);
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+};
+
+void refuseOpening(QWidget& window) {
+  if (openingFailed(window)) return;
+  window.setProperty(kOpeningFailed, true);
+  // Shown or not, it never comes on screen: an exec() or a show() that follows only runs its ending.
+  window.setAttribute(Qt::WA_DontShowOnScreen);
+  window.installEventFilter(new EndAtShow(window));
+  endOpening(window);
+}
+
+}  // namespace
+
+bool openingRead(QWidget& window, const std::function<void()>& read) {
+  return openingRead(window, read, QStringLiteral(" "), QStringLiteral("錯誤"));
+}
+
+bool openingRead(QWidget& window, const std::function<void()>& read, const QString& separator, const QString& title) {
+  if (openingFailed(window)) return false;
+  try {
+    read();
+    return true;
+  } catch (const std::exception& e) {
+    session().ui.setBusyCursor(false);
+    showError(e, separator, title);
+  }
+  refuseOpening(window);
+  return false;
+}
+
+bool openingFailed(const QWidget& window) { return window.property(kOpeningFailed).toBool(); }
+
+}  // namespace ganu

@@ -1,0 +1,24 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace ganu {
+
+// The one rule of a window's or a dialog's opening. What it reads to show when it opens (its record set, its lists,
+// its grid, the count in its caption) is read through openingRead: before it is shown, or in its showEvent (the
+// window is laid out then and not yet on screen). When that read fails (another workstation holding
+// a file past the busy wait, a damaged file), the failure is said once in the program's error box (showError: the
+// busy box for a file held) and the window does not open: it never comes on screen, a dialog's exec() returns
+// Rejected at once, a window closes (and goes, when it is one the program loaded), and the program's openers show it
+// no more. True when the read succeeded; the caller then goes on with what it read, or stops.
+bool openingRead(QWidget& window, const std::function<void()>& read);
+// The same with the box's form of the window's own rules for a failure that is not a file held ("number" +
+// `separator` + "description" titled `title`).
+bool openingRead(QWidget& window, const std::function<void()>& read, const QString& separator, const QString& title);
+
+// Whether the window's opening read failed (openingRead): it is not to be shown or run.
+bool openingFailed(const QWidget& window);
+
+}  // namespace ganu
