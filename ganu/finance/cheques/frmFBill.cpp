@@ -177,9 +177,6 @@ void frmFBill::buildForm() {
     w->raise();
   });
   onSignal(Command7, &QPushButton::clicked, [] { OpenBankEntries(); });
-  for (QLineEdit* box : Txt) box->installEventFilter(this);
-  for (QLineEdit* box : MBox_Imp) box->installEventFilter(this);
-  TxtFind->installEventFilter(this);
   directionChanged(false);
 }
 

@@ -125,10 +125,6 @@ void frmProItem::buildForm() {
   fields->add(Field(u("固定製程"), Chk, FieldKind::Flag));
   setFieldMap(fields);
 
-  for (QWidget* w : {static_cast<QWidget*>(Pro_txt[0]), static_cast<QWidget*>(Pro_txt[1]),
-                     static_cast<QWidget*>(Pro_txt[2]), static_cast<QWidget*>(Pro_Cmb[0]),
-                     static_cast<QWidget*>(Pro_Cmb[1]), static_cast<QWidget*>(Pro_txt[3])})
-    w->installEventFilter(this);
   setTabOrder(Pro_txt[0], Pro_txt[1]);
   setTabOrder(Pro_txt[1], Pro_txt[2]);
   setTabOrder(Pro_txt[2], Pro_Cmb[0]);
