@@ -48,9 +48,13 @@ void showError(const ErrorText& error, const QString& separator, const QString& 
                                platform::Icon::Information, platform::Buttons::Ok);
 }
 
-bool reportBusyFailure(const std::exception& failure) {
+bool isBusyFailure(const std::exception& failure) {
   const auto* error = dynamic_cast<const db::Error*>(&failure);
-  if (!error || error->kind() != db::ErrorKind::Busy) return false;
+  return error && error->kind() == db::ErrorKind::Busy;
+}
+
+bool reportBusyFailure(const std::exception& failure) {
+  if (!isBusyFailure(failure)) return false;
   // The house's text alone: a busy failure at a file's opening or attaching names the file by its path, which
   // tells the user nothing he can act on.
   platform::inform(db::busyText(), QStringLiteral("資料庫使用中"));
