@@ -4,6 +4,7 @@
 // showed, or adding with what was typed.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSet>
@@ -189,6 +190,8 @@ QStringList formOf(const records::RecordWindow& w) {
   QStringList texts;
   for (const QLineEdit* box : w.findChildren<QLineEdit*>())
     if (box->window() == &w) texts << box->objectName() + QLatin1Char('=') + box->text();
+  for (const QLabel* label : w.findChildren<QLabel*>())
+    if (label->window() == &w) texts << label->objectName() + QLatin1Char('=') + label->text();
   if (const records::LineMap* lines = w.lineMap())
     for (int r = 1; r < lines->grid().Rows(); ++r)
       for (int c = 1; c < lines->grid().Cols(); ++c) texts << lines->grid().TextMatrix(r, c);
@@ -227,12 +230,17 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
   vouchers::frmAccCkKey voucher;
   voucher.show();
   voucher.RunToolbarKey(records::keys::New);
-  // Delivery notes browsed: the first of two, whose line's stock the showing reads from the product file.
+  // Delivery notes browsed: the first of two; the second's customer, whose contact the showing reads from the
+  // partners' file after the fields and the lines.
   sales::delivery::frmDDvr browsed;
   test::storeTwoRecords(browsed, QStringLiteral("N"));
   db::insertRow(*session.gConnTrade, QStringLiteral("出貨單明細"),
                 {{QStringLiteral("編號"), QStringLiteral("N2")}, {QStringLiteral("項次"), 1},
                  {QStringLiteral("品號"), QStringLiteral("P1")}, {QStringLiteral("數量"), 1}});
+  session.gConnTrade->execute(QStringLiteral("UPDATE 出貨單 SET 廠商編號 = 'C9' WHERE 編號 = 'N2'"));
+  db::insertRow(*session.gConnMaster, QStringLiteral("客戶"),
+                {{QStringLiteral("編號"), QStringLiteral("C9")}, {QStringLiteral("名稱"), QStringLiteral("九號客戶")},
+                 {QStringLiteral("連絡人"), QStringLiteral("林先生")}, {QStringLiteral("電話"), QStringLiteral("02-1234")}});
   browsed.show();
   browsed.RunToolbarKey(records::keys::First);
   // A cheque register.
