@@ -534,6 +534,7 @@ void RecordController::reloadAfterRowChanged(bool changed) {
       hooks_.showRecord();
     }
   } catch (const std::exception& e) {
+    if (reportBusyFailure(e)) return;
     const ErrorText error = errorText(e);
     showFailure(params_.failureForm, error.number, error.description);
   }

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
+#include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
@@ -209,7 +210,8 @@ void frmProItem::LoadProItemList() {
     selectShownItem();
   } catch (const std::exception& e) {
     fa->setRedraw(true);
-    platform::prompter().message(QString::fromUtf8(e.what()), QString(), platform::Icon::None, platform::Buttons::Ok);
+    if (!reportBusyFailure(e))
+      platform::prompter().message(QString::fromUtf8(e.what()), QString(), platform::Icon::None, platform::Buttons::Ok);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <QResizeEvent>
 
 #include "ganu/core/CaptionFit.h"
+#include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
@@ -120,7 +121,7 @@ void frmPRTInSize2::load() {
       fa->setTextMatrix(r, ColPrice, grid::formatNumber(text::readNumber(variants.value(i, 3)), price));
     }
   } catch (const db::Error& e) {
-    platform::inform(e.description(), QString());
+    if (!reportBusyFailure(e)) platform::inform(e.description(), QString());
   }
   fa->setColForeColor(ColMark, QColor(255, 0, 0));
   fa->setColWidth(ColMark, 300);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPushButton>
 
+#include "ganu/core/ErrorText.h"
 #include "ganu/core/ProgramTitle.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
@@ -60,7 +61,8 @@ frmProList::frmProList(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Windo
     fa->setColForeColor(ColTick, QColor(255, 0, 0));
   } catch (const std::exception& e) {
     QApplication::restoreOverrideCursor();
-    platform::prompter().message(QString::fromUtf8(e.what()), QString(), platform::Icon::None, platform::Buttons::Ok);
+    if (!reportBusyFailure(e))
+      platform::prompter().message(QString::fromUtf8(e.what()), QString(), platform::Icon::None, platform::Buttons::Ok);
     QApplication::setOverrideCursor(Qt::WaitCursor);
   }
   QApplication::restoreOverrideCursor();
