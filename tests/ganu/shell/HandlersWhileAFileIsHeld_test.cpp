@@ -22,6 +22,8 @@
 #include "ganu/export/quotations/frmDExQu.h"
 #include "ganu/finance/cheques/frmFBill.h"
 #include "ganu/master/processes/frmProItem.h"
+#include "ganu/master/product/frmPRTInSize2.h"
+#include "ganu/master/product/frmProList.h"
 #include "ganu/print/queries/frmDIMPFind.h"
 #include "ganu/sales/conversions/frmDQuoteCD.h"
 #include "ganu/sales/delivery/frmDDvr.h"
@@ -353,6 +355,20 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
          if (!dialogs::askPhrase(&note).isEmpty()) ADD_FAILURE() << "a phrase was picked";
        },
        [] { return QString(); }},
+      {"the specification picker", "frmPRTInSize2", &Session::gConnMaster, &note,
+       [&] {
+         product::frmPRTInSize2 pick;
+         pick.SelProNa = QStringLiteral("P1");
+         if (pick.exec() != QDialog::Rejected || !openingFailed(pick)) ADD_FAILURE() << "the picker opened";
+       },
+       [] { return QString(); }},
+      {"the process picker", "frmProList", &Session::gConnProd, &note,
+       [&] {
+         product::frmProList pick;
+         pick.show();
+         if (!openingFailed(pick) || !pick.testAttribute(Qt::WA_DontShowOnScreen)) ADD_FAILURE() << "the picker opened";
+       },
+       [] { return QString(); }},
       {"報價單拋轉訂貨單", "frmDQuoteCD", &Session::gConnSubTrade, &note,
        [&] {
          sales::conversions::frmDQuoteCD convert;
@@ -390,7 +406,7 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
   }
   EXPECT_EQ(reached.join(QLatin1Char(' ')).toStdString(),
             "frmDDvr frmDDvr frmDDvr frmDDvr frmDDvr frmDExQu frmAccFAss frmAccCkKey frmDDvr frmDDvr frmFBill frmFBkPR "
-            "frmDIMPFind frmPhrase frmDQuoteCD");
+            "frmDIMPFind frmPhrase frmPRTInSize2 frmProList frmDQuoteCD");
 }
 
 }  // namespace
