@@ -167,7 +167,8 @@ class RecordHooks {
 // runKey(key) is the one command entry: the key must be enabled in the current state; then the right check
 // against the window's own rights, the editable check (edit and delete), the clearing of the deleted-line lists
 // (every key but save), the key's action. It returns whether the mode display is to be refreshed.
-//   New      startNew() (false: nothing more); mode 新增; clearForm(); the proposed number; prepareNewRecord().
+//   New      startNew() (false: nothing more); mode 新增; clearForm(); the proposed number; prepareNewRecord(); a
+//            failure of these leaves the window browsing.
 //   Edit     confirmEdit(); the edit lock (refused: stays browsing); the give-back of the stored document;
 //            editStarted(); mode 修改.
 //   Delete   refused on an empty set or by canDelete(); the edit lock as edit takes it; the question;
@@ -187,8 +188,8 @@ class RecordHooks {
 //            released, mode browse, recordSaved(). A failed save writes nothing, keeps the mode, what was typed,
 //            the lock and the give-back.
 // A failure that no step handles ends the action with the command-level box: the duplicate number; a row
-// deleted or changed elsewhere with the reload offer; anything else in the
-// window's failure form. A save writes only what the edit changed (db::Snapshot::update): another workstation's
+// deleted or changed elsewhere with the reload offer; a file held in the busy box; anything else in the
+// window's failure form. A key begun while browsing then shows the record it began on again, as guard() does. A save writes only what the edit changed (db::Snapshot::update): another workstation's
 // change of other columns meanwhile neither stops it nor is lost.
 class RecordController {
  public:

@@ -68,7 +68,9 @@ void callWithLeading(Handler& handler, const Args& args) {
 // The window's form is built after construction, once the whole object (the most derived window with every
 // override) exists: buildForm() runs at the first show, or earlier through ensureFormBuilt(); so no window calls a
 // virtual step while it is being constructed. The window then starts when it is first shown: prepareWindow(),
-// clearForm(), its rights, the record set on its last record, the mode display.
+// clearForm(), its rights, the record set on its last record, the mode display; that is its opening read, and a
+// window whose start fails reports it and does not open (openingRead). Every hook that the user's action sets off in
+// a grid of the form runs through the guard of the window's commands, as its wired handlers do.
 class RecordWindow : public QWidget, public ClosingQuestion, protected RecordHooks {
   Q_OBJECT
 
