@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStyle>
 
 #include "ganu/core/CaptionFit.h"
@@ -29,6 +30,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 #include "ganu/core/ProgramTitle.h"
+#include "ganu/core/WindowOpening.h"
 
 namespace ganu::picker {
 
@@ -76,7 +78,10 @@ bool isKeypadPlus(const QKeyEvent* key) {
 
 }  // namespace
 
-frmPRTList* frmPRTList::instance() { return openPicker().data(); }
+frmPRTList* frmPRTList::instance() {
+  frmPRTList* open = openPicker().data();
+  return open && !openingFailed(*open) ? open : nullptr;  // one whose opening failed is going
+}
 
 frmPRTList* frmPRTList::showPicker(bool modal) {
   frmPRTList* picker = instance();
@@ -100,7 +105,9 @@ frmPRTList::frmPRTList(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Windo
   if (!openPicker()) openPicker() = this;
   buildControls();
   buildMenu();
-  load();
+  // The list is the picker's opening read: a file held says so once, and the picker does not open.
+  const QScopedValueRollback<bool> opening(opening_, true);
+  openingRead(*this, [this] { load(); });
 }
 
 frmPRTList::~frmPRTList() = default;
@@ -256,6 +263,7 @@ void frmPRTList::load() {
     query_.quickSearch = false;
     refill();
   } catch (const std::exception& e) {
+    if (opening_ && isBusyFailure(e)) throw;
     session().ui.setBusyCursor(false);
     showError(e, QStringLiteral("  "), programTitle());
   }
@@ -271,6 +279,7 @@ void frmPRTList::refill() {
   try {
     products_ = fillProductList(*fa, query_);
   } catch (const std::exception& e) {
+    if (opening_ && isBusyFailure(e)) throw;
     // The list, its marks and its counter stay as they were.
     s.ui.setBusyCursor(false);
     showListFillError(e);
@@ -468,9 +477,11 @@ void frmPRTList::changeEvent(QEvent* event) {
 
 void frmPRTList::closeEvent(QCloseEvent* event) {
   OtherSQL.reset();
-  const QRect frame = frameGeometry();
-  save(QStringLiteral("PRTLSet2_Top"), QString::number(qRound(platform::pxToTwips(this, frame.y()))));
-  save(QStringLiteral("PRTLSet2_Left"), QString::number(qRound(platform::pxToTwips(this, frame.x()))));
+  if (!openingFailed(*this)) {  // a picker that never came on screen keeps the place it had
+    const QRect frame = frameGeometry();
+    save(QStringLiteral("PRTLSet2_Top"), QString::number(qRound(platform::pxToTwips(this, frame.y()))));
+    save(QStringLiteral("PRTLSet2_Left"), QString::number(qRound(platform::pxToTwips(this, frame.x()))));
+  }
   frmPRTListHs::closeOpen();
   if (openPicker() == this) openPicker() = nullptr;
   QWidget::closeEvent(event);

@@ -21,6 +21,7 @@
 #include "ganu/export/common/ExportLines.h"
 #include "ganu/export/quotations/frmDExQu.h"
 #include "ganu/finance/cheques/frmFBill.h"
+#include "ganu/master/picker/frmPRTList.h"
 #include "ganu/master/processes/frmProItem.h"
 #include "ganu/master/product/frmPRTInSize2.h"
 #include "ganu/master/product/frmProList.h"
@@ -355,6 +356,13 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
          if (!dialogs::askPhrase(&note).isEmpty()) ADD_FAILURE() << "a phrase was picked";
        },
        [] { return QString(); }},
+      {"the product picker", "frmPRTList", &Session::gConnMaster, &note,
+       [&] {
+         const QPointer<QWidget> pick = picker::frmPRTList::showPicker();
+         if (picker::frmPRTList::instance() || !pick || !pick->testAttribute(Qt::WA_DontShowOnScreen))
+           ADD_FAILURE() << "the picker opened";
+       },
+       [] { return QString(); }},
       {"the specification picker", "frmPRTInSize2", &Session::gConnMaster, &note,
        [&] {
          product::frmPRTInSize2 pick;
@@ -406,7 +414,7 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
   }
   EXPECT_EQ(reached.join(QLatin1Char(' ')).toStdString(),
             "frmDDvr frmDDvr frmDDvr frmDDvr frmDDvr frmDExQu frmAccFAss frmAccCkKey frmDDvr frmDDvr frmFBill frmFBkPR "
-            "frmDIMPFind frmPhrase frmPRTInSize2 frmProList frmDQuoteCD");
+            "frmDIMPFind frmPhrase frmPRTList frmPRTInSize2 frmProList frmDQuoteCD");
 }
 
 }  // namespace
