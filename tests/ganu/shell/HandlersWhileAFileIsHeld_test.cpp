@@ -26,6 +26,7 @@
 #include "ganu/master/product/frmPRTInSize2.h"
 #include "ganu/master/product/frmProList.h"
 #include "ganu/print/queries/frmDIMPFind.h"
+#include "ganu/sales/conversions/frmDDvrOd.h"
 #include "ganu/sales/conversions/frmDQuoteCD.h"
 #include "ganu/sales/delivery/frmDDvr.h"
 #include "platform/db/Error.h"
@@ -377,6 +378,13 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
          if (!openingFailed(pick) || !pick.testAttribute(Qt::WA_DontShowOnScreen)) ADD_FAILURE() << "the picker opened";
        },
        [] { return QString(); }},
+      {"訂單轉入作業", "frmDDvrOd", &Session::gConnSubTrade, &note,
+       [&] {
+         sales::conversions::frmDDvrOd import;
+         import.setCustomer(QStringLiteral("C9"));
+         if (import.exec() != QDialog::Rejected || !openingFailed(import)) ADD_FAILURE() << "the import opened";
+       },
+       [] { return QString(); }},
       {"報價單拋轉訂貨單", "frmDQuoteCD", &Session::gConnSubTrade, &note,
        [&] {
          sales::conversions::frmDQuoteCD convert;
@@ -414,7 +422,7 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
   }
   EXPECT_EQ(reached.join(QLatin1Char(' ')).toStdString(),
             "frmDDvr frmDDvr frmDDvr frmDDvr frmDDvr frmDExQu frmAccFAss frmAccCkKey frmDDvr frmDDvr frmFBill frmFBkPR "
-            "frmDIMPFind frmPhrase frmPRTList frmPRTInSize2 frmProList frmDQuoteCD");
+            "frmDIMPFind frmPhrase frmPRTList frmPRTInSize2 frmProList frmDDvrOd frmDQuoteCD");
 }
 
 }  // namespace
