@@ -189,8 +189,9 @@ class RecordHooks {
 //            the lock and the give-back.
 // A failure that no step handles ends the action with the command-level box: the duplicate number; a row
 // deleted or changed elsewhere with the reload offer; a file held in the busy box; anything else in the
-// window's failure form. A key begun while browsing then shows the record it began on again, as guard() does. A save writes only what the edit changed (db::Snapshot::update): another workstation's
-// change of other columns meanwhile neither stops it nor is lost.
+// window's failure form. A key begun while browsing then shows the record it began on again, as guard() does. A
+// save writes only what the edit changed (db::Snapshot::update): another workstation's change of other columns
+// meanwhile neither stops it nor is lost.
 class RecordController {
  public:
   RecordController(RecordParameters parameters, RecordHooks& hooks);

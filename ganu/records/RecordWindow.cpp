@@ -386,7 +386,8 @@ void RecordWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   controller_.leaveForClose();
-  windowClosing();
+  // A window that never opened keeps what it remembers (widths and the like) as they were.
+  if (!openingFailed(*this)) windowClosing();
   QWidget::closeEvent(event);
 }
 

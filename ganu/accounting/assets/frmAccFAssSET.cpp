@@ -78,7 +78,8 @@ bool frmAccFAssSET::saveList() {
   } catch (const AssetTypeRefused& refused) {
     platform::inform(refused.name + QStringLiteral(" 資料重複，請重新設定！"), QStringLiteral("資料重複"));
   } catch (const platform::NumberedError& e) {
-    if (!reportBusyFailure(e)) platform::inform(QString::number(e.number()) + QLatin1Char(',') + e.description(), QString());
+    if (!reportBusyFailure(e))
+      platform::inform(QString::number(e.number()) + QLatin1Char(',') + e.description(), QString());
   }
   return false;
 }

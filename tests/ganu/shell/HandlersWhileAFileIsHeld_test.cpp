@@ -78,6 +78,10 @@ TEST_F(HandlersWhileAFileIsHeldTest, NoButtonOfARecordWindowLetsAFailureOfTheFil
     const QPointer<records::RecordWindow> w = &window;
     test::storeTwoRecords(*w, QStringLiteral("B%1-").arg(++serial));
     w->show();
+    // Every grid of the window sends what the user's actions set off through the window's guard.
+    for (const grid::FlexGrid* g : w->findChildren<grid::FlexGrid*>())
+      if (g->window() == w && !g->hookDoor)
+        problems << name + QLatin1Char(' ') + g->objectName() + QStringLiteral(": a grid outside the guard");
     const QString shown = w->controller().currentKey();
     const std::vector<QPointer<QAbstractButton>> buttons = buttonsOf(*w);
     {
@@ -172,7 +176,9 @@ TEST_F(HandlersWhileAFileIsHeldTest, AFailureOfTheFilesInABoxsEnterOrAListsClick
 }
 
 // A read of `file`, as a picker or a viewer does when it opens.
-void readFile(ConnectionMember file) { openConnection(file).scalar(QStringLiteral("SELECT count(*) FROM sqlite_master")); }
+void readFile(ConnectionMember file) {
+  openConnection(file).scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+}
 
 // A product picker that reads the product file as it opens.
 class ReadingPicker : public ProductPicker {
