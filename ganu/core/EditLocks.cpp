@@ -49,7 +49,7 @@ bool AcquireDocLock(int functionNumber, const QString& recordNumber) {
         return true;
       }
     }
-    throw db::Error(db::ErrFileInUse, QStringLiteral("資料庫正被其他電腦使用中，請稍後再試。"), db::ErrorKind::Busy);
+    throw db::Error(db::ErrFileInUse, db::busyText(), db::ErrorKind::Busy);
   } catch (const db::Error& e) {
     showError(e);
     return false;

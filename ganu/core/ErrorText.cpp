@@ -4,6 +4,7 @@
 #include <QFileDevice>
 #include <QFileInfo>
 
+#include "platform/db/Error.h"
 #include "platform/errors/NumberedError.h"
 #include "platform/services/OwnerOnly.h"
 #include "platform/services/Services.h"
@@ -47,7 +48,21 @@ void showError(const ErrorText& error, const QString& separator, const QString& 
                                platform::Icon::Information, platform::Buttons::Ok);
 }
 
+bool isBusyFailure(const std::exception& failure) {
+  const auto* error = dynamic_cast<const db::Error*>(&failure);
+  return error && error->kind() == db::ErrorKind::Busy;
+}
+
+bool reportBusyFailure(const std::exception& failure) {
+  if (!isBusyFailure(failure)) return false;
+  // The house's text alone: a busy failure at a file's opening or attaching names the file by its path, which
+  // tells the user nothing he can act on.
+  platform::inform(db::busyText(), QStringLiteral("資料庫使用中"));
+  return true;
+}
+
 void showError(const std::exception& e, const QString& separator, const QString& title) {
+  if (reportBusyFailure(e)) return;
   showError(errorText(e), separator, title);
 }
 

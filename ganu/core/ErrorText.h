@@ -29,8 +29,16 @@ std::optional<ErrorText> writeWholeFile(const QString& path, const std::function
 // (platform::writeOwnerOnlyFile).
 std::optional<ErrorText> writeOwnerOnlyFile(const QString& path, const std::function<bool(QIODevice& file)>& write);
 
+// A failure because another workstation kept a file busy until the wait ran out, said in the one busy box: the
+// house's busy text "資料庫正被其他電腦使用中，請稍後再試。" titled "資料庫使用中", never the machine's path of the file
+// (true); false for any other failure. Every way the program reports a failure says a file held so, once.
+bool reportBusyFailure(const std::exception& failure);
+// Whether the failure is one of a file another workstation kept busy until the wait ran out.
+bool isBusyFailure(const std::exception& failure);
+
 // Shows "number<separator>description" in an information box with an OK button; the command-level box is
-// "number description" titled "錯誤".
+// "number description" titled "錯誤". A failure because a file was held is said in the busy box instead
+// (reportBusyFailure).
 void showError(const ErrorText& error, const QString& separator = QStringLiteral(" "),
                const QString& title = QStringLiteral("錯誤"));
 void showError(const std::exception& e, const QString& separator = QStringLiteral(" "),

@@ -123,7 +123,7 @@ bool LookupProductForEntry(qint32 mode, const QString& text) {
     writeEntry0(plainProduct());
     if (const std::shared_ptr<SpecPicker> specPicker = pickers().specPicker) specPicker->pick(code, unit);
   } catch (const db::Error& e) {
-    showFailure(e.number(), e.description());
+    if (!reportBusyFailure(e)) showFailure(e.number(), e.description());
   } catch (const RuntimeError& e) {
     showFailure(e.number(), e.description());
   }

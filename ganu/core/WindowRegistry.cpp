@@ -8,6 +8,7 @@
 
 #include "ganu/core/Rights.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/WindowOpening.h"
 #include "platform/widgets/WindowPlacement.h"
 
 namespace ganu {
@@ -44,7 +45,9 @@ WindowFactory windowFactory(const QString& windowName) {
 
 QWidget* loadedWindow(const QString& windowName) {
   auto it = loaded().find(windowName);
-  return it == loaded().end() ? nullptr : it->second.data();
+  QWidget* w = it == loaded().end() ? nullptr : it->second.data();
+  // One whose opening read failed is going: the next opening makes a new one, which reads again.
+  return w && !openingFailed(*w) ? w : nullptr;
 }
 
 QWidget* loadWindow(const QString& windowName) {
@@ -82,6 +85,7 @@ QWidget* openFunctionWindow(int item, const QString& displayName, const QString&
   QWidget* w = loadWindow(windowName);
   if (w->isMinimized()) w->showNormal();
   w->show();
+  if (openingFailed(*w)) return nullptr;  // its opening read failed: said, and it does not open
   w->raise();
   w->activateWindow();
   return w;

@@ -34,7 +34,7 @@ QWidget* loadWindow(const QString& windowName);
 // Opens a window of another function from a window's button as the main window's command does: the signed-in
 // user's right to function `item` is checked first (CheckFunctionRight, with its refusal), then the window's one
 // instance is shown, restored when minimised, and brought to the front. Null when the right is refused or the
-// window is not part of the program.
+// window is not part of the program, or its opening read failed (openingRead: said, and it does not open).
 QWidget* openFunctionWindow(int item, const QString& displayName, const QString& windowName);
 
 // Runs the dialog registered under `windowName` modally, kept whole on its screen, with `properties` set before it

@@ -10,6 +10,7 @@
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Rights.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/WindowOpening.h"
 #include "ganu/core/TextHelpers.h"
 #include "ganu/dialogs/DialogSupport.h"
 #include "platform/grid/FlexGrid.h"
@@ -81,7 +82,8 @@ PhraseWindow::PhraseWindow(PhraseLibrary library, Layout layout, QWidget* parent
 }
 
 void PhraseWindow::showEvent(QShowEvent* event) {
-  if (!event->spontaneous()) load();
+  // The phrases are the window's opening read: unread, it does not open (its showing ends at once).
+  if (!event->spontaneous()) openingRead(*this, [this] { load(); });
   QDialog::showEvent(event);
 }
 
@@ -97,12 +99,7 @@ void PhraseWindow::load() {
   loading_ = true;
   for (QLineEdit* box : Txt) box->clear();
   loading_ = false;
-  try {
-    records_ = openAllPhrases(library_);
-  } catch (const db::Error& e) {
-    records_ = db::Snapshot();
-    showError(e);
-  }
+  records_ = openAllPhrases(library_);
   bind();
 }
 

@@ -75,8 +75,17 @@ DocumentLines::DocumentLines(records::LineMap& lines, LineColumns columns, LineC
   paint->setObjectName(QStringLiteral("nPaint"));
   QAction* view = menu_->addAction(QStringLiteral("圖形檢視 (&V)"));
   view->setObjectName(QStringLiteral("nViewPic"));
-  connect(paint, &QAction::triggered, this, [this] { paintSketch(); });
-  connect(view, &QAction::triggered, this, [this] { viewPicture(); });
+  // The menu's commands run when the menu is gone, outside the grid's hook that popped it up.
+  const auto run = [this](void (DocumentLines::*command)()) {
+    return [this, command] {
+      if (context_.door)
+        context_.door([&] { (this->*command)(); });
+      else
+        (this->*command)();
+    };
+  };
+  connect(paint, &QAction::triggered, this, run(&DocumentLines::paintSketch));
+  connect(view, &QAction::triggered, this, run(&DocumentLines::viewPicture));
   g.onMouseDown = [this](Qt::MouseButton button) {
     if (button == Qt::RightButton) menu_->popup(QCursor::pos());
   };

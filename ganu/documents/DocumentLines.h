@@ -78,6 +78,9 @@ struct LineContext {
   std::function<void(int row)> lineRemoving;
   // A lookup filled a product into `row`: the window's own columns of a fresh line.
   std::function<void(int row)> productFilled;
+  // The door of the window's commands that the picture menu's commands run through (RecordWindow::guarded); unset:
+  // they run as they are.
+  std::function<void(const std::function<void()>& command)> door;
 };
 
 // The entry of a work-order unlink list: 品號, 品名, 庫存, 數量, 單位 and the row, each followed by a line feed.

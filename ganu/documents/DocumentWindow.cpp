@@ -118,6 +118,7 @@ std::unique_ptr<grid::FlexGrid> DocumentWindow::storedLines(const QString& numbe
 DocumentLines& DocumentWindow::setDocumentLines(records::LineMap& lines, LineColumns columns, LineContext context) {
   if (!context.mode) context.mode = [this] { return mode(); };
   if (!context.totalsChanged) context.totalsChanged = [this] { RecalcTotals(); };
+  context.door = guarded([](const std::function<void()>& command) { command(); });
   pickKind_ = context.pickKind;
   documentLines_ = new DocumentLines(lines, columns, std::move(context), this);
   // Every stored line shown gets the line's own display (stock after it, row height, picture) unless the window

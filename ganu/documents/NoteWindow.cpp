@@ -30,18 +30,24 @@ namespace ganu::documents {
 namespace {
 
 // The header boxes' keys: Enter while adding or editing moves the focus along the chain; in the phrase boxes F5
-// appends a phrase from the phrase picker while adding or editing and F6 stores the selected text as a phrase.
+// appends a phrase from the phrase picker while adding or editing and F6 stores the selected text as a phrase. Each
+// key runs through `door`, the guard of the window's commands (a phrase read or stored while a file is held).
 class HeaderKeyFilter : public QObject {
  public:
+  using Door = std::function<bool(const std::function<bool()>& take)>;
   HeaderKeyFilter(QWidget* window, std::map<QObject*, QWidget*> enter, std::vector<QLineEdit*> phraseBoxes,
-                  std::function<bool()> editing)
+                  std::function<bool()> editing, Door door)
       : QObject(window), window_(window), enter_(std::move(enter)), phrases_(std::move(phraseBoxes)),
-        editing_(std::move(editing)) {}
+        editing_(std::move(editing)), door_(std::move(door)) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::KeyPress) return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
+    return door_([&] { return take(watched, static_cast<const QKeyEvent*>(event)); });
+  }
+
+ private:
+  bool take(QObject* watched, const QKeyEvent* key) {
     if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier) {
       const auto next = enter_.find(watched);
       if (next == enter_.end() || !editing_()) return false;
@@ -64,11 +70,11 @@ class HeaderKeyFilter : public QObject {
     return false;
   }
 
- private:
   QWidget* window_;
   std::map<QObject*, QWidget*> enter_;
   std::vector<QLineEdit*> phrases_;
   std::function<bool()> editing_;
+  Door door_;
 };
 
 }  // namespace
@@ -237,7 +243,9 @@ void NoteWindow::wireNoteHeader(std::span<QLineEdit*> txt, QLineEdit* department
   std::vector<QLineEdit*> phraseBoxes;
   for (QLineEdit* box : txt)
     if (box) phraseBoxes.push_back(box);
-  auto* filter = new HeaderKeyFilter(this, chain, phraseBoxes, [this] { return mode() != records::RecordMode::Browse; });
+  // A key whose handling failed is taken: it goes no further.
+  auto* filter = new HeaderKeyFilter(this, chain, phraseBoxes, [this] { return mode() != records::RecordMode::Browse; },
+                                     guarded(true, [](const std::function<bool()>& take) { return take(); }));
   for (const auto& [box, next] : enter) box->installEventFilter(filter);
   for (QLineEdit* box : phraseBoxes) box->installEventFilter(filter);
   if (tabs == TabWalk::AlongEnter && !enter.empty()) records::orderTabsByEnter(enter.front().first, enter);

@@ -51,6 +51,7 @@ void ProductNoteWindow::setUpLines(records::LineTable table, std::vector<records
   map.layout = std::move(layout);
   context.pickKind = entry_.pickKind;
   context.mode = [this] { return mode(); };
+  context.door = guarded([](const std::function<void()>& command) { command(); });
   lines_ = new DocumentLines(map, std::move(where), std::move(context), this);
   // The notes have no tax line and no units of a product's own with their prices.
   lines_->rules.salesTaxKey = false;
@@ -71,8 +72,7 @@ void ProductNoteWindow::loadNoteSettings() {
   if (lines_) lines_->rules.rowHeight = rowHeight_;
 }
 
-void ProductNoteWindow::wireDateKey() { MBox_Imp0->installEventFilter(this); }
-
+// F3 in the date box opens its picker while the flag Sys / AutoKeyF3 is 1.
 bool ProductNoteWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == MBox_Imp0 && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {

@@ -52,8 +52,6 @@ class ProductNoteWindow : public NoteWindow {
                   LineContext context, std::function<void()> layout, std::function<void(int row)> ownLineLoaded = {});
   // Reads the number mode, the row height, the font size and the date box's F3 flag.
   virtual void loadNoteSettings();
-  // F3 in the date box opens its picker while the flag Sys / AutoKeyF3 is 1.
-  void wireDateKey();
 
   QString proposeNumber() override;
   bool validateSave() override;

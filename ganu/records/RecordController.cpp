@@ -97,16 +97,14 @@ bool RecordController::isKeyEnabled(const QString& key) const {
 
 bool RecordController::runKey(const QString& key) {
   if (!isKeyEnabled(key)) return false;
-  try {
+  // Through the one guard of the window's commands: a key that fails while browsing shows the record it began on
+  // again as stored, as any command does, so that a move that failed while showing leaves no field of another record.
+  return guardKey(key, true, [&] {
     if (rights_.checkButton(key) == 0) return true;
     if ((key == keys::Edit || key == keys::Delete) && !hooks_.checkEditable(key)) return true;
     if (key != keys::Save) hooks_.clearDeletedLineLists();
     return runAction(key);
-  } catch (const std::exception& e) {
-    hooks_.setBusy(false);
-    handleFailure(key, e);
-  }
-  return true;
+  });
 }
 
 bool RecordController::runAction(const QString& key) {
@@ -142,9 +140,16 @@ void RecordController::newRecord() {
   const BusyPointer busy(hooks_);
   records_.cancelUpdate();
   mode_ = RecordMode::Adding;
-  hooks_.clearForm();
-  if (numbersAutomatic()) hooks_.showNumber(hooks_.proposeNumber());
-  hooks_.prepareNewRecord();
+  try {
+    hooks_.clearForm();
+    if (numbersAutomatic()) hooks_.showNumber(hooks_.proposeNumber());
+    hooks_.prepareNewRecord();
+  } catch (...) {
+    // A new record whose number or defaults could not be read (a file held past the busy wait) is not begun: the
+    // window stays browsing, and the guard shows the record it showed again, rather than a form without its number.
+    mode_ = RecordMode::Browse;
+    throw;
+  }
   // Whether from the numbering parameters or from the window's own start of a new record: a number it proposed is
   // the window's to redraw at save.
   proposed_ = hooks_.shownNumber();
@@ -546,19 +551,29 @@ void RecordController::showAgainAt(int position) {
     hooks_.showRecord();
 }
 
-void RecordController::commandFailed(const std::exception& e, std::optional<int> shown) {
+void RecordController::commandFailed(const QString& key, const std::exception& e, std::optional<int> shown) {
   // Inside a save's run the failure is the run's, which rolls back whole; while a failed command shows its record
   // again, a command that showing sets off fails with it (a box filled starts its own handler).
   if (session().openSaveRun || showingAgain_) throw;
   hooks_.setBusy(false);
-  handleFailure(QString(), e);  // no key's: the window's failure form
-  // Begun while adding or editing, the command leaves what was typed; a reload it offered has shown what is stored.
+  handleFailure(key, e);  // a window's own command has no key: the window's failure form
+  // Begun while adding or editing, the command leaves what was typed; a row changed or deleted elsewhere has had
+  // the reload question, whose answer stands.
   if (!shown || mode_ != RecordMode::Browse) return;
+  const FailureKind kind = failureKind(e);
+  if (kind == FailureKind::RowChanged || kind == FailureKind::RowDeleted) return;
   const QScopedValueRollback<bool> again(showingAgain_, true);
   try {
     showAgainAt(*shown);
-  } catch (const std::exception& again) {
-    handleFailure(QString(), again);
+  } catch (const std::exception&) {
+    // The file is still held (or failing): the failure has been said once. The fields hold no part of a record they
+    // could not read whole; a write key then finds no record shown and shows the set's row first.
+    records_.cancelUpdate();
+    try {
+      hooks_.clearForm();
+    } catch (const std::exception&) {
+      // A form whose emptying reads too (a figure it recomputes) fails on the same held file: said already.
+    }
   }
 }
 
@@ -585,6 +600,7 @@ void RecordController::reloadAfterRowChanged(bool changed) {
       hooks_.showRecord();
     }
   } catch (const std::exception& e) {
+    if (reportBusyFailure(e)) return;
     const ErrorText error = errorText(e);
     showFailure(params_.failureForm, error.number, error.description);
   }

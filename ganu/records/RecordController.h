@@ -173,7 +173,8 @@ class RecordHooks {
 // runKey(key) is the one command entry: the key must be enabled in the current state; then the right check
 // against the window's own rights, the editable check (edit and delete), the clearing of the deleted-line lists
 // (every key but save), the key's action. It returns whether the mode display is to be refreshed.
-//   New      startNew() (false: nothing more); mode 新增; clearForm(); the proposed number; prepareNewRecord().
+//   New      startNew() (false: nothing more); mode 新增; clearForm(); the proposed number; prepareNewRecord(); a
+//            failure of these leaves the window browsing.
 //   Edit     confirmEdit(); the edit lock (refused: stays browsing); the give-back of the stored document;
 //            editStarted(); mode 修改.
 //   Delete   refused on an empty set or by canDelete(); the edit lock as edit takes it; the question;
@@ -194,9 +195,10 @@ class RecordHooks {
 //            released, mode browse, recordSaved(). A failed save writes nothing, keeps the mode, what was typed,
 //            the lock and the give-back.
 // A failure that no step handles ends the action with the command-level box: the duplicate number; a row
-// deleted or changed elsewhere with the reload offer; anything else in the
-// window's failure form. A save writes only what the edit changed (db::Snapshot::update): another workstation's
-// change of other columns meanwhile neither stops it nor is lost.
+// deleted or changed elsewhere with the reload offer; a file held in the busy box; anything else in the
+// window's failure form. A key begun while browsing then shows the record it began on again, as guard() does. A
+// save writes only what the edit changed (db::Snapshot::update): another workstation's change of other columns
+// meanwhile neither stops it nor is lost.
 class RecordController {
  public:
   RecordController(RecordParameters parameters, RecordHooks& hooks);
@@ -240,22 +242,24 @@ class RecordController {
   // is shown again as stored.
   enum class Found { Shown, NotFound, Failed };
   Found showRecordOf(const QString& number);
-  // Runs a command of the window's own (a button, a list, a box's key) as runKey runs a key: a failure (another
-  // workstation holding a file past the busy wait, a failing disk) is reported as a key's is and the window goes
-  // on. While browsing, the record on display before is then shown again as stored, since the fields may hold part
-  // of what the command was showing; while adding or editing, what was typed stays. Inside a save's run a failure
-  // is raised to the run, which rolls back whole. False when it failed.
+  // Runs a command of the window's own (a button, a list, a box's key, a grid's hook) as runKey runs a key: a
+  // failure (another workstation holding a file past the busy wait, a failing disk) is reported once and the window
+  // goes on. While browsing, the record on display before is then shown again as stored, since the fields may hold
+  // part of what the command was showing (the form emptied when even that cannot be read); while adding or editing,
+  // what was typed stays. Inside a save's run a failure is raised to the run, which rolls back whole. False when it
+  // failed.
   template <class Command>
   bool guard(Command&& command) {
-    const int shown = records_.position();
-    const bool browsing = mode_ == RecordMode::Browse;
-    try {
+    return guard(false, [&] {
       std::forward<Command>(command)();
       return true;
-    } catch (const std::exception& e) {
-      commandFailed(e, browsing ? shown : std::optional<int>());
-    }
-    return false;
+    });
+  }
+  // The same for a command that gives a result (a grid's hook that allows an edit or takes a key): the command's
+  // result, or `failed` when it failed.
+  template <class Result, class Command>
+  Result guard(Result failed, Command&& command) {
+    return guardKey(QString(), std::move(failed), std::forward<Command>(command));
   }
 
  private:
@@ -301,10 +305,22 @@ class RecordController {
   // Runs a planned posting's stock and voucher in the run.
   static void writePostings(SaveRun& run, const StockPlan& stock, const std::optional<VoucherPlan>& voucher);
   std::vector<ConnectionMember> filesOf(const StockPlan& stock, const RecordPostings& postings) const;
+  // The guard of a toolbar key's action (`key`) or of a window's own command (no key: the window's failure form).
+  template <class Result, class Command>
+  Result guardKey(const QString& key, Result failed, Command&& command) {
+    const int shown = records_.position();
+    const bool browsing = mode_ == RecordMode::Browse;
+    try {
+      return std::forward<Command>(command)();
+    } catch (const std::exception& e) {
+      commandFailed(key, e, browsing ? shown : std::optional<int>());
+    }
+    return failed;
+  }
   void handleFailure(const QString& key, const std::exception& e);
-  // The failure of a guarded command, begun while browsing the record at position `shown` (none: adding or
+  // The failure of a guarded command or key, begun while browsing the record at position `shown` (none: adding or
   // editing).
-  void commandFailed(const std::exception& e, std::optional<int> shown);
+  void commandFailed(const QString& key, const std::exception& e, std::optional<int> shown);
   // The record at `position` shown as stored now, or the empty form when the set holds none.
   void showAgainAt(int position);
   // Reads the records again after a row was changed or deleted elsewhere, the edit given up: shows the same

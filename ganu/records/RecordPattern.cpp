@@ -141,14 +141,6 @@ void showFailure(FailureForm form, int errorNumber, const QString& description) 
     platform::inform(otherFailureText(errorNumber, description), QStringLiteral("系統錯誤"));
 }
 
-bool reportBusyFailure(const std::exception& failure) {
-  const auto* error = dynamic_cast<const db::Error*>(&failure);
-  if (!error || error->kind() != db::ErrorKind::Busy) return false;
-  // The error carries the house's busy text (after the file it names, when it names one).
-  platform::inform(error->description(), QStringLiteral("資料庫使用中"));
-  return true;
-}
-
 int rowAfterDelete(int removedRow, int rowsLeft) {
   if (rowsLeft <= 0) return -1;
   return std::clamp(removedRow - 1, 0, rowsLeft - 1);

@@ -87,11 +87,6 @@ QString otherFailureText(int errorNumber, const QString& description);  // "執�
 enum class FailureForm { Execution, Plain };
 void showFailure(FailureForm form, int errorNumber, const QString& description);
 
-// A failure because another workstation kept a file busy until the wait ran out: its description, the house's busy
-// text "資料庫正被其他電腦使用中，請稍後再試。", titled "資料庫使用中" (true); false for any other failure. Every record
-// window's commands say so, whatever their failure form.
-bool reportBusyFailure(const std::exception& failure);
-
 // The row shown after the row at `removedRow` was deleted and `rowsLeft` remain: the one before it, or the new
 // first row when the first was deleted; -1 when none is left.
 int rowAfterDelete(int removedRow, int rowsLeft);

@@ -14,6 +14,7 @@
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/WindowOpening.h"
 #include "platform/services/Twips.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
@@ -136,6 +137,13 @@ void RecordWindow::ensureFormBuilt() {
   built_ = true;
   buildForm();
   keepClearOfToolbar();
+  guardGridHooks();
+}
+
+void RecordWindow::guardGridHooks() {
+  for (grid::FlexGrid* grid : findChildren<grid::FlexGrid*>())
+    if (grid->window() == this)
+      grid->hookDoor = [this](const std::function<void()>& call) { return runGuarded([&] { call(); }); };
 }
 
 // The toolbar's thirteen captioned keys are taller and wider than the layouts were drawn for: a control placed in
@@ -170,15 +178,19 @@ void RecordWindow::keepClearOfToolbar() {
 }
 
 void RecordWindow::setVisible(bool visible) {
-  if (visible) ensureFormBuilt();
+  if (visible) {
+    ensureFormBuilt();
+    if (openingFailed(*this)) return;  // it did not open, and it is going
+  }
   QWidget::setVisible(visible);
 }
 
 void RecordWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  // Laid out by now, and not yet on screen: a window whose opening read fails reports it and never comes there.
   if (!loaded_) {
     loaded_ = true;
-    load();
+    openingRead(*this, [this] { load(); }, QStringLiteral(","), QString());
   }
 }
 
@@ -218,15 +230,10 @@ void RecordWindow::showStoredRecord(const QString& number) {
 }
 
 void RecordWindow::load() {
-  try {
-    prepareWindow();
-    clearForm();
-    controller_.open();
-    ShowModeState();
-  } catch (const std::exception& e) {
-    setBusy(false);
-    showError(e, QStringLiteral(","), QString());
-  }
+  prepareWindow();
+  clearForm();
+  controller_.open();
+  ShowModeState();
 }
 
 // --- Mode display ----------------------------------------------------------------------------------------------
@@ -383,7 +390,8 @@ void RecordWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   controller_.leaveForClose();
-  windowClosing();
+  // A window that never opened keeps what it remembers (widths and the like) as they were.
+  if (!openingFailed(*this)) windowClosing();
   QWidget::closeEvent(event);
 }
 

@@ -68,7 +68,9 @@ void callWithLeading(Handler& handler, const Args& args) {
 // The window's form is built after construction, once the whole object (the most derived window with every
 // override) exists: buildForm() runs at the first show, or earlier through ensureFormBuilt(); so no window calls a
 // virtual step while it is being constructed. The window then starts when it is first shown: prepareWindow(),
-// clearForm(), its rights, the record set on its last record, the mode display.
+// clearForm(), its rights, the record set on its last record, the mode display; that is its opening read, and a
+// window whose start fails reports it and does not open (openingRead). Every hook that the user's action sets off in
+// a grid of the form runs through the guard of the window's commands, as its wired handlers do.
 class RecordWindow : public QWidget, public ClosingQuestion, protected RecordHooks {
   Q_OBJECT
 
@@ -184,12 +186,21 @@ class RecordWindow : public QWidget, public ClosingQuestion, protected RecordHoo
   QMetaObject::Connection onSignal(Sender* sender, Signal signal, Handler handler) {
     return connect(sender, signal, this, guarded(std::move(handler)));
   }
-  // The same door for a handler that is not connected to a signal (a grid's click, double-click or cell button).
+  // The same door for a handler that is not connected to a signal (a key filter of the window's own boxes; every
+  // hook of the window's grids goes through it by itself).
   template <class Handler>
   auto guarded(Handler handler) {
     return [this, handler = std::move(handler)](auto&&... args) mutable {
       const auto passed = std::forward_as_tuple(args...);
       runGuarded([&] { detail::callWithLeading<sizeof...(args)>(handler, passed); });
+    };
+  }
+  // The same door for a handler that gives a result (a key filter that says whether it took the key): the handler's
+  // result, or `failed` when it failed.
+  template <class Result, class Handler>
+  auto guarded(Result failed, Handler handler) {
+    return [this, failed = std::move(failed), handler = std::move(handler)](auto&&... args) mutable -> Result {
+      return runGuarded(failed, [&]() -> Result { return std::invoke(handler, args...); });
     };
   }
   void setFieldMap(FieldMap* fields) { fields_ = fields; }
@@ -229,7 +240,8 @@ class RecordWindow : public QWidget, public ClosingQuestion, protected RecordHoo
   QString shownNumber() const override;
   void showNumber(const QString& number) override;
   void closeWindow() override { close(); }
-  // The window's start. A failure shows "number,description" and skips the steps after it.
+  // The window's start, before it first appears (its opening read): a failure shows "number,description" (the busy
+  // box for a file held) and the window does not open.
   void load();
   // Moves what the form placed in the toolbar's band below the toolbar.
   void keepClearOfToolbar();
@@ -243,6 +255,16 @@ class RecordWindow : public QWidget, public ClosingQuestion, protected RecordHoo
     ShowModeState();
     return false;
   }
+  template <class Result, class Command>
+  Result runGuarded(Result failed, Command&& command) {
+    std::optional<Result> result =
+        controller_.guard(std::optional<Result>(), [&] { return std::optional<Result>(command()); });
+    if (result) return std::move(*result);
+    ShowModeState();
+    return failed;
+  }
+  // Every grid of the window's form sends the hooks the user's actions set off through the door (hookDoor).
+  void guardGridHooks();
   // Alt + a toolbar key's letter pressed in a control of this window: the key run when usable; true when the
   // letter was the toolbar's.
   bool runToolbarLetter(QObject* watched, const QKeyEvent& key);

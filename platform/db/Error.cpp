@@ -66,7 +66,7 @@ QStringList filesOf(sqlite3* db) {
 QString houseText(ErrorKind kind, const QString& sqliteMessage) {
   switch (kind) {
     case ErrorKind::Busy:
-      return QStringLiteral("資料庫正被其他電腦使用中，請稍後再試。");
+      return busyText();
     case ErrorKind::UniqueKey:
       return QStringLiteral("資料重複，已有相同鍵值的資料，無法存入。");
     case ErrorKind::ReadOnly:
@@ -93,6 +93,8 @@ WarningHandler& warningHandler() {
 }
 
 }  // namespace
+
+QString busyText() { return QStringLiteral("資料庫正被其他電腦使用中，請稍後再試。"); }
 
 Error::Error(int number, const QString& description) : Error(number, description, kindOfNumber(number)) {}
 

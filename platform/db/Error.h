@@ -64,6 +64,9 @@ class Error : public platform::NumberedError {
   QString path_;
 };
 
+// The house's words for a file another workstation kept busy until the wait ran out, as every busy failure says it.
+QString busyText();
+
 // The Error of a row another user changed since it was read (ErrorKind::RowChanged), as the row set gives it.
 Error rowChangedError();
 // The Error of a row another user deleted since it was read (ErrorKind::RowDeleted), as the row set gives it.

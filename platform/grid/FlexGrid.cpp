@@ -16,6 +16,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -510,7 +511,7 @@ class GridDelegate : public QStyledItemDelegate {
       button->setToolTip(QStringLiteral("..."));
       FlexGrid* grid = grid_;
       QObject::connect(button, &QAction::triggered, line, [grid, r, c] {
-        if (grid->onCellButtonClick) grid->onCellButtonClick(r, c);
+        if (grid->onCellButtonClick) grid->userHook([&] { grid->onCellButtonClick(r, c); });
       });
       editor = line;
     } else if (!list.isEmpty()) {
@@ -593,7 +594,11 @@ class GridDelegate : public QStyledItemDelegate {
     if (editor && event->type() == QEvent::FocusOut && grid_->storing_) return false;
     if (editor && event->type() == QEvent::KeyPress) {
       auto* key = static_cast<QKeyEvent*>(event);
-      if (grid_->onKeyDownEdit && grid_->onKeyDownEdit(grid_->editRow_, grid_->editCol_, key)) return true;
+      if (grid_->onKeyDownEdit) {
+        bool taken = false;
+        if (!grid_->userHook([&] { taken = grid_->onKeyDownEdit(grid_->editRow_, grid_->editCol_, key); }) || taken)
+          return true;
+      }
       const bool isList = qobject_cast<QComboBox*>(editor) != nullptr;
       const int k = key->key();
       if ((isMoveKey(k) && !isList) || k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Tab ||
@@ -684,7 +689,7 @@ class FrozenView : public QTableView {
   }
   void mousePressEvent(QMouseEvent* event) override {
     grid_->setFocus(Qt::MouseFocusReason);
-    if (grid_->onMouseDown) grid_->onMouseDown(event->button());
+    if (grid_->onMouseDown) grid_->userHook([&] { grid_->onMouseDown(event->button()); });
     if (event->button() == Qt::RightButton) {
       event->accept();
       return;
@@ -693,11 +698,11 @@ class FrozenView : public QTableView {
   }
   void mouseReleaseEvent(QMouseEvent* event) override {
     QTableView::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && grid_->onClick) grid_->onClick();
+    if (event->button() == Qt::LeftButton && grid_->onClick) grid_->userHook([&] { grid_->onClick(); });
   }
   void mouseDoubleClickEvent(QMouseEvent* event) override {
     QTableView::mouseDoubleClickEvent(event);
-    if (event->button() == Qt::LeftButton && grid_->onDblClick) grid_->onDblClick();
+    if (event->button() == Qt::LeftButton && grid_->onDblClick) grid_->userHook([&] { grid_->onDblClick(); });
   }
   void updateGeometries() override {
     QTableView::updateGeometries();
@@ -754,6 +759,14 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent) {
 // The frozen columns' view goes first, while the grid it follows is whole.
 FlexGrid::~FlexGrid() { delete frozen_; }
 
+bool FlexGrid::userHook(const std::function<void()>& call) const {
+  if (!hookDoor) {
+    call();
+    return true;
+  }
+  return hookDoor(call);
+}
+
 void FlexGrid::clearHooks() {
   onBeforeEdit = nullptr;
   onValidateEdit = nullptr;
@@ -767,6 +780,7 @@ void FlexGrid::clearHooks() {
   onBeforeSort = nullptr;
   onAfterSort = nullptr;
   onCellButtonClick = nullptr;
+  hookDoor = nullptr;
 }
 
 int FlexGrid::twipsToPixels(int twips) const { return qRound(twips * logicalDpiX() / 1440.0); }
@@ -1443,7 +1457,7 @@ void FlexGrid::moveTo(int row, int col, bool notify) {
 void FlexGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QTableView::currentChanged(current, previous);
   if (programmatic_ > 0 || !current.isValid()) return;
-  moveTo(model_->gridRow(current.row()), model_->gridCol(current.column()), true);
+  userHook([&] { moveTo(model_->gridRow(current.row()), model_->gridCol(current.column()), true); });
 }
 
 int FlexGrid::Row() const { return curRow_; }
@@ -1509,7 +1523,10 @@ bool FlexGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
   if (editMode_ == EditMode::None) return false;
   // A click on the current cell opens its editor after the double-click interval, through this function again.
   if (trigger == QAbstractItemView::SelectedClicked) return QTableView::edit(index, trigger, event);
-  if (onBeforeEdit && !onBeforeEdit(r, c)) return false;
+  if (onBeforeEdit) {
+    bool allowed = false;
+    if (!userHook([&] { allowed = onBeforeEdit(r, c); }) || !allowed) return false;
+  }
   if (r >= Rows() || c >= Cols()) return false;
   // An editor opens over the cell as the user sees it, never under the frozen columns.
   if (frozenCols_ > 0) scrollTo(index);
@@ -1537,9 +1554,15 @@ bool FlexGrid::userStore(int row, int col, const QString& text) {
   QString value = text;
   // The column's checks come first and stay, whatever hook the window sets; the window's check sees what they made
   // of the text. Either may answer with a message box in between.
-  storing_ = true;
-  const bool accepted = acceptTypedInColumn(col, value) && (!onValidateEdit || onValidateEdit(row, col, value));
-  storing_ = false;
+  bool accepted = false;
+  {
+    const QScopedValueRollback<bool> storing(storing_, true);  // put back also when a check throws
+    accepted = acceptTypedInColumn(col, value);
+    if (accepted && onValidateEdit) {
+      bool valid = false;
+      accepted = userHook([&] { valid = onValidateEdit(row, col, value); }) && valid;
+    }
+  }
   if (!accepted) {
     editRefused_ = true;
     return false;
@@ -1552,12 +1575,15 @@ bool FlexGrid::userStore(int row, int col, const QString& text) {
 }
 
 void FlexGrid::userToggle(int row, int col) {
-  if (onBeforeEdit && !onBeforeEdit(row, col)) return;
+  if (onBeforeEdit) {
+    bool allowed = false;
+    if (!userHook([&] { allowed = onBeforeEdit(row, col); }) || !allowed) return;
+  }
   if (row >= Rows() || col >= Cols()) return;
   Cell& cell = model_->rows.edit(row).cells[col];
   cell.checked = !cell.checked;
   model_->cellChanged(row, col);
-  if (onAfterEdit) onAfterEdit(row, col);
+  if (onAfterEdit) userHook([&] { onAfterEdit(row, col); });
 }
 
 void FlexGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
@@ -1576,7 +1602,7 @@ void FlexGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
     setFocus(Qt::OtherFocusReason);
     return;
   }
-  if (committed && onAfterEdit && row >= 0) onAfterEdit(row, col);
+  if (committed && onAfterEdit && row >= 0) userHook([&] { onAfterEdit(row, col); });
   cursorAfterEditKey(key);
 }
 
@@ -1600,7 +1626,7 @@ void FlexGrid::cursorAfterEditKey(int key) {
     default: return;
   }
   const QModelIndex next = moveCursor(action, Qt::NoModifier);
-  if (next.isValid()) moveTo(model_->gridRow(next.row()), model_->gridCol(next.column()), true);
+  if (next.isValid()) userHook([&] { moveTo(model_->gridRow(next.row()), model_->gridCol(next.column()), true); });
 }
 
 void FlexGrid::setTabLeavesGrid(bool on) { setTabKeyNavigation(!on); }
@@ -1641,15 +1667,18 @@ void FlexGrid::setEditText(const QString& text) {
 // --- Keys and mouse ----------------------------------------------------------------------------------------
 
 void FlexGrid::keyPressEvent(QKeyEvent* event) {
-  if (onKeyDown && onKeyDown(event)) {
-    event->accept();
-    return;
+  if (onKeyDown) {
+    bool taken = false;
+    if (!userHook([&] { taken = onKeyDown(event); }) || taken) {
+      event->accept();
+      return;
+    }
   }
   QTableView::keyPressEvent(event);
 }
 
 void FlexGrid::mousePressEvent(QMouseEvent* event) {
-  if (onMouseDown) onMouseDown(event->button());
+  if (onMouseDown) userHook([&] { onMouseDown(event->button()); });
   // The right button opens the windows' popup menus on the current line; it does not move the cursor.
   if (event->button() == Qt::RightButton) {
     event->accept();
@@ -1660,12 +1689,12 @@ void FlexGrid::mousePressEvent(QMouseEvent* event) {
 
 void FlexGrid::mouseReleaseEvent(QMouseEvent* event) {
   QTableView::mouseReleaseEvent(event);
-  if (event->button() == Qt::LeftButton && onClick) onClick();
+  if (event->button() == Qt::LeftButton && onClick) userHook([&] { onClick(); });
 }
 
 void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event) {
   QTableView::mouseDoubleClickEvent(event);
-  if (event->button() == Qt::LeftButton && onDblClick) onDblClick();
+  if (event->button() == Qt::LeftButton && onDblClick) userHook([&] { onDblClick(); });
 }
 
 // --- Display and sorting -----------------------------------------------------------------------------------
@@ -1735,7 +1764,7 @@ void FlexGrid::onHeaderClicked(int section) {
                                                                                                  : Qt::AscendingOrder;
   lastHeaderCol_ = col;
   lastHeaderOrder_ = order;
-  Sort(col, order);
+  userHook([&] { Sort(col, order); });
 }
 
 void setColumns(FlexGrid& grid, const std::vector<GridColumn>& columns) {

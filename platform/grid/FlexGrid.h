@@ -231,6 +231,11 @@ class FlexGrid : public QTableView {
   std::function<void(int col)> onBeforeSort;
   std::function<void(int col)> onAfterSort;
   std::function<void(int row, int col)> onCellButtonClick;
+  // The door every hook that the user's own action sets off goes through (a key, a click, a double-click, an edit
+  // begun, typed or ticked, a move of the cursor, a sort by a caption): handed the hook's call, it says whether the
+  // call went through. A hook whose call failed gives its refusal: no edit begins, the text is refused, the key is
+  // taken. Unset: the hooks are called as they are. A hook the program's own code sets off runs in that code's door.
+  std::function<bool(const std::function<void()>& call)> hookDoor;
 
   using QTableView::edit;
   // Scrolls the cell into view; with frozen columns, a frozen cell only vertically, and a cell of the other
@@ -250,6 +255,9 @@ class FlexGrid : public QTableView {
   void updateGeometries() override;
 
  private:
+  // Calls `call` through hookDoor; false when it failed there.
+  bool userHook(const std::function<void()>& call) const;
+
   friend class GridModel;
   friend class GridDelegate;
   friend class FrozenView;

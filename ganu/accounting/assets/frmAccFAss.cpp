@@ -216,7 +216,9 @@ void frmAccFAss::buildForm() {
                   {box(u"折舊科目"), box(u"費用科目")}, {box(u"費用科目"), Txt12}});
   // Installed after the chain, so they see the keys first: Enter in 耐用年限 applies the residual value rule and the
   // arrow keys step it as the arrows do; Enter in an account box shows the account's name. The chain moves on.
-  auto* keys = new BoxKeys(this, [this](QObject* watched, int key) {
+  // Through the guard of the window's commands (a phrase read or stored, an account's name read); a key whose
+  // handling failed is taken.
+  auto* keys = new BoxKeys(this, guarded(true, [this](QObject* watched, int key) {
     // 備註 takes the phrase keys as the one-line boxes do: F5 appends a picked phrase while editing, F6 stores the
     // selected text in any mode.
     if (watched == Txt12 && key == Qt::Key_F6) {
@@ -246,7 +248,7 @@ void frmAccFAss::buildForm() {
     for (int i = 0; i < 2; ++i)
       if (enter && watched == f.control(accountColumn(i))) showAccountName(i);
     return false;
-  });
+  }));
   for (const QString& column : {QStringLiteral("耐用年限"), accountColumn(0), accountColumn(1)})
     fieldMap()->control(column)->installEventFilter(keys);
   Txt12->installEventFilter(keys);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "ganu/accounting/assets/Assets.h"
+#include "ganu/core/ErrorText.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/WindowOpening.h"
 #include "platform/services/Twips.h"
@@ -80,7 +81,8 @@ bool frmAccFAssSET::saveList() {
   } catch (const AssetTypeRefused& refused) {
     platform::inform(refused.name + QStringLiteral(" 資料重複，請重新設定！"), QStringLiteral("資料重複"));
   } catch (const platform::NumberedError& e) {
-    platform::inform(QString::number(e.number()) + QLatin1Char(',') + e.description(), QString());
+    if (!reportBusyFailure(e))
+      platform::inform(QString::number(e.number()) + QLatin1Char(',') + e.description(), QString());
   }
   return false;
 }

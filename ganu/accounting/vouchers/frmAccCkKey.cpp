@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QToolButton>
 #include <stdexcept>
 
@@ -194,10 +195,12 @@ void frmAccCkKey::buildForm() {
     if (key->key() != Qt::Key_Down || (col != kCode && col != kName) || mode() == records::RecordMode::Browse)
       return false;
     // Down while typing an account opens the quick picker on the line; what was typed is dropped.
-    quietEdit_ = true;
-    fa->setEditText(fa->TextMatrix(fa->Row(), col));
-    fa->commitEditor();
-    quietEdit_ = false;
+    {
+      // Put back also when the edit's end fails (a file held): the next edit is heard again.
+      const QScopedValueRollback<bool> quiet(quietEdit_, true);
+      fa->setEditText(fa->TextMatrix(fa->Row(), col));
+      fa->commitEditor();
+    }
     navigationExit_ = false;
     pickOnCurrentCell(true);
     return true;

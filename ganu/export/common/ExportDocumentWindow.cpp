@@ -186,7 +186,6 @@ void ExportDocumentWindow::buildLines() {
     if (fa->Row() >= 1 && d.pictureViewerOpen && d.pictureViewerOpen() && d.viewPicture)
       d.viewPicture(this, fa->TextMatrix(fa->Row(), kCode));
   });
-  Frame2->installEventFilter(this);
   layoutLinesFrame();
 }
 

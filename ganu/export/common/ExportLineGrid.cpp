@@ -170,10 +170,9 @@ void ExportLineGrid::afterEdit(int row, int col) {
 
 bool ExportLineGrid::editorKey(int row, int col, QKeyEvent* k) {
   endedByNavKey_ = k->key() >= Qt::Key_Home && k->key() <= Qt::Key_PageDown;
-  if (isEnterKey(k->key()) && (col == kCode || col == kName)) {
-    lookupPending_ = true;
-    return false;
-  }
+  // Set by each key, so that an Enter whose text was refused leaves no lookup for the next cell's edit.
+  lookupPending_ = isEnterKey(k->key()) && (col == kCode || col == kName);
+  if (lookupPending_) return false;
   if ((k->key() == Qt::Key_F5 || k->key() == Qt::Key_F6) && (col == kCode || col == kName || col == kName2)) {
     if (k->key() == Qt::Key_F5) {
       const ExportPhrase phrase = pickExportPhrase(window_, context_.phraseSource());

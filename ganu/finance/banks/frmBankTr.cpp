@@ -125,7 +125,6 @@ void frmBankTr::buildForm() {
   placeChild<QLabel>(this, QStringLiteral("LabelFind"), twips(120, 6120, 1100, 300), text::u("快速查詢："));
   TxtFind = placeChild<QLineEdit>(this, QStringLiteral("TxtFind"), twips(1260, 6090, 2400, 330));
   setFindBox(TxtFind);
-  TxtFind->installEventFilter(this);
 
   auto* fields = new records::FieldMap(this, records::FieldStyle{});
   using records::Field;
@@ -155,7 +154,6 @@ void frmBankTr::buildForm() {
   fields->add(Field(QStringLiteral("內部用"), ownCheck, FieldKind::Flag));
   fields->add(Field(QStringLiteral("停用"), disabledCheck, FieldKind::Flag));
   setFieldMap(fields);
-  for (QWidget* box : enterChain()) box->installEventFilter(this);
 
   // Tab walks the frame in the order of the form: the Enter chain, then the lists, the ticks and the pickers.
   std::vector<QWidget*> order = enterChain();

@@ -210,10 +210,6 @@ void frmFBEx::buildForm() {
   onSignal(Command2, &QPushButton::clicked, [=, this] { pickBank(firstBank); });
   onSignal(Command3, &QPushButton::clicked, [=, this] { pickBank(secondBank); });
 
-  TxtFind->installEventFilter(this);
-  MBox_Imp0->installEventFilter(this);
-  for (QWidget* w : phraseBoxes()) w->installEventFilter(this);
-  number->installEventFilter(this);
 }
 
 std::vector<QWidget*> frmFBEx::phraseBoxes() const {

@@ -177,9 +177,6 @@ void frmFBill::buildForm() {
     w->raise();
   });
   onSignal(Command7, &QPushButton::clicked, [] { OpenBankEntries(); });
-  for (QLineEdit* box : Txt) box->installEventFilter(this);
-  for (QLineEdit* box : MBox_Imp) box->installEventFilter(this);
-  TxtFind->installEventFilter(this);
   directionChanged(false);
 }
 
@@ -444,7 +441,10 @@ void frmFBill::pickChequeNumber() {
 void frmFBill::openCashing() {
   auto* w = qobject_cast<frmFBillCk*>(loadWindow(u("frmFBillCk")));
   if (!w) return;
-  // A run there changes the cheques shown here: the register reads them again when it is not being edited.
+  // A run there changes the cheques shown here: the register reads them again when it is not being edited. A plain
+  // connection to the member, not onSignal: the cashing window is opened again and again, and Qt keeps a connection
+  // unique only between members (onSignal connects a function object); the handler needs no guard of its own, since
+  // showStoredRecord runs its reading through the window's guard.
   connect(w, &frmFBillCk::chequesCashed, this, &frmFBill::showCashedElsewhere, Qt::UniqueConnection);
   w->show();
   w->raise();

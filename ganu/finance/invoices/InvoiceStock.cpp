@@ -35,6 +35,7 @@ bool confirm(const QString& text, const QString& title) {
 }
 
 void reportFailure(const std::exception& e) {
+  if (reportBusyFailure(e)) return;
   const ErrorText error = errorText(e);
   platform::inform(QString::number(error.number) + QStringLiteral(",") + error.description, QString());
 }

@@ -153,7 +153,8 @@ void frmAcPyNDvr::LoadCustomerDeliveryLines() {
                                       product, Chk->isChecked());
   } catch (const std::exception& e) {
     const ErrorText error = errorText(e);
-    platform::inform(QString::number(error.number) + QStringLiteral(" ") + error.description, QStringLiteral("錯誤"));
+    if (!reportBusyFailure(e))
+      platform::inform(QString::number(error.number) + QStringLiteral(" ") + error.description, QStringLiteral("錯誤"));
     return;
   }
   const DeliveryListing& l = listing_;

@@ -182,7 +182,8 @@ void frmAcPyNSet::LoadInvoiceNumberList() {
     }
   } catch (const std::exception& e) {
     const ErrorText error = errorText(e);
-    platform::inform(QString::number(error.number) + QStringLiteral(" ") + error.description, QStringLiteral("錯誤"));
+    if (!reportBusyFailure(e))
+      platform::inform(QString::number(error.number) + QStringLiteral(" ") + error.description, QStringLiteral("錯誤"));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QLabel>
 #include <QLineEdit>
@@ -219,7 +220,13 @@ void frmFCkRac::buildForm() {
       // A picked phrase is added to the note being typed, or to the cell when the picker took the focus and so
       // ended the edit; the cursor then stays on the note.
       navKeyEnded_ = true;
-      const QString phrase = dialogs::askPhrase(this);
+      QString phrase;
+      try {
+        phrase = dialogs::askPhrase(this);
+      } catch (...) {
+        navKeyEnded_ = false;  // the edit goes on as typed
+        throw;
+      }
       if (fa->isEditing()) {
         navKeyEnded_ = false;
         if (!phrase.isEmpty()) fa->setEditText(fa->EditText() + phrase);
@@ -252,10 +259,8 @@ void frmFCkRac::buildForm() {
   });
   for (const QString& column : boxColumns(kind_)) {
     QLineEdit* box = fieldMap()->box(column);
-    box->installEventFilter(this);
     onSignal(box, &QLineEdit::textChanged, [this, column] { receiptsChanged(column); });
   }
-  TxtFind->installEventFilter(this);
 }
 
 void frmFCkRac::prepareWindow() {
@@ -423,15 +428,14 @@ void frmFCkRac::recalcTotals() {
   const StatementFigures f = RecalcStatement(kind_, TaxSum(Comb0->currentIndex()), lines, session().gTaxRateOut,
                                              amount(u("上期款")), amount(u("折讓款")), amount(tables_.paid));
   showLines(lines);
-  const bool was = recomputing_;
-  recomputing_ = true;
+  // Put back on every way out, also when a box's handler fails.
+  const QScopedValueRollback<bool> quiet(recomputing_, true);
   fieldMap()->setText(u("本期增加"), amountText(f.digest.increase));
   fieldMap()->setText(u("本期減少"), amountText(f.digest.decrease));
   fieldMap()->setText(u("稅額"), text::numberText(f.digest.tax));
   fieldMap()->setText(u("本期新增"), text::numberText(f.digest.added));
   fieldMap()->setText(tables_.total, text::numberText(f.total));
   fieldMap()->setText(tables_.open, amountText(f.open));
-  recomputing_ = was;
 }
 
 void frmFCkRac::recalcSettled() {
@@ -444,10 +448,9 @@ void frmFCkRac::recalcSettled() {
 
 void frmFCkRac::receiptsChanged(const QString& column) {
   if (recomputing_ || mode() == RecordMode::Browse || !receiptsFollow(kind_, column)) return;
-  recomputing_ = true;
+  const QScopedValueRollback<bool> quiet(recomputing_, true);
   fieldMap()->setText(tables_.paid, amountText(amount(u("現金")) + amount(u("票據"))));
   fieldMap()->setText(tables_.open, amountText(amount(tables_.total) - amount(u("折讓款")) - amount(tables_.paid)));
-  recomputing_ = false;
 }
 
 void frmFCkRac::afterEdit(int row, int col) {

@@ -152,7 +152,6 @@ void frmComp::buildFrames() {
 
   onSignal(Command1, &QPushButton::clicked, [this] { copyCompanyAddress(); });
   onSignal(Cmd_Date0, &QPushButton::clicked, [this] { dialogs::datePickerInput(MBox_Imp0); });
-  for (int i : {2, 3}) CusTxt[size_t(i)]->installEventFilter(this);
 }
 
 void frmComp::mapFields() {

@@ -149,7 +149,6 @@ void frmPartner::build() {
     Cmb_Cus[std::size_t(k)]->setObjectName(QStringLiteral("Cmb_Cus_%1").arg(k));
     Cmb_Cus[std::size_t(k)]->setEditable(true);
     Cmb_Cus[std::size_t(k)]->setInsertPolicy(QComboBox::NoInsert);
-    Cmb_Cus[std::size_t(k)]->installEventFilter(this);
     onSignal(Cmb_Cus[std::size_t(k)], &QComboBox::activated, [this, k](int index) { choiceChosen(k, index); });
   }
   Cmb_Cus[2]->addItems(grades());
@@ -220,8 +219,6 @@ void frmPartner::build() {
             CusTxt[kBank],         CusTxt[kAccountName],  CusTxt[kAccountNo],        CusTxt[kReceivableAccount],
             CusTxt[kNoteAccount],  CusTxt[kDeliveryMethod], Check2,                  Check1,
             CusTxt32};
-  Check1->installEventFilter(this);
-  Check2->installEventFilter(this);
 }
 
 QWidget* frmPartner::buildBasicTab() {

@@ -127,6 +127,7 @@ int fillProductList(grid::FlexGrid& list, const ProductListQuery& query) {
 }
 
 void showListFillError(const std::exception& e) {
+  if (reportBusyFailure(e)) return;
   platform::prompter().message(errorText(e).description, QString(), platform::Icon::None, platform::Buttons::Ok);
 }
 

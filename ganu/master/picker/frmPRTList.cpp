@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStyle>
 
 #include "ganu/core/CaptionFit.h"
@@ -20,7 +21,6 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/TextHelpers.h"
 #include "platform/services/Twips.h"
-#include "ganu/core/WindowOpening.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/widgets/WindowPlacement.h"
 #include "ganu/dialogs/DialogSupport.h"
@@ -30,6 +30,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 #include "ganu/core/ProgramTitle.h"
+#include "ganu/core/WindowOpening.h"
 
 namespace ganu::picker {
 
@@ -77,7 +78,10 @@ bool isKeypadPlus(const QKeyEvent* key) {
 
 }  // namespace
 
-frmPRTList* frmPRTList::instance() { return openPicker().data(); }
+frmPRTList* frmPRTList::instance() {
+  frmPRTList* open = openPicker().data();
+  return open && !openingFailed(*open) ? open : nullptr;  // one whose opening failed is going
+}
 
 frmPRTList* frmPRTList::showPicker(bool modal) {
   frmPRTList* picker = instance();
@@ -101,7 +105,9 @@ frmPRTList::frmPRTList(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Windo
   if (!openPicker()) openPicker() = this;
   buildControls();
   buildMenu();
-  load();
+  // The list is the picker's opening read: a file held says so once, and the picker does not open.
+  const QScopedValueRollback<bool> opening(opening_, true);
+  openingRead(*this, [this] { load(); });
 }
 
 frmPRTList::~frmPRTList() = default;
@@ -255,33 +261,30 @@ void frmPRTList::load() {
       mSelVHs->setEnabled(false);
     }
     query_.quickSearch = false;
-    // The list is the picker's opening read: unread, the picker does not open, since its 確定 hands on the rows it
-    // shows.
-    openingRead(*this, [this] { fill(); });
+    refill();
   } catch (const std::exception& e) {
+    if (opening_ && isBusyFailure(e)) throw;
     session().ui.setBusyCursor(false);
     showError(e, QStringLiteral("  "), programTitle());
   }
 }
 
 void frmPRTList::refill() {
-  try {
-    fill();
-  } catch (const std::exception& e) {
-    // The list, its marks and its counter stay as they were.
-    session().ui.setBusyCursor(false);
-    showListFillError(e);
-  }
-}
-
-void frmPRTList::fill() {
   const Session& s = session();
   query_.category = Combo1->currentText();
   query_.outsourcePartner = mOnlyListFac->isChecked() ? std::optional<QString>(InCuaName) : std::nullopt;
   query_.other = OtherSQL;
   query_.defectiveStock = StartMe == kDefectiveReturn;
   s.ui.setBusyCursor(true);
-  products_ = fillProductList(*fa, query_);
+  try {
+    products_ = fillProductList(*fa, query_);
+  } catch (const std::exception& e) {
+    if (opening_ && isBusyFailure(e)) throw;
+    // The list, its marks and its counter stay as they were.
+    s.ui.setBusyCursor(false);
+    showListFillError(e);
+    return;
+  }
   const bool canMarkAll = products_ <= kMaxPicks;
   Command1->setEnabled(canMarkAll);
   Command1->setToolTip(canMarkAll ? QString() : QStringLiteral("產品總量超過20項，無法多選"));
@@ -474,9 +477,11 @@ void frmPRTList::changeEvent(QEvent* event) {
 
 void frmPRTList::closeEvent(QCloseEvent* event) {
   OtherSQL.reset();
-  const QRect frame = frameGeometry();
-  save(QStringLiteral("PRTLSet2_Top"), QString::number(qRound(platform::pxToTwips(this, frame.y()))));
-  save(QStringLiteral("PRTLSet2_Left"), QString::number(qRound(platform::pxToTwips(this, frame.x()))));
+  if (!openingFailed(*this)) {  // a picker that never came on screen keeps the place it had
+    const QRect frame = frameGeometry();
+    save(QStringLiteral("PRTLSet2_Top"), QString::number(qRound(platform::pxToTwips(this, frame.y()))));
+    save(QStringLiteral("PRTLSet2_Left"), QString::number(qRound(platform::pxToTwips(this, frame.x()))));
+  }
   frmPRTListHs::closeOpen();
   if (openPicker() == this) openPicker() = nullptr;
   QWidget::closeEvent(event);

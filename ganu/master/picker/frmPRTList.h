@@ -80,8 +80,6 @@ class frmPRTList : public QWidget, public PickerMembers {
   void buildMenu();
   void load();
   void refill();
-  // The list filled anew; throws when it cannot be read, the list as it was.
-  void fill();
   void searchChanged();
   void pickOrder(int index);
   void pickFontSize(int index);
@@ -96,6 +94,7 @@ class frmPRTList : public QWidget, public PickerMembers {
   VariantCycle variants_;
   int selMode_ = 1;
   int marked_ = 0;
+  bool opening_ = false;  // the first load, the picker's opening read
   int products_ = 0;
 };
 

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
+#include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
@@ -125,10 +126,6 @@ void frmProItem::buildForm() {
   fields->add(Field(u("固定製程"), Chk, FieldKind::Flag));
   setFieldMap(fields);
 
-  for (QWidget* w : {static_cast<QWidget*>(Pro_txt[0]), static_cast<QWidget*>(Pro_txt[1]),
-                     static_cast<QWidget*>(Pro_txt[2]), static_cast<QWidget*>(Pro_Cmb[0]),
-                     static_cast<QWidget*>(Pro_Cmb[1]), static_cast<QWidget*>(Pro_txt[3])})
-    w->installEventFilter(this);
   setTabOrder(Pro_txt[0], Pro_txt[1]);
   setTabOrder(Pro_txt[1], Pro_txt[2]);
   setTabOrder(Pro_txt[2], Pro_Cmb[0]);
@@ -213,7 +210,8 @@ void frmProItem::LoadProItemList() {
     selectShownItem();
   } catch (const std::exception& e) {
     fa->setRedraw(true);
-    platform::prompter().message(QString::fromUtf8(e.what()), QString(), platform::Icon::None, platform::Buttons::Ok);
+    if (!reportBusyFailure(e))
+      platform::prompter().message(QString::fromUtf8(e.what()), QString(), platform::Icon::None, platform::Buttons::Ok);
   }
 }
 

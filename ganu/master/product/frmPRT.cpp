@@ -190,7 +190,6 @@ frmPRT::frmPRT(QWidget* parent) : RecordWindow(productWindow(), parent) {
   for (int i = 0; i < 2; ++i)
     onSignal(Cmd_OpenFile[size_t(i)], &QPushButton::clicked, [this, i] { chooseFile(i); });
   onSignal(Cmd_OpenFile2, &QPushButton::clicked, [this] { openDrawingFile(Txt_PRT[27]->text()); });
-  Image1->installEventFilter(this);
   onSignal(Command9, &QPushButton::clicked, [this] {
     pullGrid(GridId::Bom);
     form_.grids.fillComponentList();

@@ -6,7 +6,9 @@
 #include <QResizeEvent>
 
 #include "ganu/core/CaptionFit.h"
+#include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/WindowOpening.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/master/product/EntryGrid.h"
@@ -90,7 +92,8 @@ void frmPRTInSize2::layOutList() {
 }
 
 int frmPRTInSize2::exec() {
-  if (!loaded_) load();
+  // The product's specifications are the picker's opening read: unread, it does not open and nothing is picked.
+  if (!loaded_ && !openingRead(*this, [this] { load(); })) return QDialog::Rejected;
   return QDialog::exec();
 }
 
@@ -120,6 +123,7 @@ void frmPRTInSize2::load() {
       fa->setTextMatrix(r, ColPrice, grid::formatNumber(text::readNumber(variants.value(i, 3)), price));
     }
   } catch (const db::Error& e) {
+    if (isBusyFailure(e)) throw;  // the opening's: said once, and the picker does not open
     platform::inform(e.description(), QString());
   }
   fa->setColForeColor(ColMark, QColor(255, 0, 0));

@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QPushButton>
 
+#include "ganu/core/ErrorText.h"
 #include "ganu/core/ProgramTitle.h"
 #include "platform/services/Twips.h"
+#include "ganu/core/WindowOpening.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/master/processes/ProcessItems.h"
@@ -38,31 +40,35 @@ frmProList::frmProList(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Windo
   fa->setEditable(grid::EditMode::None);
   fa->setSelectionBehavior(QAbstractItemView::SelectRows);
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  try {
-    const std::vector<processes::ProcessItemRow> items = processes::loadProcessItemList();
-    fa->setCols(ColCount);
-    fa->setRows(int(items.size()) + 1);
-    fa->setFixedRows(1);
-    fa->setFixedCols(0);
-    const char* const titles[] = {"", "編號", "名稱", "工作能量", "數量", "固定製程", "備註"};
-    const int widths[] = {300, 1000, 1800, 1000, 700, 900, 1800};
-    for (int c = ColTick; c < ColCount; ++c) {
-      fa->setTextMatrix(0, c, u(titles[c]));
-      fa->setColWidth(c, widths[c]);
+  // The process items are the picker's opening read: a file held says so once, and the picker does not open.
+  openingRead(*this, [&] {
+    try {
+      const std::vector<processes::ProcessItemRow> items = processes::loadProcessItemList();
+      fa->setCols(ColCount);
+      fa->setRows(int(items.size()) + 1);
+      fa->setFixedRows(1);
+      fa->setFixedCols(0);
+      const char* const titles[] = {"", "編號", "名稱", "工作能量", "數量", "固定製程", "備註"};
+      const int widths[] = {300, 1000, 1800, 1000, 700, 900, 1800};
+      for (int c = ColTick; c < ColCount; ++c) {
+        fa->setTextMatrix(0, c, u(titles[c]));
+        fa->setColWidth(c, widths[c]);
+      }
+      for (size_t i = 0; i < items.size(); ++i) {
+        const int r = int(i) + 1;
+        const processes::ProcessItemRow& item = items[i];
+        const QString cells[] = {item.number, item.name, item.capacity, item.quantity, item.fixed ? u("是") : u("否"),
+                                 item.remark};
+        for (int c = ColNumber; c < ColCount; ++c) fa->setTextMatrix(r, c, cells[c - ColNumber]);
+      }
+      fa->setColForeColor(ColTick, QColor(255, 0, 0));
+    } catch (const std::exception& e) {
+      if (isBusyFailure(e)) throw;
+      QApplication::restoreOverrideCursor();
+      platform::prompter().message(QString::fromUtf8(e.what()), QString(), platform::Icon::None, platform::Buttons::Ok);
+      QApplication::setOverrideCursor(Qt::WaitCursor);
     }
-    for (size_t i = 0; i < items.size(); ++i) {
-      const int r = int(i) + 1;
-      const processes::ProcessItemRow& item = items[i];
-      const QString cells[] = {item.number, item.name, item.capacity, item.quantity, item.fixed ? u("是") : u("否"),
-                               item.remark};
-      for (int c = ColNumber; c < ColCount; ++c) fa->setTextMatrix(r, c, cells[c - ColNumber]);
-    }
-    fa->setColForeColor(ColTick, QColor(255, 0, 0));
-  } catch (const std::exception& e) {
-    QApplication::restoreOverrideCursor();
-    platform::prompter().message(QString::fromUtf8(e.what()), QString(), platform::Icon::None, platform::Buttons::Ok);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-  }
+  });
   QApplication::restoreOverrideCursor();
 
   fa->onClick = [this] { tickRow(fa->Row()); };

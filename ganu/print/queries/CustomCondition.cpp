@@ -36,7 +36,7 @@ std::optional<db::Recordset> runQuery(db::Connection& connection, const QueryCon
       return std::nullopt;
     }
   } catch (const std::exception& e) {
-    platform::inform(errorText(e).description, QString());
+    if (!reportBusyFailure(e)) platform::inform(errorText(e).description, QString());
     return std::nullopt;
   }
 }

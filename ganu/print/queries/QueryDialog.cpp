@@ -17,6 +17,7 @@
 #include "ganu/core/Session.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
+#include "ganu/core/WindowOpening.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/core/PhraseCapture.h"
 #include "ganu/dialogs/DialogInputs.h"
@@ -222,7 +223,8 @@ void QueryDialog::resizeEvent(QResizeEvent* event) {
 void QueryDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (loaded_) return;
-  load();
+  // A file held past the busy wait at the opening read: said once, and the dialog does not open.
+  if (!openingRead(*this, [this] { load(); })) return;
   // A master or product query whose table or stored lists cannot be read ends the opening: back to the caller, which gets no
   // answer. The document search stays open with what it loaded.
   if (!LoadDone && variant_ != Variant::Document) QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
@@ -243,7 +245,8 @@ void QueryDialog::resolveKind() {
 
 QString QueryDialog::readKey(const QString& key) const { return platform::GetSetting(kind_.keys().section, key); }
 
-// Reads the kind's columns; a missing table or an unopened file shows the database's error and stops loading.
+// Reads the kind's columns; a missing table or an unopened file shows the database's error and stops loading. A
+// file held by another workstation is a failed opening read: raised to the opening, which does not open the dialog.
 bool QueryDialog::readColumns() {
   try {
     db::Connection& connection = openConnection(kind_.database);
@@ -252,6 +255,7 @@ bool QueryDialog::readColumns() {
     context_ = std::move(context);
     return true;
   } catch (const std::exception& e) {
+    if (isBusyFailure(e)) throw;
     showError(e);
     return false;
   }

@@ -45,7 +45,8 @@ class QueryDialog : public QDialog {
   QString ToPrtNo;
   bool OpenRecordOnGoTo = false;
 
-  // Runs the set-up now (it runs by itself when the dialog is first shown).
+  // Runs the set-up now (it runs by itself when the dialog is first shown, as its opening read). A file held past the
+  // busy wait is raised.
   void load();
   bool loadDone() const { return LoadDone; }
 

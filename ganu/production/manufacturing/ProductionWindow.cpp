@@ -105,7 +105,6 @@ void ProductionWindow::wireProductHeader(std::span<QLineEdit*> txt,
   wireNoteHeader(txt, txt[6], chain);
   onSignal(Command1, &QPushButton::clicked, [this] { pickProduct(); });
   productBox_ = txt[1];
-  productBox_->installEventFilter(this);
   onSignal(Command2, &QPushButton::clicked, [this] { explodeLines(); });
 }
 

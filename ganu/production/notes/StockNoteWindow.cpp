@@ -127,7 +127,6 @@ void StockNoteWindow::buildForm() {
                   {at(QStringLiteral("部門編號")), at(kind_.personColumn)},
                   {at(kind_.personColumn), at(QStringLiteral("製單員"))}, {at(QStringLiteral("製單員")), at(QStringLiteral("備註"))}},
                  TabWalk::AlongEnter);
-  wireDateKey();
   onSignal(Cmd_Part, &QPushButton::clicked, [this] {
     if (mode() == records::RecordMode::Browse || !documents::documentDialogs().pickDepartmentEntry) return;
     if (const auto picked = documents::documentDialogs().pickDepartmentEntry(this)) {

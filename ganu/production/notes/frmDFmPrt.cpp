@@ -140,10 +140,7 @@ void frmDFmPrt::buildForm() {
   std::vector<std::pair<QWidget*, QWidget*>> enter{{at(walk[0]), at(walk[1])}, {MBox_Imp0, at(walk[1])}};
   for (size_t i = 1; i + 1 < std::size(walk); ++i) enter.emplace_back(at(walk[i]), at(walk[i + 1]));
   wireNoteHeader(Txt, at("部門"), enter, TabWalk::AlongEnter);
-  wireDateKey();
   onSignal(supplierBox_, &QLineEdit::textEdited, [this] { supplierCodeTyped_ = true; });
-  // Installed after the Enter walk's filter, so it sees Enter first: the name is there before the focus moves on.
-  supplierBox_->installEventFilter(this);
   onSignal(Cmd_FacData, &QPushButton::clicked, [this] {
     if (mode() == records::RecordMode::Browse || !documents::documentDialogs().pickPartner) return;
     if (const auto picked = documents::documentDialogs().pickPartner(this, QStringLiteral("廠商"))) {
@@ -191,6 +188,8 @@ void frmDFmPrt::lookUpTypedSupplier() {
                       LoadPartnerInfo(fieldMap()->text(QStringLiteral("廠商編號")), QStringLiteral("廠商")).name);
 }
 
+// The window's own key rules see Enter in the supplier box before the Enter walk's filter does (they run for the
+// whole program, ahead of any box's own filter): the name is there before the focus moves on.
 bool frmDFmPrt::eventFilter(QObject* watched, QEvent* event) {
   if (watched == supplierBox_) {
     const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;

@@ -1,6 +1,10 @@
 #include "ganu/sales/conversions/GridImportDialog.h"
 
+#include <QScopedValueRollback>
+
+#include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/WindowOpening.h"
 #include "ganu/documents/PickGrid.h"
 #include "platform/grid/FlexGrid.h"
 
@@ -16,7 +20,15 @@ void GridImportDialog::setTargetGrid(QObject* grid) { target_ = qobject_cast<gri
 
 void GridImportDialog::setCustomer(const QString& code) {
   customer_ = code;
-  listLines();
+  // The customer's lines are the dialog's opening read: unread, it does not open.
+  const QScopedValueRollback<bool> opening(opening_, true);
+  openingRead(*this, [this] { listLines(); });
+}
+
+bool GridImportDialog::readLines(const std::function<void()>& read) {
+  if (!opening_) return runShowingErrors(read);
+  read();
+  return true;
 }
 
 void GridImportDialog::showCount(int count) {

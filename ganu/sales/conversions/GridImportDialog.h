@@ -37,6 +37,10 @@ class GridImportDialog : public documents::LineImportDialog {
 
  protected:
   virtual void listLines() = 0;
+  // Runs the reading of the lines: at the opening (setCustomer) as the opening read, whose failure the opening
+  // reports before the dialog does not open; afterwards (a list read again) with its failure shown (runShowingErrors).
+  // False when it failed.
+  bool readLines(const std::function<void()>& read);
   virtual int listedCount() const = 0;
   void showCount(int count);
   grid::FlexGrid* target() const { return target_; }
@@ -66,6 +70,7 @@ class GridImportDialog : public documents::LineImportDialog {
   QString countCaption_;
   grid::FlexGrid* target_ = nullptr;
   QString customer_;
+  bool opening_ = false;  // setCustomer's listing, the dialog's opening read
 };
 
 }  // namespace ganu::sales::conversions

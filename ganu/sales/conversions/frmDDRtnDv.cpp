@@ -91,7 +91,7 @@ void frmDDRtnDv::reload() {
   const Session& s = session();
   layoutGrid();
   listed_.clear();
-  if (!runShowingErrors([&] {
+  if (!readLines([&] {
         listed_ = returns::ListDeliveredLines(customer(), DateStrToLong(MBox_Imp[kFirstDate]->text()),
                                               DateStrToLong(MBox_Imp[kLastDate]->text()), Txt->text(), s.gTNewStock == 0);
       }))

@@ -43,7 +43,7 @@ void frmDDvrFromEI::layoutGrid() {
 void frmDDvrFromEI::listLines() {
   customerBox->setText(customer());
   // Every load starts afresh: no marks, no typed quantities. A failed load leaves the grid as it was.
-  runShowingErrors([&] {
+  readLines([&] {
     std::vector<delivery::ReceiptLine> lines = delivery::ListOpenReceiptLines(customerNameBox->text(), completionRatio_);
     layoutGrid();
     fa->setRows(int(lines.size()) + 1);

@@ -46,7 +46,7 @@ void frmDDvrFromEw::listLines() {
   // Every load starts afresh: no marks, no typed quantities, the widths read at the opening.
   layoutGrid();
   listed_.clear();
-  runShowingErrors([&] {
+  readLines([&] {
     listed_ = delivery::ListOpenWorkOrderLines(customer());
     fa->setRows(int(listed_.size()) + 1);
     for (int i = 0; i < int(listed_.size()); ++i) fillRow(i + 1, listed_[size_t(i)]);

@@ -77,7 +77,7 @@ void frmDDvrOd::listLines() {
   const Session& s = session();
   layoutGrid();
   listed_.clear();
-  runShowingErrors([&] { listed_ = delivery::ListOpenOrderLines(customer()); });
+  readLines([&] { listed_ = delivery::ListOpenOrderLines(customer()); });
   fa->setRows(int(listed_.size()) + 1);
   for (int i = 0; i < int(listed_.size()); ++i) {
     const delivery::OpenOrderLine& l = listed_[size_t(i)];

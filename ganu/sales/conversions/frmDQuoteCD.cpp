@@ -5,6 +5,7 @@
 
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/WindowOpening.h"
 #include "ganu/documents/PickGrid.h"
 #include "ganu/sales/orders/QuoteConversion.h"
 #include "platform/grid/FlexGrid.h"
@@ -30,10 +31,12 @@ void frmDQuoteCD::setQuoteNo(const QString& number) {
   layoutGrid(false);
   fa->setColHidden(kLinks, true);
   std::vector<Line> lines;
-  runShowingErrors([&] {
-    for (const orders::QuoteLine& l : orders::storedQuoteLines(number))
-      lines.push_back({l.lineNo, l.code, l.name, l.unit, QString(), l.note, l.stock, l.quantity, l.price, l.amount});
-  });
+  // The quotation's lines are the dialog's opening read: unread, it does not open.
+  if (!openingRead(*this, [&] {
+        for (const orders::QuoteLine& l : orders::storedQuoteLines(number))
+          lines.push_back({l.lineNo, l.code, l.name, l.unit, QString(), l.note, l.stock, l.quantity, l.price, l.amount});
+      }))
+    return;
   const int rows = listLines(lines);
   setWindowTitle(QStringLiteral("報價單拋轉") + CDType + QStringLiteral(" (共") + QString::number(rows) + QStringLiteral("個)"));
 }

@@ -9,6 +9,7 @@
 #include "ganu/core/Lookups.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/WindowOpening.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentWindow.h"
@@ -44,13 +45,15 @@ void frmDcDvr::setOrderNo(const QString& number) {
   orderNo_ = number;
   layoutGrid(session().gTNewStock == 1);
   std::vector<Line> lines;
-  runShowingErrors([&] {
-    const delivery::OrderDeliveryState state = delivery::orderDeliveryState(number);
-    earlier_ = state.earlier;
-    customerOrderNo_ = state.customerOrderNo;
-    for (const delivery::StoredOrderLine& l : delivery::storedOrderLines(number))
-      lines.push_back({l.lineNo, l.code, l.name, l.unit, l.marks, l.note, l.stock, l.quantity, l.price, l.amount});
-  });
+  // The order's lines are the dialog's opening read: unread, it does not open.
+  if (!openingRead(*this, [&] {
+        const delivery::OrderDeliveryState state = delivery::orderDeliveryState(number);
+        earlier_ = state.earlier;
+        customerOrderNo_ = state.customerOrderNo;
+        for (const delivery::StoredOrderLine& l : delivery::storedOrderLines(number))
+          lines.push_back({l.lineNo, l.code, l.name, l.unit, l.marks, l.note, l.stock, l.quantity, l.price, l.amount});
+      }))
+    return;
   const int rows = listLines(lines);
   setWindowTitle(QStringLiteral("訂單整批拋轉出貨單 (共") + QString::number(rows) + QStringLiteral("個)"));
   if (rows > 0) documents::paintEditable(*fa, kQuantity, kQuantity);

@@ -186,8 +186,10 @@ TEST_F(PostingFailureTest, AnotherProcessHoldingAFileMakesThePostingFailWhole) {
       prompter->clear();
       EXPECT_FALSE(CommitPosting(edit));
       EXPECT_EQ(snapshot(), before);
+      // Said once, in the busy box, without the file's path.
       ASSERT_EQ(prompter->shown.size(), 1u);
-      EXPECT_TRUE(prompter->last().text.startsWith(QString::number(db::ErrFileInUse))) << prompter->last().text.toStdString();
+      EXPECT_EQ(prompter->last().text, db::busyText());
+      EXPECT_EQ(prompter->last().title, QStringLiteral("資料庫使用中"));
     }
   }
   EXPECT_TRUE(CommitPosting(edit));

@@ -821,7 +821,7 @@ TEST_F(GuardTest, AFailureInsideASaveRunFailsTheRunAndOneWhileTheRecordIsShownAg
   EXPECT_EQ(session.gConnOther->scalar(QStringLiteral("SELECT count(*) FROM 測試檔 WHERE 編號 = 'R9'")).toInt(), 0);
 
   // While browsing: the failure's box, then the record shown again, whose showing runs a command that fails as well:
-  // its box, once, and the showing ends there.
+  // the failure is said once, the showing ends there, and the form holds nothing of a record it could not show whole.
   int failuresLeft = 5;
   doc.alsoOnShow = [&] {
     doc.controller.guard([&] {
@@ -829,10 +829,12 @@ TEST_F(GuardTest, AFailureInsideASaveRunFailsTheRunAndOneWhileTheRecordIsShownAg
     });
   };
   EXPECT_FALSE(doc.controller.guard(readAccounts));
-  ASSERT_EQ(prompter->shown.size(), 2u);
-  for (const platform::ScriptedPrompter::Shown& box : prompter->shown) EXPECT_EQ(box.title, QStringLiteral("資料庫使用中"));
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().title, QStringLiteral("資料庫使用中"));
+  EXPECT_EQ(prompter->last().text, db::busyText());
   EXPECT_EQ(doc.controller.mode(), RecordMode::Browse);
-  EXPECT_EQ(doc.number, number);
+  EXPECT_TRUE(doc.number.isEmpty()) << doc.number.toStdString();
+  EXPECT_EQ(doc.controller.currentKey(), number);
 }
 
 }  // namespace

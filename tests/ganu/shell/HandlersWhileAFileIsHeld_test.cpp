@@ -4,15 +4,33 @@
 // showed, or adding with what was typed.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSet>
 #include <QTest>
 #include <memory>
 
+#include "ganu/accounting/assets/frmAccFAss.h"
+#include "ganu/accounting/vouchers/frmAccCkKey.h"
+#include "ganu/core/Pickers.h"
+#include "ganu/core/WindowOpening.h"
 #include "ganu/core/WindowRegistry.h"
+#include "ganu/dialogs/DialogInputs.h"
+#include "ganu/documents/DocumentDialogs.h"
+#include "ganu/export/common/ExportLines.h"
+#include "ganu/export/quotations/frmDExQu.h"
+#include "ganu/finance/cheques/frmFBill.h"
+#include "ganu/master/picker/frmPRTList.h"
 #include "ganu/master/processes/frmProItem.h"
+#include "ganu/master/product/frmPRTInSize2.h"
+#include "ganu/master/product/frmProList.h"
+#include "ganu/print/queries/frmDIMPFind.h"
+#include "ganu/sales/conversions/frmDDvrOd.h"
+#include "ganu/sales/conversions/frmDQuoteCD.h"
 #include "ganu/sales/delivery/frmDDvr.h"
+#include "platform/db/Error.h"
+#include "tests/support/KeyInput.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
 #include "tests/ganu/shell/EveryWindow.h"
@@ -60,6 +78,10 @@ TEST_F(HandlersWhileAFileIsHeldTest, NoButtonOfARecordWindowLetsAFailureOfTheFil
     const QPointer<records::RecordWindow> w = &window;
     test::storeTwoRecords(*w, QStringLiteral("B%1-").arg(++serial));
     w->show();
+    // Every grid of the window sends what the user's actions set off through the window's guard.
+    for (const grid::FlexGrid* g : w->findChildren<grid::FlexGrid*>())
+      if (g->window() == w && !g->hookDoor)
+        problems << name + QLatin1Char(' ') + g->objectName() + QStringLiteral(": a grid outside the guard");
     const QString shown = w->controller().currentKey();
     const std::vector<QPointer<QAbstractButton>> buttons = buttonsOf(*w);
     {
@@ -151,6 +173,262 @@ TEST_F(HandlersWhileAFileIsHeldTest, AFailureOfTheFilesInABoxsEnterOrAListsClick
     EXPECT_EQ(h.window.mode(), records::RecordMode::Adding);
     EXPECT_EQ(h.typed(), typed);
   }
+}
+
+// A read of `file`, as a picker or a viewer does when it opens.
+void readFile(ConnectionMember file) {
+  openConnection(file).scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+}
+
+// A product picker that reads the product file as it opens.
+class ReadingPicker : public ProductPicker {
+ public:
+  QString startMe() const override { return {}; }
+  void setCaller(const QString&, const QString&) override {}
+  void showFiltered(const ProductTextFilter&) override { readFile(&Session::gConnMaster); }
+};
+
+// A click with the mouse on a line cell (row and column counted with the fixed ones), once or twice.
+void clickCell(grid::FlexGrid* g, int row, int col, bool twice) {
+  const QPoint at(g->columnViewportPosition(col - 1) + 5, g->rowViewportPosition(row - 1) + 5);
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  if (twice) QTest::mouseDClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// The texts of a window's boxes and its line grid's cells, to tell a record shown whole from one shown in part.
+QStringList formOf(const records::RecordWindow& w) {
+  QStringList texts;
+  for (const QLineEdit* box : w.findChildren<QLineEdit*>())
+    if (box->window() == &w) texts << box->objectName() + QLatin1Char('=') + box->text();
+  for (const QLabel* label : w.findChildren<QLabel*>())
+    if (label->window() == &w) texts << label->objectName() + QLatin1Char('=') + label->text();
+  if (const records::LineMap* lines = w.lineMap())
+    for (int r = 1; r < lines->grid().Rows(); ++r)
+      for (int c = 1; c < lines->grid().Cols(); ++c) texts << lines->grid().TextMatrix(r, c);
+  return texts;
+}
+
+// Every kind of handler that stood beside the guard, each pressed while another workstation holds the file it reads:
+// the failure is said once, in the busy box without the file's path, nothing of it leaves the window, and the window
+// goes on as it was (adding with what was typed, browsing a record shown whole or an empty form), or, for an opening
+// read, the window or dialog does not open.
+TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFileOnceWithoutItsPath) {
+  const test::EveryWindowRegistered everyWindow;
+  pickers().productPicker = std::make_shared<ReadingPicker>();
+  bool viewerOpen = false;  // the picture viewer, which a line's click shows the line's product in
+  documents::documentDialogs().pictureViewerOpen = [&] { return viewerOpen; };
+  documents::documentDialogs().viewPicture = [](QWidget*, const QString&) { readFile(&Session::gConnMaster); };
+
+  // A delivery note being added, a line's code cell current.
+  sales::delivery::frmDDvr note;
+  note.show();
+  note.RunToolbarKey(records::keys::New);
+  const auto onCodeCell = [&] {
+    note.fa->setTextMatrix(1, 1, QStringLiteral("P1"));
+    note.fa->select(1, 1);
+    note.fa->setFocus();
+  };
+  // An export quotation being added.
+  exporting::quotations::frmDExQu quote;
+  quote.show();
+  quote.RunToolbarKey(records::keys::New);
+  // A fixed asset being added.
+  assets::frmAccFAss asset;
+  asset.show();
+  asset.RunToolbarKey(records::keys::New);
+  // A voucher being added.
+  vouchers::frmAccCkKey voucher;
+  voucher.show();
+  voucher.RunToolbarKey(records::keys::New);
+  // Delivery notes browsed: the first of two; the second's customer, whose contact the showing reads from the
+  // partners' file after the fields and the lines.
+  sales::delivery::frmDDvr browsed;
+  test::storeTwoRecords(browsed, QStringLiteral("N"));
+  db::insertRow(*session.gConnTrade, QStringLiteral("出貨單明細"),
+                {{QStringLiteral("編號"), QStringLiteral("N2")}, {QStringLiteral("項次"), 1},
+                 {QStringLiteral("品號"), QStringLiteral("P1")}, {QStringLiteral("數量"), 1}});
+  session.gConnTrade->execute(QStringLiteral("UPDATE 出貨單 SET 廠商編號 = 'C9' WHERE 編號 = 'N2'"));
+  db::insertRow(*session.gConnMaster, QStringLiteral("客戶"),
+                {{QStringLiteral("編號"), QStringLiteral("C9")}, {QStringLiteral("名稱"), QStringLiteral("九號客戶")},
+                 {QStringLiteral("連絡人"), QStringLiteral("林先生")}, {QStringLiteral("電話"), QStringLiteral("02-1234")}});
+  browsed.show();
+  browsed.RunToolbarKey(records::keys::First);
+  // A cheque register.
+  finance::cheques::frmFBill cheques;
+  test::storeTwoRecords(cheques, QStringLiteral("K"));
+  cheques.show();
+
+  struct Row {
+    const char* kind;
+    const char* reached;      // the windows the row reaches
+    ConnectionMember file;    // the file another workstation holds
+    QWidget* window;          // the window the row's keys and clicks go to
+    std::function<void()> press;
+    std::function<QString()> afterwards;  // "" when the window went on as it should
+  };
+  const auto adding = [](const records::RecordWindow& w) {
+    return w.mode() == records::RecordMode::Adding ? QString() : QStringLiteral("left adding");
+  };
+  QStringList formBefore;
+  const Row rows[] = {
+      {"a code typed into a line", "frmDDvr", &Session::gConnMaster, &note,
+       [&] {
+         note.fa->select(1, 1);
+         ganu::test::typeCell(note.fa, QStringLiteral("P1"));
+       },
+       [&] { return adding(note); }},
+      {"F3 in a line", "frmDDvr", &Session::gConnMaster, &note,
+       [&] {
+         onCodeCell();
+         QTest::keyClick(note.fa, Qt::Key_F3);
+       },
+       [&] { return adding(note); }},
+      {"a line's double-click", "frmDDvr", &Session::gConnMaster, &note,
+       [&] {
+         onCodeCell();
+         clickCell(note.fa, 1, 1, true);
+       },
+       [&] { return adding(note); }},
+      {"a line's click", "frmDDvr", &Session::gConnMaster, &note,
+       [&] {
+         onCodeCell();
+         viewerOpen = true;
+         clickCell(note.fa, 1, 1, false);
+         viewerOpen = false;
+       },
+       [&] { return adding(note); }},
+      {"the 圖檢 menu", "frmDDvr", &Session::gConnMaster, &note,
+       [&] {
+         onCodeCell();
+         note.findChild<QAction*>(QStringLiteral("nViewPic"))->trigger();
+       },
+       [&] { return adding(note); }},
+      {"a code typed into an export line", "frmDExQu", &Session::gConnMaster, &quote,
+       [&] {
+         quote.fa->select(1, exporting::common::kCode);
+         ganu::test::typeCell(quote.fa, QStringLiteral("P1"));
+       },
+       [&] { return adding(quote); }},
+      {"Enter in frmAccFAss's account box", "frmAccFAss", &Session::gConnAcct, &asset,
+       [&] {
+         auto* box = qobject_cast<QLineEdit*>(asset.fieldMap()->control(QStringLiteral("折舊科目")));
+         box->setText(QStringLiteral("1101"));
+         QTest::keyClick(box, Qt::Key_Return);
+       },
+       [&] { return adding(asset); }},
+      {"an account typed into a voucher line", "frmAccCkKey", &Session::gConnAcct, &voucher,
+       [&] {
+         voucher.fa->select(1, vouchers::frmAccCkKey::kCode);
+         ganu::test::typeCell(voucher.fa, QStringLiteral("1101"));
+       },
+       [&] { return adding(voucher); }},
+      {"下一筆 that fails while showing", "frmDDvr", &Session::gConnMaster, &browsed,
+       [&] { browsed.RunToolbarKey(records::keys::Next); },
+       [&]() -> QString {
+         if (browsed.mode() != records::RecordMode::Browse) return QStringLiteral("left browsing");
+         const QStringList failed = formOf(browsed);
+         const QString number = browsed.fieldMap()->text(QStringLiteral("編號"));
+         if (number.isEmpty()) {
+           // Emptied: no field the form empties holds anything, nor does a line.
+           for (const records::Field& f : browsed.fieldMap()->fields())
+             if (f.kind == records::FieldKind::Text && !f.keepOnClear && !browsed.fieldMap()->text(f.column).isEmpty())
+               return QStringLiteral("an empty form holds ") + f.column;
+           if (browsed.fa->Rows() > 2 || !browsed.fa->TextMatrix(1, 1).isEmpty())
+             return QStringLiteral("an empty form holds lines");
+           return {};
+         }
+         // Shown whole: as the record the set stands on shows once the file is free.
+         browsed.showStoredRecord(browsed.controller().currentKey());
+         return formOf(browsed) == failed ? QString() : QStringLiteral("the fields show a record in part");
+       }},
+      {"新增", "frmDDvr", &Session::gConnTrade, &browsed, [&] { browsed.RunToolbarKey(records::keys::New); },
+       [&] { return browsed.mode() == records::RecordMode::Browse ? QString() : QStringLiteral("began adding"); }},
+      {"銀行收支管理 from 票據's 開啟銀行收支", "frmFBill frmFBkPR", &Session::gConnStmt, &cheques,
+       [&] { cheques.Command7->click(); },
+       [&] {
+         QApplication::processEvents();
+         const QWidget* bank = loadedWindow(QStringLiteral("frmFBkPR"));
+         return bank ? QStringLiteral("銀行收支管理 opened") : QString();
+       }},
+      {"傳票查詢", "frmDIMPFind", &Session::gConnAcct, &note,
+       [&] {
+         queries::frmDIMPFind find;
+         find.STy = QStringLiteral("傳票");
+         find.SetTy = QStringLiteral("AccCkKeyFind");
+         if (find.exec() != QDialog::Rejected || !openingFailed(find)) ADD_FAILURE() << "傳票查詢 opened";
+       },
+       [] { return QString(); }},
+      {"the phrase picker", "frmPhrase", &Session::gConnOther, &note,
+       [&] {
+         if (!dialogs::askPhrase(&note).isEmpty()) ADD_FAILURE() << "a phrase was picked";
+       },
+       [] { return QString(); }},
+      {"the product picker", "frmPRTList", &Session::gConnMaster, &note,
+       [&] {
+         const QPointer<QWidget> pick = picker::frmPRTList::showPicker();
+         if (picker::frmPRTList::instance() || !pick || !pick->testAttribute(Qt::WA_DontShowOnScreen))
+           ADD_FAILURE() << "the picker opened";
+       },
+       [] { return QString(); }},
+      {"the specification picker", "frmPRTInSize2", &Session::gConnMaster, &note,
+       [&] {
+         product::frmPRTInSize2 pick;
+         pick.SelProNa = QStringLiteral("P1");
+         if (pick.exec() != QDialog::Rejected || !openingFailed(pick)) ADD_FAILURE() << "the picker opened";
+       },
+       [] { return QString(); }},
+      {"the process picker", "frmProList", &Session::gConnProd, &note,
+       [&] {
+         product::frmProList pick;
+         pick.show();
+         if (!openingFailed(pick) || !pick.testAttribute(Qt::WA_DontShowOnScreen)) ADD_FAILURE() << "the picker opened";
+       },
+       [] { return QString(); }},
+      {"訂單轉入作業", "frmDDvrOd", &Session::gConnSubTrade, &note,
+       [&] {
+         sales::conversions::frmDDvrOd import;
+         import.setCustomer(QStringLiteral("C9"));
+         if (import.exec() != QDialog::Rejected || !openingFailed(import)) ADD_FAILURE() << "the import opened";
+       },
+       [] { return QString(); }},
+      {"報價單拋轉訂貨單", "frmDQuoteCD", &Session::gConnSubTrade, &note,
+       [&] {
+         sales::conversions::frmDQuoteCD convert;
+         convert.CDType = QStringLiteral("訂貨單");
+         convert.setQuoteNo(QStringLiteral("Q1"));
+         if (convert.exec() != QDialog::Rejected || !openingFailed(convert)) ADD_FAILURE() << "the conversion opened";
+       },
+       [] { return QString(); }},
+  };
+  QStringList reached;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.kind);
+    row.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(row.window));
+    prompter->clear();
+    {
+      test::HeldFile held(row.file, 20);
+      ASSERT_TRUE(held.held());
+      try {
+        const ganu::test::ClosingModals closing;
+        row.press();
+        QApplication::processEvents();
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << "the failure left the window: " << e.what();
+      }
+    }
+    QStringList said;
+    for (const platform::ScriptedPrompter::Shown& box : prompter->shown) said << box.title + QLatin1Char(':') + box.text;
+    ASSERT_EQ(prompter->shown.size(), 1u) << said.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(prompter->last().title.toStdString(), "資料庫使用中");
+    EXPECT_EQ(prompter->last().text, db::busyText()) << prompter->last().text.toStdString();
+    const QString problem = row.afterwards();
+    EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+    reached << QString::fromUtf8(row.reached);
+  }
+  EXPECT_EQ(reached.join(QLatin1Char(' ')).toStdString(),
+            "frmDDvr frmDDvr frmDDvr frmDDvr frmDDvr frmDExQu frmAccFAss frmAccCkKey frmDDvr frmDDvr frmFBill frmFBkPR "
+            "frmDIMPFind frmPhrase frmPRTList frmPRTInSize2 frmProList frmDDvrOd frmDQuoteCD");
 }
 
 }  // namespace

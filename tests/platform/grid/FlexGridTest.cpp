@@ -13,6 +13,8 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTimer>
+#include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "platform/grid/FlexGrid.h"
@@ -972,6 +974,55 @@ TEST(NumberFormat, DigitPatternsOfTheQuantityAndPriceSettings) {
   for (const auto& c : cases)
     EXPECT_EQ(formatNumber(c.value, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.text))
         << c.value << " " << c.pattern;
+}
+
+// The door a window sets on its grid (its guard): a hook the user's action sets off that fails there gives its
+// refusal (no edit begins, the text is refused, the key is taken), and the grid goes on as if the hook had refused.
+TEST_F(FlexGridTest, AHookThatFailsInTheGridsDoorRefusesAndTheGridGoesOn) {
+  show();
+  int failures = 0;
+  g.hookDoor = [&](const std::function<void()>& call) {
+    try {
+      call();
+      return true;
+    } catch (const std::runtime_error&) {
+      ++failures;
+      return false;
+    }
+  };
+  bool failEdit = true, failCheck = false, failKey = false;
+  g.onBeforeEdit = [&](int, int) {
+    if (failEdit) throw std::runtime_error("held");
+    return true;
+  };
+  g.onValidateEdit = [&](int, int, QString&) {
+    if (failCheck) throw std::runtime_error("held");
+    return true;
+  };
+  g.onKeyDown = [&](QKeyEvent*) {
+    if (failKey) throw std::runtime_error("held");
+    return false;
+  };
+  g.select(1, 3);
+  EXPECT_FALSE(g.EditCell());  // no edit begins
+  EXPECT_EQ(failures, 1);
+
+  failEdit = false;
+  failCheck = true;
+  type(QStringLiteral("55"), Qt::Key_Return);
+  EXPECT_EQ(failures, 2);
+  EXPECT_EQ(g.TextMatrix(1, 3), QStringLiteral("10"));  // refused
+  if (QWidget* e = editor()) keyClick(e, Qt::Key_Escape);
+
+  failCheck = false;
+  failKey = true;
+  g.select(1, 3);
+  keyClick(&g, Qt::Key_Down);
+  EXPECT_EQ(failures, 3);
+  EXPECT_EQ(g.Row(), 1);  // the key was taken: the cursor stays
+  failKey = false;
+  type(QStringLiteral("66"), Qt::Key_Return);
+  EXPECT_EQ(g.TextMatrix(1, 3), QStringLiteral("66"));
 }
 
 }  // namespace
