@@ -1,5 +1,6 @@
 #include "tests/ganu/shell/EveryWindow.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <memory>
 
@@ -130,6 +131,14 @@ EveryWindowRegistered::~EveryWindowRegistered() {
   for (const QString& name : registeredWindowNames()) unregisterWindow(name);
   for (const auto& [name, factory] : before_) registerWindow(name, factory);
   documents::setDocumentDialogs(documentDialogs_);
+}
+
+void closeWindowsOpenedSince(const QSet<QWidget*>& before, const QWidget* kept) {
+  QList<QPointer<QWidget>> opened;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != kept && !before.contains(w)) opened.append(w);
+  for (const QPointer<QWidget>& w : opened)
+    if (w && w->isVisible()) w->close();
 }
 
 }  // namespace ganu::shell::test

@@ -1,4 +1,5 @@
 #pragma once
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <utility>
@@ -9,6 +10,8 @@
 #include "ganu/core/ShortageAnalysis.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/documents/DocumentDialogs.h"
+
+class QWidget;
 
 namespace ganu {
 struct Session;
@@ -47,5 +50,9 @@ class EveryWindowRegistered {
 // to `visit` while it lives. A window that needs what only its caller hands it is passed over; one that deletes
 // itself during the visit is let go.
 void forEachRecordWindow(const std::function<void(const QString& name, records::RecordWindow& w)>& visit);
+
+// Closes what a step opened besides its modal dialogs (a window of its own, not among `before`, other than `kept`), so
+// that the next step starts alone.
+void closeWindowsOpenedSince(const QSet<QWidget*>& before, const QWidget* kept);
 
 }  // namespace ganu::shell::test

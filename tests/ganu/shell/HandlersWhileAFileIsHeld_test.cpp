@@ -56,15 +56,6 @@ QString nameOf(const QAbstractButton& b) {
                                   : b.objectName();
 }
 
-// Closes what a click opened besides its modal dialogs (a window of its own), so that the next click starts alone.
-void closeWindowsOpenedSince(const QSet<QWidget*>& before, const QWidget* kept) {
-  QList<QPointer<QWidget>> opened;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w != kept && !before.contains(w)) opened.append(w);
-  for (const QPointer<QWidget>& w : opened)
-    if (w && w->isVisible()) w->close();
-}
-
 class HandlersWhileAFileIsHeldTest : public test::RecordTest {
  protected:
   HandlersWhileAFileIsHeldTest() { test::useDeliveredProductLabels(session); }
@@ -103,7 +94,7 @@ TEST_F(HandlersWhileAFileIsHeldTest, NoButtonOfARecordWindowLetsAFailureOfTheFil
           problems << name + QLatin1Char(' ') + button + QStringLiteral(": the failure left the window: ") +
                           QString::fromUtf8(e.what());
         }
-        closeWindowsOpenedSince(QSet<QWidget*>(open.begin(), open.end()), w);
+        test::closeWindowsOpenedSince(QSet<QWidget*>(open.begin(), open.end()), w);
         if (!w)
           problems << name + QLatin1Char(' ') + button + QStringLiteral(": the window is gone");
         else if (w->mode() != records::RecordMode::Browse)

@@ -193,15 +193,6 @@ std::vector<Control> readingControls(QWidget& w) {
   return controls;
 }
 
-// Closes what a step opened besides its modal dialogs (a window of its own), so that the next step starts alone.
-void closeWindowsOpenedSince(const QSet<QWidget*>& before, const QWidget* kept) {
-  QList<QPointer<QWidget>> opened;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w != kept && !before.contains(w)) opened.append(w);
-  for (const QPointer<QWidget>& w : opened)
-    if (w && w->isVisible()) w->close();
-}
-
 class ReadsWhileAFileIsHeldTest : public test::RecordTest {
  protected:
   ReadsWhileAFileIsHeldTest() {
@@ -308,7 +299,7 @@ class ReadsWhileAFileIsHeldTest : public test::RecordTest {
         problems << name + QLatin1Char(' ') + what + QStringLiteral(", then saved, changed ") + changed.join(QStringLiteral(", "));
       restore = !changed.isEmpty();
     }
-    closeWindowsOpenedSince(before, w);
+    test::closeWindowsOpenedSince(before, w);
     if (w) delete w.data();
     QApplication::processEvents();
     if (restore) restoreFiles();
@@ -337,7 +328,7 @@ TEST_F(ReadsWhileAFileIsHeldTest, AReadThatFailsLeavesWhatTheWindowSavesAsItWas)
     } catch (const std::exception&) {
       saved = false;
     }
-    closeWindowsOpenedSince(QSet<QWidget*>(open.begin(), open.end()), w);
+    test::closeWindowsOpenedSince(QSet<QWidget*>(open.begin(), open.end()), w);
     if (w) delete w.data();
     QApplication::processEvents();
     return saved;
