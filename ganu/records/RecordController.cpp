@@ -474,13 +474,15 @@ std::vector<QVariant> RecordController::heldRow() const {
 }
 
 bool RecordController::showIfChanged(const std::optional<std::vector<QVariant>>& shown) {
-  const std::vector<QVariant> now = heldRow();
+  if (records_.bof() || records_.eof()) {
+    if (shown && shown->empty()) return false;
+    hooks_.clearForm();
+    return true;
+  }
+  const std::vector<QVariant>& now = records_.currentValues();
   const auto same = [](const QVariant& a, const QVariant& b) { return db::sameValue(a, b); };
   if (shown && std::equal(now.begin(), now.end(), shown->begin(), shown->end(), same)) return false;
-  if (now.empty())
-    hooks_.clearForm();
-  else
-    hooks_.showRecord();
+  hooks_.showRecord();
   return true;
 }
 
