@@ -5,12 +5,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QToolButton>
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/Lookups.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/WindowOpening.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
@@ -83,9 +85,13 @@ void frmDImpFromDc::setTargetWindow(QObject* window) {
   const GoodsReceipt shown = receipt_->receipt();
   supplierCode()->setText(shown.supplierCode);
   supplierName()->setText(shown.supplierName);
-  if (!supplierCode()->text().isEmpty())
-    supplierName()->setText(GetShortNameByCode(supplierCode()->text(), QStringLiteral("廠商")));
-  ListOpenReqLines(supplierName()->text());
+  // The supplier's short name and open lines are the dialog's opening read: unread, it does not open.
+  const QScopedValueRollback<bool> opening(opening_, true);
+  openingRead(*this, [this] {
+    if (!supplierCode()->text().isEmpty())
+      supplierName()->setText(GetShortNameByCode(supplierCode()->text(), QStringLiteral("廠商")));
+    ListOpenReqLines(supplierName()->text());
+  });
 }
 
 void frmDImpFromDc::layoutGrid() {
@@ -118,7 +124,11 @@ void frmDImpFromDc::ListOpenReqLines(const QString& shortName) {
   layoutGrid();
   // A list that cannot be read shows its error and lists nothing.
   std::vector<OpenReqLine> lines;
-  runShowingErrors([&] { lines = purchase::receipts::ListOpenReqLines(shortName); });
+  const auto read = [&] { lines = purchase::receipts::ListOpenReqLines(shortName); };
+  if (opening_)
+    read();  // the opening's failure is the opening's to say
+  else
+    runShowingErrors(read);
   listed_ = std::move(lines);
   fa->setRows(int(listed_.size()) + 1);
   for (int i = 0; i < int(listed_.size()); ++i) {

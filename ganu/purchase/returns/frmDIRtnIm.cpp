@@ -3,12 +3,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QToolButton>
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/WindowOpening.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
@@ -101,9 +103,11 @@ void frmDIRtnIm::setTargetGrid(QObject* grid) { target_ = qobject_cast<grid::Fle
 
 void frmDIRtnIm::showEvent(QShowEvent* event) {
   // The first showing lists the default period for the supplier the caller gave.
+  // They are the dialog's opening read: unread, it does not open.
   if (!listed_) {
     listed_ = true;
-    LoadReceiptLines();
+    const QScopedValueRollback<bool> opening(opening_, true);
+    openingRead(*this, [this] { LoadReceiptLines(); });
   }
   LineImportDialog::showEvent(event);
 }
@@ -138,10 +142,14 @@ void frmDIRtnIm::LoadReceiptLines() {
   const Session& s = session();
   // A list that cannot be read shows its error and lists nothing.
   std::vector<ReceiptLine> lines;
-  runShowingErrors([&] {
+  const auto read = [&] {
     lines = ListReceiptLines(supplier_, DateStrToLong(MBox_Imp[0]->text()), DateStrToLong(MBox_Imp[1]->text()),
                              Txt->text());
-  });
+  };
+  if (opening_)
+    read();  // the opening's failure is the opening's to say
+  else
+    runShowingErrors(read);
   fa->setRows(int(lines.size()) + 1);
   for (int i = 0; i < int(lines.size()); ++i) {
     const ReceiptLine& l = lines[size_t(i)];

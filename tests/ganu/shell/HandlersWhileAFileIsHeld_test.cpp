@@ -21,11 +21,20 @@
 #include "ganu/export/common/ExportLines.h"
 #include "ganu/export/quotations/frmDExQu.h"
 #include "ganu/finance/cheques/frmFBill.h"
+#include "ganu/finance/invoices/frmAcPyNDvr.h"
+#include "ganu/master/partners/frmCusMail.h"
+#include "ganu/master/picker/PickerMembers.h"
 #include "ganu/master/picker/frmPRTList.h"
+#include "ganu/master/picker/frmPRTListHs.h"
 #include "ganu/master/processes/frmProItem.h"
 #include "ganu/master/product/frmPRTInSize2.h"
 #include "ganu/master/product/frmProList.h"
 #include "ganu/print/queries/frmDIMPFind.h"
+#include "ganu/purchase/orders/frmDBuyDcImp.h"
+#include "ganu/purchase/outsourcing/frmDEntImp.h"
+#include "ganu/purchase/outsourcing/frmDEntImpToDvr.h"
+#include "ganu/purchase/receipts/frmDIMP.h"
+#include "ganu/sales/conversions/frmDDvrFromEw.h"
 #include "ganu/sales/conversions/frmDDvrOd.h"
 #include "ganu/sales/conversions/frmDQuoteCD.h"
 #include "ganu/sales/delivery/frmDDvr.h"
@@ -258,6 +267,23 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
   test::storeTwoRecords(cheques, QStringLiteral("K"));
   cheques.show();
 
+  // An outsourced receipt and a goods receipt, whose line imports open on them; a delivery note's import of
+  // work-order lines, listed for a customer.
+  purchase::outsourcing::frmDEntImp outsourced;
+  purchase::receipts::frmDIMP goods;
+  outsourced.show();
+  goods.show();
+  sales::conversions::frmDDvrFromEw workImport;
+  workImport.setCustomer(QStringLiteral("C9"));
+  // A line import as the document opens it (runLineImport): refused at its opening, its exec ended at once.
+  const auto importRefused = [](const QString& name, QObject* target) {
+    const std::unique_ptr<QWidget> dialog =
+        runDialogByName(name, {{"sOpenEntimp", 0}, {"targetWindow", QVariant::fromValue(target)}});
+    auto* import = qobject_cast<QDialog*>(dialog.get());
+    if (!import || import->result() != QDialog::Rejected || !openingFailed(*import))
+      ADD_FAILURE() << name.toStdString() << " opened";
+  };
+
   struct Row {
     const char* kind;
     const char* reached;      // the windows the row reaches
@@ -399,6 +425,62 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
          if (convert.exec() != QDialog::Rejected || !openingFailed(convert)) ADD_FAILURE() << "the conversion opened";
        },
        [] { return QString(); }},
+      {"歷史價格", "frmPRTListHs", &Session::gConnTrade, &note,
+       [&] {
+         picker::PickerMembers::StartMe = QStringLiteral("出貨");  // a delivery note's picker: the deliveries' history
+         const QPointer<QWidget> history = picker::frmPRTListHs::showFor(QStringLiteral("P1"), nullptr, 1);
+         if (picker::frmPRTListHs::instance() || !history || !history->testAttribute(Qt::WA_DontShowOnScreen))
+           ADD_FAILURE() << "the history opened";
+       },
+       [] { return QString(); }},
+      {"出貨資料 of the invoice", "frmAcPyNDvr", &Session::gConnTrade, &note,
+       [&] {
+         finance::invoices::frmAcPyNDvr deliveries(QStringLiteral("C9"), QStringLiteral("1"));
+         if (deliveries.exec() != QDialog::Rejected || !openingFailed(deliveries)) ADD_FAILURE() << "it opened";
+       },
+       [] { return QString(); }},
+      {"郵遞區號查詢與輸入", "frmCusMail", &Session::gConnOther, &note,
+       [&] {
+         partners::frmCusMail postcodes;
+         if (postcodes.exec() != QDialog::Rejected || !openingFailed(postcodes)) ADD_FAILURE() << "it opened";
+       },
+       [] { return QString(); }},
+      {"採購單 to 進貨單", "frmDBuyDcImp", &Session::gConnSubTrade, &note,
+       [&] {
+         purchase::orders::frmDBuyDcImp convert(purchase::orders::ConversionStart{QStringLiteral("B1"), {}, {}});
+         if (convert.exec() != QDialog::Rejected || !openingFailed(convert)) ADD_FAILURE() << "it opened";
+       },
+       [] { return QString(); }},
+      {"委入單 to 出貨單", "frmDEntImpToDvr", &Session::gConnAddDoc, &note,
+       [&] {
+         grid::FlexGrid lines;
+         lines.setCols(20);
+         lines.setRows(1);
+         purchase::outsourcing::frmDEntImpToDvr convert(lines, QStringLiteral("E1"), 0);
+         if (convert.exec() != QDialog::Rejected || !openingFailed(convert)) ADD_FAILURE() << "it opened";
+       },
+       [] { return QString(); }},
+      {"委入單's import of work orders", "frmDEntIFromWk", &Session::gConnAddDoc, &note,
+       [&] { importRefused(QStringLiteral("frmDEntIFromWk"), &outsourced); }, [] { return QString(); }},
+      {"委入單's import of outsourced deliveries", "frmDEntIFromED", &Session::gConnSubTrade, &note,
+       [&] { importRefused(QStringLiteral("frmDEntIFromED"), &outsourced); }, [] { return QString(); }},
+      {"驗收進貨", "frmDImpFromDc", &Session::gConnAddDoc, &note,
+       [&] { importRefused(QStringLiteral("frmDImpFromDc"), &goods); }, [] { return QString(); }},
+      {"進貨單轉入", "frmDIRtnIm", &Session::gConnTrade, &note,
+       [&] {
+         const std::unique_ptr<QWidget> dialog = runDialogByName(QStringLiteral("frmDIRtnIm"), {{"customer", "S1"}});
+         auto* import = qobject_cast<QDialog*>(dialog.get());
+         if (!import || import->result() != QDialog::Rejected || !openingFailed(*import)) ADD_FAILURE() << "it opened";
+       },
+       [] { return QString(); }},
+      {"a customer typed into 出貨匯入託工單 once open", "frmDDvrFromEw", &Session::gConnAddDoc, &note,
+       [&] {
+         workImport.show();
+         QTest::keyClicks(workImport.customerBox, QStringLiteral("1"));
+         if (!workImport.isVisible()) ADD_FAILURE() << "the import closed";
+       },
+       // The list read again is no opening: the import stays open on the list it showed.
+       [&] { return openingFailed(workImport) ? QStringLiteral("the import was refused") : QString(); }},
   };
   QStringList reached;
   for (const Row& row : rows) {
@@ -428,7 +510,9 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
   }
   EXPECT_EQ(reached.join(QLatin1Char(' ')).toStdString(),
             "frmDDvr frmDDvr frmDDvr frmDDvr frmDDvr frmDExQu frmAccFAss frmAccCkKey frmDDvr frmDDvr frmFBill frmFBkPR "
-            "frmDIMPFind frmPhrase frmPRTList frmPRTInSize2 frmProList frmDDvrOd frmDQuoteCD");
+            "frmDIMPFind frmPhrase frmPRTList frmPRTInSize2 frmProList frmDDvrOd frmDQuoteCD frmPRTListHs frmAcPyNDvr "
+            "frmCusMail frmDBuyDcImp frmDEntImpToDvr frmDEntIFromWk frmDEntIFromED frmDImpFromDc frmDIRtnIm "
+            "frmDDvrFromEw");
 }
 
 }  // namespace
