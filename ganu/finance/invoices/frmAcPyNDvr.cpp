@@ -156,7 +156,7 @@ void frmAcPyNDvr::LoadCustomerDeliveryLines() {
     listing_ = ListCustomerDeliveries(pCusDvrNa, DateStrToLong(MBox_Imp[0]->text()), DateStrToLong(MBox_Imp[1]->text()),
                                       product, Chk->isChecked());
   } catch (const std::exception& e) {
-    if (opening_) throw;
+    if (opening_ && isBusyFailure(e)) throw;  // a file held is the opening's to say
     const ErrorText error = errorText(e);
     if (!reportBusyFailure(e))
       platform::inform(QString::number(error.number) + QStringLiteral(" ") + error.description, QStringLiteral("錯誤"));

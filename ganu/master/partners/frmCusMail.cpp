@@ -236,7 +236,7 @@ void frmCusMail::listAreas(const std::function<std::vector<PostalArea>()>& read)
   try {
     areas = read();
   } catch (const std::exception& e) {
-    if (opening_) throw;
+    if (opening_ && isBusyFailure(e)) throw;  // a file held is the opening's to say
     fillAreas({});
     showReadFailure(e);
     return;
@@ -249,7 +249,7 @@ void frmCusMail::listStreets(const std::function<QStringList()>& read) {
   try {
     streets = read();
   } catch (const std::exception& e) {
-    if (opening_) throw;
+    if (opening_ && isBusyFailure(e)) throw;  // a file held is the opening's to say
     fillStreets({});
     showReadFailure(e);
     return;

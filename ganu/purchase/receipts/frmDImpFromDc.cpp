@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "ganu/core/Dates.h"
+#include "ganu/core/ErrorText.h"
 #include "ganu/core/Lookups.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
@@ -19,6 +20,7 @@
 #include "ganu/documents/DocumentWindow.h"
 #include "ganu/documents/PickGrid.h"
 #include "ganu/purchase/receipts/frmDIMP.h"
+#include "platform/errors/NumberedError.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/CodeKey.h"
@@ -125,10 +127,16 @@ void frmDImpFromDc::ListOpenReqLines(const QString& shortName) {
   // A list that cannot be read shows its error and lists nothing.
   std::vector<OpenReqLine> lines;
   const auto read = [&] { lines = purchase::receipts::ListOpenReqLines(shortName); };
-  if (opening_)
-    read();  // the opening's failure is the opening's to say
-  else
+  if (!opening_) {
     runShowingErrors(read);
+  } else {
+    try {
+      read();
+    } catch (const platform::NumberedError& e) {
+      if (isBusyFailure(e)) throw;  // a file held is the opening's to say: the dialog does not open
+      showError(e);
+    }
+  }
   listed_ = std::move(lines);
   fa->setRows(int(listed_.size()) + 1);
   for (int i = 0; i < int(listed_.size()); ++i) {

@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "ganu/core/Dates.h"
+#include "ganu/core/ErrorText.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowOpening.h"
@@ -15,6 +16,7 @@
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/documents/PickGrid.h"
+#include "platform/errors/NumberedError.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
@@ -146,10 +148,16 @@ void frmDIRtnIm::LoadReceiptLines() {
     lines = ListReceiptLines(supplier_, DateStrToLong(MBox_Imp[0]->text()), DateStrToLong(MBox_Imp[1]->text()),
                              Txt->text());
   };
-  if (opening_)
-    read();  // the opening's failure is the opening's to say
-  else
+  if (!opening_) {
     runShowingErrors(read);
+  } else {
+    try {
+      read();
+    } catch (const platform::NumberedError& e) {
+      if (isBusyFailure(e)) throw;  // a file held is the opening's to say: the dialog does not open
+      showError(e);
+    }
+  }
   fa->setRows(int(lines.size()) + 1);
   for (int i = 0; i < int(lines.size()); ++i) {
     const ReceiptLine& l = lines[size_t(i)];
