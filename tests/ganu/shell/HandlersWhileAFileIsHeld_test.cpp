@@ -29,6 +29,7 @@
 #include "ganu/master/processes/frmProItem.h"
 #include "ganu/master/product/frmPRTInSize2.h"
 #include "ganu/master/product/frmProList.h"
+#include "ganu/print/queries/frmCusPLabPr.h"
 #include "ganu/print/queries/frmDIMPFind.h"
 #include "ganu/purchase/orders/frmDBuyDcImp.h"
 #include "ganu/purchase/outsourcing/frmDEntImp.h"
@@ -481,6 +482,30 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
        },
        // The list read again is no opening: the import stays open on the list it showed.
        [&] { return openingFailed(workImport) ? QStringLiteral("the import was refused") : QString(); }},
+      {"不足量分析", "frmPRTNoQsp", &Session::gConnMaster, &note,
+       [&] {
+         const std::unique_ptr<QWidget> dialog = runDialogByName(QStringLiteral("frmPRTNoQsp"), {{"StartKg", 0}});
+         auto* shortages = qobject_cast<QDialog*>(dialog.get());
+         if (!shortages || shortages->result() != QDialog::Rejected || !openingFailed(*shortages))
+           ADD_FAILURE() << "it opened";
+       },
+       [] { return QString(); }},
+      {"the customers' label chooser", "frmCusPLabPr", &Session::gConnMaster, &note,
+       [&] {
+         queries::frmCusPLabPr labels;
+         if (labels.exec() != QDialog::Rejected || !openingFailed(labels)) ADD_FAILURE() << "it opened";
+       },
+       [] { return QString(); }},
+      {"新增對帳單作業", "frmFCkNew", &Session::gConnMaster, &note,
+       [&] {
+         QWidget* statements = loadWindow(QStringLiteral("frmFCkNew"));
+         statements->show();
+         if (!openingFailed(*statements)) ADD_FAILURE() << "it opened";
+       },
+       [] {
+         QApplication::processEvents();
+         return loadedWindow(QStringLiteral("frmFCkNew")) ? QStringLiteral("新增對帳單作業 stayed") : QString();
+       }},
   };
   QStringList reached;
   for (const Row& row : rows) {
@@ -512,7 +537,7 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
             "frmDDvr frmDDvr frmDDvr frmDDvr frmDDvr frmDExQu frmAccFAss frmAccCkKey frmDDvr frmDDvr frmFBill frmFBkPR "
             "frmDIMPFind frmPhrase frmPRTList frmPRTInSize2 frmProList frmDDvrOd frmDQuoteCD frmPRTListHs frmAcPyNDvr "
             "frmCusMail frmDBuyDcImp frmDEntImpToDvr frmDEntIFromWk frmDEntIFromED frmDImpFromDc frmDIRtnIm "
-            "frmDDvrFromEw");
+            "frmDDvrFromEw frmPRTNoQsp frmCusPLabPr frmFCkNew");
 }
 
 }  // namespace
