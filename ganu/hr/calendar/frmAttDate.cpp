@@ -10,6 +10,7 @@
 #include "ganu/core/Dates.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/WindowOpening.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/hr/attendance/frmAttHDaySet.h"
@@ -109,11 +110,15 @@ frmAttDate::frmAttDate(QWidget* parent) : QWidget(parent) {
   closeOnEscape(this);
 
   const QDate today = platform::clock().today();
-  try {
-    rules_ = attendance::LoadDayRules(rules_);
-  } catch (const std::exception& e) {
-    showError(e);
-  }
+  // What it shows is its opening read: a file held says so once, and it does not open.
+  openingRead(*this, [&] {
+    try {
+      rules_ = attendance::LoadDayRules(rules_);
+    } catch (const std::exception& e) {
+      if (isBusyFailure(e)) throw;
+      showError(e);
+    }
+  });
   DTPicker1->setDate(today);
   BuildTwoWeeks(today);
   connect(DTPicker1, &QDateEdit::dateChanged, this, [this](const QDate& d) { BuildTwoWeeks(d); });

@@ -20,9 +20,11 @@
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/export/common/ExportLines.h"
 #include "ganu/export/quotations/frmDExQu.h"
+#include "ganu/finance/banks/frmFBillBkSel.h"
 #include "ganu/finance/cheques/frmFBill.h"
 #include "ganu/finance/invoices/frmAcPyNDvr.h"
 #include "ganu/master/partners/frmCusMail.h"
+#include "ganu/master/partners/frmCusMailE.h"
 #include "ganu/master/picker/PickerMembers.h"
 #include "ganu/master/picker/frmPRTList.h"
 #include "ganu/master/picker/frmPRTListHs.h"
@@ -30,7 +32,9 @@
 #include "ganu/master/product/frmPRTInSize2.h"
 #include "ganu/master/product/frmProList.h"
 #include "ganu/print/queries/frmCusPLabPr.h"
+#include "ganu/print/queries/QueryKinds.h"
 #include "ganu/print/queries/frmDIMPFind.h"
+#include "ganu/print/queries/frmFindSet.h"
 #include "ganu/purchase/orders/frmDBuyDcImp.h"
 #include "ganu/purchase/outsourcing/frmDEntImp.h"
 #include "ganu/purchase/outsourcing/frmDEntImpToDvr.h"
@@ -39,6 +43,7 @@
 #include "ganu/sales/conversions/frmDDvrOd.h"
 #include "ganu/sales/conversions/frmDQuoteCD.h"
 #include "ganu/sales/delivery/frmDDvr.h"
+#include "ganu/stock/frmPRTNoQspToEd.h"
 #include "platform/db/Error.h"
 #include "tests/support/KeyInput.h"
 #include "platform/db/Connection.h"
@@ -285,6 +290,25 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
       ADD_FAILURE() << name.toStdString() << " opened";
   };
 
+  // A window or dialog the program opens by its name (openFunctionWindow): refused, it never comes on screen and a
+  // window goes.
+  const auto refusedByName = [](const char* name) {
+    QWidget* w = loadWindow(QString::fromUtf8(name));
+    w->show();
+    if (!openingFailed(*w) || !w->testAttribute(Qt::WA_DontShowOnScreen)) ADD_FAILURE() << name << " opened";
+  };
+  const auto goneByName = [](const char* name) {
+    return [name] {
+      QApplication::processEvents();
+      const QWidget* w = loadedWindow(QString::fromUtf8(name));
+      return w && !qobject_cast<const QDialog*>(w) ? QString::fromUtf8(name) + QStringLiteral(" stayed") : QString();
+    };
+  };
+  // A dialog run modally: refused, its exec ends at once.
+  const auto refusedDialog = [](QDialog& dialog) {
+    if (dialog.exec() != QDialog::Rejected || !openingFailed(dialog)) ADD_FAILURE() << "it opened";
+  };
+
   struct Row {
     const char* kind;
     const char* reached;      // the windows the row reaches
@@ -506,6 +530,46 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
          QApplication::processEvents();
          return loadedWindow(QStringLiteral("frmFCkNew")) ? QStringLiteral("新增對帳單作業 stayed") : QString();
        }},
+      {"the asset catalogue", "frmAccFACa", &Session::gConnAcct, &note, [&] { refusedByName("frmAccFACa"); },
+       goneByName("frmAccFACa")},
+      {"the depreciation run", "frmAccFAsMr", &Session::gConnAcct, &note, [&] { refusedByName("frmAccFAsMr"); },
+       goneByName("frmAccFAsMr")},
+      {"the write-offs", "frmFCkMb", &Session::gConnCompany, &note, [&] { refusedByName("frmFCkMb"); },
+       goneByName("frmFCkMb")},
+      {"the attendance calendar", "frmAttDate", &Session::gConnOther, &note, [&] { refusedByName("frmAttDate"); },
+       goneByName("frmAttDate")},
+      {"the customers due for an order", "frmCusTrad", &Session::gConnMaster, &note,
+       [&] { refusedByName("frmCusTrad"); }, goneByName("frmCusTrad")},
+      {"a notice to the users", "frmPromulgate", &Session::gConnCompany, &note, [&] { refusedByName("frmPromulgate"); },
+       goneByName("frmPromulgate")},
+      {"the users' log", "frmUserRec", &Session::gConnCompany, &note, [&] { refusedByName("frmUserRec"); },
+       goneByName("frmUserRec")},
+      {"the stock of a day", "frmDateStock", &Session::gConnSubTrade, &note, [&] { refusedByName("frmDateStock"); },
+       goneByName("frmDateStock")},
+      {"the cheque's bank account", "frmFBillBkSel", &Session::gConnMaster, &note,
+       [&] {
+         finance::banks::frmFBillBkSel accounts;
+         refusedDialog(accounts);
+       },
+       [] { return QString(); }},
+      {"the postal tables' upkeep", "frmCusMailE", &Session::gConnOther, &note,
+       [&] {
+         partners::frmCusMailE upkeep;
+         refusedDialog(upkeep);
+       },
+       [] { return QString(); }},
+      {"a query's settings", "frmFindSet", &Session::gConnMaster, &note,
+       [&] {
+         queries::frmFindSet settings(queries::masterKinds().front(), nullptr);
+         refusedDialog(settings);
+       },
+       [] { return QString(); }},
+      {"the shortages to outsourcing", "frmPRTNoQspToEd", &Session::gConnMaster, &note,
+       [&] {
+         stock::frmPRTNoQspToEd steps({{QStringLiteral("P1"), QStringLiteral("產品一"), 1, QString()}});
+         refusedDialog(steps);
+       },
+       [] { return QString(); }},
   };
   QStringList reached;
   for (const Row& row : rows) {
@@ -537,7 +601,8 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
             "frmDDvr frmDDvr frmDDvr frmDDvr frmDDvr frmDExQu frmAccFAss frmAccCkKey frmDDvr frmDDvr frmFBill frmFBkPR "
             "frmDIMPFind frmPhrase frmPRTList frmPRTInSize2 frmProList frmDDvrOd frmDQuoteCD frmPRTListHs frmAcPyNDvr "
             "frmCusMail frmDBuyDcImp frmDEntImpToDvr frmDEntIFromWk frmDEntIFromED frmDImpFromDc frmDIRtnIm "
-            "frmDDvrFromEw frmPRTNoQsp frmCusPLabPr frmFCkNew");
+            "frmDDvrFromEw frmPRTNoQsp frmCusPLabPr frmFCkNew frmAccFACa frmAccFAsMr frmFCkMb frmAttDate frmCusTrad "
+            "frmPromulgate frmUserRec frmDateStock frmFBillBkSel frmCusMailE frmFindSet frmPRTNoQspToEd");
 }
 
 }  // namespace
