@@ -23,6 +23,7 @@
 #include "ganu/finance/banks/frmFBillBkSel.h"
 #include "ganu/finance/cheques/frmFBill.h"
 #include "ganu/finance/invoices/frmAcPyNDvr.h"
+#include "ganu/finance/invoices/frmAcPyNSet.h"
 #include "ganu/master/partners/frmCusMail.h"
 #include "ganu/master/partners/frmCusMailE.h"
 #include "ganu/master/picker/PickerMembers.h"
@@ -570,6 +571,16 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
          refusedDialog(steps);
        },
        [] { return QString(); }},
+      {"the exchange rates", "frmExchangeRate", &Session::gConnOther, &note, [&] { refusedByName("frmExchangeRate"); },
+       goneByName("frmExchangeRate")},
+      {"the cheques to cash", "frmFBillCk", &Session::gConnStmt, &note, [&] { refusedByName("frmFBillCk"); },
+       goneByName("frmFBillCk")},
+      {"the invoice numbers", "frmAcPyNSet", &Session::gConnStmt, &note,
+       [&] {
+         finance::invoices::frmAcPyNSet numbers{QString()};
+         refusedDialog(numbers);
+       },
+       [] { return QString(); }},
   };
   QStringList reached;
   for (const Row& row : rows) {
@@ -602,7 +613,8 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
             "frmDIMPFind frmPhrase frmPRTList frmPRTInSize2 frmProList frmDDvrOd frmDQuoteCD frmPRTListHs frmAcPyNDvr "
             "frmCusMail frmDBuyDcImp frmDEntImpToDvr frmDEntIFromWk frmDEntIFromED frmDImpFromDc frmDIRtnIm "
             "frmDDvrFromEw frmPRTNoQsp frmCusPLabPr frmFCkNew frmAccFACa frmAccFAsMr frmFCkMb frmAttDate frmCusTrad "
-            "frmPromulgate frmUserRec frmDateStock frmFBillBkSel frmCusMailE frmFindSet frmPRTNoQspToEd");
+            "frmPromulgate frmUserRec frmDateStock frmFBillBkSel frmCusMailE frmFindSet frmPRTNoQspToEd frmExchangeRate "
+            "frmFBillCk frmAcPyNSet");
 }
 
 }  // namespace
