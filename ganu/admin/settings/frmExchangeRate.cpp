@@ -11,6 +11,7 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowOpening.h"
+#include "platform/errors/NumberedError.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/dialogs/DialogInputs.h"
@@ -99,10 +100,16 @@ void frmExchangeRate::LoadDayRates() {
     for (int r = 1; r < fa->Rows(); ++r) fa->setTextMatrix(r, kRate, rates[r - 1]);
     shownDay_ = day;
   };
-  if (opening_)
-    read();  // the opening's failure is the opening's to say
-  else
+  if (!opening_) {
     runShowingErrors(read);
+  } else {
+    try {
+      read();
+    } catch (const platform::NumberedError& e) {
+      if (isBusyFailure(e)) throw;  // a file held is the opening's to say: the window does not open
+      showError(e);
+    }
+  }
 }
 
 void frmExchangeRate::dateTyped() {

@@ -575,6 +575,10 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
        goneByName("frmExchangeRate")},
       {"the cheques to cash", "frmFBillCk", &Session::gConnStmt, &note, [&] { refusedByName("frmFBillCk"); },
        goneByName("frmFBillCk")},
+      {"the footer clauses", "frmSet2", &Session::gConnOther, &note, [&] { refusedByName("frmSet2"); },
+       goneByName("frmSet2")},
+      {"the work schedule", "frmDEwkSc", &Session::gConnProd, &note, [&] { refusedByName("frmDEwkSc"); },
+       goneByName("frmDEwkSc")},
       {"the invoice numbers", "frmAcPyNSet", &Session::gConnStmt, &note,
        [&] {
          finance::invoices::frmAcPyNSet numbers{QString()};
@@ -614,7 +618,7 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
             "frmCusMail frmDBuyDcImp frmDEntImpToDvr frmDEntIFromWk frmDEntIFromED frmDImpFromDc frmDIRtnIm "
             "frmDDvrFromEw frmPRTNoQsp frmCusPLabPr frmFCkNew frmAccFACa frmAccFAsMr frmFCkMb frmAttDate frmCusTrad "
             "frmPromulgate frmUserRec frmDateStock frmFBillBkSel frmCusMailE frmFindSet frmPRTNoQspToEd frmExchangeRate "
-            "frmFBillCk frmAcPyNSet");
+            "frmFBillCk frmSet2 frmDEwkSc frmAcPyNSet");
 }
 
 }  // namespace
