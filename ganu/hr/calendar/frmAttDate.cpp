@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QToolButton>
 
 #include "ganu/core/CaptionFit.h"
@@ -118,9 +119,10 @@ frmAttDate::frmAttDate(QWidget* parent) : QWidget(parent) {
       if (isBusyFailure(e)) throw;
       showError(e);
     }
+    DTPicker1->setDate(today);
+    const QScopedValueRollback<bool> opening(opening_, true);
+    BuildTwoWeeks(today);
   });
-  DTPicker1->setDate(today);
-  BuildTwoWeeks(today);
   connect(DTPicker1, &QDateEdit::dateChanged, this, [this](const QDate& d) { BuildTwoWeeks(d); });
 }
 
@@ -134,6 +136,7 @@ void frmAttDate::BuildTwoWeeks(const QDate& date) {
     Label1->setText(leftHeading(date));
     Label2->setText(rightHeading(date));
   } catch (const std::exception& e) {
+    if (opening_ && isBusyFailure(e)) throw;  // a file held is the opening's to say
     showError(e);
   }
 }

@@ -539,6 +539,8 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
        goneByName("frmFCkMb")},
       {"the attendance calendar", "frmAttDate", &Session::gConnOther, &note, [&] { refusedByName("frmAttDate"); },
        goneByName("frmAttDate")},
+      {"the attendance calendar's two weeks", "frmAttDate", &Session::gConnPayroll, &note,
+       [&] { refusedByName("frmAttDate"); }, goneByName("frmAttDate")},
       {"the customers due for an order", "frmCusTrad", &Session::gConnMaster, &note,
        [&] { refusedByName("frmCusTrad"); }, goneByName("frmCusTrad")},
       {"a notice to the users", "frmPromulgate", &Session::gConnCompany, &note, [&] { refusedByName("frmPromulgate"); },
@@ -616,7 +618,8 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
             "frmDDvr frmDDvr frmDDvr frmDDvr frmDDvr frmDExQu frmAccFAss frmAccCkKey frmDDvr frmDDvr frmFBill frmFBkPR "
             "frmDIMPFind frmPhrase frmPRTList frmPRTInSize2 frmProList frmDDvrOd frmDQuoteCD frmPRTListHs frmAcPyNDvr "
             "frmCusMail frmDBuyDcImp frmDEntImpToDvr frmDEntIFromWk frmDEntIFromED frmDImpFromDc frmDIRtnIm "
-            "frmDDvrFromEw frmPRTNoQsp frmCusPLabPr frmFCkNew frmAccFACa frmAccFAsMr frmFCkMb frmAttDate frmCusTrad "
+            "frmDDvrFromEw frmPRTNoQsp frmCusPLabPr frmFCkNew frmAccFACa frmAccFAsMr frmFCkMb frmAttDate frmAttDate "
+            "frmCusTrad "
             "frmPromulgate frmUserRec frmDateStock frmFBillBkSel frmCusMailE frmFindSet frmPRTNoQspToEd frmExchangeRate "
             "frmFBillCk frmSet2 frmDEwkSc frmAcPyNSet");
 }
