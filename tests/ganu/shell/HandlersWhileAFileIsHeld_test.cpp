@@ -36,6 +36,7 @@
 #include "ganu/print/queries/QueryKinds.h"
 #include "ganu/print/queries/frmDIMPFind.h"
 #include "ganu/print/queries/frmFindSet.h"
+#include "ganu/print/queries/frmPrtSQ.h"
 #include "ganu/purchase/orders/frmDBuyDcImp.h"
 #include "ganu/purchase/outsourcing/frmDEntImp.h"
 #include "ganu/purchase/outsourcing/frmDEntImpToDvr.h"
@@ -581,6 +582,12 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
        goneByName("frmSet2")},
       {"the work schedule", "frmDEwkSc", &Session::gConnProd, &note, [&] { refusedByName("frmDEwkSc"); },
        goneByName("frmDEwkSc")},
+      {"the quick-find picker", "frmPrtSQ", &Session::gConnMaster, &note,
+       [&] {
+         queries::frmPrtSQ pick;
+         refusedDialog(pick);
+       },
+       [] { return QString(); }},
       {"the invoice numbers", "frmAcPyNSet", &Session::gConnStmt, &note,
        [&] {
          finance::invoices::frmAcPyNSet numbers{QString()};
@@ -621,7 +628,7 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
             "frmDDvrFromEw frmPRTNoQsp frmCusPLabPr frmFCkNew frmAccFACa frmAccFAsMr frmFCkMb frmAttDate frmAttDate "
             "frmCusTrad "
             "frmPromulgate frmUserRec frmDateStock frmFBillBkSel frmCusMailE frmFindSet frmPRTNoQspToEd frmExchangeRate "
-            "frmFBillCk frmSet2 frmDEwkSc frmAcPyNSet");
+            "frmFBillCk frmSet2 frmDEwkSc frmPrtSQ frmAcPyNSet");
 }
 
 }  // namespace
