@@ -4,6 +4,7 @@
 #include <QResizeEvent>
 #include <algorithm>
 
+#include "ganu/core/WindowOpening.h"
 #include "platform/services/Twips.h"
 #include "ganu/documents/PickGrid.h"
 #include "platform/grid/FlexGrid.h"
@@ -40,7 +41,8 @@ void LineImportDialog::informNothingChosen() {
 QList<int> LineImportDialog::storedWidths() const { return readColumnWidths(widths_); }
 
 void LineImportDialog::storeOnce() {
-  if (stored_) return;
+  // A dialog that never came on screen (its opening read failed) keeps what was remembered before it.
+  if (stored_ || openingFailed(*this)) return;
   stored_ = true;
   storeSettings();
   if (!fa) return;

@@ -12,6 +12,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/shell/Bulletin.h"
 #include "ganu/core/ErrorText.h"
+#include "ganu/core/WindowOpening.h"
 #include "ganu/shell/MainLayout.h"
 #include "ganu/shell/UserAccounts.h"
 #include "ganu/core/WindowParts.h"
@@ -90,13 +91,17 @@ frmPromulgate::frmPromulgate(QWidget* parent) : QWidget(parent, Qt::Window) {
   fa->setColDataType(ColRecipient, grid::ColType::Text);
   fa->setTextMatrix(kAllUsersRow, ColRecipient, QStringLiteral("全體使用者"));
   fa->setTextMatrix(kWorkSiteRow, ColRecipient, kWorkSite);
-  try {
-    const QStringList users = userDisplayNames();
-    fa->setRows(int(users.size()) + 3);
-    for (int i = 0; i < users.size(); ++i) fa->setTextMatrix(kWorkSiteRow + 1 + i, ColRecipient, users.at(i));
-  } catch (const std::exception& e) {
-    showError(e, QStringLiteral(" "), QStringLiteral("錯誤"));
-  }
+  // What it shows is its opening read: a file held says so once, and it does not open.
+  openingRead(*this, [&] {
+    try {
+      const QStringList users = userDisplayNames();
+      fa->setRows(int(users.size()) + 3);
+      for (int i = 0; i < users.size(); ++i) fa->setTextMatrix(kWorkSiteRow + 1 + i, ColRecipient, users.at(i));
+    } catch (const std::exception& e) {
+      if (isBusyFailure(e)) throw;
+      showError(e, QStringLiteral(" "), QStringLiteral("錯誤"));
+    }
+  });
 }
 
 void frmPromulgate::pickDate() { dialogs::datePickerInput(MBox_Imp[0], this); }

@@ -15,6 +15,7 @@
 #include "ganu/shell/UsageLogQuery.h"
 #include "ganu/shell/UserAccounts.h"
 #include "ganu/core/CaptionFit.h"
+#include "ganu/core/WindowOpening.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
@@ -68,13 +69,17 @@ frmUserRec::frmUserRec(QWidget* parent) : QWidget(parent, Qt::Window) {
   const QDate today = platform::clock().today();
   DTPicker1->setDate(today.addDays(-60));
   DTPicker2->setDate(today);
-  try {
-    Combo1->clear();
-    Combo1->addItems(userDisplayNames());
-    Combo1->setCurrentIndex(-1);
-  } catch (const std::exception& e) {
-    showError(e, QStringLiteral(" "), QStringLiteral("錯誤"));
-  }
+  // What it shows is its opening read: a file held says so once, and it does not open.
+  openingRead(*this, [&] {
+    try {
+      Combo1->clear();
+      Combo1->addItems(userDisplayNames());
+      Combo1->setCurrentIndex(-1);
+    } catch (const std::exception& e) {
+      if (isBusyFailure(e)) throw;
+      showError(e, QStringLiteral(" "), QStringLiteral("錯誤"));
+    }
+  });
   Combo3->clear();
   Combo3->addItems(usageLogActions());
   Combo3->setCurrentIndex(-1);

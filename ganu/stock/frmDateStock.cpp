@@ -11,6 +11,7 @@
 #include "ganu/core/Session.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/UiHooks.h"
+#include "ganu/core/WindowOpening.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/records/RecordPrint.h"
 #include "ganu/stock/DailyStock.h"
@@ -65,11 +66,15 @@ frmDateStock::frmDateStock(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(Cmd_Quit, &QPushButton::clicked, this, [this] { close(); });
   widths_ = dateStockWidths();
   initGrid();
-  try {
-    for (qint32 day : SnapshotDays()) Cmb->addItem(LongToDateStr(day));
-  } catch (const std::exception& e) {
-    showFailure(e);
-  }
+  // What it shows is its opening read: a file held says so once, and it does not open.
+  openingRead(*this, [&] {
+    try {
+      for (qint32 day : SnapshotDays()) Cmb->addItem(LongToDateStr(day));
+    } catch (const std::exception& e) {
+      if (isBusyFailure(e)) throw;
+      showFailure(e);
+    }
+  });
   if (Cmb->count() > 0) Cmb->setCurrentIndex(0);
 }
 

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "ganu/core/ErrorText.h"
+#include "ganu/core/WindowOpening.h"
 #include "ganu/core/RuntimeError.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
@@ -93,7 +94,8 @@ frmPRTNoQsp::frmPRTNoQsp(QWidget* parent) : QDialog(parent) {
 
 void frmPRTNoQsp::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!loaded_) load();
+  // The shortages are the dialog's opening read: a file held says so once, and the dialog does not open.
+  if (!loaded_) openingRead(*this, [this] { load(); });
 }
 
 void frmPRTNoQsp::load() {
@@ -107,6 +109,7 @@ void frmPRTNoQsp::load() {
       for (const ShortageRow& r : ListBelowSafety()) addRow(r);
     }
   } catch (const std::exception& e) {
+    if (isBusyFailure(e)) throw;
     showError(e);
     return;
   }

@@ -11,6 +11,7 @@
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/WindowOpening.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/ConversionGuards.h"
@@ -70,23 +71,27 @@ frmPRTNoQspToEd::frmPRTNoQspToEd(std::vector<ShortagePick> picks, QWidget* paren
   const int tax = int(std::lround(text::readNumber(platform::GetSetting(QStringLiteral("Trade"), kToEdTaxKey, QStringLiteral("0")))));
   Op7[size_t(tax >= 0 && tax <= 2 ? tax : 0)]->setChecked(true);
   layoutGrid();
-  try {
-    for (const StepRow& r : ListShortageSteps(picks)) {
-      const int row = fa->Rows();
-      fa->setRows(row + 1);
-      fa->setTextMatrix(row, ColPrt, r.code);
-      fa->setTextMatrix(row, ColName, r.name);
-      fa->setTextMatrix(row, ColSpec, r.spec);
-      fa->setTextMatrix(row, ColProcess, r.process);
-      fa->setTextMatrix(row, ColQty, r.quantity);
-      fa->setTextMatrix(row, ColUnit, r.unit);
-      fa->setTextMatrix(row, ColPrice, r.price);
-      fa->setTextMatrix(row, ColVendor, r.vendor);
-      fa->setTextMatrix(row, ColMkOrd, r.workOrder);
+  // What it shows is its opening read: a file held says so once, and it does not open.
+  openingRead(*this, [&] {
+    try {
+      for (const StepRow& r : ListShortageSteps(picks)) {
+        const int row = fa->Rows();
+        fa->setRows(row + 1);
+        fa->setTextMatrix(row, ColPrt, r.code);
+        fa->setTextMatrix(row, ColName, r.name);
+        fa->setTextMatrix(row, ColSpec, r.spec);
+        fa->setTextMatrix(row, ColProcess, r.process);
+        fa->setTextMatrix(row, ColQty, r.quantity);
+        fa->setTextMatrix(row, ColUnit, r.unit);
+        fa->setTextMatrix(row, ColPrice, r.price);
+        fa->setTextMatrix(row, ColVendor, r.vendor);
+        fa->setTextMatrix(row, ColMkOrd, r.workOrder);
+      }
+    } catch (const std::exception& e) {
+      if (isBusyFailure(e)) throw;
+      showError(e);
     }
-  } catch (const std::exception& e) {
-    showError(e);
-  }
+  });
 }
 
 void frmPRTNoQspToEd::layoutGrid() {

@@ -10,6 +10,7 @@
 #include "ganu/accounting/assets/Assets.h"
 #include "ganu/accounting/assets/Catalogue.h"
 #include "ganu/core/SaveRun.h"
+#include "ganu/core/WindowOpening.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/records/RecordPrint.h"
@@ -38,7 +39,8 @@ frmAccFACa::frmAccFACa(QWidget* parent) : QWidget(parent) {
   connect(Cmd_Print, &QPushButton::clicked, this, [this] { printCatalogue(); });
   connect(Cmd_Quit, &QPushButton::clicked, this, &QWidget::close);
   closeOnEscape(this);
-  runShowingErrors([this] {
+  // The asset types and the catalogue are the window's opening read: unread, it does not open.
+  openingRead(*this, [this] {
     Combo1->clear();
     Combo1->addItems(AssetTypeChoices());
     Combo1->setEditText(QString());

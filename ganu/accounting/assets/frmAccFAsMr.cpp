@@ -10,6 +10,7 @@
 #include "ganu/core/Dates.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/WindowOpening.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/widgets/WindowPlacement.h"
@@ -69,7 +70,8 @@ frmAccFAsMr::frmAccFAsMr(QWidget* parent) : QWidget(parent) {
   connect(Command4, &QPushButton::clicked, this, [this] { runDepreciation(); });
   connect(Cmd_Quit, &QPushButton::clicked, this, &QWidget::close);
   closeOnEscape(this);
-  runShowingErrors([this] { listAssets(); });
+  // The assets are the window's opening read: unread, it does not open.
+  openingRead(*this, [this] { listAssets(); });
 }
 
 void frmAccFAsMr::setupGrid() {

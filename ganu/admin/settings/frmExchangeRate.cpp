@@ -2,12 +2,16 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 #include "ganu/admin/settings/ExchangeRates.h"
 #include "ganu/core/CaptionFit.h"
 #include "ganu/core/Dates.h"
+#include "ganu/core/ErrorText.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/WindowOpening.h"
+#include "platform/errors/NumberedError.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/dialogs/DialogInputs.h"
@@ -59,7 +63,11 @@ frmExchangeRate::frmExchangeRate(QWidget* parent) : QWidget(parent) {
   connect(Command2, &QPushButton::clicked, this, &QWidget::close);
   closeOnEscape(this);
   InitRateGrid();
-  LoadDayRates();
+  // The day's rates are the window's opening read: unread, it does not open, since its save writes what it shows.
+  {
+    const QScopedValueRollback<bool> opening(opening_, true);
+    openingRead(*this, [this] { LoadDayRates(); });
+  }
   fitCaptions(this);
 }
 
@@ -87,11 +95,21 @@ void frmExchangeRate::LoadDayRates() {
   if (!day.isValid()) return;
   QStringList currencies;
   for (int r = 1; r < fa->Rows(); ++r) currencies << fa->TextMatrix(r, kCurrency);
-  runShowingErrors([&] {
+  const auto read = [&] {
     const QStringList rates = loadDayRates(day, currencies);
     for (int r = 1; r < fa->Rows(); ++r) fa->setTextMatrix(r, kRate, rates[r - 1]);
     shownDay_ = day;
-  });
+  };
+  if (!opening_) {
+    runShowingErrors(read);
+  } else {
+    try {
+      read();
+    } catch (const platform::NumberedError& e) {
+      if (isBusyFailure(e)) throw;  // a file held is the opening's to say: the window does not open
+      showError(e);
+    }
+  }
 }
 
 void frmExchangeRate::dateTyped() {

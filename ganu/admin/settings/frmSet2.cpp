@@ -4,10 +4,14 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 #include "ganu/admin/settings/FooterClauses.h"
 #include "ganu/core/CaptionFit.h"
+#include "ganu/core/ErrorText.h"
 #include "ganu/core/SaveRun.h"
+#include "ganu/core/WindowOpening.h"
+#include "platform/errors/NumberedError.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/services/Services.h"
@@ -39,14 +43,29 @@ frmSet2::frmSet2(QWidget* parent) : QWidget(parent) {
   connect(Command5, &QPushButton::clicked, this, &frmSet2::deleteKind);
   connect(Cmd_Cancel, &QPushButton::clicked, this, &QWidget::close);
   closeOnEscape(this);
-  LoadKinds();
+  // The kinds and the first kind's clause are the window's opening read: unread, it does not open, since its save
+  // writes what it shows.
+  {
+    const QScopedValueRollback<bool> opening(opening_, true);
+    openingRead(*this, [this] { LoadKinds(); });
+  }
   fitCaptions(this);
 }
 
 void frmSet2::LoadKinds() {
   Text1->clear();
   Combo1->clear();
-  runShowingErrors([&] { Combo1->addItems(clauseKinds()); });
+  const auto read = [&] { Combo1->addItems(clauseKinds()); };
+  if (!opening_) {
+    runShowingErrors(read);
+  } else {
+    try {
+      read();
+    } catch (const platform::NumberedError& e) {
+      if (isBusyFailure(e)) throw;  // a file held is the opening's to say: the window does not open
+      showError(e);
+    }
+  }
   Combo1->setCurrentIndex(Combo1->count() > 0 ? 0 : -1);
   Combo1->setEditText(Combo1->count() > 0 ? Combo1->itemText(0) : QString());
   ShowClause();
@@ -56,7 +75,17 @@ void frmSet2::ShowClause() {
   const QString kind = Combo1->currentText();
   if (kind.isEmpty()) return;
   Text1->clear();
-  runShowingErrors([&] { Text1->setPlainText(clauseText(kind)); });
+  const auto read = [&] { Text1->setPlainText(clauseText(kind)); };
+  if (!opening_) {
+    runShowingErrors(read);
+  } else {
+    try {
+      read();
+    } catch (const platform::NumberedError& e) {
+      if (isBusyFailure(e)) throw;  // a file held is the opening's to say: the window does not open
+      showError(e);
+    }
+  }
 }
 
 void frmSet2::SaveClause() {

@@ -29,6 +29,9 @@ class frmSet2 : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  bool opening_ = false;  // the first listing, the window's opening read
 };
 
 }  // namespace ganu::admin::settings

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "ganu/core/SaveRun.h"
+#include "ganu/core/WindowOpening.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/grid/FlexGrid.h"
@@ -32,7 +33,8 @@ frmFBillBkSel::frmFBillBkSel(QWidget* parent) : QDialog(parent) {
   fa->setCols(kColumns);
   fa->setFixedRows(1);
   fa->setFixedCols(1);
-  runShowingErrors([&] { accounts_ = LoadAccountChoices(); });
+  // The accounts are the dialog's opening read: unread, it does not open.
+  openingRead(*this, [&] { accounts_ = LoadAccountChoices(); });
   fa->setRows(int(accounts_.size()) + 1);
   const char* const captions[kColumns] = {"", "銀行名稱", "帳號", "種類", "餘額", "內部用"};
   const int widths[kColumns] = {280, 2000, 2000, 800, 1400, 700};

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <iterator>
 #include <span>
@@ -19,6 +20,7 @@
 #include "ganu/core/Session.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/VoucherPosting.h"
+#include "ganu/core/WindowOpening.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/widgets/WindowPlacement.h"
 #include "ganu/dialogs/DialogInputs.h"
@@ -149,7 +151,9 @@ frmFBillCk::frmFBillCk(QWidget* parent) : QWidget(parent) {
   const QDate today = platform::clock().today();
   MBox_Imp[0]->setText(LongToDateStr(DateToLong(today.addDays(-30))));
   MBox_Imp[1]->setText(LongToDateStr(DateToLong(today.addDays(30))));
-  LoadChequeLists();
+  // The cheque lists are the window's opening read: a file held says so once, and the window does not open.
+  const QScopedValueRollback<bool> opening(opening_, true);
+  openingRead(*this, [this] { LoadChequeLists(); });
 }
 
 bool frmFBillCk::rowCashed(int i, int row) const {
@@ -170,6 +174,7 @@ void frmFBillCk::LoadChequeLists() {
       fillList(i);
     } catch (const std::exception& e) {
       list(i)->setRedraw(true);
+      if (opening_ && isBusyFailure(e)) throw;
       showError(e, u(","), QString());
       return;
     }

@@ -5,10 +5,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/WindowOpening.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
@@ -101,7 +103,9 @@ frmAcPyNDvr::frmAcPyNDvr(const QString& customer, const QString& editMode, QWidg
     chooseLine(fa->Row());
     return true;
   };
-  LoadCustomerDeliveryLines();
+  // The customer's deliveries are the dialog's opening read: unread, it does not open.
+  const QScopedValueRollback<bool> opening(opening_, true);
+  openingRead(*this, [this] { LoadCustomerDeliveryLines(); });
   fa->setFocus();
   if (fa->Rows() > 1) fa->select(1, kCode);
 }
@@ -152,6 +156,7 @@ void frmAcPyNDvr::LoadCustomerDeliveryLines() {
     listing_ = ListCustomerDeliveries(pCusDvrNa, DateStrToLong(MBox_Imp[0]->text()), DateStrToLong(MBox_Imp[1]->text()),
                                       product, Chk->isChecked());
   } catch (const std::exception& e) {
+    if (opening_ && isBusyFailure(e)) throw;  // a file held is the opening's to say
     const ErrorText error = errorText(e);
     if (!reportBusyFailure(e))
       platform::inform(QString::number(error.number) + QStringLiteral(" ") + error.description, QStringLiteral("錯誤"));

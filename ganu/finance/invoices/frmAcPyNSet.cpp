@@ -6,11 +6,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Rights.h"
+#include "ganu/core/WindowOpening.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/finance/invoices/InvoiceStock.h"
@@ -122,7 +124,11 @@ frmAcPyNSet::frmAcPyNSet(const QString& ynGet, QWidget* parent) : QDialog(parent
   connect(Cmd_RestView, &QPushButton::clicked, this, &frmAcPyNSet::LoadInvoiceNumberList);
   connect(Cmd_Quit, &QPushButton::clicked, this, &QDialog::reject);
   connect(Txt, &QLineEdit::returnPressed, this, &frmAcPyNSet::LoadInvoiceNumberList);
-  LoadInvoiceNumberList();
+  // The numbers are the dialog's opening read: a file held says so once, and the dialog does not open.
+  {
+    const QScopedValueRollback<bool> opening(opening_, true);
+    openingRead(*this, [this] { LoadInvoiceNumberList(); });
+  }
   // Picking starts on the lowest free number.
   if (pick_) {
     fa->setFocus();
@@ -181,6 +187,7 @@ void frmAcPyNSet::LoadInvoiceNumberList() {
       }
     }
   } catch (const std::exception& e) {
+    if (opening_ && isBusyFailure(e)) throw;
     const ErrorText error = errorText(e);
     if (!reportBusyFailure(e))
       platform::inform(QString::number(error.number) + QStringLiteral(" ") + error.description, QStringLiteral("錯誤"));

@@ -18,6 +18,7 @@
 #include "ganu/core/Dates.h"
 #include "ganu/core/DocTables.h"
 #include "ganu/core/ErrorText.h"
+#include "ganu/core/WindowOpening.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Rights.h"
 #include "ganu/core/Session.h"
@@ -190,7 +191,9 @@ void frmFCkNew::buildForm() {
 
 void frmFCkNew::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!loaded_) load();
+  // The rights and the customers' lists are the window's opening read: a file held says so once, and the window
+  // does not open.
+  if (!loaded_) openingRead(*this, [this] { load(); });
 }
 
 void frmFCkNew::load() {
@@ -217,6 +220,7 @@ void frmFCkNew::load() {
     loadLists();
     SSTab1->setCurrentIndex(0);
   } catch (const std::exception& e) {
+    if (isBusyFailure(e)) throw;
     showError(e);
   }
 }
@@ -435,7 +439,7 @@ void frmFCkNew::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  if (loaded_) saveSettings();
+  if (loaded_ && !openingFailed(*this)) saveSettings();  // a window that never came on screen keeps its settings
   QWidget::closeEvent(event);
 }
 

@@ -13,6 +13,7 @@
 #include "ganu/core/Session.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/UsageLog.h"
+#include "ganu/core/WindowOpening.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/dialogs/DialogInputs.h"
@@ -133,11 +134,15 @@ frmFCkMb::frmFCkMb(QWidget* parent) : QWidget(parent), rights_(kWriteOffFunction
   Combo2->setCurrentIndex(today.addMonths(-1).month() - 1);
   Check2->setChecked(text::readNumber(platform::GetSetting(u("Settings"), u("FckMb"), u("1"))) != 0);
   for (int tab = 0; tab < 2; ++tab) setUpGrid(tab);
-  try {
-    rights_.open(0);  // the run's own rights, whatever function was opened last
-  } catch (const std::exception& e) {
-    showError(e);
-  }
+  // What it shows is its opening read: a file held says so once, and it does not open.
+  openingRead(*this, [&] {
+    try {
+      rights_.open(0);  // the run's own rights, whatever function was opened last
+    } catch (const std::exception& e) {
+      if (isBusyFailure(e)) throw;
+      showError(e);
+    }
+  });
 }
 
 void frmFCkMb::setUpGrid(int tab) {

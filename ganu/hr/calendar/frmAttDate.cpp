@@ -4,12 +4,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QToolButton>
 
 #include "ganu/core/CaptionFit.h"
 #include "ganu/core/Dates.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/WindowOpening.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/hr/attendance/frmAttHDaySet.h"
@@ -109,13 +111,18 @@ frmAttDate::frmAttDate(QWidget* parent) : QWidget(parent) {
   closeOnEscape(this);
 
   const QDate today = platform::clock().today();
-  try {
-    rules_ = attendance::LoadDayRules(rules_);
-  } catch (const std::exception& e) {
-    showError(e);
-  }
-  DTPicker1->setDate(today);
-  BuildTwoWeeks(today);
+  // What it shows is its opening read: a file held says so once, and it does not open.
+  openingRead(*this, [&] {
+    try {
+      rules_ = attendance::LoadDayRules(rules_);
+    } catch (const std::exception& e) {
+      if (isBusyFailure(e)) throw;
+      showError(e);
+    }
+    DTPicker1->setDate(today);
+    const QScopedValueRollback<bool> opening(opening_, true);
+    BuildTwoWeeks(today);
+  });
   connect(DTPicker1, &QDateEdit::dateChanged, this, [this](const QDate& d) { BuildTwoWeeks(d); });
 }
 
@@ -129,6 +136,7 @@ void frmAttDate::BuildTwoWeeks(const QDate& date) {
     Label1->setText(leftHeading(date));
     Label2->setText(rightHeading(date));
   } catch (const std::exception& e) {
+    if (opening_ && isBusyFailure(e)) throw;  // a file held is the opening's to say
     showError(e);
   }
 }

@@ -6,10 +6,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/TextHelpers.h"
+#include "ganu/core/WindowOpening.h"
 #include "platform/services/Twips.h"
 #include "ganu/master/partners/PartnerSettings.h"
 #include "ganu/master/partners/frmCusMailE.h"
@@ -47,8 +49,14 @@ frmCusMail::frmCusMail(QWidget* parent) : QDialog(parent) {
   setModal(true);
   build();
 
-  listAreas([] { return areasOfClass(AreaClass::Common); });
-  showStreetsOf(firstListedPostcode());
+  // The areas and the first area's streets are the dialog's opening read: unread, it does not open.
+  {
+    const QScopedValueRollback<bool> opening(opening_, true);
+    openingRead(*this, [this] {
+      listAreas([] { return areasOfClass(AreaClass::Common); });
+      showStreetsOf(firstListedPostcode());
+    });
+  }
   Check1->setChecked(platform::GetSetting(kSettings, kMail2, QStringLiteral("1")) == QLatin1String("1"));
 }
 
@@ -228,6 +236,7 @@ void frmCusMail::listAreas(const std::function<std::vector<PostalArea>()>& read)
   try {
     areas = read();
   } catch (const std::exception& e) {
+    if (opening_ && isBusyFailure(e)) throw;  // a file held is the opening's to say
     fillAreas({});
     showReadFailure(e);
     return;
@@ -240,6 +249,7 @@ void frmCusMail::listStreets(const std::function<QStringList()>& read) {
   try {
     streets = read();
   } catch (const std::exception& e) {
+    if (opening_ && isBusyFailure(e)) throw;  // a file held is the opening's to say
     fillStreets({});
     showReadFailure(e);
     return;

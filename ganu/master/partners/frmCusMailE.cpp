@@ -14,6 +14,7 @@
 #include "ganu/master/partners/PostalTables.h"
 #include "platform/services/Services.h"
 #include "ganu/core/ProgramTitle.h"
+#include "ganu/core/WindowOpening.h"
 
 namespace ganu::partners {
 
@@ -76,14 +77,18 @@ frmCusMailE::frmCusMailE(QWidget* parent) : QDialog(parent) {
   connect(CmdOK, &QPushButton::clicked, this, &frmCusMailE::confirm);
   connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
 
-  try {
-    loadAreas();
-    // The opening list: an area without streets (as every area of the delivered tables) is no search that
-    // found nothing, so no message comes before the window.
-    loadStreets(QStringLiteral("100"), false);
-  } catch (const std::exception& e) {
-    showError(e);
-  }
+  // What it shows is its opening read: a file held says so once, and it does not open.
+  openingRead(*this, [&] {
+    try {
+      loadAreas();
+      // The opening list: an area without streets (as every area of the delivered tables) is no search that
+      // found nothing, so no message comes before the window.
+      loadStreets(QStringLiteral("100"), false);
+    } catch (const std::exception& e) {
+      if (isBusyFailure(e)) throw;
+      showError(e);
+    }
+  });
 }
 
 void frmCusMailE::loadAreas() {

@@ -6,6 +6,7 @@
 
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/WindowOpening.h"
 #include "platform/services/Twips.h"
 #include "platform/widgets/WindowPlacement.h"
 #include "platform/grid/FlexGrid.h"
@@ -33,11 +34,15 @@ frmCusTrad::frmCusTrad(QWidget* parent) : QWidget(parent) {
   connect(Cmd_Quit, &QPushButton::clicked, this, &QWidget::close);
 
   layoutList();
-  try {
-    rows_ = customersDueForOrder(platform::clock().today());
-  } catch (const std::exception& e) {
-    showError(e);
-  }
+  // What it shows is its opening read: a file held says so once, and it does not open.
+  openingRead(*this, [&] {
+    try {
+      rows_ = customersDueForOrder(platform::clock().today());
+    } catch (const std::exception& e) {
+      if (isBusyFailure(e)) throw;
+      showError(e);
+    }
+  });
   fillList();
 }
 

@@ -4,10 +4,12 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 #include "ganu/core/CaptionFit.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/WindowOpening.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/widgets/WindowPlacement.h"
@@ -38,7 +40,10 @@ void keepTwips(const QWidget* w, const QString& key, int pixels) {
 
 }  // namespace
 
-frmPRTListHs* frmPRTListHs::instance() { return openWindow().data(); }
+frmPRTListHs* frmPRTListHs::instance() {
+  frmPRTListHs* open = openWindow().data();
+  return open && !openingFailed(*open) ? open : nullptr;  // one whose opening failed is going
+}
 
 void frmPRTListHs::closeOpen() {
   if (frmPRTListHs* open = instance()) open->close();
@@ -91,7 +96,9 @@ frmPRTListHs::frmPRTListHs(grid::FlexGrid* pickerList, QWidget* parent)
     close();
     return true;
   };
-  load();
+  // The history is the window's opening read: a file held says so once, and the window does not open.
+  const QScopedValueRollback<bool> opening(opening_, true);
+  openingRead(*this, [this] { load(); });
 }
 
 void frmPRTListHs::load() {
@@ -119,6 +126,7 @@ void frmPRTListHs::loadHistory() {
   try {
     if (fillHistory(*fa, query) > 0) takePrice();
   } catch (const std::exception& e) {
+    if (opening_ && isBusyFailure(e)) throw;
     session().ui.setBusyCursor(false);
     showListFillError(e);
     return;
@@ -168,10 +176,12 @@ void frmPRTListHs::resizeEvent(QResizeEvent* event) {
 }
 
 void frmPRTListHs::closeEvent(QCloseEvent* event) {
-  keepTwips(this, QStringLiteral("PRTLhsSet2_Top"), frameGeometry().y());
-  keepTwips(this, QStringLiteral("PRTLhsSet2_Left"), frameGeometry().x());
-  keepTwips(this, QStringLiteral("PRTLhsSet2_Height"), height());
-  keepTwips(this, QStringLiteral("PRTLhsSet2_Width"), width());
+  if (!openingFailed(*this)) {  // a window that never came on screen keeps the place it had
+    keepTwips(this, QStringLiteral("PRTLhsSet2_Top"), frameGeometry().y());
+    keepTwips(this, QStringLiteral("PRTLhsSet2_Left"), frameGeometry().x());
+    keepTwips(this, QStringLiteral("PRTLhsSet2_Height"), height());
+    keepTwips(this, QStringLiteral("PRTLhsSet2_Width"), width());
+  }
   QWidget::closeEvent(event);
 }
 

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "ganu/core/ErrorText.h"
+#include "ganu/core/WindowOpening.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/print/queries/QuerySetup.h"
@@ -97,17 +98,21 @@ frmFindSet::frmFindSet(const QueryKind& kind, const grid::FlexGrid* resultGrid, 
   };
 
   // The kind's columns: the defaults and the check of stored names.
-  try {
-    db::Connection& connection = openConnection(kind.database);
-    const QueryContext context = QueryContext::read(connection, kind.variant, kind.table);
-    fldAll_ = defaultColumns(kind, context.catalog());
-    kindName_ = [context](const QString& stored) {
-      const QString name = kindColumnName(context, stored);
-      return context.resolve(name).found ? name : QString();
-    };
-  } catch (const std::exception& e) {
-    showError(e);
-  }
+  // What it shows is its opening read: a file held says so once, and it does not open.
+  openingRead(*this, [&] {
+    try {
+      db::Connection& connection = openConnection(kind.database);
+      const QueryContext context = QueryContext::read(connection, kind.variant, kind.table);
+      fldAll_ = defaultColumns(kind, context.catalog());
+      kindName_ = [context](const QString& stored) {
+        const QString name = kindColumnName(context, stored);
+        return context.resolve(name).found ? name : QString();
+      };
+    } catch (const std::exception& e) {
+      if (isBusyFailure(e)) throw;
+      showError(e);
+    }
+  });
   LoadColumnSettings();
 }
 

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "ganu/core/ErrorText.h"
+#include "ganu/core/WindowOpening.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/widgets/WindowPlacement.h"
@@ -61,14 +62,18 @@ void frmLabPr::buildControls() {
 }
 
 // Opened by its name, the chooser loads as it is shown: a table it cannot read shows the database's error and
-// leaves the list empty, since an exception must not leave an event handler.
+// leaves the list empty, since an exception must not leave an event handler; a file held is the opening's to say,
+// and the chooser does not open.
 void frmLabPr::showEvent(QShowEvent* event) {
   if (!loaded_) {
-    try {
-      load();
-    } catch (const std::exception& e) {
-      showError(e);
-    }
+    openingRead(*this, [this] {
+      try {
+        load();
+      } catch (const std::exception& e) {
+        if (isBusyFailure(e)) throw;
+        showError(e);
+      }
+    });
   }
   QDialog::showEvent(event);
 }

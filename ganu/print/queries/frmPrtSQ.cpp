@@ -7,11 +7,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/DocTables.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/WindowOpening.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/widgets/WindowPlacement.h"
@@ -119,10 +122,16 @@ void frmPrtSQ::showEvent(QShowEvent* event) {
   MonthView1->setSelectedDate(platform::clock().today());
   showYear();
   const int list = SQKg <= Date ? int(SQKg) : int(Customers);
-  if (Op[list]->isChecked())
+  // The first list is the picker's opening read: a file held says so once, and the picker does not open.
+  const QScopedValueRollback<bool> opening(opening_, true);
+  // The option is set quietly and the list shown here, so that no failure passes through the option's signal.
+  openingRead(*this, [&] {
+    {
+      const QSignalBlocker quiet(Op[list]);
+      Op[list]->setChecked(true);
+    }
     showList(list);
-  else
-    Op[list]->setChecked(true);
+  });
 }
 
 void frmPrtSQ::keepProductWidths() {
@@ -184,6 +193,7 @@ void frmPrtSQ::loadList() {
     }
     if (rows.rowCount() > 0) fa->select(1, ColCode);
   } catch (const std::exception& e) {
+    if (opening_ && isBusyFailure(e)) throw;  // a file held is the opening's to say
     showError(e);
   }
 }

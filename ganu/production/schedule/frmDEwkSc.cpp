@@ -8,12 +8,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <optional>
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/WindowOpening.h"
+#include "platform/errors/NumberedError.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
@@ -132,8 +135,14 @@ frmDEwkSc::frmDEwkSc(QWidget* parent) : QWidget(parent) {
   const int stored = text::clampToInt<int>(text::readNumber(platform::GetSetting(kTrade, QStringLiteral("DEwkScOrder"), QStringLiteral("0"))));
   Combo2->setCurrentIndex(stored >= 0 && stored < 6 ? stored : 0);
   receiptAmountsAsNumbers_ = platform::GetSetting(kTrade, QStringLiteral("EntImpSmUi3"), QStringLiteral("0")) == QLatin1String("0");
-  LoadScheduleList();
-  LoadCapacityTable();
+  // The schedule and the machines are the window's opening read: a file held says so once, and it does not open.
+  {
+    const QScopedValueRollback<bool> opening(opening_, true);
+    openingRead(*this, [this] {
+      LoadScheduleList();
+      LoadCapacityTable();
+    });
+  }
   Cmd_RestView->setFocus();
 }
 
@@ -218,7 +227,7 @@ void frmDEwkSc::LoadScheduleList() {
   o.order = Combo2->currentIndex();
   o.receiptAmountsAsNumbers = receiptAmountsAsNumbers_;
   // A failure keeps the lines filled before it, without a totals row.
-  const bool loaded = runShowingErrors([&] {
+  const auto read = [&] {
     loadScheduleLines(o, [g](const ScheduleLine& line) {
       g->setRows(g->Rows() + 1);
       const int row = g->Rows() - 1;
@@ -226,7 +235,19 @@ void frmDEwkSc::LoadScheduleList() {
       g->setRowHeight(row, std::max(290, 210 * line.receiptLines));
       for (int c = kMachine; c <= kReportAmount; ++c) g->setCellForeColor(row, c, kTypedColour);
     });
-  });
+  };
+  bool loaded = true;
+  if (!opening_) {
+    loaded = runShowingErrors(read);
+  } else {
+    try {
+      read();
+    } catch (const platform::NumberedError& e) {
+      if (isBusyFailure(e)) throw;  // a file held is the opening's to say: the window does not open
+      showError(e);
+      loaded = false;
+    }
+  }
   if (loaded) appendTotalsRow();
   for (int c = kCustomer; c <= kSpec; ++c) g->setMergeCol(c, true);
   g->setMergeFirst(kCustomer, true);
@@ -282,7 +303,17 @@ void frmDEwkSc::LoadCapacityTable() {
   g->setColWidth(kCapacityFigure, 600);
   g->setColAlignment(kCapacityMachine, grid::Align::Left);
   machines_.clear();
-  runShowingErrors([&] { machines_ = loadMachines(); });
+  const auto read = [&] { machines_ = loadMachines(); };
+  if (!opening_) {
+    runShowingErrors(read);
+  } else {
+    try {
+      read();
+    } catch (const platform::NumberedError& e) {
+      if (isBusyFailure(e)) throw;  // a file held is the opening's to say: the window does not open
+      showError(e);
+    }
+  }
   if (machines_.empty()) {
     g->setTextMatrix(0, kCapacityMachine, QStringLiteral("製程"));
     g->setTextMatrix(0, kCapacityFigure, QStringLiteral("數量"));

@@ -8,6 +8,7 @@
 #include "ganu/core/Lookups.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/WindowOpening.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/PickGrid.h"
@@ -50,7 +51,8 @@ bool flagSetting(const char* key) {
 
 frmDBuyDcImp::frmDBuyDcImp(const ConversionStart& start, QWidget* parent) : ConversionDialog(frameOfOrder(), parent) {
   if (session().gTNewStock == 1) fa->setColHidden(kStock, true), fa->setColHidden(kNewStock, true);
-  loadLines(start.orderNo);
+  // The order's lines are the dialog's opening read: unread, it does not open.
+  openingRead(*this, [&] { loadLines(start.orderNo); });
   Check1 = placeChild<QCheckBox>(this, QStringLiteral("Check1"), platform::twipsRect(this, 6800, 3900, 3000, 260),
                                  QStringLiteral("拋轉前先更新庫存"));
   Check2 = placeChild<QCheckBox>(this, QStringLiteral("Check2"), platform::twipsRect(this, 6800, 4160, 3000, 260),

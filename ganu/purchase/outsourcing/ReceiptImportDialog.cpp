@@ -10,6 +10,7 @@
 #include "ganu/core/Lookups.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/WindowOpening.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
@@ -96,8 +97,8 @@ void ReceiptImportDialog::setTargetWindow(QObject* window) {
   sOpenEntimp = 0;
   layoutList();
   std::vector<QStringList> rows;
-  // A failing read is told and leaves the list empty.
-  if (runShowingErrors([&] { rows = listRows(processorCode()->text()); })) showRows(rows);
+  // The processor's lines are the dialog's opening read: unread, it does not open.
+  if (openingRead(*this, [&] { rows = listRows(processorCode()->text()); })) showRows(rows);
 }
 
 void ReceiptImportDialog::layoutList() {

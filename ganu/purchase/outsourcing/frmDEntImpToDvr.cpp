@@ -13,6 +13,7 @@
 #include "ganu/core/Lookups.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/StockPosting.h"
+#include "ganu/core/WindowOpening.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
@@ -79,7 +80,8 @@ frmDEntImpToDvr::frmDEntImpToDvr(const grid::FlexGrid& lines, const QString& rec
   layoutControls();
   remembered_ = platform::GetSetting(kTrade, kCustomersKey, QString());
   ChkA->setChecked(std::lround(text::readNumber(platform::GetSetting(kTrade, kProcessKey, QStringLiteral("0")))) != 0);
-  loadCustomers(receiptNo);
+  // The receipt's customers are the dialog's opening read: unread, it does not open.
+  openingRead(*this, [&] { loadCustomers(receiptNo); });
   listLines(lines);
 
   fa->setFrozenCols(session().gTLockCol);
@@ -153,11 +155,11 @@ void frmDEntImpToDvr::listLines(const grid::FlexGrid& lines) {
 }
 
 void frmDEntImpToDvr::loadCustomers(const QString& receiptNo) {
-  QStringList names;
-  runShowingErrors([&] { names = suggestedCustomers(receiptNo); });
+  const QStringList names = suggestedCustomers(receiptNo);
+  const QString code = GetCodeByName(names.value(0), kCustomerTable);
   Combo1->addItems(names);
   Combo1->setEditText(names.value(0));
-  runShowingErrors([&] { customerCode()->setText(GetCodeByName(Combo1->currentText(), kCustomerTable)); });
+  customerCode()->setText(code);
   showRemembered();
 }
 

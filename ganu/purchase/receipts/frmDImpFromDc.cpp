@@ -5,18 +5,22 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QToolButton>
 
 #include "ganu/core/Dates.h"
+#include "ganu/core/ErrorText.h"
 #include "ganu/core/Lookups.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/WindowOpening.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/documents/DocumentWindow.h"
 #include "ganu/documents/PickGrid.h"
 #include "ganu/purchase/receipts/frmDIMP.h"
+#include "platform/errors/NumberedError.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/CodeKey.h"
@@ -83,9 +87,13 @@ void frmDImpFromDc::setTargetWindow(QObject* window) {
   const GoodsReceipt shown = receipt_->receipt();
   supplierCode()->setText(shown.supplierCode);
   supplierName()->setText(shown.supplierName);
-  if (!supplierCode()->text().isEmpty())
-    supplierName()->setText(GetShortNameByCode(supplierCode()->text(), QStringLiteral("廠商")));
-  ListOpenReqLines(supplierName()->text());
+  // The supplier's short name and open lines are the dialog's opening read: unread, it does not open.
+  const QScopedValueRollback<bool> opening(opening_, true);
+  openingRead(*this, [this] {
+    if (!supplierCode()->text().isEmpty())
+      supplierName()->setText(GetShortNameByCode(supplierCode()->text(), QStringLiteral("廠商")));
+    ListOpenReqLines(supplierName()->text());
+  });
 }
 
 void frmDImpFromDc::layoutGrid() {
@@ -118,7 +126,17 @@ void frmDImpFromDc::ListOpenReqLines(const QString& shortName) {
   layoutGrid();
   // A list that cannot be read shows its error and lists nothing.
   std::vector<OpenReqLine> lines;
-  runShowingErrors([&] { lines = purchase::receipts::ListOpenReqLines(shortName); });
+  const auto read = [&] { lines = purchase::receipts::ListOpenReqLines(shortName); };
+  if (!opening_) {
+    runShowingErrors(read);
+  } else {
+    try {
+      read();
+    } catch (const platform::NumberedError& e) {
+      if (isBusyFailure(e)) throw;  // a file held is the opening's to say: the dialog does not open
+      showError(e);
+    }
+  }
   listed_ = std::move(lines);
   fa->setRows(int(listed_.size()) + 1);
   for (int i = 0; i < int(listed_.size()); ++i) {

@@ -3,16 +3,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QToolButton>
 
 #include "ganu/core/Dates.h"
+#include "ganu/core/ErrorText.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/WindowOpening.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/documents/PickGrid.h"
+#include "platform/errors/NumberedError.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
@@ -101,9 +105,11 @@ void frmDIRtnIm::setTargetGrid(QObject* grid) { target_ = qobject_cast<grid::Fle
 
 void frmDIRtnIm::showEvent(QShowEvent* event) {
   // The first showing lists the default period for the supplier the caller gave.
+  // They are the dialog's opening read: unread, it does not open.
   if (!listed_) {
     listed_ = true;
-    LoadReceiptLines();
+    const QScopedValueRollback<bool> opening(opening_, true);
+    openingRead(*this, [this] { LoadReceiptLines(); });
   }
   LineImportDialog::showEvent(event);
 }
@@ -138,10 +144,20 @@ void frmDIRtnIm::LoadReceiptLines() {
   const Session& s = session();
   // A list that cannot be read shows its error and lists nothing.
   std::vector<ReceiptLine> lines;
-  runShowingErrors([&] {
+  const auto read = [&] {
     lines = ListReceiptLines(supplier_, DateStrToLong(MBox_Imp[0]->text()), DateStrToLong(MBox_Imp[1]->text()),
                              Txt->text());
-  });
+  };
+  if (!opening_) {
+    runShowingErrors(read);
+  } else {
+    try {
+      read();
+    } catch (const platform::NumberedError& e) {
+      if (isBusyFailure(e)) throw;  // a file held is the opening's to say: the dialog does not open
+      showError(e);
+    }
+  }
   fa->setRows(int(lines.size()) + 1);
   for (int i = 0; i < int(lines.size()); ++i) {
     const ReceiptLine& l = lines[size_t(i)];

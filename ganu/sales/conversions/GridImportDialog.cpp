@@ -20,6 +20,11 @@ void GridImportDialog::setTargetGrid(QObject* grid) { target_ = qobject_cast<gri
 
 void GridImportDialog::setCustomer(const QString& code) {
   customer_ = code;
+  // Once on screen, another customer's list is a list read again: its failure is said, and the dialog stays.
+  if (isVisible()) {
+    listLines();
+    return;
+  }
   // The customer's lines are the dialog's opening read: unread, it does not open.
   const QScopedValueRollback<bool> opening(opening_, true);
   openingRead(*this, [this] { listLines(); });

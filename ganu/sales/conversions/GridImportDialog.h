@@ -29,7 +29,7 @@ class GridImportDialog : public documents::LineImportDialog {
   QObject* targetGrid() const;
   void setTargetGrid(QObject* grid);
   QString customer() const { return customer_; }
-  // Lists the customer's lines.
+  // Lists the customer's lines: before the dialog is on screen as its opening read, afterwards as a list read again.
   void setCustomer(const QString& code);
   // A click on a listed row: toggles its mark.
   void toggleRow(int row);

@@ -20,15 +20,32 @@
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/export/common/ExportLines.h"
 #include "ganu/export/quotations/frmDExQu.h"
+#include "ganu/finance/banks/frmFBillBkSel.h"
 #include "ganu/finance/cheques/frmFBill.h"
+#include "ganu/finance/invoices/frmAcPyNDvr.h"
+#include "ganu/finance/invoices/frmAcPyNSet.h"
+#include "ganu/master/partners/frmCusMail.h"
+#include "ganu/master/partners/frmCusMailE.h"
+#include "ganu/master/picker/PickerMembers.h"
 #include "ganu/master/picker/frmPRTList.h"
+#include "ganu/master/picker/frmPRTListHs.h"
 #include "ganu/master/processes/frmProItem.h"
 #include "ganu/master/product/frmPRTInSize2.h"
 #include "ganu/master/product/frmProList.h"
+#include "ganu/print/queries/frmCusPLabPr.h"
+#include "ganu/print/queries/QueryKinds.h"
 #include "ganu/print/queries/frmDIMPFind.h"
+#include "ganu/print/queries/frmFindSet.h"
+#include "ganu/print/queries/frmPrtSQ.h"
+#include "ganu/purchase/orders/frmDBuyDcImp.h"
+#include "ganu/purchase/outsourcing/frmDEntImp.h"
+#include "ganu/purchase/outsourcing/frmDEntImpToDvr.h"
+#include "ganu/purchase/receipts/frmDIMP.h"
+#include "ganu/sales/conversions/frmDDvrFromEw.h"
 #include "ganu/sales/conversions/frmDDvrOd.h"
 #include "ganu/sales/conversions/frmDQuoteCD.h"
 #include "ganu/sales/delivery/frmDDvr.h"
+#include "ganu/stock/frmPRTNoQspToEd.h"
 #include "platform/db/Error.h"
 #include "tests/support/KeyInput.h"
 #include "platform/db/Connection.h"
@@ -249,6 +266,42 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
   test::storeTwoRecords(cheques, QStringLiteral("K"));
   cheques.show();
 
+  // An outsourced receipt and a goods receipt, whose line imports open on them; a delivery note's import of
+  // work-order lines, listed for a customer.
+  purchase::outsourcing::frmDEntImp outsourced;
+  purchase::receipts::frmDIMP goods;
+  outsourced.show();
+  goods.show();
+  sales::conversions::frmDDvrFromEw workImport;
+  workImport.setCustomer(QStringLiteral("C9"));
+  // A line import as the document opens it (runLineImport): refused at its opening, its exec ended at once.
+  const auto importRefused = [](const QString& name, QObject* target) {
+    const std::unique_ptr<QWidget> dialog =
+        runDialogByName(name, {{"sOpenEntimp", 0}, {"targetWindow", QVariant::fromValue(target)}});
+    auto* import = qobject_cast<QDialog*>(dialog.get());
+    if (!import || import->result() != QDialog::Rejected || !openingFailed(*import))
+      ADD_FAILURE() << name.toStdString() << " opened";
+  };
+
+  // A window or dialog the program opens by its name (openFunctionWindow): refused, it never comes on screen and a
+  // window goes.
+  const auto refusedByName = [](const char* name) {
+    QWidget* w = loadWindow(QString::fromUtf8(name));
+    w->show();
+    if (!openingFailed(*w) || !w->testAttribute(Qt::WA_DontShowOnScreen)) ADD_FAILURE() << name << " opened";
+  };
+  const auto goneByName = [](const char* name) {
+    return [name] {
+      QApplication::processEvents();
+      const QWidget* w = loadedWindow(QString::fromUtf8(name));
+      return w && !qobject_cast<const QDialog*>(w) ? QString::fromUtf8(name) + QStringLiteral(" stayed") : QString();
+    };
+  };
+  // A dialog run modally: refused, its exec ends at once.
+  const auto refusedDialog = [](QDialog& dialog) {
+    if (dialog.exec() != QDialog::Rejected || !openingFailed(dialog)) ADD_FAILURE() << "it opened";
+  };
+
   struct Row {
     const char* kind;
     const char* reached;      // the windows the row reaches
@@ -390,6 +443,148 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
          if (convert.exec() != QDialog::Rejected || !openingFailed(convert)) ADD_FAILURE() << "the conversion opened";
        },
        [] { return QString(); }},
+      {"歷史價格", "frmPRTListHs", &Session::gConnTrade, &note,
+       [&] {
+         picker::PickerMembers::StartMe = QStringLiteral("出貨");  // a delivery note's picker: the deliveries' history
+         const QPointer<QWidget> history = picker::frmPRTListHs::showFor(QStringLiteral("P1"), nullptr, 1);
+         if (picker::frmPRTListHs::instance() || !history || !history->testAttribute(Qt::WA_DontShowOnScreen))
+           ADD_FAILURE() << "the history opened";
+       },
+       [] { return QString(); }},
+      {"出貨資料 of the invoice", "frmAcPyNDvr", &Session::gConnTrade, &note,
+       [&] {
+         finance::invoices::frmAcPyNDvr deliveries(QStringLiteral("C9"), QStringLiteral("1"));
+         if (deliveries.exec() != QDialog::Rejected || !openingFailed(deliveries)) ADD_FAILURE() << "it opened";
+       },
+       [] { return QString(); }},
+      {"郵遞區號查詢與輸入", "frmCusMail", &Session::gConnOther, &note,
+       [&] {
+         partners::frmCusMail postcodes;
+         if (postcodes.exec() != QDialog::Rejected || !openingFailed(postcodes)) ADD_FAILURE() << "it opened";
+       },
+       [] { return QString(); }},
+      {"採購單 to 進貨單", "frmDBuyDcImp", &Session::gConnSubTrade, &note,
+       [&] {
+         purchase::orders::frmDBuyDcImp convert(purchase::orders::ConversionStart{QStringLiteral("B1"), {}, {}});
+         if (convert.exec() != QDialog::Rejected || !openingFailed(convert)) ADD_FAILURE() << "it opened";
+       },
+       [] { return QString(); }},
+      {"委入單 to 出貨單", "frmDEntImpToDvr", &Session::gConnAddDoc, &note,
+       [&] {
+         grid::FlexGrid lines;
+         lines.setCols(20);
+         lines.setRows(1);
+         purchase::outsourcing::frmDEntImpToDvr convert(lines, QStringLiteral("E1"), 0);
+         if (convert.exec() != QDialog::Rejected || !openingFailed(convert)) ADD_FAILURE() << "it opened";
+       },
+       [] { return QString(); }},
+      {"委入單's import of work orders", "frmDEntIFromWk", &Session::gConnAddDoc, &note,
+       [&] { importRefused(QStringLiteral("frmDEntIFromWk"), &outsourced); }, [] { return QString(); }},
+      {"委入單's import of outsourced deliveries", "frmDEntIFromED", &Session::gConnSubTrade, &note,
+       [&] { importRefused(QStringLiteral("frmDEntIFromED"), &outsourced); }, [] { return QString(); }},
+      {"驗收進貨", "frmDImpFromDc", &Session::gConnAddDoc, &note,
+       [&] { importRefused(QStringLiteral("frmDImpFromDc"), &goods); }, [] { return QString(); }},
+      {"進貨單轉入", "frmDIRtnIm", &Session::gConnTrade, &note,
+       [&] {
+         const std::unique_ptr<QWidget> dialog = runDialogByName(QStringLiteral("frmDIRtnIm"), {{"customer", "S1"}});
+         auto* import = qobject_cast<QDialog*>(dialog.get());
+         if (!import || import->result() != QDialog::Rejected || !openingFailed(*import)) ADD_FAILURE() << "it opened";
+       },
+       [] { return QString(); }},
+      {"a customer typed into 出貨匯入託工單 once open", "frmDDvrFromEw", &Session::gConnAddDoc, &note,
+       [&] {
+         workImport.show();
+         QTest::keyClicks(workImport.customerBox, QStringLiteral("1"));
+         if (!workImport.isVisible()) ADD_FAILURE() << "the import closed";
+       },
+       // The list read again is no opening: the import stays open on the list it showed.
+       [&] { return openingFailed(workImport) ? QStringLiteral("the import was refused") : QString(); }},
+      {"不足量分析", "frmPRTNoQsp", &Session::gConnMaster, &note,
+       [&] {
+         const std::unique_ptr<QWidget> dialog = runDialogByName(QStringLiteral("frmPRTNoQsp"), {{"StartKg", 0}});
+         auto* shortages = qobject_cast<QDialog*>(dialog.get());
+         if (!shortages || shortages->result() != QDialog::Rejected || !openingFailed(*shortages))
+           ADD_FAILURE() << "it opened";
+       },
+       [] { return QString(); }},
+      {"the customers' label chooser", "frmCusPLabPr", &Session::gConnMaster, &note,
+       [&] {
+         queries::frmCusPLabPr labels;
+         if (labels.exec() != QDialog::Rejected || !openingFailed(labels)) ADD_FAILURE() << "it opened";
+       },
+       [] { return QString(); }},
+      {"新增對帳單作業", "frmFCkNew", &Session::gConnMaster, &note,
+       [&] {
+         QWidget* statements = loadWindow(QStringLiteral("frmFCkNew"));
+         statements->show();
+         if (!openingFailed(*statements)) ADD_FAILURE() << "it opened";
+       },
+       [] {
+         QApplication::processEvents();
+         return loadedWindow(QStringLiteral("frmFCkNew")) ? QStringLiteral("新增對帳單作業 stayed") : QString();
+       }},
+      {"the asset catalogue", "frmAccFACa", &Session::gConnAcct, &note, [&] { refusedByName("frmAccFACa"); },
+       goneByName("frmAccFACa")},
+      {"the depreciation run", "frmAccFAsMr", &Session::gConnAcct, &note, [&] { refusedByName("frmAccFAsMr"); },
+       goneByName("frmAccFAsMr")},
+      {"the write-offs", "frmFCkMb", &Session::gConnCompany, &note, [&] { refusedByName("frmFCkMb"); },
+       goneByName("frmFCkMb")},
+      {"the attendance calendar", "frmAttDate", &Session::gConnOther, &note, [&] { refusedByName("frmAttDate"); },
+       goneByName("frmAttDate")},
+      {"the attendance calendar's two weeks", "frmAttDate", &Session::gConnPayroll, &note,
+       [&] { refusedByName("frmAttDate"); }, goneByName("frmAttDate")},
+      {"the customers due for an order", "frmCusTrad", &Session::gConnMaster, &note,
+       [&] { refusedByName("frmCusTrad"); }, goneByName("frmCusTrad")},
+      {"a notice to the users", "frmPromulgate", &Session::gConnCompany, &note, [&] { refusedByName("frmPromulgate"); },
+       goneByName("frmPromulgate")},
+      {"the users' log", "frmUserRec", &Session::gConnCompany, &note, [&] { refusedByName("frmUserRec"); },
+       goneByName("frmUserRec")},
+      {"the stock of a day", "frmDateStock", &Session::gConnSubTrade, &note, [&] { refusedByName("frmDateStock"); },
+       goneByName("frmDateStock")},
+      {"the cheque's bank account", "frmFBillBkSel", &Session::gConnMaster, &note,
+       [&] {
+         finance::banks::frmFBillBkSel accounts;
+         refusedDialog(accounts);
+       },
+       [] { return QString(); }},
+      {"the postal tables' upkeep", "frmCusMailE", &Session::gConnOther, &note,
+       [&] {
+         partners::frmCusMailE upkeep;
+         refusedDialog(upkeep);
+       },
+       [] { return QString(); }},
+      {"a query's settings", "frmFindSet", &Session::gConnMaster, &note,
+       [&] {
+         queries::frmFindSet settings(queries::masterKinds().front(), nullptr);
+         refusedDialog(settings);
+       },
+       [] { return QString(); }},
+      {"the shortages to outsourcing", "frmPRTNoQspToEd", &Session::gConnMaster, &note,
+       [&] {
+         stock::frmPRTNoQspToEd steps({{QStringLiteral("P1"), QStringLiteral("產品一"), 1, QString()}});
+         refusedDialog(steps);
+       },
+       [] { return QString(); }},
+      {"the exchange rates", "frmExchangeRate", &Session::gConnOther, &note, [&] { refusedByName("frmExchangeRate"); },
+       goneByName("frmExchangeRate")},
+      {"the cheques to cash", "frmFBillCk", &Session::gConnStmt, &note, [&] { refusedByName("frmFBillCk"); },
+       goneByName("frmFBillCk")},
+      {"the footer clauses", "frmSet2", &Session::gConnOther, &note, [&] { refusedByName("frmSet2"); },
+       goneByName("frmSet2")},
+      {"the work schedule", "frmDEwkSc", &Session::gConnProd, &note, [&] { refusedByName("frmDEwkSc"); },
+       goneByName("frmDEwkSc")},
+      {"the quick-find picker", "frmPrtSQ", &Session::gConnMaster, &note,
+       [&] {
+         queries::frmPrtSQ pick;
+         refusedDialog(pick);
+       },
+       [] { return QString(); }},
+      {"the invoice numbers", "frmAcPyNSet", &Session::gConnStmt, &note,
+       [&] {
+         finance::invoices::frmAcPyNSet numbers{QString()};
+         refusedDialog(numbers);
+       },
+       [] { return QString(); }},
   };
   QStringList reached;
   for (const Row& row : rows) {
@@ -419,7 +614,12 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
   }
   EXPECT_EQ(reached.join(QLatin1Char(' ')).toStdString(),
             "frmDDvr frmDDvr frmDDvr frmDDvr frmDDvr frmDExQu frmAccFAss frmAccCkKey frmDDvr frmDDvr frmFBill frmFBkPR "
-            "frmDIMPFind frmPhrase frmPRTList frmPRTInSize2 frmProList frmDDvrOd frmDQuoteCD");
+            "frmDIMPFind frmPhrase frmPRTList frmPRTInSize2 frmProList frmDDvrOd frmDQuoteCD frmPRTListHs frmAcPyNDvr "
+            "frmCusMail frmDBuyDcImp frmDEntImpToDvr frmDEntIFromWk frmDEntIFromED frmDImpFromDc frmDIRtnIm "
+            "frmDDvrFromEw frmPRTNoQsp frmCusPLabPr frmFCkNew frmAccFACa frmAccFAsMr frmFCkMb frmAttDate frmAttDate "
+            "frmCusTrad "
+            "frmPromulgate frmUserRec frmDateStock frmFBillBkSel frmCusMailE frmFindSet frmPRTNoQspToEd frmExchangeRate "
+            "frmFBillCk frmSet2 frmDEwkSc frmPrtSQ frmAcPyNSet");
 }
 
 }  // namespace
