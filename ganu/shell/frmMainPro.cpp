@@ -6,12 +6,14 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/WindowOpening.h"
 #include "ganu/shell/Bulletin.h"
 #include "ganu/core/ErrorText.h"
 #include "ganu/shell/MainLayout.h"
@@ -99,7 +101,11 @@ frmMainPro::frmMainPro(QWidget* parent) : QWidget(parent, Qt::Window) {
   // Load.
   platform::placeWindow(this, QPoint(platform::twipsToPixels(settingTwips("MainPro_Left", "5500"), dpi),
                            platform::twipsToPixels(settingTwips("MainPro_Top", "1500"), dpi)));
-  listEntries();
+  // The notices are the window's opening read: a file held says so once, and the window does not open.
+  {
+    const QScopedValueRollback<bool> opening(opening_, true);
+    openingRead(*this, [this] { listEntries(); });
+  }
   // Wide enough for the columns at their designed widths (the date column as its dates need) beside the
   // scroll bar.
   int columns = 0;
@@ -123,6 +129,7 @@ void frmMainPro::listEntries() {
   try {
     entries = listBulletin(session().gUserName, bulletinListLength());
   } catch (const std::exception& e) {
+    if (opening_ && isBusyFailure(e)) throw;
     showError(e, QStringLiteral(","), QString());
     return;
   }

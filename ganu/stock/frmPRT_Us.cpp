@@ -5,10 +5,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/WindowOpening.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/records/RecordPrint.h"
@@ -79,7 +81,9 @@ frmPRT_Us::frmPRT_Us(QWidget* parent) : QWidget(parent, Qt::Window) {
   widths_ = StatsColumnWidths();
   Txt->setText(setting("PrtUs2", "混料"));
   Txt2->setText(text::numberText(text::readNumber(setting("PrtUs3", "70"))));
-  refresh();
+  // The statistics are the window's opening read: a file held says so once, and the window does not open.
+  const QScopedValueRollback<bool> opening(opening_, true);
+  openingRead(*this, [this] { refresh(); });
 }
 
 StatsRules frmPRT_Us::rules() const {
@@ -119,6 +123,7 @@ void frmPRT_Us::refresh() {
     FillStats(cells, products, rules());
   } catch (const std::exception& e) {
     session().ui.setBusyCursor(false);
+    if (opening_ && isBusyFailure(e)) throw;
     showError(e, QStringLiteral(" "), QStringLiteral("查詢錯誤"));
     return;
   }

@@ -5,9 +5,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
+#include "ganu/core/ErrorText.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/WindowOpening.h"
+#include "platform/errors/NumberedError.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/grid/FlexGrid.h"
@@ -83,11 +87,23 @@ frmAccFgClassSel::frmAccFgClassSel(QWidget* parent) : QDialog(parent) {
     reject();
   });
   closeOnEscape(this);
-  search();
+  // The first list is the picker's opening read: a file held says so once, and the picker does not open.
+  const QScopedValueRollback<bool> opening(opening_, true);
+  openingRead(*this, [this] { search(); });
 }
 
 void frmAccFgClassSel::search() {
-  runShowingErrors([&] { found_ = SearchAccounts(TxtCode->text(), TxtName->text()); });
+  const auto read = [&] { found_ = SearchAccounts(TxtCode->text(), TxtName->text()); };
+  if (!opening_) {
+    runShowingErrors(read);
+  } else {
+    try {
+      read();
+    } catch (const platform::NumberedError& e) {
+      if (isBusyFailure(e)) throw;  // a file held is the opening's to say: the window does not open
+      showError(e);
+    }
+  }
   fa->setRedraw(false);
   fa->Clear();
   fa->setCols(5);

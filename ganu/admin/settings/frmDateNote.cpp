@@ -3,13 +3,17 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 #include "ganu/admin/settings/RptDateNote.h"
 #include "ganu/admin/settings/frmDateNoteTxt.h"
 #include "ganu/core/CaptionFit.h"
+#include "ganu/core/ErrorText.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/SettingsCatalogue.h"
+#include "ganu/core/WindowOpening.h"
+#include "platform/errors/NumberedError.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowRegistry.h"
@@ -105,10 +109,17 @@ frmDateNote::frmDateNote(QWidget* parent) : QWidget(parent) {
   });
   closeOnEscape(this);
 
-  loadMarks();
-  const QSignalBlocker quiet(DTPicker1);
-  DTPicker1->setDate(platform::clock().today());
-  fillFortnight(platform::clock().today());
+  // The rules of the days and the first fortnight are the window's opening read: a file held says so once, and the
+  // window does not open.
+  {
+    const QScopedValueRollback<bool> opening(opening_, true);
+    openingRead(*this, [this] {
+      loadMarks();
+      const QSignalBlocker quiet(DTPicker1);
+      DTPicker1->setDate(platform::clock().today());
+      fillFortnight(platform::clock().today());
+    });
+  }
   fitCaptions(this);
 }
 
@@ -132,8 +143,21 @@ void frmDateNote::layOutGrid(grid::FlexGrid* g) {
   }
 }
 
+void frmDateNote::readShowingErrors(const std::function<void()>& read) {
+  if (!opening_) {
+    runShowingErrors(read);
+  } else {
+    try {
+      read();
+    } catch (const platform::NumberedError& e) {
+      if (isBusyFailure(e)) throw;  // a file held is the opening's to say: the window does not open
+      showError(e);
+    }
+  }
+}
+
 void frmDateNote::loadMarks() {
-  runShowingErrors([&] {
+  readShowingErrors([&] {
     DiaryMarks marks = loadDiaryMarks();
     // A missing rule row leaves the rule as it was.
     if (!marks.weeklyRest) marks.weeklyRest = marks_.weeklyRest;
@@ -149,7 +173,7 @@ void frmDateNote::fillFortnight(const QDate& date) {
   std::vector<int> order = {b};
   for (int k = b - 1; k >= 0; --k) order.push_back(k);
   for (int k = b + 1; k < 14; ++k) order.push_back(k);
-  runShowingErrors([&] {
+  readShowingErrors([&] {
     for (int k : order) fillBox(k);
   });
   paintWeeklyRest();

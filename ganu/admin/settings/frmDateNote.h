@@ -2,6 +2,7 @@
 #include <QDate>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "ganu/admin/settings/DiaryNotes.h"
 
@@ -52,6 +53,9 @@ class frmDateNote : public QWidget {
   void turn(int days);
 
  private:
+  // Runs a read of what the window shows, its failure shown in the window's box; at the opening a file held is the
+  // opening's to say.
+  void readShowingErrors(const std::function<void()>& read);
   void layOutGrid(grid::FlexGrid* g);
   void fillBox(int k);
   void afterEdit(int k, int row, int col);
@@ -59,6 +63,7 @@ class frmDateNote : public QWidget {
   void paintWeeklyRest();
 
   bool timeFormat_ = false;
+  bool opening_ = false;  // the rules and the first fortnight, the window's opening read
   QDate base_;
   QDate monday_;
   DiaryMarks marks_;

@@ -1,4 +1,5 @@
 #include "ganu/finance/cheques/WindowHelpers.h"
+#include "ganu/core/WindowOpening.h"
 #include "ganu/finance/cheques/frmFBillPr.h"
 
 #include <QComboBox>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <iterator>
 
 #include "ganu/core/Dates.h"
@@ -148,7 +150,9 @@ frmFBillPr::frmFBillPr(QWidget* parent) : QWidget(parent) {
   MBox_Imp[0]->setText(LongToDateStr(DateToLong(today.addDays(-30))));
   MBox_Imp[1]->setText(LongToDateStr(DateToLong(today)));
   Text2->setText(platform::GetSetting(u("Trade"), u("FBillPrTxt"), defaultReasonText(today)));
-  loadList();
+  // The cheques listed are the window's opening read: a file held says so once, and the window does not open.
+  const QScopedValueRollback<bool> opening(opening_, true);
+  openingRead(*this, [this] { loadList(); });
 }
 
 int frmFBillPr::chequeRows() const { return std::max(0, fa->Rows() - 2); }
@@ -208,6 +212,7 @@ void frmFBillPr::loadList() {
     fa->setRedraw(true);
   } catch (const std::exception& e) {
     fa->setRedraw(true);
+    if (opening_ && isBusyFailure(e)) throw;
     showError(e, u(","), QString());
   }
 }

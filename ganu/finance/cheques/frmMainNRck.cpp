@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <cmath>
 #include <iterator>
 
@@ -17,6 +18,7 @@
 #include "ganu/core/Lookups.h"
 #include "ganu/core/Rights.h"
 #include "ganu/core/Session.h"
+#include "ganu/core/WindowOpening.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/finance/cheques/Cheques.h"
@@ -156,8 +158,14 @@ frmMainNRck::frmMainNRck(QWidget* parent) : QWidget(parent) {
   };
   fa2->onAfterEdit = [this](int, int) { RecalcAccountTotals(); };
   closeOnEscape(this);
-  FillChequeGrid();
-  FillAccountGrid();
+  // Both grids are the window's opening read: a file held says so once, and the window does not open.
+  {
+    const QScopedValueRollback<bool> opening(opening_, true);
+    openingRead(*this, [this] {
+      FillChequeGrid();
+      FillAccountGrid();
+    });
+  }
   layOutForSize();
 }
 
@@ -258,6 +266,7 @@ void frmMainNRck::FillChequeGrid() {
     fa->setRedraw(true);
   } catch (const std::exception& e) {
     fa->setRedraw(true);
+    if (opening_ && isBusyFailure(e)) throw;
     showError(e, u(","), QString());
   }
 }
@@ -307,6 +316,7 @@ void frmMainNRck::FillAccountGrid() {
     fa2->setRedraw(true);
   } catch (const std::exception& e) {
     fa2->setRedraw(true);
+    if (opening_ && isBusyFailure(e)) throw;
     showError(e, u(","), QString());
   }
 }

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 
 #include "ganu/core/EditLocks.h"
 #include "ganu/core/ErrorText.h"
@@ -17,6 +18,7 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/SystemParameters.h"
+#include "ganu/core/WindowOpening.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowRegistry.h"
@@ -131,7 +133,10 @@ frmPrt_Ms::frmPrt_Ms(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(Command1, &QPushButton::clicked, this, &frmPrt_Ms::handOverCost);
   connect(Cmd_Print, &QPushButton::clicked, this, &frmPrt_Ms::print);
   connect(Cmd_Cancel, &QPushButton::clicked, this, &QWidget::close);
-  loadSettings();
+  // The first grid, laid out as the settings choose, is the window's opening read: a file held says so once, and the
+  // window does not open.
+  const QScopedValueRollback<bool> opening(opening_, true);
+  openingRead(*this, [this] { loadSettings(); });
 }
 
 void frmPrt_Ms::loadSettings() {
@@ -147,6 +152,7 @@ void frmPrt_Ms::loadSettings() {
     Opt[shown == u("1") ? 1 : 0]->setChecked(true);
     loaded_ = true;
   } catch (const std::exception& e) {
+    if (opening_ && isBusyFailure(e)) throw;
     showError(e, u(" "), u("錯誤"));
   }
 }
@@ -166,7 +172,13 @@ void frmPrt_Ms::showProduct(int startKind, const QString& code, const QString& n
   StartKg = startKind;
   Txt1->setText(startKind == 1 ? code : QString());
   Txt2->setText(startKind == 1 ? name : QString());
-  switchAnalysis();
+  if (isVisible()) {
+    switchAnalysis();
+  } else {
+    // The product handed to a window not yet open is its opening read.
+    const QScopedValueRollback<bool> opening(opening_, true);
+    openingRead(*this, [this] { switchAnalysis(); });
+  }
   show();
   raise();
   activateWindow();
@@ -182,6 +194,7 @@ void frmPrt_Ms::switchAnalysis() {
     else
       Txt1->text().isEmpty() ? SetupCostGrid() : ShowCostAnalysis();
   } catch (const std::exception& e) {
+    if (opening_ && isBusyFailure(e)) throw;
     showError(e, u(" "), u("錯誤"));
   }
 }

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <memory>
 
+#include "ganu/accounting/accounts/frmAccFgClassSel.h"
 #include "ganu/accounting/assets/frmAccFAss.h"
 #include "ganu/accounting/vouchers/frmAccCkKey.h"
 #include "ganu/core/Pickers.h"
@@ -24,6 +25,7 @@
 #include "ganu/finance/cheques/frmFBill.h"
 #include "ganu/finance/invoices/frmAcPyNDvr.h"
 #include "ganu/finance/invoices/frmAcPyNSet.h"
+#include "ganu/master/costing/frmPrt_Ms.h"
 #include "ganu/master/partners/frmCusMail.h"
 #include "ganu/master/partners/frmCusMailE.h"
 #include "ganu/master/picker/PickerMembers.h"
@@ -585,6 +587,32 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
          refusedDialog(numbers);
        },
        [] { return QString(); }},
+      {"the quick account picker", "frmAccFgClassSel", &Session::gConnAcct, &note,
+       [&] {
+         accounts::frmAccFgClassSel pick;
+         refusedDialog(pick);
+       },
+       [] { return QString(); }},
+      {"the diary", "frmDateNote", &Session::gConnOther, &note, [&] { refusedByName("frmDateNote"); },
+       goneByName("frmDateNote")},
+      {"the cheque slips to print", "frmFBillPr", &Session::gConnStmt, &note, [&] { refusedByName("frmFBillPr"); },
+       goneByName("frmFBillPr")},
+      {"the cheques not yet cashed", "frmMainNRck", &Session::gConnStmt, &note, [&] { refusedByName("frmMainNRck"); },
+       goneByName("frmMainNRck")},
+      {"the notice board", "frmMainPro", &Session::gConnOther, &note, [&] { refusedByName("frmMainPro"); },
+       goneByName("frmMainPro")},
+      {"the stock statistics", "frmPRT_Us", &Session::gConnMaster, &note, [&] { refusedByName("frmPRT_Us"); },
+       goneByName("frmPRT_Us")},
+      {"the cost analysis from the menu", "frmPrt_Ms", &Session::gConnProd, &note, [&] { refusedByName("frmPrt_Ms"); },
+       goneByName("frmPrt_Ms")},
+      {"the cost analysis of a product", "frmPrt_Ms", &Session::gConnMaster, &note,
+       [&] {
+         auto* analysis = static_cast<costing::frmPrt_Ms*>(loadWindow(QStringLiteral("frmPrt_Ms")));
+         analysis->showProduct(1, QStringLiteral("P1"), QStringLiteral("產品一"));
+         if (!openingFailed(*analysis) || !analysis->testAttribute(Qt::WA_DontShowOnScreen))
+           ADD_FAILURE() << "the analysis opened";
+       },
+       goneByName("frmPrt_Ms")},
   };
   QStringList reached;
   for (const Row& row : rows) {
@@ -619,7 +647,8 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
             "frmDDvrFromEw frmPRTNoQsp frmCusPLabPr frmFCkNew frmAccFACa frmAccFAsMr frmFCkMb frmAttDate frmAttDate "
             "frmCusTrad "
             "frmPromulgate frmUserRec frmDateStock frmFBillBkSel frmCusMailE frmFindSet frmPRTNoQspToEd frmExchangeRate "
-            "frmFBillCk frmSet2 frmDEwkSc frmPrtSQ frmAcPyNSet");
+            "frmFBillCk frmSet2 frmDEwkSc frmPrtSQ frmAcPyNSet frmAccFgClassSel frmDateNote frmFBillPr frmMainNRck "
+            "frmMainPro frmPRT_Us frmPrt_Ms frmPrt_Ms");
 }
 
 }  // namespace
