@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 
 #include "ganu/core/EditLocks.h"
 #include "ganu/core/ErrorText.h"
@@ -149,7 +150,13 @@ void frmPrt_Ms::loadSettings() {
     Check2->setChecked(text::readNumber(platform::GetSetting(u("Settings"), u("PRT_MsSet3"), u("0"))) != 0);
     const QString shown = platform::GetSetting(u("Settings"), u("PRT_MsSet2"), u("0"));
     if (shown != u("0") && shown != u("1")) throw ConversionError::typeMismatch();
-    Opt[shown == u("1") ? 1 : 0]->setChecked(true);
+    QRadioButton* chosen = Opt[shown == u("1") ? 1 : 0];
+    {
+      // Laid out here rather than through the button's toggle, so that a failure of the read stays out of its signal.
+      const QSignalBlocker quiet(chosen);
+      chosen->setChecked(true);
+    }
+    switchAnalysis();
     loaded_ = true;
   } catch (const std::exception& e) {
     if (opening_ && isBusyFailure(e)) throw;
