@@ -7,7 +7,9 @@
 #include <exception>
 
 #include "ganu/core/ErrorText.h"
+#include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
+#include "platform/errors/NumberedError.h"
 
 namespace ganu {
 
@@ -74,5 +76,17 @@ bool openingRead(QWidget& window, const std::function<void()>& read, const QStri
 }
 
 bool openingFailed(const QWidget& window) { return window.property(kOpeningFailed).toBool(); }
+
+bool runShowingErrors(const std::function<void()>& read, bool opening) {
+  if (!opening) return runShowingErrors(read);
+  try {
+    read();
+    return true;
+  } catch (const platform::NumberedError& e) {
+    if (isBusyFailure(e)) throw;
+    showError(e);
+  }
+  return false;
+}
 
 }  // namespace ganu

@@ -94,16 +94,7 @@ frmAccFgClassSel::frmAccFgClassSel(QWidget* parent) : QDialog(parent) {
 
 void frmAccFgClassSel::search() {
   const auto read = [&] { found_ = SearchAccounts(TxtCode->text(), TxtName->text()); };
-  if (!opening_) {
-    runShowingErrors(read);
-  } else {
-    try {
-      read();
-    } catch (const platform::NumberedError& e) {
-      if (isBusyFailure(e)) throw;  // a file held is the opening's to say: the window does not open
-      showError(e);
-    }
-  }
+  runShowingErrors(read, opening_);
   fa->setRedraw(false);
   fa->Clear();
   fa->setCols(5);

@@ -144,16 +144,7 @@ void frmDateNote::layOutGrid(grid::FlexGrid* g) {
 }
 
 void frmDateNote::readShowingErrors(const std::function<void()>& read) {
-  if (!opening_) {
-    runShowingErrors(read);
-  } else {
-    try {
-      read();
-    } catch (const platform::NumberedError& e) {
-      if (isBusyFailure(e)) throw;  // a file held is the opening's to say: the window does not open
-      showError(e);
-    }
-  }
+  runShowingErrors(read, opening_);
 }
 
 void frmDateNote::loadMarks() {

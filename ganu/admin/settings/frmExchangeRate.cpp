@@ -100,16 +100,7 @@ void frmExchangeRate::LoadDayRates() {
     for (int r = 1; r < fa->Rows(); ++r) fa->setTextMatrix(r, kRate, rates[r - 1]);
     shownDay_ = day;
   };
-  if (!opening_) {
-    runShowingErrors(read);
-  } else {
-    try {
-      read();
-    } catch (const platform::NumberedError& e) {
-      if (isBusyFailure(e)) throw;  // a file held is the opening's to say: the window does not open
-      showError(e);
-    }
-  }
+  runShowingErrors(read, opening_);
 }
 
 void frmExchangeRate::dateTyped() {

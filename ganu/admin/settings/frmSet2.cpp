@@ -56,16 +56,7 @@ void frmSet2::LoadKinds() {
   Text1->clear();
   Combo1->clear();
   const auto read = [&] { Combo1->addItems(clauseKinds()); };
-  if (!opening_) {
-    runShowingErrors(read);
-  } else {
-    try {
-      read();
-    } catch (const platform::NumberedError& e) {
-      if (isBusyFailure(e)) throw;  // a file held is the opening's to say: the window does not open
-      showError(e);
-    }
-  }
+  runShowingErrors(read, opening_);
   Combo1->setCurrentIndex(Combo1->count() > 0 ? 0 : -1);
   Combo1->setEditText(Combo1->count() > 0 ? Combo1->itemText(0) : QString());
   ShowClause();
@@ -76,16 +67,7 @@ void frmSet2::ShowClause() {
   if (kind.isEmpty()) return;
   Text1->clear();
   const auto read = [&] { Text1->setPlainText(clauseText(kind)); };
-  if (!opening_) {
-    runShowingErrors(read);
-  } else {
-    try {
-      read();
-    } catch (const platform::NumberedError& e) {
-      if (isBusyFailure(e)) throw;  // a file held is the opening's to say: the window does not open
-      showError(e);
-    }
-  }
+  runShowingErrors(read, opening_);
 }
 
 void frmSet2::SaveClause() {

@@ -304,16 +304,7 @@ void frmDEwkSc::LoadCapacityTable() {
   g->setColAlignment(kCapacityMachine, grid::Align::Left);
   machines_.clear();
   const auto read = [&] { machines_ = loadMachines(); };
-  if (!opening_) {
-    runShowingErrors(read);
-  } else {
-    try {
-      read();
-    } catch (const platform::NumberedError& e) {
-      if (isBusyFailure(e)) throw;  // a file held is the opening's to say: the window does not open
-      showError(e);
-    }
-  }
+  runShowingErrors(read, opening_);
   if (machines_.empty()) {
     g->setTextMatrix(0, kCapacityMachine, QStringLiteral("製程"));
     g->setTextMatrix(0, kCapacityFigure, QStringLiteral("數量"));

@@ -127,16 +127,7 @@ void frmDImpFromDc::ListOpenReqLines(const QString& shortName) {
   // A list that cannot be read shows its error and lists nothing.
   std::vector<OpenReqLine> lines;
   const auto read = [&] { lines = purchase::receipts::ListOpenReqLines(shortName); };
-  if (!opening_) {
-    runShowingErrors(read);
-  } else {
-    try {
-      read();
-    } catch (const platform::NumberedError& e) {
-      if (isBusyFailure(e)) throw;  // a file held is the opening's to say: the dialog does not open
-      showError(e);
-    }
-  }
+  runShowingErrors(read, opening_);
   listed_ = std::move(lines);
   fa->setRows(int(listed_.size()) + 1);
   for (int i = 0; i < int(listed_.size()); ++i) {

@@ -148,16 +148,7 @@ void frmDIRtnIm::LoadReceiptLines() {
     lines = ListReceiptLines(supplier_, DateStrToLong(MBox_Imp[0]->text()), DateStrToLong(MBox_Imp[1]->text()),
                              Txt->text());
   };
-  if (!opening_) {
-    runShowingErrors(read);
-  } else {
-    try {
-      read();
-    } catch (const platform::NumberedError& e) {
-      if (isBusyFailure(e)) throw;  // a file held is the opening's to say: the dialog does not open
-      showError(e);
-    }
-  }
+  runShowingErrors(read, opening_);
   fa->setRows(int(lines.size()) + 1);
   for (int i = 0; i < int(lines.size()); ++i) {
     const ReceiptLine& l = lines[size_t(i)];
