@@ -16,6 +16,7 @@ namespace ganu {
 namespace {
 
 constexpr const char* kOpeningFailed = "ganuOpeningFailed";
+constexpr const char* kOpeningRead = "ganuOpeningRead";
 
 // A dialog ends its exec() with Rejected, a window closes; later, so that whoever is opening it has returned first.
 void endOpening(QWidget& window) {
@@ -64,10 +65,14 @@ bool openingRead(QWidget& window, const std::function<void()>& read) {
 
 bool openingRead(QWidget& window, const std::function<void()>& read, const QString& separator, const QString& title) {
   if (openingFailed(window)) return false;
+  const bool outer = inOpeningRead(window);
+  window.setProperty(kOpeningRead, true);
   try {
     read();
+    window.setProperty(kOpeningRead, outer);
     return true;
   } catch (const std::exception& e) {
+    window.setProperty(kOpeningRead, outer);
     session().ui.setBusyCursor(false);
     showError(e, separator, title);
   }
@@ -77,8 +82,10 @@ bool openingRead(QWidget& window, const std::function<void()>& read, const QStri
 
 bool openingFailed(const QWidget& window) { return window.property(kOpeningFailed).toBool(); }
 
-bool runShowingErrors(const std::function<void()>& read, bool opening) {
-  if (!opening) return runShowingErrors(read);
+bool inOpeningRead(const QWidget& window) { return window.property(kOpeningRead).toBool(); }
+
+bool runShowingErrors(const QWidget& window, const std::function<void()>& read) {
+  if (!inOpeningRead(window)) return runShowingErrors(read);
   try {
     read();
     return true;

@@ -18,10 +18,13 @@ bool openingRead(QWidget& window, const std::function<void()>& read);
 // `separator` + "description" titled `title`).
 bool openingRead(QWidget& window, const std::function<void()>& read, const QString& separator, const QString& title);
 
-// Runs a read of a window that says its own failures, as runShowingErrors does; while `opening`
-// (the read is part of the window's openingRead), a file held is left to the opening to say, and the window does
-// not open. False when it failed.
-bool runShowingErrors(const std::function<void()>& read, bool opening);
+// Runs a read of `window` that says its own failures, as runShowingErrors does; within the window's openingRead, a
+// file held is left to the opening to say, and the window does not open. False when it failed.
+bool runShowingErrors(const QWidget& window, const std::function<void()>& read);
+
+// Whether the window's openingRead is under way: a read of the window's own that says its failures leaves a file
+// held to the opening then (the opening says it, and the window does not open).
+bool inOpeningRead(const QWidget& window);
 
 // Whether the window's opening read failed (openingRead): it is not to be shown or run.
 bool openingFailed(const QWidget& window);

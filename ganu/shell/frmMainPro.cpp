@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
@@ -103,7 +102,6 @@ frmMainPro::frmMainPro(QWidget* parent) : QWidget(parent, Qt::Window) {
                            platform::twipsToPixels(settingTwips("MainPro_Top", "1500"), dpi)));
   // The notices are the window's opening read: a file held says so once, and the window does not open.
   {
-    const QScopedValueRollback<bool> opening(opening_, true);
     openingRead(*this, [this] { listEntries(); });
   }
   // Wide enough for the columns at their designed widths (the date column as its dates need) beside the
@@ -129,7 +127,7 @@ void frmMainPro::listEntries() {
   try {
     entries = listBulletin(session().gUserName, bulletinListLength());
   } catch (const std::exception& e) {
-    if (opening_ && isBusyFailure(e)) throw;
+    if (inOpeningRead(*this) && isBusyFailure(e)) throw;
     showError(e, QStringLiteral(","), QString());
     return;
   }

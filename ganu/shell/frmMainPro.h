@@ -42,7 +42,6 @@ class frmMainPro : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  bool opening_ = false;  // the first listing, the window's opening read
   // Widths of the date and message columns and the rows' heights from the texts and the list's width.
   void fitColumns();
 };

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopedValueRollback>
 
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
@@ -82,7 +81,6 @@ frmPRT_Us::frmPRT_Us(QWidget* parent) : QWidget(parent, Qt::Window) {
   Txt->setText(setting("PrtUs2", "混料"));
   Txt2->setText(text::numberText(text::readNumber(setting("PrtUs3", "70"))));
   // The statistics are the window's opening read: a file held says so once, and the window does not open.
-  const QScopedValueRollback<bool> opening(opening_, true);
   openingRead(*this, [this] { refresh(); });
 }
 
@@ -123,7 +121,7 @@ void frmPRT_Us::refresh() {
     FillStats(cells, products, rules());
   } catch (const std::exception& e) {
     session().ui.setBusyCursor(false);
-    if (opening_ && isBusyFailure(e)) throw;
+    if (inOpeningRead(*this) && isBusyFailure(e)) throw;
     showError(e, QStringLiteral(" "), QStringLiteral("查詢錯誤"));
     return;
   }

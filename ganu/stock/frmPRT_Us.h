@@ -45,7 +45,6 @@ class frmPRT_Us : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  bool opening_ = false;  // the first statistics, the window's opening read
   void setupGrid();
   std::vector<int> widths_;
   bool saved_ = false;

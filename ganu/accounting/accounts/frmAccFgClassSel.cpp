@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopedValueRollback>
 
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/SaveRun.h"
@@ -88,13 +87,12 @@ frmAccFgClassSel::frmAccFgClassSel(QWidget* parent) : QDialog(parent) {
   });
   closeOnEscape(this);
   // The first list is the picker's opening read: a file held says so once, and the picker does not open.
-  const QScopedValueRollback<bool> opening(opening_, true);
   openingRead(*this, [this] { search(); });
 }
 
 void frmAccFgClassSel::search() {
   const auto read = [&] { found_ = SearchAccounts(TxtCode->text(), TxtName->text()); };
-  runShowingErrors(read, opening_);
+  runShowingErrors(*this, read);
   fa->setRedraw(false);
   fa->Clear();
   fa->setCols(5);

@@ -49,7 +49,6 @@ class frmAccFgClassSel : public QDialog {
   std::vector<Account> found_;
   AccountPick picked_;
   bool stored_ = false;
-  bool opening_ = false;  // the first list, the picker's opening read
 };
 
 // The quick picker shown modally: the chosen account, or none.

@@ -3,7 +3,6 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
-#include <QScopedValueRollback>
 
 #include "ganu/admin/settings/RptDateNote.h"
 #include "ganu/admin/settings/frmDateNoteTxt.h"
@@ -112,7 +111,6 @@ frmDateNote::frmDateNote(QWidget* parent) : QWidget(parent) {
   // The rules of the days and the first fortnight are the window's opening read: a file held says so once, and the
   // window does not open.
   {
-    const QScopedValueRollback<bool> opening(opening_, true);
     openingRead(*this, [this] {
       loadMarks();
       const QSignalBlocker quiet(DTPicker1);
@@ -144,7 +142,7 @@ void frmDateNote::layOutGrid(grid::FlexGrid* g) {
 }
 
 void frmDateNote::readShowingErrors(const std::function<void()>& read) {
-  runShowingErrors(read, opening_);
+  runShowingErrors(*this, read);
 }
 
 void frmDateNote::loadMarks() {

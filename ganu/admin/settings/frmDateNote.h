@@ -63,7 +63,6 @@ class frmDateNote : public QWidget {
   void paintWeeklyRest();
 
   bool timeFormat_ = false;
-  bool opening_ = false;  // the rules and the first fortnight, the window's opening read
   QDate base_;
   QDate monday_;
   DiaryMarks marks_;

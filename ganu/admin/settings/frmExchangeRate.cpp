@@ -2,7 +2,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopedValueRollback>
 
 #include "ganu/admin/settings/ExchangeRates.h"
 #include "ganu/core/CaptionFit.h"
@@ -65,7 +64,6 @@ frmExchangeRate::frmExchangeRate(QWidget* parent) : QWidget(parent) {
   InitRateGrid();
   // The day's rates are the window's opening read: unread, it does not open, since its save writes what it shows.
   {
-    const QScopedValueRollback<bool> opening(opening_, true);
     openingRead(*this, [this] { LoadDayRates(); });
   }
   fitCaptions(this);
@@ -100,7 +98,7 @@ void frmExchangeRate::LoadDayRates() {
     for (int r = 1; r < fa->Rows(); ++r) fa->setTextMatrix(r, kRate, rates[r - 1]);
     shownDay_ = day;
   };
-  runShowingErrors(read, opening_);
+  runShowingErrors(*this, read);
 }
 
 void frmExchangeRate::dateTyped() {

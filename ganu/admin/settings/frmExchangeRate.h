@@ -35,7 +35,6 @@ class frmExchangeRate : public QWidget {
   QDate shownDay() const { return shownDay_; }
 
  private:
-  bool opening_ = false;  // the first day's rates, the window's opening read
   void dateTyped();
   QDate shownDay_;
 };

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopedValueRollback>
 
 #include "ganu/admin/settings/FooterClauses.h"
 #include "ganu/core/CaptionFit.h"
@@ -46,7 +45,6 @@ frmSet2::frmSet2(QWidget* parent) : QWidget(parent) {
   // The kinds and the first kind's clause are the window's opening read: unread, it does not open, since its save
   // writes what it shows.
   {
-    const QScopedValueRollback<bool> opening(opening_, true);
     openingRead(*this, [this] { LoadKinds(); });
   }
   fitCaptions(this);
@@ -56,7 +54,7 @@ void frmSet2::LoadKinds() {
   Text1->clear();
   Combo1->clear();
   const auto read = [&] { Combo1->addItems(clauseKinds()); };
-  runShowingErrors(read, opening_);
+  runShowingErrors(*this, read);
   Combo1->setCurrentIndex(Combo1->count() > 0 ? 0 : -1);
   Combo1->setEditText(Combo1->count() > 0 ? Combo1->itemText(0) : QString());
   ShowClause();
@@ -67,7 +65,7 @@ void frmSet2::ShowClause() {
   if (kind.isEmpty()) return;
   Text1->clear();
   const auto read = [&] { Text1->setPlainText(clauseText(kind)); };
-  runShowingErrors(read, opening_);
+  runShowingErrors(*this, read);
 }
 
 void frmSet2::SaveClause() {

@@ -31,7 +31,6 @@ class frmSet2 : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  bool opening_ = false;  // the first listing, the window's opening read
 };
 
 }  // namespace ganu::admin::settings

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <iterator>
 #include <span>
@@ -152,7 +151,6 @@ frmFBillCk::frmFBillCk(QWidget* parent) : QWidget(parent) {
   MBox_Imp[0]->setText(LongToDateStr(DateToLong(today.addDays(-30))));
   MBox_Imp[1]->setText(LongToDateStr(DateToLong(today.addDays(30))));
   // The cheque lists are the window's opening read: a file held says so once, and the window does not open.
-  const QScopedValueRollback<bool> opening(opening_, true);
   openingRead(*this, [this] { LoadChequeLists(); });
 }
 
@@ -174,7 +172,7 @@ void frmFBillCk::LoadChequeLists() {
       fillList(i);
     } catch (const std::exception& e) {
       list(i)->setRedraw(true);
-      if (opening_ && isBusyFailure(e)) throw;
+      if (inOpeningRead(*this) && isBusyFailure(e)) throw;
       showError(e, u(","), QString());
       return;
     }

@@ -70,7 +70,6 @@ class frmFBillCk : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  bool opening_ = false;  // the first listing, the window's opening read
   bool placed_ = false;
   grid::FlexGrid* list(int i) const { return i == 0 ? fa : fa2; }
   void fillList(int list);

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <iterator>
 
 #include "ganu/core/Dates.h"
@@ -151,7 +150,6 @@ frmFBillPr::frmFBillPr(QWidget* parent) : QWidget(parent) {
   MBox_Imp[1]->setText(LongToDateStr(DateToLong(today)));
   Text2->setText(platform::GetSetting(u("Trade"), u("FBillPrTxt"), defaultReasonText(today)));
   // The cheques listed are the window's opening read: a file held says so once, and the window does not open.
-  const QScopedValueRollback<bool> opening(opening_, true);
   openingRead(*this, [this] { loadList(); });
 }
 
@@ -212,7 +210,7 @@ void frmFBillPr::loadList() {
     fa->setRedraw(true);
   } catch (const std::exception& e) {
     fa->setRedraw(true);
-    if (opening_ && isBusyFailure(e)) throw;
+    if (inOpeningRead(*this) && isBusyFailure(e)) throw;
     showError(e, u(","), QString());
   }
 }

@@ -58,7 +58,6 @@ class frmFBillPr : public QWidget {
 
  private:
   int chequeRows() const;
-  bool opening_ = false;  // the first listing, the window's opening read
 };
 
 // The default first text of the reason box: the ROC year and month of the date a month before `today`,

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <cmath>
 #include <iterator>
 
@@ -160,7 +159,6 @@ frmMainNRck::frmMainNRck(QWidget* parent) : QWidget(parent) {
   closeOnEscape(this);
   // Both grids are the window's opening read: a file held says so once, and the window does not open.
   {
-    const QScopedValueRollback<bool> opening(opening_, true);
     openingRead(*this, [this] {
       FillChequeGrid();
       FillAccountGrid();
@@ -266,7 +264,7 @@ void frmMainNRck::FillChequeGrid() {
     fa->setRedraw(true);
   } catch (const std::exception& e) {
     fa->setRedraw(true);
-    if (opening_ && isBusyFailure(e)) throw;
+    if (inOpeningRead(*this) && isBusyFailure(e)) throw;
     showError(e, u(","), QString());
   }
 }
@@ -316,7 +314,7 @@ void frmMainNRck::FillAccountGrid() {
     fa2->setRedraw(true);
   } catch (const std::exception& e) {
     fa2->setRedraw(true);
-    if (opening_ && isBusyFailure(e)) throw;
+    if (inOpeningRead(*this) && isBusyFailure(e)) throw;
     showError(e, u(","), QString());
   }
 }

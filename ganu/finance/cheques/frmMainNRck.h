@@ -66,7 +66,6 @@ class frmMainNRck : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  bool opening_ = false;  // both grids' first filling, the window's opening read
   // The layout of the window's size: the cheque grid two thirds wide, the bar at its edge, the accounts beside.
   void layOutForSize();
   void placeAccountGrid();

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopedValueRollback>
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/ErrorText.h"
@@ -104,7 +103,6 @@ frmAcPyNDvr::frmAcPyNDvr(const QString& customer, const QString& editMode, QWidg
     return true;
   };
   // The customer's deliveries are the dialog's opening read: unread, it does not open.
-  const QScopedValueRollback<bool> opening(opening_, true);
   openingRead(*this, [this] { LoadCustomerDeliveryLines(); });
   fa->setFocus();
   if (fa->Rows() > 1) fa->select(1, kCode);
@@ -156,7 +154,7 @@ void frmAcPyNDvr::LoadCustomerDeliveryLines() {
     listing_ = ListCustomerDeliveries(pCusDvrNa, DateStrToLong(MBox_Imp[0]->text()), DateStrToLong(MBox_Imp[1]->text()),
                                       product, Chk->isChecked());
   } catch (const std::exception& e) {
-    if (opening_ && isBusyFailure(e)) throw;  // a file held is the opening's to say
+    if (inOpeningRead(*this) && isBusyFailure(e)) throw;  // a file held is the opening's to say
     const ErrorText error = errorText(e);
     if (!reportBusyFailure(e))
       platform::inform(QString::number(error.number) + QStringLiteral(" ") + error.description, QStringLiteral("錯誤"));

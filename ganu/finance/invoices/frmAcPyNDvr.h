@@ -70,7 +70,6 @@ class frmAcPyNDvr : public QDialog {
   double chosenAmount_ = 0;
   int lineLimit_ = 10;
   int firstSummaryRow_ = 0;
-  bool opening_ = false;  // the first listing, the dialog's opening read
 };
 
 }  // namespace ganu::finance::invoices

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopedValueRollback>
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/ErrorText.h"
@@ -126,7 +125,6 @@ frmAcPyNSet::frmAcPyNSet(const QString& ynGet, QWidget* parent) : QDialog(parent
   connect(Txt, &QLineEdit::returnPressed, this, &frmAcPyNSet::LoadInvoiceNumberList);
   // The numbers are the dialog's opening read: a file held says so once, and the dialog does not open.
   {
-    const QScopedValueRollback<bool> opening(opening_, true);
     openingRead(*this, [this] { LoadInvoiceNumberList(); });
   }
   // Picking starts on the lowest free number.
@@ -187,7 +185,7 @@ void frmAcPyNSet::LoadInvoiceNumberList() {
       }
     }
   } catch (const std::exception& e) {
-    if (opening_ && isBusyFailure(e)) throw;
+    if (inOpeningRead(*this) && isBusyFailure(e)) throw;
     const ErrorText error = errorText(e);
     if (!reportBusyFailure(e))
       platform::inform(QString::number(error.number) + QStringLiteral(" ") + error.description, QStringLiteral("錯誤"));

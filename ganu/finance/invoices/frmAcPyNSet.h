@@ -56,7 +56,6 @@ class frmAcPyNSet : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  bool opening_ = false;  // the first listing, the dialog's opening read
   // Pick mode adds and deletes nothing without the invoice window's settings right.
   bool mayChangeStock() const;
   bool pick_ = false;

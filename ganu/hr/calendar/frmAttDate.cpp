@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QToolButton>
 
 #include "ganu/core/CaptionFit.h"
@@ -120,7 +119,6 @@ frmAttDate::frmAttDate(QWidget* parent) : QWidget(parent) {
       showError(e);
     }
     DTPicker1->setDate(today);
-    const QScopedValueRollback<bool> opening(opening_, true);
     BuildTwoWeeks(today);
   });
   connect(DTPicker1, &QDateEdit::dateChanged, this, [this](const QDate& d) { BuildTwoWeeks(d); });
@@ -136,7 +134,7 @@ void frmAttDate::BuildTwoWeeks(const QDate& date) {
     Label1->setText(leftHeading(date));
     Label2->setText(rightHeading(date));
   } catch (const std::exception& e) {
-    if (opening_ && isBusyFailure(e)) throw;  // a file held is the opening's to say
+    if (inOpeningRead(*this) && isBusyFailure(e)) throw;  // a file held is the opening's to say
     showError(e);
   }
 }

@@ -55,7 +55,6 @@ class frmAttDate : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  bool opening_ = false;  // the first two weeks, the window's opening read
   void showCell(int i);
   attendance::DayRules rules_;
   QDate anchor_;

@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 #include "ganu/core/EditLocks.h"
@@ -136,7 +135,6 @@ frmPrt_Ms::frmPrt_Ms(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(Cmd_Cancel, &QPushButton::clicked, this, &QWidget::close);
   // The first grid, laid out as the settings choose, is the window's opening read: a file held says so once, and the
   // window does not open.
-  const QScopedValueRollback<bool> opening(opening_, true);
   openingRead(*this, [this] { loadSettings(); });
 }
 
@@ -159,7 +157,7 @@ void frmPrt_Ms::loadSettings() {
     switchAnalysis();
     loaded_ = true;
   } catch (const std::exception& e) {
-    if (opening_ && isBusyFailure(e)) throw;
+    if (inOpeningRead(*this) && isBusyFailure(e)) throw;
     showError(e, u(" "), u("錯誤"));
   }
 }
@@ -183,7 +181,6 @@ void frmPrt_Ms::showProduct(int startKind, const QString& code, const QString& n
     switchAnalysis();
   } else {
     // The product handed to a window not yet open is its opening read.
-    const QScopedValueRollback<bool> opening(opening_, true);
     openingRead(*this, [this] { switchAnalysis(); });
   }
   show();
@@ -201,7 +198,7 @@ void frmPrt_Ms::switchAnalysis() {
     else
       Txt1->text().isEmpty() ? SetupCostGrid() : ShowCostAnalysis();
   } catch (const std::exception& e) {
-    if (opening_ && isBusyFailure(e)) throw;
+    if (inOpeningRead(*this) && isBusyFailure(e)) throw;
     showError(e, u(" "), u("錯誤"));
   }
 }

@@ -78,7 +78,6 @@ class frmPrt_Ms : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  bool opening_ = false;  // the first grid or the product handed to it, the window's opening read
   void loadSettings();
   bool costShown() const;
   // Column 0 to 5 texts of line i, at grid row r, coloured by level.

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopedValueRollback>
 
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
@@ -51,7 +50,6 @@ frmCusMail::frmCusMail(QWidget* parent) : QDialog(parent) {
 
   // The areas and the first area's streets are the dialog's opening read: unread, it does not open.
   {
-    const QScopedValueRollback<bool> opening(opening_, true);
     openingRead(*this, [this] {
       listAreas([] { return areasOfClass(AreaClass::Common); });
       showStreetsOf(firstListedPostcode());
@@ -236,7 +234,7 @@ void frmCusMail::listAreas(const std::function<std::vector<PostalArea>()>& read)
   try {
     areas = read();
   } catch (const std::exception& e) {
-    if (opening_ && isBusyFailure(e)) throw;  // a file held is the opening's to say
+    if (inOpeningRead(*this) && isBusyFailure(e)) throw;  // a file held is the opening's to say
     fillAreas({});
     showReadFailure(e);
     return;
@@ -249,7 +247,7 @@ void frmCusMail::listStreets(const std::function<QStringList()>& read) {
   try {
     streets = read();
   } catch (const std::exception& e) {
-    if (opening_ && isBusyFailure(e)) throw;  // a file held is the opening's to say
+    if (inOpeningRead(*this) && isBusyFailure(e)) throw;  // a file held is the opening's to say
     fillStreets({});
     showReadFailure(e);
     return;

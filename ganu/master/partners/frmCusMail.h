@@ -92,7 +92,6 @@ class frmCusMail : public QDialog {
 
   QString postcode_;
   bool suppress_ = false;
-  bool opening_ = false;  // the first listing, the dialog's opening read
 };
 
 }  // namespace ganu::partners

@@ -13,7 +13,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QStyle>
 
 #include "ganu/core/CaptionFit.h"
@@ -106,7 +105,6 @@ frmPRTList::frmPRTList(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Windo
   buildControls();
   buildMenu();
   // The list is the picker's opening read: a file held says so once, and the picker does not open.
-  const QScopedValueRollback<bool> opening(opening_, true);
   openingRead(*this, [this] { load(); });
 }
 
@@ -263,7 +261,7 @@ void frmPRTList::load() {
     query_.quickSearch = false;
     refill();
   } catch (const std::exception& e) {
-    if (opening_ && isBusyFailure(e)) throw;
+    if (inOpeningRead(*this) && isBusyFailure(e)) throw;
     session().ui.setBusyCursor(false);
     showError(e, QStringLiteral("  "), programTitle());
   }
@@ -279,7 +277,7 @@ void frmPRTList::refill() {
   try {
     products_ = fillProductList(*fa, query_);
   } catch (const std::exception& e) {
-    if (opening_ && isBusyFailure(e)) throw;
+    if (inOpeningRead(*this) && isBusyFailure(e)) throw;
     // The list, its marks and its counter stay as they were.
     s.ui.setBusyCursor(false);
     showListFillError(e);

@@ -94,7 +94,6 @@ class frmPRTList : public QWidget, public PickerMembers {
   VariantCycle variants_;
   int selMode_ = 1;
   int marked_ = 0;
-  bool opening_ = false;  // the first load, the picker's opening read
   int products_ = 0;
 };
 

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QScopedValueRollback>
 
 #include "ganu/core/CaptionFit.h"
 #include "ganu/core/ErrorText.h"
@@ -97,7 +96,6 @@ frmPRTListHs::frmPRTListHs(grid::FlexGrid* pickerList, QWidget* parent)
     return true;
   };
   // The history is the window's opening read: a file held says so once, and the window does not open.
-  const QScopedValueRollback<bool> opening(opening_, true);
   openingRead(*this, [this] { load(); });
 }
 
@@ -126,7 +124,7 @@ void frmPRTListHs::loadHistory() {
   try {
     if (fillHistory(*fa, query) > 0) takePrice();
   } catch (const std::exception& e) {
-    if (opening_ && isBusyFailure(e)) throw;
+    if (inOpeningRead(*this) && isBusyFailure(e)) throw;
     session().ui.setBusyCursor(false);
     showListFillError(e);
     return;

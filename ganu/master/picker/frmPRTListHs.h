@@ -56,7 +56,6 @@ class frmPRTListHs : public QWidget {
   int rowLimit_ = 10;
   double curPrice_ = 0;
   bool loadDone_ = false;
-  bool opening_ = false;  // the first load, the window's opening read
 };
 
 }  // namespace ganu::picker

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 #include "ganu/core/Dates.h"
@@ -123,7 +122,6 @@ void frmPrtSQ::showEvent(QShowEvent* event) {
   showYear();
   const int list = SQKg <= Date ? int(SQKg) : int(Customers);
   // The first list is the picker's opening read: a file held says so once, and the picker does not open.
-  const QScopedValueRollback<bool> opening(opening_, true);
   // The option is set quietly and the list shown here, so that no failure passes through the option's signal.
   openingRead(*this, [&] {
     {
@@ -193,7 +191,7 @@ void frmPrtSQ::loadList() {
     }
     if (rows.rowCount() > 0) fa->select(1, ColCode);
   } catch (const std::exception& e) {
-    if (opening_ && isBusyFailure(e)) throw;  // a file held is the opening's to say
+    if (inOpeningRead(*this) && isBusyFailure(e)) throw;  // a file held is the opening's to say
     showError(e);
   }
 }

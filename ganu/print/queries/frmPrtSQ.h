@@ -76,7 +76,6 @@ class frmPrtSQ : public QDialog {
   void done(int result) override;
 
  private:
-  bool opening_ = false;  // the first list, the picker's opening read
   void loadList();
   void keepProductWidths();
   void showYear();

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopedValueRollback>
 #include <optional>
 
 #include "ganu/core/Dates.h"
@@ -137,7 +136,6 @@ frmDEwkSc::frmDEwkSc(QWidget* parent) : QWidget(parent) {
   receiptAmountsAsNumbers_ = platform::GetSetting(kTrade, QStringLiteral("EntImpSmUi3"), QStringLiteral("0")) == QLatin1String("0");
   // The schedule and the machines are the window's opening read: a file held says so once, and it does not open.
   {
-    const QScopedValueRollback<bool> opening(opening_, true);
     openingRead(*this, [this] {
       LoadScheduleList();
       LoadCapacityTable();
@@ -237,7 +235,7 @@ void frmDEwkSc::LoadScheduleList() {
     });
   };
   bool loaded = true;
-  if (!opening_) {
+  if (!inOpeningRead(*this)) {
     loaded = runShowingErrors(read);
   } else {
     try {
@@ -304,7 +302,7 @@ void frmDEwkSc::LoadCapacityTable() {
   g->setColAlignment(kCapacityMachine, grid::Align::Left);
   machines_.clear();
   const auto read = [&] { machines_ = loadMachines(); };
-  runShowingErrors(read, opening_);
+  runShowingErrors(*this, read);
   if (machines_.empty()) {
     g->setTextMatrix(0, kCapacityMachine, QStringLiteral("製程"));
     g->setTextMatrix(0, kCapacityFigure, QStringLiteral("數量"));

@@ -77,7 +77,6 @@ class frmDEwkSc : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  bool opening_ = false;  // the first listing, the window's opening read
   void SetupScheduleGrid();
   void appendTotalsRow();
   void writeTotals();

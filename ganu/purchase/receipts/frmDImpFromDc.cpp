@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QToolButton>
 
 #include "ganu/core/Dates.h"
@@ -88,7 +87,6 @@ void frmDImpFromDc::setTargetWindow(QObject* window) {
   supplierCode()->setText(shown.supplierCode);
   supplierName()->setText(shown.supplierName);
   // The supplier's short name and open lines are the dialog's opening read: unread, it does not open.
-  const QScopedValueRollback<bool> opening(opening_, true);
   openingRead(*this, [this] {
     if (!supplierCode()->text().isEmpty())
       supplierName()->setText(GetShortNameByCode(supplierCode()->text(), QStringLiteral("廠商")));
@@ -127,7 +125,7 @@ void frmDImpFromDc::ListOpenReqLines(const QString& shortName) {
   // A list that cannot be read shows its error and lists nothing.
   std::vector<OpenReqLine> lines;
   const auto read = [&] { lines = purchase::receipts::ListOpenReqLines(shortName); };
-  runShowingErrors(read, opening_);
+  runShowingErrors(*this, read);
   listed_ = std::move(lines);
   fa->setRows(int(listed_.size()) + 1);
   for (int i = 0; i < int(listed_.size()); ++i) {

@@ -57,7 +57,6 @@ class frmDImpFromDc : public documents::LineImportDialog {
   void layoutGrid();
   std::vector<OpenReqLine> listed_;
   frmDIMP* receipt_ = nullptr;
-  bool opening_ = false;  // the first listing, the dialog's opening read
 };
 
 }  // namespace ganu::purchase::receipts

@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QStyle>
 #include <QToolButton>
 
@@ -108,7 +107,6 @@ void frmDIRtnIm::showEvent(QShowEvent* event) {
   // They are the dialog's opening read: unread, it does not open.
   if (!listed_) {
     listed_ = true;
-    const QScopedValueRollback<bool> opening(opening_, true);
     openingRead(*this, [this] { LoadReceiptLines(); });
   }
   LineImportDialog::showEvent(event);
@@ -148,7 +146,7 @@ void frmDIRtnIm::LoadReceiptLines() {
     lines = ListReceiptLines(supplier_, DateStrToLong(MBox_Imp[0]->text()), DateStrToLong(MBox_Imp[1]->text()),
                              Txt->text());
   };
-  runShowingErrors(read, opening_);
+  runShowingErrors(*this, read);
   fa->setRows(int(lines.size()) + 1);
   for (int i = 0; i < int(lines.size()); ++i) {
     const ReceiptLine& l = lines[size_t(i)];

@@ -57,7 +57,6 @@ class frmDIRtnIm : public documents::LineImportDialog {
   grid::FlexGrid* target_ = nullptr;
   QString supplier_;
   bool listed_ = false;
-  bool opening_ = false;  // the first listing, the dialog's opening read
 };
 
 }  // namespace ganu::purchase::returns

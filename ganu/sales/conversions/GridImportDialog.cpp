@@ -1,6 +1,5 @@
 #include "ganu/sales/conversions/GridImportDialog.h"
 
-#include <QScopedValueRollback>
 
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
@@ -26,12 +25,11 @@ void GridImportDialog::setCustomer(const QString& code) {
     return;
   }
   // The customer's lines are the dialog's opening read: unread, it does not open.
-  const QScopedValueRollback<bool> opening(opening_, true);
   openingRead(*this, [this] { listLines(); });
 }
 
 bool GridImportDialog::readLines(const std::function<void()>& read) {
-  if (!opening_) return runShowingErrors(read);
+  if (!inOpeningRead(*this)) return runShowingErrors(read);
   read();
   return true;
 }

@@ -70,7 +70,6 @@ class GridImportDialog : public documents::LineImportDialog {
   QString countCaption_;
   grid::FlexGrid* target_ = nullptr;
   QString customer_;
-  bool opening_ = false;  // setCustomer's listing, the dialog's opening read
 };
 
 }  // namespace ganu::sales::conversions
