@@ -594,11 +594,9 @@ class GridDelegate : public QStyledItemDelegate {
     if (editor && event->type() == QEvent::FocusOut && grid_->storing_) return false;
     if (editor && event->type() == QEvent::KeyPress) {
       auto* key = static_cast<QKeyEvent*>(event);
-      if (grid_->onKeyDownEdit) {
-        bool taken = false;
-        if (!grid_->userHook([&] { taken = grid_->onKeyDownEdit(grid_->editRow_, grid_->editCol_, key); }) || taken)
-          return true;
-      }
+      if (grid_->onKeyDownEdit &&
+          grid_->userHookAnswer([&] { return grid_->onKeyDownEdit(grid_->editRow_, grid_->editCol_, key); }, true))
+        return true;
       const bool isList = qobject_cast<QComboBox*>(editor) != nullptr;
       const int k = key->key();
       if ((isMoveKey(k) && !isList) || k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Tab ||
@@ -758,6 +756,11 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent) {
 
 // The frozen columns' view goes first, while the grid it follows is whole.
 FlexGrid::~FlexGrid() { delete frozen_; }
+
+bool FlexGrid::userHookAnswer(const std::function<bool()>& call, bool failed) const {
+  bool answer = failed;
+  return userHook([&] { answer = call(); }) ? answer : failed;
+}
 
 bool FlexGrid::userHook(const std::function<void()>& call) const {
   if (!hookDoor) {
@@ -1523,10 +1526,7 @@ bool FlexGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
   if (editMode_ == EditMode::None) return false;
   // A click on the current cell opens its editor after the double-click interval, through this function again.
   if (trigger == QAbstractItemView::SelectedClicked) return QTableView::edit(index, trigger, event);
-  if (onBeforeEdit) {
-    bool allowed = false;
-    if (!userHook([&] { allowed = onBeforeEdit(r, c); }) || !allowed) return false;
-  }
+  if (onBeforeEdit && !userHookAnswer([&] { return onBeforeEdit(r, c); }, false)) return false;
   if (r >= Rows() || c >= Cols()) return false;
   // An editor opens over the cell as the user sees it, never under the frozen columns.
   if (frozenCols_ > 0) scrollTo(index);
@@ -1558,10 +1558,7 @@ bool FlexGrid::userStore(int row, int col, const QString& text) {
   {
     const QScopedValueRollback<bool> storing(storing_, true);  // put back also when a check throws
     accepted = acceptTypedInColumn(col, value);
-    if (accepted && onValidateEdit) {
-      bool valid = false;
-      accepted = userHook([&] { valid = onValidateEdit(row, col, value); }) && valid;
-    }
+    if (accepted && onValidateEdit) accepted = userHookAnswer([&] { return onValidateEdit(row, col, value); }, false);
   }
   if (!accepted) {
     editRefused_ = true;
@@ -1575,10 +1572,7 @@ bool FlexGrid::userStore(int row, int col, const QString& text) {
 }
 
 void FlexGrid::userToggle(int row, int col) {
-  if (onBeforeEdit) {
-    bool allowed = false;
-    if (!userHook([&] { allowed = onBeforeEdit(row, col); }) || !allowed) return;
-  }
+  if (onBeforeEdit && !userHookAnswer([&] { return onBeforeEdit(row, col); }, false)) return;
   if (row >= Rows() || col >= Cols()) return;
   Cell& cell = model_->rows.edit(row).cells[col];
   cell.checked = !cell.checked;
@@ -1667,12 +1661,9 @@ void FlexGrid::setEditText(const QString& text) {
 // --- Keys and mouse ----------------------------------------------------------------------------------------
 
 void FlexGrid::keyPressEvent(QKeyEvent* event) {
-  if (onKeyDown) {
-    bool taken = false;
-    if (!userHook([&] { taken = onKeyDown(event); }) || taken) {
-      event->accept();
-      return;
-    }
+  if (onKeyDown && userHookAnswer([&] { return onKeyDown(event); }, true)) {
+    event->accept();
+    return;
   }
   QTableView::keyPressEvent(event);
 }

@@ -257,6 +257,9 @@ class FlexGrid : public QTableView {
  private:
   // Calls `call` through hookDoor; false when it failed there.
   bool userHook(const std::function<void()>& call) const;
+  // A hook that answers (allows an edit, accepts a text, takes a key), called through hookDoor: its answer, or
+  // `failed` when the call failed there.
+  bool userHookAnswer(const std::function<bool()>& call, bool failed) const;
 
   friend class GridModel;
   friend class GridDelegate;
