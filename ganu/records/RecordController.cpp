@@ -80,7 +80,7 @@ void RecordController::open() {
   openRecords();
   if (!records_.isEmpty()) {
     records_.moveLast();
-    hooks_.showRecord();
+    showRow();
   }
 }
 
@@ -141,8 +141,16 @@ void RecordController::newRecord() {
   records_.cancelUpdate();
   mode_ = RecordMode::Adding;
   try {
-    hooks_.clearForm();
-    if (numbersAutomatic()) hooks_.showNumber(hooks_.proposeNumber());
+    // The number is read before the form changes: a number that cannot be read (a file held past the busy wait)
+    // leaves the record shown as it was.
+    const bool automatic = numbersAutomatic();
+    const QString number = automatic ? hooks_.proposeNumber() : QString();
+    clearShown();
+    if (automatic) {
+      formChanged();
+      hooks_.showNumber(number);
+    }
+    formChanged();
     hooks_.prepareNewRecord();
   } catch (...) {
     // A new record whose number or defaults could not be read (a file held past the busy wait) is not begun: the
@@ -157,6 +165,17 @@ void RecordController::newRecord() {
 
 void RecordController::startEdit() {
   if (!onShownRow()) return;
+  // The edit begins from the record as stored now: another record stored under its number since it was read, or
+  // another workstation's change of it, shows first. A record no longer stored is refused as a save of it would be.
+  switch (records_.rereadCurrent()) {
+    case db::Snapshot::Stored::Gone:
+      throw db::rowDeletedError();
+    case db::Snapshot::Stored::Changed:
+      showRow();
+      break;
+    case db::Snapshot::Stored::Same:
+      break;
+  }
   if (!hooks_.confirmEdit()) return;
   const QString number = currentKey();
   if (!AcquireDocLock(params_.functionItem, number)) return;
@@ -180,11 +199,11 @@ void RecordController::cancelRecord() {
   if (was == RecordMode::Editing) {
     abandonEdit();
   } else if (records_.isEmpty()) {
-    hooks_.clearForm();
+    clearShown();
   } else {
     // A cancelled new record shows the last record, not the one shown before New.
     records_.moveLast();
-    hooks_.showRecord();
+    showRow();
   }
   mode_ = RecordMode::Browse;
   hooks_.focusAfterCancel();
@@ -196,9 +215,9 @@ void RecordController::abandonEdit() {
   // The record as stored now: after a save refused for another workstation's change, its values show.
   if (!records_.bof() && !records_.eof()) records_.moveTo(records_.position());
   if (!records_.bof() && !records_.eof())
-    hooks_.showRecord();
+    showRow();
   else if (records_.isEmpty())
-    hooks_.clearForm();
+    clearShown();
   hooks_.editAbandoned();
   releaseLock();
 }
@@ -351,7 +370,7 @@ void RecordController::saveRecord() {
   LogUserAction(params_.functionName, records::modeText(was));
   if (was == RecordMode::Editing) releaseLock();
   mode_ = RecordMode::Browse;
-  hooks_.showRecord();
+  showRow();
   hooks_.recordSaved();
 }
 
@@ -383,6 +402,9 @@ bool RecordController::deleteRecord() {
     return false;
   }
   if (!onShownRow()) return true;
+  // Only the row as the window read it is deleted: one changed since, or another record stored under its number, is
+  // refused before any question, with the reload question alone.
+  records_.checkRemove();
   if (!hooks_.canDelete()) return true;
   // A record another workstation is editing is not deleted under its hands: delete takes the lock as edit does.
   const QString number = currentKey();
@@ -420,10 +442,10 @@ bool RecordController::deleteRecord() {
   }
   const int row = rowAfterDelete(records_.position(), records_.rowCount());
   if (row < 0) {
-    hooks_.clearForm();
+    clearShown();
   } else {
     records_.moveTo(row);
-    hooks_.showRecord();
+    showRow();
   }
   LogUserAction(params_.functionName, QStringLiteral("刪除"));
   return true;
@@ -464,7 +486,7 @@ bool RecordController::navigate(const QString& key) {
       }
     }
   }
-  hooks_.showRecord();
+  showRow();
   return true;
 }
 
@@ -476,13 +498,13 @@ std::vector<QVariant> RecordController::heldRow() const {
 bool RecordController::showIfChanged(const std::optional<std::vector<QVariant>>& shown) {
   if (records_.bof() || records_.eof()) {
     if (shown && shown->empty()) return false;
-    hooks_.clearForm();
+    clearShown();
     return true;
   }
   const std::vector<QVariant>& now = records_.currentValues();
   const auto same = [](const QVariant& a, const QVariant& b) { return db::sameValue(a, b); };
   if (shown && std::equal(now.begin(), now.end(), shown->begin(), shown->end(), same)) return false;
-  hooks_.showRecord();
+  showRow();
   return true;
 }
 
@@ -496,7 +518,7 @@ bool RecordController::findAndShow(const QString& number) {
   const int shown = records_.position();
   const std::optional<std::vector<QVariant>> held = heldRow();
   if (records_.find(params_.findColumn, number)) {
-    hooks_.showRecord();
+    showRow();
     return true;
   }
   // None, or deleted meanwhile by another workstation: the record on display stays, as the set reads it now (the
@@ -504,6 +526,28 @@ bool RecordController::findAndShow(const QString& number) {
   records_.moveTo(shown);
   showIfChanged(held);
   return false;
+}
+
+void RecordController::showSetsRowAsStored() {
+  const std::optional<std::vector<QVariant>> held = heldRow();
+  records_.moveTo(records_.position());
+  showIfChanged(held);
+}
+
+bool RecordController::showStoredRow() {
+  return guard([&] {
+    if (mode_ == RecordMode::Browse) showSetsRowAsStored();
+  });
+}
+
+void RecordController::showRow() {
+  formChanged();
+  hooks_.showRecord();
+}
+
+void RecordController::clearShown() {
+  formChanged();
+  hooks_.clearForm();
 }
 
 RecordController::Found RecordController::showRecordOf(const QString& number) {
@@ -532,6 +576,8 @@ void RecordController::handleFailure(const QString& key, const std::exception& e
                                        QStringLiteral("資料刪除"), platform::Icon::Information,
                                        platform::Buttons::YesNo) == platform::Answer::Yes)
         reloadAfterRowChanged(failureKind(e) == FailureKind::RowChanged);
+      else if (mode_ == RecordMode::Browse)
+        showRefusedRowAsStored();
       break;
     case FailureKind::Other:
       showFailure(key == keys::Save ? params_.saveFailureForm.value_or(params_.failureForm) : params_.failureForm,
@@ -548,12 +594,12 @@ void RecordController::showAgainAt(int position) {
   // never show other values than an edit would start from, so an edit never writes back what another workstation
   // changed meanwhile.
   if (records_.bof() || records_.eof())
-    hooks_.clearForm();
+    clearShown();
   else
-    hooks_.showRecord();
+    showRow();
 }
 
-void RecordController::commandFailed(const QString& key, const std::exception& e, std::optional<int> shown) {
+void RecordController::commandFailed(const QString& key, const std::exception& e, const std::optional<Shown>& shown) {
   // Inside a save's run the failure is the run's, which rolls back whole; while a failed command shows its record
   // again, a command that showing sets off fails with it (a box filled starts its own handler).
   if (session().openSaveRun || showingAgain_) throw;
@@ -564,19 +610,39 @@ void RecordController::commandFailed(const QString& key, const std::exception& e
   if (!shown || mode_ != RecordMode::Browse) return;
   const FailureKind kind = failureKind(e);
   if (kind == FailureKind::RowChanged || kind == FailureKind::RowDeleted) return;
+  // Failed before it moved the set or changed a field (a read refused at its start): the record shown stays as it
+  // was read, whole, and is not read again, which would only fail on the same file.
+  if (*shown == showing()) {
+    records_.cancelUpdate();
+    return;
+  }
   const QScopedValueRollback<bool> again(showingAgain_, true);
   try {
-    showAgainAt(*shown);
+    showAgainAt(shown->position);
   } catch (const std::exception&) {
     // The file is still held (or failing): the failure has been said once. The fields hold no part of a record they
     // could not read whole; a write key then finds no record shown and shows the set's row first.
     records_.cancelUpdate();
     try {
-      hooks_.clearForm();
+      clearShown();
     } catch (const std::exception&) {
       // A form whose emptying reads too (a figure it recomputes) fails on the same held file: said already.
     }
   }
+}
+
+void RecordController::showRefusedRowAsStored() {
+  try {
+    showSetsRowAsStored();
+  } catch (const std::exception& e) {
+    if (reportBusyFailure(e)) return;
+    const ErrorText error = errorText(e);
+    showFailure(params_.failureForm, error.number, error.description);
+  }
+}
+
+RecordController::Shown RecordController::showing() const {
+  return {records_.position(), records_.currentRowId(), formChanges_};
 }
 
 void RecordController::reloadAfterRowChanged(bool changed) {
@@ -593,13 +659,13 @@ void RecordController::reloadAfterRowChanged(bool changed) {
     else
       openRecords();
     if (records_.isEmpty()) {
-      hooks_.clearForm();
+      clearShown();
     } else {
       // A record changed elsewhere shows again as it is stored now; one deleted elsewhere gives way to the one
       // before it.
       if (changedKey.isEmpty() || !records_.find(params_.keyColumn, changedKey))
         records_.moveTo(std::min(row, records_.rowCount() - 1));
-      hooks_.showRecord();
+      showRow();
     }
   } catch (const std::exception& e) {
     if (reportBusyFailure(e)) return;

@@ -242,6 +242,13 @@ class RecordController {
   // is shown again as stored.
   enum class Found { Shown, NotFound, Failed };
   Found showRecordOf(const QString& number);
+  // While browsing: the set's row shown as stored now, when that differs from what is on display (the record in its
+  // place when another workstation deleted it, the empty form without one), as after a find that found nothing. A
+  // failure is reported as a command's is; false then.
+  bool showStoredRow();
+  // The window changed what the form shows (a showing of a record, the form emptied), outside the controller's own
+  // steps: a command that fails afterwards shows the record again rather than leaving the form as it is.
+  void formChanged() { ++formChanges_; }
   // Runs a command of the window's own (a button, a list, a box's key, a grid's hook) as runKey runs a key: a
   // failure (another workstation holding a file past the busy wait, a failing disk) is reported once and the window
   // goes on. While browsing, the record on display before is then shown again as stored, since the fields may hold
@@ -308,19 +315,32 @@ class RecordController {
   // The guard of a toolbar key's action (`key`) or of a window's own command (no key: the window's failure form).
   template <class Result, class Command>
   Result guardKey(const QString& key, Result failed, Command&& command) {
-    const int shown = records_.position();
+    const Shown shown = showing();
     const bool browsing = mode_ == RecordMode::Browse;
     try {
       return std::forward<Command>(command)();
     } catch (const std::exception& e) {
-      commandFailed(key, e, browsing ? shown : std::optional<int>());
+      commandFailed(key, e, browsing ? std::optional(shown) : std::nullopt);
     }
     return failed;
   }
+  // What the window shows: the set's place, the row it stands on (0: none read) and how often the form changed.
+  struct Shown {
+    int position = -1;
+    qint64 rowId = 0;
+    quint64 formChanges = 0;
+    bool operator==(const Shown&) const = default;
+  };
+  Shown showing() const;
   void handleFailure(const QString& key, const std::exception& e);
-  // The failure of a guarded command or key, begun while browsing the record at position `shown` (none: adding or
-  // editing).
-  void commandFailed(const QString& key, const std::exception& e, std::optional<int> shown);
+  // The failure of a guarded command or key, begun while browsing what `shown` says (none: adding or editing).
+  void commandFailed(const QString& key, const std::exception& e, const std::optional<Shown>& shown);
+  // The set's row shown as stored (showStoredRow) after a refusal answered No; a failure of it is reported.
+  void showRefusedRowAsStored();
+  void showSetsRowAsStored();
+  // The hooks' showing of the current row and emptying of the form, counted (formChanged).
+  void showRow();
+  void clearShown();
   // The record at `position` shown as stored now, or the empty form when the set holds none.
   void showAgainAt(int position);
   // Reads the records again after a row was changed or deleted elsewhere, the edit given up: shows the same
@@ -336,6 +356,7 @@ class RecordController {
   std::optional<StockPlan> giveBack_;
   bool recordsOpen_ = false;
   bool showingAgain_ = false;  // a failed command's record is being shown again
+  quint64 formChanges_ = 0;    // showings and emptyings of the form
   QString proposed_;  // the number on display when New had run; "" when none was proposed
 };
 

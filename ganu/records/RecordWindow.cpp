@@ -326,11 +326,13 @@ void RecordWindow::showNumber(const QString& number) {
 }
 
 void RecordWindow::clearForm() {
+  controller_.formChanged();
   if (fields_) fields_->clear();
   if (lines_) lines_->reset();
 }
 
 void RecordWindow::showRecord() {
+  controller_.formChanged();
   if (fields_) fields_->show(records());
   if (lines_) lines_->load(shownNumber());
 }

@@ -838,11 +838,10 @@ bool Snapshot::stillStored(const Entry& row) const {
   return !connection_->query(QStringLiteral("SELECT 1 FROM ") + quoteId(table_) + condition, params).isEmpty();
 }
 
-void Snapshot::rereadCurrent() {
-  std::optional<std::vector<QVariant>> row = readRow(cache_.current.rowId);
+void Snapshot::storeCurrent(std::vector<QVariant> values) {
   // The row keeps its position, and its place among the rows held: a changed number moves it in the order only
   // when the rows are read again.
-  cache_.current.values = row ? std::move(*row) : buffer_;
+  cache_.current.values = std::move(values);
   cache_.current.readAt = reads_;
   const int i = cache_.pos - cache_.base;
   if (cache_.pos < cache_.ordered && i >= 0 && i < int(cache_.pages.size()) &&
@@ -959,7 +958,8 @@ void Snapshot::update() {
       // The edit stays pending: the caller cancels it or reads the rows again.
       throw changes && stillStored(read) ? rowChangedError() : rowDeletedError();
   }
-  rereadCurrent();
+  std::optional<std::vector<QVariant>> row = readRow(cache_.current.rowId);
+  storeCurrent(row ? std::move(*row) : buffer_);
   cancelUpdate();
 }
 
@@ -980,14 +980,43 @@ void Snapshot::convertTextsForNumberColumns() {
   }
 }
 
+QString Snapshot::asReadCondition(const Entry& row, Params& params) const {
+  QString sql = identityCondition(row, params);
+  for (int c = 0; c < static_cast<int>(columns_.size()); ++c) {
+    if (std::find(identity_.begin(), identity_.end(), c) != identity_.end()) continue;
+    sql += QStringLiteral(" AND ") + quoteId(columns_[c]) + QStringLiteral(" IS ? COLLATE BINARY");
+    params.push_back(compared(row.values[size_t(c)]));
+  }
+  return sql;
+}
+
+void Snapshot::checkRemove() const {
+  ensureCurrent();
+  Params params;
+  const QString condition = asReadCondition(cache_.current, params);
+  if (!connection_->query(QStringLiteral("SELECT 1 FROM ") + quoteId(table_) + condition, params).isEmpty()) return;
+  throw stillStored(cache_.current) ? rowChangedError() : rowDeletedError();
+}
+
+Snapshot::Stored Snapshot::rereadCurrent() {
+  cancelUpdate();
+  ensureCurrent();
+  std::optional<std::vector<QVariant>> row = readRow(cache_.current.rowId);
+  if (!row || !sameRow(*row, cache_.current.values)) return Stored::Gone;
+  const std::vector<QVariant>& read = cache_.current.values;
+  if (std::equal(row->begin(), row->end(), read.begin(), read.end(), sameValue)) return Stored::Same;
+  storeCurrent(std::move(*row));
+  return Stored::Changed;
+}
+
 void Snapshot::remove() {
   cancelUpdate();
   ensureCurrent();
   const Entry removed = cache_.current;
   Params params;
-  const QString condition = identityCondition(removed, params);
+  const QString condition = asReadCondition(removed, params);
   if (connection_->execute(QStringLiteral("DELETE FROM ") + quoteId(table_) + condition, params) == 0)
-    throw rowDeletedError();
+    throw stillStored(removed) ? rowChangedError() : rowDeletedError();
   // The row that followed takes its place.
   Cache& c = cache_;
   beginMove();

@@ -18,8 +18,8 @@ bool sameValue(const QVariant& a, const QVariant& b);
 // buffer and written with update(). An update writes only the columns whose value the edit changed from the row as
 // read, and only while each of them still holds what was read: columns that someone else changed meanwhile are kept,
 // and a change of one of the edit's own columns fails with Error(ErrRowChanged, ErrorKind::RowChanged). An update or
-// delete whose row someone else deleted since it was read fails with Error(ErrRowChanged, ErrorKind::RowDeleted).
-// Either failure writes nothing. A row is the row read while it has the rowid and the values of the table's unique
+// delete whose row someone else deleted since it was read fails with Error(ErrRowChanged, ErrorKind::RowDeleted), and
+// a delete whose row someone else changed in any column with the RowChanged one. Each failure writes nothing. A row is the row read while it has the rowid and the values of the table's unique
 // keys it was read with: a row stored later under a reused rowid is another row.
 // Moving, find(), addNew() and requery() discard an edit that update() has not written. Reading or setting a field
 // with no current row throws Error(ErrNoCurrentRow); an unknown column throws Error(ErrUnknownColumn).
@@ -82,6 +82,8 @@ class Snapshot {
   void movePrevious();
   void moveTo(int row);
 
+  // The rowid of the current row as read, 0 when none was read yet; reads nothing.
+  qint64 currentRowId() const { return cache_.currentRead ? cache_.current.rowId : 0; }
   // Values of the current row (the edit buffer while editing).
   QVariant value(const QString& column) const;
   QVariant value(int row, const QString& column) const;  // the row as read, never the edit buffer
@@ -109,9 +111,18 @@ class Snapshot {
   // before it asks its questions, so that a stale edit is refused before the user answers anything.
   void checkUpdate() const;
   void cancelUpdate();
-  // Deletes the current row from the table and the set, whatever others changed in it meanwhile; the position stays
-  // on the row that followed. A row deleted meanwhile fails as the class says.
+  // Deletes the current row from the table and the set, only while it is stored as it was read: every column still
+  // holds what was read (a row deleted and its keys stored again by another record is another record). The position
+  // stays on the row that followed. A row deleted meanwhile fails as the class says; one changed meanwhile fails
+  // with Error(ErrRowChanged, ErrorKind::RowChanged), writing nothing.
   void remove();
+  // Whether remove() would be refused, found without writing anything: throws the error remove() would throw. A
+  // delete checks this before it asks its questions.
+  void checkRemove() const;
+  // The current row read again as stored now. Changed: its values were not those read, and are now; Gone: the row
+  // read is no longer stored (deleted, or its rowid taken by a row of other keys), and the set keeps it as read.
+  enum class Stored { Same, Changed, Gone };
+  Stored rereadCurrent();
 
   // Moves to the first stored row at or after position `from` whose column equals `value` (text compared without
   // regard to case, numbers by value), at its place in the order. A row deleted meanwhile is not found; without a
@@ -162,7 +173,9 @@ class Snapshot {
   // Whether the row read is still stored (its rowid with its unique keys' values).
   bool stillStored(const Entry& row) const;
   // The row as stored now, into the current row and the page that holds it.
-  void rereadCurrent();
+  void storeCurrent(std::vector<QVariant> values);
+  // " WHERE rowid=? …" as identityCondition gives it, and every column holding what was read.
+  QString asReadCondition(const Entry& row, Params& params) const;
 
   // --- Reading ---
   // " WHERE " the set's condition, not one of the added rows, and `condition`; `params` become all the parameters.

@@ -553,8 +553,15 @@ TEST_F(DeliveryControllerTest, AnotherWorkstationsNewChangedAndDeletedNotesAreSe
   doc->press(keys::Next);
   ASSERT_EQ(doc->number, QStringLiteral("N003"));
 
-  otherRuns("UPDATE 出貨單 SET 廠商名稱 = '別人改' WHERE 編號 = 'N003'");
+  // 修改 begins from the note as stored now.
+  otherRuns("UPDATE 出貨單 SET 廠商名稱 = '先改' WHERE 編號 = 'N003'");
   doc->press(keys::Edit);
+  EXPECT_EQ(doc->name, QStringLiteral("先改"));
+  EXPECT_EQ(doc->controller.mode(), RecordMode::Editing);
+  doc->press(keys::Cancel);
+
+  doc->press(keys::Edit);
+  otherRuns("UPDATE 出貨單 SET 廠商名稱 = '別人改' WHERE 編號 = 'N003'");
   doc->name = QStringLiteral("我改");
   prompter->queue(Answer::No);
   doc->press(keys::Save);
@@ -820,18 +827,34 @@ TEST_F(GuardTest, AFailureInsideASaveRunFailsTheRunAndOneWhileTheRecordIsShownAg
   EXPECT_TRUE(prompter->shown.empty());
   EXPECT_EQ(session.gConnOther->scalar(QStringLiteral("SELECT count(*) FROM 測試檔 WHERE 編號 = 'R9'")).toInt(), 0);
 
-  // While browsing: the failure's box, then the record shown again, whose showing runs a command that fails as well:
-  // the failure is said once, the showing ends there, and the form holds nothing of a record it could not show whole.
+  // While browsing, a command that fails before it changed the form or moved the set: the failure's box, and the
+  // record shown stays as it was, not read again.
+  int showings = 0;
+  doc.alsoOnShow = [&] { ++showings; };
+  EXPECT_FALSE(doc.controller.guard(readAccounts));
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().title, QStringLiteral("資料庫使用中"));
+  EXPECT_EQ(prompter->last().text, db::busyText());
+  EXPECT_EQ(doc.controller.mode(), RecordMode::Browse);
+  EXPECT_EQ(doc.number, number);
+  EXPECT_EQ(showings, 0);
+
+  // One that failed while showing: the record shown again, whose showing runs a command that fails as well: the
+  // failure is said once, the showing ends there, and the form holds nothing of a record it could not show whole.
+  prompter->clear();
   int failuresLeft = 5;
   doc.alsoOnShow = [&] {
     doc.controller.guard([&] {
       if (failuresLeft-- > 0) readAccounts();
     });
   };
-  EXPECT_FALSE(doc.controller.guard(readAccounts));
+  EXPECT_FALSE(doc.controller.guard([&] {
+    doc.number = QStringLiteral("part of another");
+    doc.controller.formChanged();
+    readAccounts();
+  }));
   ASSERT_EQ(prompter->shown.size(), 1u);
   EXPECT_EQ(prompter->last().title, QStringLiteral("資料庫使用中"));
-  EXPECT_EQ(prompter->last().text, db::busyText());
   EXPECT_EQ(doc.controller.mode(), RecordMode::Browse);
   EXPECT_TRUE(doc.number.isEmpty()) << doc.number.toStdString();
   EXPECT_EQ(doc.controller.currentKey(), number);

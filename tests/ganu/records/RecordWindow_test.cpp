@@ -593,26 +593,20 @@ TEST_F(RecordWindowTest, TheEditLockIsHeldFromEditToCancelSaveOrCloseAndDeleteTa
   EXPECT_TRUE(lockHolders(2, QStringLiteral("R002")).isEmpty());
 }
 
-// The save of a name that another workstation changed since it was read is refused with the reload offer, as often as
-// it is tried (declined), and never written; cancel shows the stored name. A row deleted elsewhere offers the reload; a delete
-// needs only the row to be there.
+// The save of a name that another workstation changed since the edit began is refused with the reload offer, as often
+// as it is tried (declined), and never written; cancel shows the stored name. A row deleted elsewhere offers the
+// reload. A delete removes only the row as it was read: one changed elsewhere offers the reload before its question,
+// and 否 shows it as stored.
 TEST_F(RecordWindowTest, AnUpdateOfWhatAnotherWorkstationChangedIsRefusedAndADeletedRowOffersTheReload) {
   addRecords(3);
   frmTestRec* mine = open();
   ganu::test::Workstation& other = secondComputer();
-  other.run([&] {
-    auto* w = new frmTestRec;
-    w->show();
-    w->RunToolbarKey(keys::Edit);
-    w->Txt1->setText(QStringLiteral("對方改的"));
-    w->RunToolbarKey(keys::Save);
-  });
-  ASSERT_EQ(storedName(QStringLiteral("R003")), QStringLiteral("對方改的"));
   const auto otherRuns = [&](const char* sql) {
     other.run([&] { other.session.gConnOther->execute(QString::fromUtf8(sql)); });
   };
-
   mine->RunToolbarKey(keys::Edit);
+  otherRuns("UPDATE 測試檔 SET 名稱 = '對方改的' WHERE 編號 = 'R003'");
+
   mine->Txt1->setText(QStringLiteral("我改的"));
   for (int attempt = 0; attempt < 2; ++attempt) {
     prompter->clear();
@@ -646,8 +640,16 @@ TEST_F(RecordWindowTest, AnUpdateOfWhatAnotherWorkstationChangedIsRefusedAndADel
   EXPECT_EQ(mine->Txt0->text(), QStringLiteral("R002"));  // reloaded on the row before
   EXPECT_EQ(count(QStringLiteral("測試檔")), 2);
 
-  // A delete of a row changed elsewhere deletes it; one of a row deleted elsewhere meets the reload question.
+  // A delete of a row changed elsewhere meets the reload question alone: 否 shows the row as stored, and a delete of
+  // what is shown then deletes it. One of a row deleted elsewhere meets the reload question.
   otherRuns("UPDATE 測試檔 SET 名稱 = 'x' WHERE 編號 = 'R002'");
+  prompter->clear();
+  prompter->queue(Answer::No);
+  mine->RunToolbarKey(keys::Delete);
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().title, QStringLiteral("資料刪除"));
+  EXPECT_EQ(count(QStringLiteral("測試檔")), 2);
+  EXPECT_EQ(mine->Txt1->text(), QStringLiteral("x"));
   prompter->queue(Answer::Yes);
   mine->RunToolbarKey(keys::Delete);
   EXPECT_EQ(count(QStringLiteral("測試檔")), 1);

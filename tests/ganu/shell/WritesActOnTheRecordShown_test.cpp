@@ -1,7 +1,8 @@
 // Every record window, with the record on display at an end of its set deleted, renumbered, or deleted and its
-// number stored again, by another workstation: after each move key, a go-to and the quick-find box that find no
-// record, the fields show the row the set stands on as stored (or are cleared when there is none); 修改 + 存檔 and
-// 刪除 then touch that record alone.
+// number stored again by another record, by another workstation: after each move key, a go-to and the quick-find box
+// that find no record, the fields show the row the set stands on as stored (or are cleared when there is none); 修改 +
+// 存檔 and 刪除 then touch that record alone. Without a move, neither touches any record: the record shown is gone,
+// and a record stored under its number since is another one, never shown; 修改 shows it as stored before it edits.
 #include <QLineEdit>
 #include <QMap>
 #include <QSet>
@@ -31,6 +32,7 @@ struct Move {
   const char* name;
   bool fromFirst;  // the record changed is the first (else the last)
   std::function<void(records::RecordWindow&)> run;
+  bool still = false;  // no move: the record shown is the one changed elsewhere
 };
 
 QLineEdit* findBoxOf(records::RecordWindow& w) { return w.findChild<QLineEdit*>(QStringLiteral("TxtFind")); }
@@ -49,6 +51,7 @@ const std::vector<Move>& moves() {
          box->setText(QStringLiteral("無此號碼"));
          QTest::keyClick(box, Qt::Key_Return);
        }},
+      {"no move", false, [](records::RecordWindow&) {}, true},
   };
   return all;
 }
@@ -59,6 +62,45 @@ class WritesActOnTheRecordShownTest : public test::RecordTest, public ::testing:
 };
 
 // The window's header table, each row by its rowid.
+// A text column other than the number that one of the window's boxes shows (a field's, else a name's): the record
+// another workstation stores under the number shown holds a text there that the record shown does not ("" when the
+// window has none). Not a key of its own: a record stored under other keys is no longer the row read.
+QString markedColumn(records::RecordWindow& w) {
+  const records::RecordParameters& p = w.parameters();
+  db::Connection& file = openConnection(p.database);
+  const auto markable = [&](const QString& column) {
+    if (column == p.keyColumn || column == p.findColumn || column == QStringLiteral("對帳單號") ||
+        column.contains(QStringLiteral("密碼")))
+      return false;
+    const QString type = file.scalar(QStringLiteral("SELECT upper(type) FROM pragma_table_info(?) WHERE name = ?"),
+                                     {p.headerTable, column})
+                             .toString();
+    const bool key = !file.query(QStringLiteral("SELECT 1 FROM pragma_index_list(?) AS i, pragma_index_info(i.name) AS c "
+                                                "WHERE i.\"unique\" AND c.name = ?"),
+                                 {p.headerTable, column})
+                          .isEmpty();
+    return !key && (type.contains(QStringLiteral("CHAR")) || type.contains(QStringLiteral("TEXT")));
+  };
+  if (w.fieldMap()) {
+    for (const records::Field& f : w.fieldMap()->fields())
+      if (f.kind == records::FieldKind::Text && f.access != records::FieldAccess::Locked &&
+          qobject_cast<QLineEdit*>(f.control) && markable(f.column))
+        return f.column;
+  }
+  for (const QString& column :
+       ganu::test::rowTexts(file, QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE name LIKE '%名稱'"),
+                            {p.headerTable}))
+    if (markable(column)) return column;
+  return {};
+}
+
+// Whether a box of the window shows `text`.
+bool showsText(records::RecordWindow& w, const QString& text) {
+  for (const QLineEdit* box : w.findChildren<QLineEdit*>())
+    if (box->text() == text) return true;
+  return false;
+}
+
 QMap<qlonglong, QString> tableOf(const records::RecordParameters& p) {
   QMap<qlonglong, QString> rows;
   for (const QString& row : ganu::test::rowTexts(openConnection(p.database), QStringLiteral("SELECT rowid, * FROM ") +
@@ -81,7 +123,7 @@ TEST_P(WritesActOnTheRecordShownTest, AfterEveryMoveTheFieldsShowTheSetsRowAndTh
   const test::EveryWindowRegistered everyWindow;
   ganu::test::Workstation& other = secondComputer();
   QStringList reached, problems, passedOver;
-  QSet<QString> edited, deleted;
+  QSet<QString> edited, deleted, shownAsStored;
   int serial = 0;
   test::forEachRecordWindow([&](const QString& name, records::RecordWindow& window) {
     records::RecordWindow* w = &window;
@@ -115,6 +157,7 @@ TEST_P(WritesActOnTheRecordShownTest, AfterEveryMoveTheFieldsShowTheSetsRowAndTh
       problems << name + QStringLiteral(": no box shows the number ") + w->controller().currentKey();
       return;
     }
+    const QString marked = markedColumn(*w);
     // The fields show the set's row, as stored; or none, with the form cleared.
     const auto showsTheSetsRow = [&](const QString& when) {
       const QString key = w->controller().currentKey();
@@ -127,9 +170,9 @@ TEST_P(WritesActOnTheRecordShownTest, AfterEveryMoveTheFieldsShowTheSetsRowAndTh
       return wrong.isEmpty();
     };
     // `write` touches no stored record but the one on display.
-    const auto touchesTheShownOneAlone = [&](const QString& when, const std::function<void()>& write) {
+    const auto touchesTheShownOneAlone = [&](const QString& when, bool nothing, const std::function<void()>& write) {
       const QMap<qlonglong, QString> before = tableOf(p);
-      const qlonglong shown = rowidOf(p, numberBox->text());
+      const qlonglong shown = nothing ? -1 : rowidOf(p, numberBox->text());
       {
         const ganu::test::ClosingModals closing;
         write();
@@ -179,6 +222,9 @@ TEST_P(WritesActOnTheRecordShownTest, AfterEveryMoveTheFieldsShowTheSetsRowAndTh
           if (change == Change::StoredAgain) {
             db::NamedValues values = {{p.findColumn, end}};
             if (p.keyColumn != p.findColumn) values.emplace_back(p.keyColumn, end);
+            // Another record: what the one shown does not hold.
+            if (!marked.isEmpty()) values.emplace_back(marked, QStringLiteral("另%1").arg(serial));
+            if (statements) values.emplace_back(QStringLiteral("對帳單號"), QStringLiteral("未入帳"));
             db::insertRow(file, p.headerTable, values);
           }
         });
@@ -186,22 +232,32 @@ TEST_P(WritesActOnTheRecordShownTest, AfterEveryMoveTheFieldsShowTheSetsRowAndTh
           const ganu::test::ClosingModals closing;
           move.run(*w);
         }
-        showsTheSetsRow(when);
+        if (!move.still) showsTheSetsRow(when);
         if (numberBox->text().isEmpty()) continue;
         const qlonglong shown = rowidOf(p, numberBox->text());
-        touchesTheShownOneAlone(write, [&] {
+        bool editedAsStored = false;
+        // The edit of the record stored again begins from it as stored, and may write it.
+        touchesTheShownOneAlone(write, move.still && (deleting || change != Change::StoredAgain), [&] {
           if (deleting) {
             w->RunToolbarKey(keys::Delete);
             return;
           }
           w->RunToolbarKey(keys::Edit);
           if (w->mode() == records::RecordMode::Editing) {
-            edited << name;
+            if (!move.still) edited << name;
+            editedAsStored = !marked.isEmpty() && showsText(*w, QStringLiteral("另%1").arg(serial));
             w->RunToolbarKey(keys::Save);
           }
           if (w->mode() != records::RecordMode::Browse) w->RunToolbarKey(keys::Cancel);
         });
-        if (deleting && shown != 0 && !tableOf(p).contains(shown)) deleted << name;
+        if (move.still && change == Change::StoredAgain && !deleting && !marked.isEmpty()) {
+          if (editedAsStored)
+            shownAsStored << name;
+          else
+            problems << name + QLatin1Char(' ') + write + QStringLiteral(": the edit did not begin from ") + marked +
+                            QStringLiteral(" as stored");
+        }
+        if (deleting && !move.still && shown != 0 && !tableOf(p).contains(shown)) deleted << name;
         if (w->isVisible()) showsTheSetsRow(write);
       }
     }
@@ -221,6 +277,10 @@ TEST_P(WritesActOnTheRecordShownTest, AfterEveryMoveTheFieldsShowTheSetsRowAndTh
     QStringList names = acted->values();
     names.sort();
     EXPECT_EQ(names.join(QLatin1Char(' ')).toStdString(), all);
+  }
+  // Most windows have a text box to tell the record stored again from the one shown by.
+  if (GetParam() == Change::StoredAgain) {
+    EXPECT_GT(shownAsStored.size(), 30) << QStringList(shownAsStored.values()).join(QLatin1Char(' ')).toStdString();
   }
   // The first record of the companies and the users is the signed-in user's company and the user.
   EXPECT_EQ(passedOver.join(QLatin1Char(' ')).toStdString(),

@@ -148,24 +148,36 @@ TEST_F(DbSnapshot, FindComparesTextWithoutCaseAndNumbersByValue) {
 // What another workstation did to row C2 between our read and our write decides: a change of a column our edit
 // changes too refuses the update, a deleted row (also one whose rowid a new row took) refuses both; any other change
 // is kept by the update and does not stop a delete.
-TEST_F(DbSnapshot, AnUpdateWritesOnlyItsChangesOverWhatWasReadAndADeleteNeedsOnlyTheRow) {
+// A delete removes only the row as it was read: another record stored under its number, or any column changed
+// since, is refused as a change elsewhere is, before anything is written (checkRemove) and by the delete itself.
+TEST_F(DbSnapshot, AnUpdateWritesOnlyItsChangesOverWhatWasReadAndADeleteOnlyTheRowAsRead) {
   struct Case {
     const char* name;
     const char* otherSql;
     std::optional<db::ErrorKind> updateFails;  // the update of 名稱 to "我的"
-    bool removeFails;
+    std::optional<db::ErrorKind> removeFails;
   };
   const std::optional<db::ErrorKind> written;
   const Case cases[] = {
-      {"another column changed", "UPDATE 客戶 SET 建檔 = 20990101 WHERE 編號 = 'C2'", written, false},
+      {"another column changed", "UPDATE 客戶 SET 建檔 = 20990101 WHERE 編號 = 'C2'", written,
+       db::ErrorKind::RowChanged},
       {"a real number changed in its last bit", "UPDATE 客戶 SET 額度 = 0.1 + 1e-17 * 2 WHERE 編號 = 'C2'", written,
-       false},
-      {"the same column changed", "UPDATE 客戶 SET 名稱 = '別人' WHERE 編號 = 'C2'", db::ErrorKind::RowChanged, false},
-      {"only the case changed", "UPDATE 客戶 SET 名稱 = 'BETA' WHERE 編號 = 'C2'", db::ErrorKind::RowChanged, false},
-      {"row deleted", "DELETE FROM 客戶 WHERE 編號 = 'C2'", db::ErrorKind::RowDeleted, true},
+       db::ErrorKind::RowChanged},
+      {"the same column changed", "UPDATE 客戶 SET 名稱 = '別人' WHERE 編號 = 'C2'", db::ErrorKind::RowChanged,
+       db::ErrorKind::RowChanged},
+      {"only the case changed", "UPDATE 客戶 SET 名稱 = 'BETA' WHERE 編號 = 'C2'", db::ErrorKind::RowChanged,
+       db::ErrorKind::RowChanged},
+      {"row deleted", "DELETE FROM 客戶 WHERE 編號 = 'C2'", db::ErrorKind::RowDeleted, db::ErrorKind::RowDeleted},
       {"row deleted and its rowid taken by another",
        "DELETE FROM 客戶 WHERE 編號 = 'C2'; INSERT INTO 客戶 (rowid, 編號, 名稱) SELECT 2, 'C9', 'Beta'",
-       db::ErrorKind::RowDeleted, true},
+       db::ErrorKind::RowDeleted, db::ErrorKind::RowDeleted},
+      {"row deleted and its number and rowid taken by another record",
+       "DELETE FROM 客戶 WHERE 編號 = 'C2'; INSERT INTO 客戶 (rowid, 編號, 名稱) SELECT 2, 'C2', 'Gamma'",
+       db::ErrorKind::RowChanged, db::ErrorKind::RowChanged},
+      {"row deleted and stored again as it was",
+       "DELETE FROM 客戶 WHERE 編號 = 'C2'; INSERT INTO 客戶 (rowid, 編號, 名稱, 額度, 建檔) SELECT 2, 'C2', 'Beta', 0.1, "
+       "20230106",
+       written, written},
   };
   for (const Case& c : cases) {
     for (const bool removing : {false, true}) {
@@ -180,7 +192,12 @@ TEST_F(DbSnapshot, AnUpdateWritesOnlyItsChangesOverWhatWasReadAndADeleteNeedsOnl
         other->execute(statement);
       const db::Recordset before = c_->query(QStringLiteral("SELECT * FROM 客戶 ORDER BY 編號"));
 
-      std::optional<db::ErrorKind> failed;
+      std::optional<db::ErrorKind> failed, checked;
+      try {
+        if (removing) s.checkRemove();
+      } catch (const Error& e) {
+        checked = e.kind();
+      }
       try {
         if (removing) {
           s.remove();
@@ -193,9 +210,11 @@ TEST_F(DbSnapshot, AnUpdateWritesOnlyItsChangesOverWhatWasReadAndADeleteNeedsOnl
         EXPECT_EQ(e.number(), db::ErrRowChanged);
         failed = e.kind();
       }
-      const std::optional<db::ErrorKind> expected =
-          removing ? (c.removeFails ? std::optional(db::ErrorKind::RowDeleted) : written) : c.updateFails;
+      const std::optional<db::ErrorKind> expected = removing ? c.removeFails : c.updateFails;
       EXPECT_EQ(failed, expected);
+      if (removing) {
+        EXPECT_EQ(checked, expected);
+      }
       if (failed) {
         EXPECT_EQ(c_->query(QStringLiteral("SELECT * FROM 客戶 ORDER BY 編號")).rows(), before.rows());
         // The snapshot still holds the row as read; a refused edit stays pending until cancelled.

@@ -354,7 +354,8 @@ class ReviewWhileAsked : public platform::ScriptedPrompter {
 };
 
 // Another workstation reviews the voucher while the delete question is open here: without the review right the
-// delete is refused inside its run with the review refusal and deletes nothing; with the right it goes through.
+// delete is refused inside its run with the review refusal and deletes nothing; with the right the voucher is no
+// longer the one shown, and the reload question comes; once it shows the voucher as stored, the delete goes through.
 TEST_F(VoucherTest, AVoucherReviewedElsewhereDuringTheDeleteQuestionIsDeletedOnlyWithTheReviewRight) {
   for (const bool right : {false, true}) {
     SCOPED_TRACE(right ? "review right" : "no review right");
@@ -381,7 +382,11 @@ TEST_F(VoucherTest, AVoucherReviewedElsewhereDuringTheDeleteQuestionIsDeletedOnl
       EXPECT_EQ(w->Txt[0]->text(), "11301100001");
       EXPECT_EQ(w->mode(), records::RecordMode::Browse);
     } else {
-      EXPECT_TRUE(vouchers().isEmpty()) << asking->last().text.toStdString();
+      EXPECT_EQ(asking->last().title, "資料刪除");
+      EXPECT_EQ(state(), reviewed);
+      prompter->queue(Answer::Yes);
+      pressKey(w.get(), Qt::Key_D, Qt::AltModifier);
+      EXPECT_TRUE(vouchers().isEmpty()) << prompter->last().text.toStdString();
       EXPECT_TRUE(lines().isEmpty());
     }
     EXPECT_TRUE(lockHolders(121, QStringLiteral("11301100001")).isEmpty());

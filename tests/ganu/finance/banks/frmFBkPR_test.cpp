@@ -309,10 +309,10 @@ TEST_F(EntryWindowTest, EnteringARowWhoseAmountChangedElsewhereSinceItWasReadIsR
   statementRow("1130110001", "222", 100);
   frmFBkPR* w = open();
   ASSERT_EQ(w->Txt[3]->text(), QStringLiteral("100"));
-  // Another workstation's edit of the amount, while this window shows the row as read.
-  session.gConnStmt->execute(QStringLiteral("UPDATE 銀行收支 SET 金額 = 200 WHERE 編號 = '1130110001'"));
+  // Another workstation's edit of the amount, while this window edits the row as read.
   w->RunToolbarKey(keys::Edit);
   ASSERT_EQ(w->mode(), RecordMode::Editing);
+  session.gConnStmt->execute(QStringLiteral("UPDATE 銀行收支 SET 金額 = 200 WHERE 編號 = '1130110001'"));
   w->Chk2->setChecked(true);
   prompter->clear();
   prompter->queue(platform::Answer::Yes);

@@ -273,16 +273,18 @@ TEST_F(PartnerWindowTest, TwoWorkstationsEditingOnePartner) {
   mine->RunToolbarKey(keys::Save);
   EXPECT_EQ(row("客戶", "C001", "名稱"), "我改的");
 
-  // The other workstation read the row before that save: its save is refused, never written over it.
+  // The other workstation read the row before that save: its edit begins from the row as stored now, so what it
+  // saves is written over what it was shown.
   other.run([&] {
+    other.prompter->clear();
     theirs->RunToolbarKey(keys::Edit);
+    EXPECT_EQ(theirs->fieldText(frmPartner::kName), "我改的");
     theirs->setFieldText(frmPartner::kName, "對方改的");
-    other.prompter->queue(Answer::No);
     theirs->RunToolbarKey(keys::Save);
   });
-  EXPECT_EQ(other.prompter->last().text, "本資料已被其他使用者刪除,請問使否自動更新資料？");
-  EXPECT_EQ(row("客戶", "C001", "名稱"), "我改的");
-  other.run([&] { theirs->RunToolbarKey(keys::Cancel); });
+  EXPECT_TRUE(other.prompter->shown.empty());
+  EXPECT_EQ(row("客戶", "C001", "名稱"), "對方改的");
+  EXPECT_EQ(theirs->mode(), RecordMode::Browse);
   EXPECT_TRUE(lockHolders(2, "C001").isEmpty());
 }
 

@@ -409,8 +409,15 @@ TEST_F(frmPRTTest, DeleteTakesTheProductsOwnRowsAndOnRequestTheBillLinesThatUseI
   setBill(QStringLiteral("P1"), {{QStringLiteral("C9"), 1}});
   master().execute(QStringLiteral("INSERT INTO 產品單位 (編號, 單位一) VALUES ('P1', '箱')"));
   frmPRT* w = open();  // on the last product, P1
-  // A posting after the window read its rows does not stop the delete.
+  // A posting after the window read its rows: the product is no longer as read, and the delete offers the reload
+  // alone; reloaded, it deletes the product as stored.
   master().execute(QStringLiteral("UPDATE 產品 SET 庫存 = 3 WHERE 編號 = 'P1'"));
+  prompter->queue(Answer::Yes);
+  w->RunToolbarKey(keys::Delete);
+  ASSERT_EQ(prompter->shown.size(), 1u);
+  EXPECT_EQ(prompter->last().title, QStringLiteral("資料刪除"));
+  EXPECT_EQ(w->Txt_PRT[0]->text(), QStringLiteral("P1"));
+  prompter->clear();
   prompter->queue(Answer::Yes);
   prompter->queue(Answer::Yes);
   w->RunToolbarKey(keys::Delete);
