@@ -108,6 +108,9 @@ QString nextCode(ConnectionMember member, const QString& table, const QString& p
     const QString serial = greatest->mid(prefix.size());
     return prefix + padded(serial.isEmpty() ? 1 : serialValue(serial) + 1, width);
   } catch (const db::Error& e) {
+    // A file another workstation holds past the busy wait is the caller's to say, once: a new record whose number
+    // could not be read is not begun.
+    if (isBusyFailure(e)) throw;
     showError(e);
     return {};
   }

@@ -58,7 +58,8 @@ QString GetNextCkDocNoInRun(SaveRun& run, const QString& table);
 QString GetNextOutsourceChangeNo();            // 委入製程異動, 4 digits
 
 // Master codes: prefix + a zero-padded serial, among the codes of exactly length(prefix) + width characters of a
-// master-data table. A database error is shown ("number description", titled "錯誤") and gives "".
+// master-data table. A database error is shown ("number description", titled "錯誤") and gives ""; a file held past
+// the busy wait is raised, for the caller to say once.
 QString GetNextCode(const QString& table, const QString& prefix, int width);
 // The same on the company-and-user database, among codes of any length that begin with the prefix.
 QString GetNextCodeA(const QString& table, const QString& prefix, int width);

@@ -101,7 +101,10 @@ bool RecordController::runKey(const QString& key) {
   // again as stored, as any command does, so that a move that failed while showing leaves no field of another record.
   return guardKey(key, true, [&] {
     if (rights_.checkButton(key) == 0) return true;
-    if ((key == keys::Edit || key == keys::Delete) && !hooks_.checkEditable(key)) return true;
+    if (key == keys::Edit || key == keys::Delete) {
+      if (!records_.isEmpty() && !onStoredRow(key)) return true;
+      if (!hooks_.checkEditable(key)) return true;
+    }
     if (key != keys::Save) hooks_.clearDeletedLineLists();
     return runAction(key);
   });
@@ -164,18 +167,6 @@ void RecordController::newRecord() {
 }
 
 void RecordController::startEdit() {
-  if (!onShownRow()) return;
-  // The edit begins from the record as stored now: another record stored under its number since it was read, or
-  // another workstation's change of it, shows first. A record no longer stored is refused as a save of it would be.
-  switch (records_.rereadCurrent()) {
-    case db::Snapshot::Stored::Gone:
-      throw db::rowDeletedError();
-    case db::Snapshot::Stored::Changed:
-      showRow();
-      break;
-    case db::Snapshot::Stored::Same:
-      break;
-  }
   if (!hooks_.confirmEdit()) return;
   const QString number = currentKey();
   if (!AcquireDocLock(params_.functionItem, number)) return;
@@ -254,6 +245,29 @@ void RecordController::releaseLock() {
   const QString number = *lock_;
   lock_.reset();
   ReleaseDocLock(params_.functionItem, number);
+}
+
+bool RecordController::onStoredRow(const QString& key) {
+  if (!onShownRow()) return false;
+  if (key == keys::Delete) {
+    // Only the row as the window read it is deleted: one changed since, or another record stored under its number,
+    // is refused before any question or refusal of the window's, with the reload question alone.
+    records_.checkRemove();
+    return true;
+  }
+  // The edit begins from the record as stored now, and the window's checks judge that: another record stored under
+  // its number since it was read, or another workstation's change of it, shows first. A record no longer stored is
+  // refused as a save of it would be.
+  switch (records_.rereadCurrent()) {
+    case db::Snapshot::Stored::Gone:
+      throw db::rowDeletedError();
+    case db::Snapshot::Stored::Changed:
+      showRow();
+      break;
+    case db::Snapshot::Stored::Same:
+      break;
+  }
+  return true;
 }
 
 bool RecordController::onShownRow() {
@@ -401,10 +415,6 @@ bool RecordController::deleteRecord() {
     if (!params_.emptyDeleteText.isEmpty()) inform(params_.emptyDeleteText, QStringLiteral("無法刪除"));
     return false;
   }
-  if (!onShownRow()) return true;
-  // Only the row as the window read it is deleted: one changed since, or another record stored under its number, is
-  // refused before any question, with the reload question alone.
-  records_.checkRemove();
   if (!hooks_.canDelete()) return true;
   // A record another workstation is editing is not deleted under its hands: delete takes the lock as edit does.
   const QString number = currentKey();
@@ -610,9 +620,10 @@ void RecordController::commandFailed(const QString& key, const std::exception& e
   if (!shown || mode_ != RecordMode::Browse) return;
   const FailureKind kind = failureKind(e);
   if (kind == FailureKind::RowChanged || kind == FailureKind::RowDeleted) return;
-  // Failed before it moved the set or changed a field (a read refused at its start): the record shown stays as it
-  // was read, whole, and is not read again, which would only fail on the same file.
-  if (*shown == showing()) {
+  // A file that failed before the command moved the set or changed a field (a read refused at its start): the record
+  // shown stays as it was read, whole, and is not read again, which would only fail on the same file. Any other
+  // refusal shows the record as stored now, as the refusal may be of what another workstation changed in it.
+  if (*shown == showing() && isBusyFailure(e)) {
     records_.cancelUpdate();
     return;
   }

@@ -171,8 +171,8 @@ class RecordHooks {
 // window.
 //
 // runKey(key) is the one command entry: the key must be enabled in the current state; then the right check
-// against the window's own rights, the editable check (edit and delete), the clearing of the deleted-line lists
-// (every key but save), the key's action. It returns whether the mode display is to be refreshed.
+// against the window's own rights; for edit and delete the record as stored now (onStoredRow) and the editable
+// check; the clearing of the deleted-line lists (every key but save), the key's action. It returns whether the mode display is to be refreshed.
 //   New      startNew() (false: nothing more); mode 新增; clearForm(); the proposed number; prepareNewRecord(); a
 //            failure of these leaves the window browsing.
 //   Edit     confirmEdit(); the edit lock (refused: stays browsing); the give-back of the stored document;
@@ -292,6 +292,10 @@ class RecordController {
   // shown (while editing, the number the edit began with). When the set stands elsewhere nothing may be written:
   // the set's row is shown as stored (the empty form without one), and an edit under way is given up.
   bool onShownRow();
+  // Before 修改 and 刪除 and the window's own checks of them: onShownRow(), and the record as stored now: 修改 shows
+  // it when it changed (refused as deleted when it is no longer stored), 刪除 is refused with the reload question
+  // when it is not stored as read.
+  bool onStoredRow(const QString& key);
   void releaseLock();
   void openRecords();
   // An edit's save over a row that another workstation deleted, or changed where this edit changes it, since it

@@ -248,12 +248,19 @@ void frmFBill::showRecord() {
 
 QString frmFBill::proposeNumber() { return GetNextCkDocNo(kTable); }
 
+bool frmFBill::startNew() {
+  // Read before the form changes: a file held past the busy wait leaves the cheque shown as it was.
+  newNumber_ = proposeNumber();
+  newBalance_ = GetBankBalance(defBk_[1]);
+  return true;
+}
+
 void frmFBill::prepareNewRecord() {
-  fieldMap()->setText(u("編號"), proposeNumber());
+  fieldMap()->setText(u("編號"), newNumber_);
   fieldMap()->setText(u("存提銀行"), defBk_[0]);
   fieldMap()->setText(u("存提帳號"), defBk_[1]);
   fieldMap()->setText(u("金額"), u("0"));
-  fieldMap()->setText(u("餘額"), records::formats::show(GetBankBalance(defBk_[1]), {}));
+  fieldMap()->setText(u("餘額"), records::formats::show(newBalance_, {}));
   if (issuedOption->isChecked()) {
     fieldMap()->setText(u("付款行庫"), defBk_[2]);
     fieldMap()->setText(u("票據帳號"), defBk_[3]);

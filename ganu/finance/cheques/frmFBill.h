@@ -63,6 +63,7 @@ class frmFBill : public records::RecordWindow {
   void prepareWindow() override;
   bool validateSave() override;
   QString proposeNumber() override;
+  bool startNew() override;
   void prepareNewRecord() override;
   void clearForm() override;
   void showRecord() override;
@@ -96,6 +97,9 @@ class frmFBill : public records::RecordWindow {
   QString currency_;
   std::optional<QString> balanceBefore_;  // the balance box before a cashing of the save in progress
   std::array<QString, 4> defBk_;
+  // What a new cheque starts from, read before the form changes: its number and the default account's balance.
+  QString newNumber_;
+  double newBalance_ = 0;
 };
 
 }  // namespace ganu::finance::cheques

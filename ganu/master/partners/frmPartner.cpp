@@ -648,6 +648,9 @@ void frmPartner::quickFind() {
   }
   if (!CodeExistsInBasic(side_.table, picked->first)) {
     platform::inform(QStringLiteral("查無選取資料！"), QStringLiteral("速查"));
+    // The record on display may be gone too: the set's row is shown as stored.
+    recordController().showStoredRow();
+    ShowModeState();
     return;
   }
   // Found as the find key finds it: a partner another workstation deleted meanwhile is not found, and the record on

@@ -994,9 +994,13 @@ void frmPRT::quickPick() {
   if (code.isEmpty()) return;
   if (!adding) {
     // Found as the find key finds it: a product not found leaves the record on display, shown as stored now.
-    if (!CodeExistsInBasic(u("產品"), code) ||
-        recordController().showRecordOf(code) == records::RecordController::Found::NotFound)
+    if (!CodeExistsInBasic(u("產品"), code)) {
       inform(u("查無選取資料！"), u("速查"));
+      // The record on display may be gone too: the set's row is shown as stored.
+      recordController().showStoredRow();
+    } else if (recordController().showRecordOf(code) == records::RecordController::Found::NotFound) {
+      inform(u("查無選取資料！"), u("速查"));
+    }
     ShowModeState();
     return;
   }

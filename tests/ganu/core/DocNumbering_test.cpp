@@ -1,6 +1,8 @@
 #include <vector>
 
 #include "ganu/core/DocNumbering.h"
+#include "ganu/core/ErrorText.h"
+#include "tests/support/ChildProcess.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/SystemParameters.h"
@@ -239,6 +241,21 @@ TEST_F(DocNumberingTest, MasterCodeErrorIsShownAndGivesEmptyText) {
   session.gConnCompany.reset();
   EXPECT_EQ(GetNextCodeA(QStringLiteral("公司"), QStringLiteral("A"), 5), QString());
   EXPECT_EQ(prompter->shown.size(), 2u);
+}
+
+// A file another workstation holds past the busy wait gives no number and no box of its own: the caller says it.
+TEST_F(DocNumberingTest, AMasterCodeUnderAHeldFileIsRaisedForTheCallerToSay) {
+  db::Connection& master = openConnection(&Session::gConnMaster);
+  master.setBusyTimeout(20);
+  test::LockHolder other(master.path(), test::LockHolder::Committer);
+  ASSERT_TRUE(other.held());
+  try {
+    GetNextCode(QStringLiteral("客戶"), QStringLiteral("C"), 5);
+    ADD_FAILURE() << "a number was given";
+  } catch (const std::exception& e) {
+    EXPECT_TRUE(isBusyFailure(e)) << e.what();
+  }
+  EXPECT_TRUE(prompter->shown.empty());
 }
 
 }  // namespace

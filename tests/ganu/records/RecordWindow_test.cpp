@@ -655,11 +655,14 @@ TEST_F(RecordWindowTest, AnUpdateOfWhatAnotherWorkstationChangedIsRefusedAndADel
   EXPECT_EQ(count(QStringLiteral("測試檔")), 1);
   ASSERT_EQ(mine->Txt0->text(), QStringLiteral("R001"));
   otherRuns("DELETE FROM 測試檔 WHERE 編號 = 'R001'");
-  prompter->queue(Answer::Yes);
+  prompter->clear();
   prompter->queue(Answer::No);
   mine->RunToolbarKey(keys::Delete);
+  ASSERT_EQ(prompter->shown.size(), 1u);
   EXPECT_EQ(prompter->last().title, QStringLiteral("資料刪除"));
   EXPECT_TRUE(lockHolders(2, QStringLiteral("R001")).isEmpty());
+  // 否: no record is stored, and none shows.
+  EXPECT_EQ(mine->Txt0->text(), QString());
 }
 
 // --- Delete and find ---------------------------------------------------------------------------------------------

@@ -21,6 +21,7 @@
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/export/common/ExportLines.h"
 #include "ganu/export/quotations/frmDExQu.h"
+#include "ganu/finance/banks/frmBankTr.h"
 #include "ganu/finance/banks/frmFBillBkSel.h"
 #include "ganu/finance/cheques/frmFBill.h"
 #include "ganu/finance/invoices/frmAcPyNDvr.h"
@@ -28,12 +29,17 @@
 #include "ganu/master/costing/frmPrt_Ms.h"
 #include "ganu/master/partners/frmCusMail.h"
 #include "ganu/master/partners/frmCusMailE.h"
+#include "ganu/master/partners/PartnerDialogs.h"
+#include "ganu/master/partners/frmPartner.h"
 #include "ganu/master/picker/PickerMembers.h"
 #include "ganu/master/picker/frmPRTList.h"
 #include "ganu/master/picker/frmPRTListHs.h"
 #include "ganu/master/processes/frmProItem.h"
 #include "ganu/master/product/frmPRTInSize2.h"
 #include "ganu/master/product/frmProList.h"
+#include "ganu/master/product/frmPRT.h"
+#include "ganu/master/companies/frmComp.h"
+#include "ganu/master/staff/frmStuf.h"
 #include "ganu/print/queries/frmCusPLabPr.h"
 #include "ganu/print/queries/QueryKinds.h"
 #include "ganu/print/queries/frmDIMPFind.h"
@@ -267,6 +273,50 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
   finance::cheques::frmFBill cheques;
   test::storeTwoRecords(cheques, QStringLiteral("K"));
   cheques.show();
+  // Windows browsing the second of two records of their own, for the commands that fail before they change anything.
+  partners::frmCus customers;
+  partners::frmCuFac suppliers;
+  product::frmPRT products;
+  vouchers::frmAccCkKey vouchersBrowsed;
+  finance::banks::frmBankTr banks;
+  staff::frmStuf staff;
+  companies::frmComp companyRecords;
+  const std::vector<records::RecordWindow*> browsing = {&customers, &suppliers, &products, &vouchersBrowsed,
+                                                         &banks,      &staff,     &companyRecords};
+  for (records::RecordWindow* w : browsing) {
+    test::storeTwoRecords(*w, QStringLiteral("Y"));
+    w->show();
+  }
+  // The form as it was before the press, and whether the window still shows it, browsing the record it showed.
+  std::map<const records::RecordWindow*, QStringList> shownBefore;
+  const auto pressing = [&](records::RecordWindow& w, const std::function<void()>& press) {
+    return [&w, press, &shownBefore] {
+      shownBefore[&w] = formOf(w);
+      press();
+    };
+  };
+  const auto showsAsBefore = [&](records::RecordWindow& w) {
+    return [&w, &shownBefore]() -> QString {
+      if (w.mode() != records::RecordMode::Browse) return QStringLiteral("left browsing");
+      if (formOf(w) != shownBefore[&w]) return QStringLiteral("the form changed: ") + formOf(w).join(QLatin1Char(' '));
+      if (w.controller().currentKey() != QStringLiteral("Y2")) return QStringLiteral("the set moved");
+      return {};
+    };
+  };
+  const auto newKey = [](records::RecordWindow& w) { return [&w] { w.RunToolbarKey(records::keys::New); }; };
+  // The quick finds' pickers hand back the first record, read before the file was held; the find of it then fails.
+  struct PartnerPickBack {
+    partners::PartnerDialogs before = partners::partnerDialogs();
+    ~PartnerPickBack() { partners::setPartnerDialogs(before); }
+  } partnerPickBack;
+  partners::partnerDialogs().pickPartner = [](QWidget*, const QString&, bool) {
+    return std::optional(partners::CodeAndText{QStringLiteral("Y1"), QStringLiteral("名")});
+  };
+  registerWindow(QStringLiteral("frmPrtSQ"), [] {
+    auto* pick = new QDialog;
+    pick->setProperty("SQPrtNu", QStringLiteral("Y1"));
+    return pick;
+  });
 
   // An outsourced receipt and a goods receipt, whose line imports open on them; a delivery note's import of
   // work-order lines, listed for a customer.
@@ -389,6 +439,32 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
        }},
       {"新增", "frmDDvr", &Session::gConnTrade, &browsed, [&] { browsed.RunToolbarKey(records::keys::New); },
        [&] { return browsed.mode() == records::RecordMode::Browse ? QString() : QStringLiteral("began adding"); }},
+      {"上一筆 whose move fails", "frmCus", &Session::gConnMaster, &customers,
+       pressing(customers, [&] { customers.RunToolbarKey(records::keys::Previous); }), showsAsBefore(customers)},
+      {"速查 in 客戶管理", "frmCus", &Session::gConnMaster, &customers,
+       pressing(customers, [&] { customers.Command5->click(); }), showsAsBefore(customers)},
+      {"速查 in 廠商管理", "frmCuFac", &Session::gConnMaster, &suppliers,
+       pressing(suppliers, [&] { suppliers.Command5->click(); }), showsAsBefore(suppliers)},
+      {"速查 in 產品管理", "frmPRT", &Session::gConnMaster, &products,
+       pressing(products, [&] { products.Command5->click(); }), showsAsBefore(products)},
+      {"新增 in 傳票登錄", "frmAccCkKey", &Session::gConnAcct, &vouchersBrowsed,
+       pressing(vouchersBrowsed, newKey(vouchersBrowsed)), showsAsBefore(vouchersBrowsed)},
+      {"新增 in 票據登錄", "frmFBill", &Session::gConnStmt, &cheques, pressing(cheques, newKey(cheques)),
+       [&]() -> QString {
+         if (cheques.mode() != records::RecordMode::Browse) return QStringLiteral("left browsing");
+         return formOf(cheques) == shownBefore[&cheques] ? QString() : QStringLiteral("the form changed");
+       }},
+      {"新增 in 往來銀行管理", "frmBankTr", &Session::gConnMaster, &banks, pressing(banks, newKey(banks)),
+       showsAsBefore(banks)},
+      {"新增 in 客戶管理", "frmCus", &Session::gConnMaster, &customers, pressing(customers, newKey(customers)),
+       showsAsBefore(customers)},
+      {"新增 in 廠商管理", "frmCuFac", &Session::gConnMaster, &suppliers, pressing(suppliers, newKey(suppliers)),
+       showsAsBefore(suppliers)},
+      {"新增 in 員工管理", "frmStuf", &Session::gConnMaster, &staff, pressing(staff, newKey(staff)),
+       showsAsBefore(staff)},
+      {"新增 in 公司管理", "frmComp", &Session::gConnCompany, &companyRecords,
+       pressing(companyRecords, newKey(companyRecords)),
+       showsAsBefore(companyRecords)},
       {"銀行收支管理 from 票據's 開啟銀行收支", "frmFBill frmFBkPR", &Session::gConnStmt, &cheques,
        [&] { cheques.Command7->click(); },
        [&] {
@@ -641,7 +717,8 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
     reached << QString::fromUtf8(row.reached);
   }
   EXPECT_EQ(reached.join(QLatin1Char(' ')).toStdString(),
-            "frmDDvr frmDDvr frmDDvr frmDDvr frmDDvr frmDExQu frmAccFAss frmAccCkKey frmDDvr frmDDvr frmFBill frmFBkPR "
+            "frmDDvr frmDDvr frmDDvr frmDDvr frmDDvr frmDExQu frmAccFAss frmAccCkKey frmDDvr frmDDvr frmCus frmCus "
+            "frmCuFac frmPRT frmAccCkKey frmFBill frmBankTr frmCus frmCuFac frmStuf frmComp frmFBill frmFBkPR "
             "frmDIMPFind frmPhrase frmPRTList frmPRTInSize2 frmProList frmDDvrOd frmDQuoteCD frmPRTListHs frmAcPyNDvr "
             "frmCusMail frmDBuyDcImp frmDEntImpToDvr frmDEntIFromWk frmDEntIFromED frmDImpFromDc frmDIRtnIm "
             "frmDDvrFromEw frmPRTNoQsp frmCusPLabPr frmFCkNew frmAccFACa frmAccFAsMr frmFCkMb frmAttDate frmAttDate "

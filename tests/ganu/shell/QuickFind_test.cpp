@@ -270,6 +270,24 @@ TEST_F(QuickFindTest, AFailureOfTheFilesWhenTheQuickFindFindsThePickedCodeIsShow
     ASSERT_EQ(w->controller().currentKey(), numbers[1]);
     picked = numbers[0];
     EXPECT_EQ(failsAndGoesOn(*w, numbers[1], numbers[0], [&] { e.quickFind(w)->click(); }).toStdString(), "");
+
+    // A code not stored, while another workstation deleted the record on display: "查無選取資料！", and the set's
+    // row shows as stored, never the record deleted.
+    w->RunToolbarKey(records::keys::Last);
+    ASSERT_EQ(w->controller().currentKey(), numbers[1]);
+    openConnection(w->parameters().database)
+        .execute(QStringLiteral("DELETE FROM ") + db::quoteId(w->parameters().headerTable) +
+                     QStringLiteral(" WHERE 編號 = ?"),
+                 {numbers[1]});
+    picked = QStringLiteral("無此");
+    prompter->clear();
+    e.quickFind(w)->click();
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->last().text, QStringLiteral("查無選取資料！"));
+    EXPECT_EQ(w->controller().currentKey(), numbers[0]);
+    for (const QLineEdit* box : w->findChildren<QLineEdit*>())
+      EXPECT_NE(box->text(), numbers[1]) << box->objectName().toStdString();
+    delete w;
   }
 }
 

@@ -302,6 +302,19 @@ TEST_F(EntryWindowTest, ARowAnotherWorkstationEnteredAfterThisOneReadItIsNeither
   EXPECT_EQ(entries(), (QStringList{QStringLiteral("1130110001 收 222 300 8350 1 0 應收款現存R001"),
                                     QStringLiteral("1130110002 收 222 50 8050 1 0 應收款現存R001")}));
   EXPECT_EQ(balanceOf("B002"), 8350);
+
+  // An entry shown as not entered that the other workstation enters: 修改 shows it as stored, then refuses it.
+  statementRow("1130110003", "222", 20);
+  w->RunToolbarKey(keys::Last);
+  ASSERT_EQ(w->fieldMap()->text(QStringLiteral("編號")), QStringLiteral("1130110003"));
+  ASSERT_FALSE(w->Chk2->isChecked());
+  enterElsewhere("1130110003", 20);
+  prompter->clear();
+  w->RunToolbarKey(keys::Edit);
+  EXPECT_EQ(w->mode(), RecordMode::Browse);
+  EXPECT_EQ(lastShown(), QStringLiteral("已入帳 本交易已入帳不得再修改，如有錯誤請以錯帳方式輸入！"));
+  EXPECT_TRUE(w->Chk2->isChecked());
+  EXPECT_EQ(w->Txt[4]->text(), QStringLiteral("8370"));
   delete w;
 }
 

@@ -277,6 +277,20 @@ TEST_F(ChequeWindowTest, AChequeCashedMeanwhileElsewhereIsNotBookedAgainAndATick
   delete w;
 }
 
+// A cheque shown as not cashed that another workstation cashes: 修改 shows it as stored, then refuses it.
+TEST_F(ChequeWindowTest, AnEditOfAChequeCashedElsewhereShowsItAsStoredAndIsRefused) {
+  storeOpenCheque("1130115001");
+  frmFBill* w = open();
+  ASSERT_FALSE(w->Chk2->isChecked());
+  session.gConnStmt->execute(QStringLiteral("UPDATE 票據登錄 SET 兌現 = 1"));
+  prompter->clear();
+  w->RunToolbarKey(keys::Edit);
+  EXPECT_EQ(w->mode(), RecordMode::Browse);
+  EXPECT_EQ(prompter->last().title, QStringLiteral("已入帳"));
+  EXPECT_TRUE(w->Chk2->isChecked());
+  delete w;
+}
+
 TEST_F(ChequeWindowTest, DeleteAsksToDeleteOrVoidAndAVoidChequeIsNotCashed) {
   storeOpenCheque("1130115001");
   storeOpenCheque("1130115002");
