@@ -302,14 +302,19 @@ StockPlan RecordController::storedPosting(const QString& number, Sign sign) cons
   return RepostStoredDocStock(number, sign, params_.headerTable);
 }
 
-void RecordController::checkGiveBackAsStored(SaveRun& run, const QString& number, const StockPlan& read) {
-  if (!params_.stockSign) return;
+void RecordController::checkStoredAsRead(SaveRun& run, const QString& number) {
   // A record deleted elsewhere meanwhile is refused as such, as the row's own delete or update finds it.
   if (!numberTaken(number)) throw db::rowDeletedError();
-  // The window planned its give-back (stock, delivered quantities, marks) from what it read: a note stored anew
-  // since then would be given back by figures no stored note holds, and leave the stock and the orders it delivered
+  // The window planned what goes with the give-back (delivered quantities, marks) from the lines it read: a note
+  // stored anew since then would be given back by figures no stored note holds, and leave the orders it delivered
   // at odds with the stored notes.
   hooks_.checkLinesAsRead(run, number);
+}
+
+void RecordController::checkGiveBackAsStored(SaveRun& run, const QString& number, const StockPlan& read) {
+  if (!params_.stockSign) return;
+  checkStoredAsRead(run, number);
+  // The give-back kept since edit start is written with the new posting: it must be what is stored now.
   if (storedPosting(number, opposite(*params_.stockSign)).moves() != read.moves()) throw db::rowChangedError();
 }
 
@@ -427,20 +432,25 @@ bool RecordController::deleteRecord() {
 
   const RecordPostings postings = hooks_.planDelete(number);
   if (postings.declined) return true;
-  StockPlan givenBack, stock;
+  std::vector<ConnectionMember> files = filesOf(postings.stock, postings);
   if (params_.stockSign) {
-    // What the stored document posted is given back for good, and its recorded components go with it.
-    givenBack = storedPosting(number, opposite(*params_.stockSign));
-    stock = givenBack;
-    if (recordsComponents()) stock.replaceComponents(params_.headerTable, number, {});
+    // What the stored document posted is given back for good, read inside the run from the document as stored when
+    // it runs, and its recorded components go with it: the run holds the stock's file and the components' file.
+    addFile(files, &Session::gConnMaster);
+    if (recordsComponents()) addFile(files, docTableConnection(params_.headerTable));
   }
-  stock.append(postings.stock);
   {
     db::Snapshot::Changes changes(records_);
-    inSaveRun(params_.database, filesOf(stock, postings), [&](SaveRun& run) {
-      checkGiveBackAsStored(run, number, givenBack);
+    inSaveRun(params_.database, files, [&](SaveRun& run) {
+      StockPlan stock;
+      if (params_.stockSign) {
+        checkStoredAsRead(run, number);
+        stock = storedPosting(number, opposite(*params_.stockSign));
+        if (recordsComponents()) stock.replaceComponents(params_.headerTable, number, {});
+      }
+      stock.append(postings.stock);
       hooks_.checkStoredBeforeDelete(run, number);
-      records_.remove();  // refused when another workstation deleted the row since it was read
+      records_.remove();  // refused when another workstation deleted or changed the row since it was read
       for (const QString& table : params_.detailTables)
         run.execute(QStringLiteral("DELETE FROM ") + run.table(params_.database, table) + QStringLiteral(" WHERE ") +
                         db::quoteId(params_.keyColumn) + QStringLiteral(" = ?"),

@@ -178,9 +178,9 @@ class RecordHooks {
 //   Edit     confirmEdit(); the edit lock (refused: stays browsing); the give-back of the stored document;
 //            editStarted(); mode 修改.
 //   Delete   refused on an empty set or by canDelete(); the edit lock as edit takes it; the question;
-//            planDelete(); one run: the give-back as stored (checkGiveBackAsStored), checkStoredBeforeDelete(),
-//            the row, its detail tables' rows, the give-back with its component rows, the planned postings,
-//            deleteDetails(); the neighbouring record shown; a usage-log row.
+//            planDelete(); one run: the record and its lines as read (checkStoredAsRead), the give-back read as
+//            stored, checkStoredBeforeDelete(), the row (only as read), its detail tables' rows, the give-back with
+//            its component rows, the planned postings, deleteDetails(); the neighbouring record shown; a usage-log row.
 //   Cancel   adding: the last record shown; editing: the record shown as stored now (read again), the
 //            give-back dropped, editAbandoned(), the lock released; mode browse.
 //   Save     checkTypedValues(), validateSave(); a number corrected in the edit that another record holds refused
@@ -307,9 +307,11 @@ class RecordController {
   void moveDetails(SaveRun& run, const QString& from, const QString& to);
   // The stored record's posting with `sign` (storedStock, else the stock engine's reading).
   StockPlan storedPosting(const QString& number, Sign sign) const;
-  // Inside a delete's or an edit's save's run, first: what the record gives back (`read`, the give-back planned
-  // before the run or kept since edit start, and the lines the window read) is what is stored now, as the run
-  // reads it under its write lock; else the run is refused as a record changed elsewhere is, writing nothing.
+  // Inside a delete's or an edit's save's run, first, for a record that gives back what it moved: the record is
+  // stored, with the lines the window read (checkLinesAsRead), as the run reads them under its write lock; else the
+  // run is refused as a record changed elsewhere is, writing nothing.
+  void checkStoredAsRead(SaveRun& run, const QString& number);
+  // The same for an edit's save, and the give-back kept since edit start (`read`) is what is stored now.
   void checkGiveBackAsStored(SaveRun& run, const QString& number, const StockPlan& read);
   // Whether the record's postings keep component rows in the header table's component table.
   bool recordsComponents() const { return params_.stockSign && params_.componentRows; }

@@ -278,9 +278,11 @@ TEST_P(WritesActOnTheRecordShownTest, AfterEveryMoveTheFieldsShowTheSetsRowAndTh
     names.sort();
     EXPECT_EQ(names.join(QLatin1Char(' ')).toStdString(), all);
   }
-  // Most windows have a text box to tell the record stored again from the one shown by.
+  // Stored again without a move: every window's 修改 showed the new record as stored before it edited.
   if (GetParam() == Change::StoredAgain) {
-    EXPECT_GT(shownAsStored.size(), 30) << QStringList(shownAsStored.values()).join(QLatin1Char(' ')).toStdString();
+    QStringList names = shownAsStored.values();
+    names.sort();
+    EXPECT_EQ(names.join(QLatin1Char(' ')).toStdString(), all);
   }
   // The first record of the companies and the users is the signed-in user's company and the user.
   EXPECT_EQ(passedOver.join(QLatin1Char(' ')).toStdString(),
