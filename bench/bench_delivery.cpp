@@ -7,7 +7,8 @@
 // checked after every run to have written the same rows, and every run starts from the same state (restored
 // outside the timing). Each run counts its disk syncs (counter "syncs"). The goods receipt is timed the same way:
 // the same twenty lines into stock with their component rows and its voucher, without an invoice.
-// A quick find that misses is timed with the saved note on display.
+// A quick find that misses is timed with the saved note on display. A note of two hundred lines, stored through the
+// window, is timed at its delete and at an edit saved as it stands, each from the note saved anew outside the timing.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include "ganu/records/FieldMap.h"
 #include "ganu/sales/delivery/frmDDvr.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/services/Prompter.h"
 #include "platform/text/Numbers.h"
 #include "tests/support/RecordFixture.h"
 
@@ -67,6 +69,7 @@ class Folder : public test::DocumentTest {
   }
   void TestBody() override {}
   Session& current() { return session; }
+  platform::ScriptedPrompter& answers() { return *prompter; }
 };
 Folder* folder = nullptr;
 sales::delivery::frmDDvr* window = nullptr;
@@ -74,17 +77,18 @@ purchase::receipts::frmDIMP* receiptWindow = nullptr;
 
 const QString kInvoice = QStringLiteral("AB00000001");
 
-// The twenty lines of either document, M0 .. M19 at 100, stock mode 2, as a user leaves them before pressing Save.
+// The lines of either document, M0 .. M19 at 100 (over again after M19), twenty unless told, stock mode 2, as a
+// user leaves them before pressing Save.
 template <class Window>
-void keyLines(Window& w, int stockSign) {
+void keyLines(Window& w, int stockSign, int lines = 20) {
   w.Chk[0]->setChecked(true);
   w.Chk[2]->setChecked(true);
   w.Comb[2]->setCurrentIndex(2);
   grid::FlexGrid* fa = w.fa;
-  fa->setRows(22);
-  for (int row = 1; row <= 20; ++row) {
+  fa->setRows(lines + 2);
+  for (int row = 1; row <= lines; ++row) {
     const double quantity = 1 + row % 4;
-    const QString code = QStringLiteral("M%1").arg(row - 1);
+    const QString code = QStringLiteral("M%1").arg((row - 1) % 20);
     const QString cells[] = {QString::number(row), code, code, QStringLiteral("100000"), text::numberText(quantity),
                              QStringLiteral("個"), QStringLiteral("100"), text::numberText(100 * quantity),
                              text::numberText(100000 + stockSign * quantity)};
@@ -94,13 +98,13 @@ void keyLines(Window& w, int stockSign) {
 }
 
 // The note keyed in as a user leaves it before pressing Save.
-void keyNote() {
+void keyNote(int lines = 20) {
   sales::delivery::frmDDvr& w = *window;
   w.RunToolbarKey(records::keys::New);
   w.fieldMap()->setText(QStringLiteral("廠商編號"), QStringLiteral("C1"));
   w.fieldMap()->setText(QStringLiteral("廠商名稱"), QStringLiteral("甲公司"));
   w.fieldMap()->setText(QStringLiteral("發票號碼"), kInvoice);
-  keyLines(w, -1);
+  keyLines(w, -1, lines);
 }
 
 void keyReceipt() {
@@ -224,7 +228,7 @@ bool prepareAll() {
   window->show();
   g_note.kind = QStringLiteral("出貨單");
   g_note.invoice = true;
-  g_note.key = keyNote;
+  g_note.key = [] { keyNote(); };
   g_note.save = [] { return pressSave(window); };
   receiptWindow = new purchase::receipts::frmDIMP;
   receiptWindow->addProductsDialog = [](QWidget*) {};
@@ -280,6 +284,80 @@ void BM_RunAttachingThreeFiles(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_RunAttachingThreeFiles)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// ---- A note of two hundred lines, stored: its delete, and an edit saved as it stands ----
+// Each timed run starts from the note keyed in and saved through the window, shown in it, outside the timing; every
+// question is answered 是. The timed keys are functions of their own, so that an instruction count can be limited to
+// them (valgrind --tool=callgrind --toggle-collect='*deleteShownNote*', or '*editAndSaveShownNote*'), and each is
+// run a fixed ten times, which such a count divides by.
+
+constexpr int kLongNoteLines = 200;
+
+int storedNotes() { return folder->current().gConnTrade->scalar(QStringLiteral("SELECT COUNT(*) FROM 出貨單")).toInt(); }
+int storedLines() { return folder->current().gConnTrade->scalar(QStringLiteral("SELECT COUNT(*) FROM 出貨單明細")).toInt(); }
+
+// The long note saved anew and shown; false when its save failed.
+bool storeLongNote() {
+  restoreBefore(g_note);
+  keyNote(kLongNoteLines);
+  folder->answers().clear();
+  return pressSave(window) && storedLines() == kLongNoteLines;
+}
+
+[[gnu::noinline]] void deleteShownNote() { window->RunToolbarKey(records::keys::Delete); }
+
+[[gnu::noinline]] void editAndSaveShownNote() {
+  window->RunToolbarKey(records::keys::Edit);
+  window->RunToolbarKey(records::keys::Save);
+}
+
+// The delete gives back all the note moved: no note, no line, the stock as before.
+void BM_DeleteNote200Lines(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    const bool stored = storeLongNote();
+    state.ResumeTiming();
+    if (!stored) {
+      state.SkipWithError("the note was not saved");
+      break;
+    }
+    deleteShownNote();
+    state.PauseTiming();
+    const bool deleted = storedNotes() == 0 && storedLines() == 0 && stockOfProducts() == g_stockBefore;
+    state.ResumeTiming();
+    if (!deleted) {
+      state.SkipWithError("the note was not deleted, or the stock not given back");
+      break;
+    }
+  }
+  restoreBefore(g_note);
+}
+BENCHMARK(BM_DeleteNote200Lines)->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The edit saved as it stands leaves the note, its lines and the stock as the first save left them.
+void BM_EditAndSaveNote200Lines(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    const bool stored = storeLongNote();
+    const bench::StockList saved = stockOfProducts();
+    state.ResumeTiming();
+    if (!stored) {
+      state.SkipWithError("the note was not saved");
+      break;
+    }
+    editAndSaveShownNote();
+    state.PauseTiming();
+    const bool same = window->mode() == records::RecordMode::Browse && storedNotes() == 1 &&
+                      storedLines() == kLongNoteLines && stockOfProducts() == saved;
+    state.ResumeTiming();
+    if (!same) {
+      state.SkipWithError("the edit was not saved as it stood");
+      break;
+    }
+  }
+  restoreBefore(g_note);
+}
+BENCHMARK(BM_EditAndSaveNote200Lines)->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // A number typed in the note window's quick-find box that no note has, while the window shows a stored note of
 // twenty lines: the find, and the note on display as its file holds it now. Last, as it leaves its note stored

@@ -317,14 +317,23 @@ void LineMap::write(SaveRun& run, const QString& number, bool editing) const {
 }
 
 void LineMap::checkStoredAsLoaded(SaveRun& run, const QString& number, bool editing) const {
-  const db::Recordset stored =
-      run.query(QStringLiteral("SELECT rowid AS ") + kOriginAlias + QStringLiteral(", * FROM ") +
-                    run.table(table_.file, table_.table) + QStringLiteral(" WHERE ") + db::quoteId(table_.keyColumn) +
-                    QStringLiteral(" = ?"),
-                {number});
-  if (size_t(stored.rowCount()) != loaded_.size()) throw db::rowChangedError();
+  // Only the columns compared are read, beside the row: a line's other columns (what other documents write on it)
+  // are no part of the check. A map that loaded no line compares none: the count of the stored lines decides.
   static const QStringList moving = {QStringLiteral("品號"), QStringLiteral("品名"), QStringLiteral("數量"),
                                      QStringLiteral("單位")};
+  std::vector<size_t> compared;  // indexes of columns_, in the order they are selected after the row
+  QString select = QStringLiteral("SELECT rowid");
+  for (size_t k = 0; k < columns_.size() && !loaded_.empty(); ++k) {
+    const LineColumn& c = columns_[k];
+    if (!holdsStoredValue(c) || !moving.contains(c.column)) continue;
+    compared.push_back(k);
+    select += QLatin1Char(',') + db::quoteId(c.column);
+  }
+  const db::Recordset stored =
+      run.query(select + QStringLiteral(" FROM ") + run.table(table_.file, table_.table) + QStringLiteral(" WHERE ") +
+                    db::quoteId(table_.keyColumn) + QStringLiteral(" = ?"),
+                {number});
+  if (size_t(stored.rowCount()) != loaded_.size()) throw db::rowChangedError();
   std::set<qint64> inGrid;
   for (int row = grid_.FixedRows(); row < grid_.Rows() && editing; ++row) {
     qint64 rowId = 0;
@@ -335,11 +344,8 @@ void LineMap::checkStoredAsLoaded(SaveRun& run, const QString& number, bool edit
     const auto loaded = loaded_.find(rowId);
     if (loaded == loaded_.end()) throw db::rowChangedError();
     if (inGrid.count(rowId)) continue;
-    for (size_t k = 0; k < columns_.size(); ++k) {
-      const LineColumn& c = columns_[k];
-      if (!holdsStoredValue(c) || !moving.contains(c.column)) continue;
-      if (!db::sameValue(stored.value(i, c.column), loaded->second.values[k])) throw db::rowChangedError();
-    }
+    for (size_t j = 0; j < compared.size(); ++j)
+      if (!db::sameValue(stored.value(i, int(j) + 1), loaded->second.values[compared[j]])) throw db::rowChangedError();
   }
 }
 

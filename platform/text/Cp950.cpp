@@ -88,10 +88,25 @@ QString fromCp950(const QByteArray& bytes) {
   return s;
 }
 
+namespace {
+
+// Whether a decoded text holds a character that took three or four bytes of UTF-8 (U+0800 and above, a surrogate
+// pair included): what a UTF-8 file of Chinese always holds, and a short code page 950 file that happens to be valid
+// UTF-8 does not, its two-byte characters reading as two-byte UTF-8.
+bool holdsLongUtf8Character(const QString& s) {
+  for (QChar c : s)
+    if (c.unicode() >= 0x0800) return true;
+  return false;
+}
+
+}  // namespace
+
 QString fromUtf8OrCp950(const QByteArray& bytes) {
   QStringDecoder utf8(QStringDecoder::Utf8);
-  QString s = utf8.decode(bytes);
-  if (!utf8.hasError()) return s;
+  QString s = utf8.decode(bytes);  // a leading byte-order mark is dropped
+  if (bytes.startsWith("\xEF\xBB\xBF")) return s;
+  // Pure ASCII reads the same in code page 950: it is kept as decoded, without the code page's converter.
+  if (!utf8.hasError() && (holdsLongUtf8Character(s) || isAscii(s))) return s;
   return fromCp950(bytes);
 }
 

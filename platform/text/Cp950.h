@@ -9,8 +9,10 @@ namespace text {
 // are not code page 950 read as U+FFFD, and so does the first byte of a two-byte character cut off at the end.
 QByteArray toCp950(const QString& s);
 QString fromCp950(const QByteArray& bytes);
-// A text file from another system or a person: read as UTF-8 when its bytes are valid UTF-8 (what a Linux desktop
-// writes; a leading byte-order mark is dropped), else as code page 950 (fromCp950), the older systems' encoding.
+// A text file from another system or a person: read as UTF-8 (what a Linux desktop writes) when it begins with a
+// byte-order mark, which is dropped, or when its bytes are valid UTF-8 holding a character of three or four bytes
+// (every Chinese character is one); else as code page 950 (fromCp950), the older systems' encoding, so that a short
+// code page 950 text whose bytes happen to form two-byte UTF-8 ("羅" alone) reads right.
 QString fromUtf8OrCp950(const QByteArray& bytes);
 // Width of a text in code page 950 bytes: a Chinese character counts 2, an ASCII character 1, a character the
 // code page lacks 1 (its "?"); always the size of toCp950's bytes.

@@ -3,6 +3,7 @@
 // sends a moment later.
 #include <QApplication>
 #include <QDialog>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -32,12 +33,14 @@ void onModal(std::function<void(D*)> act, int triesLeft = 200) {
 }
 
 // Closes each modal window that shows while it lives, as its close button would (a dialog is rejected), for a step
-// that may or may not open one: a command run whatever it does.
+// that may or may not open one: a command run whatever it does. The window the step shows or works in (`kept`) is
+// left open even when it is modal itself: only what it opens is closed, whenever the timer comes round.
 class ClosingModals {
  public:
-  ClosingModals() {
-    QObject::connect(&timer_, &QTimer::timeout, [] {
+  explicit ClosingModals(const QWidget* kept = nullptr) {
+    QObject::connect(&timer_, &QTimer::timeout, [kept = QPointer<const QWidget>(kept)] {
       QWidget* modal = QApplication::activeModalWidget();
+      if (modal && modal == kept) return;
       if (auto* dialog = qobject_cast<QDialog*>(modal))
         dialog->reject();
       else if (modal)

@@ -252,7 +252,7 @@ class ReadsWhileAFileIsHeldTest : public test::RecordTest {
     bool escaped = false, restore = false;
     const auto guarded = [&](const QString& phase, const std::function<void()>& act) {
       try {
-        const ganu::test::ClosingModals closing;
+        const ganu::test::ClosingModals closing(w);
         act();
         QApplication::processEvents();
       } catch (const std::exception& e) {
@@ -319,7 +319,7 @@ TEST_F(ReadsWhileAFileIsHeldTest, AReadThatFailsLeavesWhatTheWindowSavesAsItWas)
     bool saved = false;
     const QList<QWidget*> open = QApplication::topLevelWidgets();
     try {
-      const ganu::test::ClosingModals closing;
+      const ganu::test::ClosingModals closing(w);
       w->show();
       QApplication::processEvents();
       if (controls && w && w->isVisible()) *controls = readingControls(*w);

@@ -35,18 +35,30 @@ TEST(Cp950Test, ALeadByteWithoutItsSecondByteReadsAsOneReplacementCharacter) {
   EXPECT_EQ(text::fromCp950(QByteArray::fromHex("a4e5")), QStringLiteral("文"));
 }
 
-// A file is UTF-8 when all of it is valid UTF-8, else code page 950 whole: one byte that is no UTF-8 (a Chinese
-// character in code page 950 after an ASCII part) makes the whole file code page 950.
-TEST(Cp950Test, AFileOfValidUtf8IsReadAsUtf8AndAnyOtherAsCodePage950) {
+// A file is UTF-8 when it begins with a byte-order mark, or when all of it is valid UTF-8 and it holds a character of
+// three or four bytes (every Chinese character is one); any other is code page 950 whole. One byte that is no UTF-8
+// (a Chinese character in code page 950 after an ASCII part) makes the whole file code page 950, and so does a short
+// code page 950 file whose bytes happen to form two-byte UTF-8 ("羅" is C3 B9, "ù" in UTF-8).
+TEST(Cp950Test, AFileOfUtf8IsReadAsUtf8AndAnyOtherAsCodePage950) {
+  const QByteArray bom("\xEF\xBB\xBF");
+  const QByteArray cutUtf8 = QStringLiteral("中文").toUtf8().chopped(1);
   const struct {
     QByteArray bytes;
     QString text;
   } cases[] = {
       {QByteArray("a,b\r\n"), QStringLiteral("a,b\r\n")},
       {QStringLiteral("中文,€").toUtf8(), QStringLiteral("中文,€")},
-      {QByteArray("\xEF\xBB\xBF") + QStringLiteral("中文").toUtf8(), QStringLiteral("中文")},
+      {QStringLiteral("😀").toUtf8(), QStringLiteral("😀")},
+      {bom + QStringLiteral("中文").toUtf8(), QStringLiteral("中文")},
+      // The mark decides alone: no character of three bytes is needed after it.
+      {bom + QByteArray("a,b"), QStringLiteral("a,b")},
+      {bom + QStringLiteral("café").toUtf8(), QStringLiteral("café")},
       {text::toCp950(QStringLiteral("中文,€碁")), QStringLiteral("中文,€碁")},
       {QByteArray("abc,") + text::toCp950(QStringLiteral("中")), QStringLiteral("abc,中")},
+      {text::toCp950(QStringLiteral("羅")), QStringLiteral("羅")},
+      {text::toCp950(QStringLiteral("羅簡")), QStringLiteral("羅簡")},
+      // A UTF-8 file cut inside its last character: UTF-8 still, the cut character left out.
+      {cutUtf8, QStringLiteral("中")},
       {QByteArray(), QString()},
   };
   for (const auto& c : cases) EXPECT_EQ(text::fromUtf8OrCp950(c.bytes), c.text) << c.bytes.toHex().toStdString();

@@ -284,6 +284,9 @@ TEST_F(CsvImportTest, EveryImportReadsAUtf8FileAndACodePage950FileAlike) {
     EXPECT_EQ(rows(QStringLiteral("SELECT Amount FROM Mark")), "12");
     importCustomers(*c, file(e.bytes(lines({QStringLiteral("客一,甲公司,1,電話,傳真,陳一")}))), readSkipRules());
     EXPECT_EQ(rows(QStringLiteral("SELECT CusNu, CusNa, Tel, Fax, Person FROM Custom")), "客一 甲公司 電話 傳真 陳一");
+    // A short file whose code page 950 bytes happen to form two-byte UTF-8 ("羅簡" is C3 B9 C2 B2).
+    importCustomers(*c, file(e.bytes(lines({QStringLiteral("C2,羅簡,1,,,")}))), readSkipRules());
+    EXPECT_EQ(rows(QStringLiteral("SELECT CusNu, CusNa FROM Custom")), "C2 羅簡");
   }
 }
 
