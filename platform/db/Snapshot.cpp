@@ -980,21 +980,14 @@ void Snapshot::convertTextsForNumberColumns() {
   }
 }
 
-QString Snapshot::asReadCondition(const Entry& row, Params& params) const {
-  QString sql = identityCondition(row, params);
-  for (int c = 0; c < static_cast<int>(columns_.size()); ++c) {
-    if (std::find(identity_.begin(), identity_.end(), c) != identity_.end()) continue;
-    sql += QStringLiteral(" AND ") + quoteId(columns_[c]) + QStringLiteral(" IS ? COLLATE BINARY");
-    params.push_back(compared(row.values[size_t(c)]));
-  }
-  return sql;
+bool Snapshot::storedAsRead(const Entry& row) const {
+  const std::optional<std::vector<QVariant>> now = readRow(row.rowId);
+  return now && std::equal(now->begin(), now->end(), row.values.begin(), row.values.end(), sameValue);
 }
 
 void Snapshot::checkRemove() const {
   ensureCurrent();
-  Params params;
-  const QString condition = asReadCondition(cache_.current, params);
-  if (!connection_->query(QStringLiteral("SELECT 1 FROM ") + quoteId(table_) + condition, params).isEmpty()) return;
+  if (storedAsRead(cache_.current)) return;
   throw stillStored(cache_.current) ? rowChangedError() : rowDeletedError();
 }
 
@@ -1013,10 +1006,13 @@ void Snapshot::remove() {
   cancelUpdate();
   ensureCurrent();
   const Entry removed = cache_.current;
+  // Read and deleted inside the caller's transaction (a record's delete runs in its save run): nothing changes the row
+  // between the two.
+  if (!storedAsRead(removed)) throw stillStored(removed) ? rowChangedError() : rowDeletedError();
   Params params;
-  const QString condition = asReadCondition(removed, params);
+  const QString condition = identityCondition(removed, params);
   if (connection_->execute(QStringLiteral("DELETE FROM ") + quoteId(table_) + condition, params) == 0)
-    throw stillStored(removed) ? rowChangedError() : rowDeletedError();
+    throw rowDeletedError();
   // The row that followed takes its place.
   Cache& c = cache_;
   beginMove();

@@ -174,8 +174,8 @@ class Snapshot {
   bool stillStored(const Entry& row) const;
   // The row as stored now, into the current row and the page that holds it.
   void storeCurrent(std::vector<QVariant> values);
-  // " WHERE rowid=? …" as identityCondition gives it, and every column holding what was read.
-  QString asReadCondition(const Entry& row, Params& params) const;
+  // Whether the row is stored with every value as it was read (text compared as written, numbers by value).
+  bool storedAsRead(const Entry& row) const;
 
   // --- Reading ---
   // " WHERE " the set's condition, not one of the added rows, and `condition`; `params` become all the parameters.
