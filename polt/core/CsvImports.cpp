@@ -91,8 +91,9 @@ class StoredJobs {
  public:
   explicit StoredJobs(db::Connection& connection) {
     const db::Recordset jobs = connection.query(
-        QStringLiteral("SELECT OrderNum, MarkNum, PrtNum, SWork, typeof(OrderNum) = 'text' AND typeof(MarkNum) = 'text', "
-                       "typeof(PrtNum) = 'text' FROM Mark ORDER BY SNum"));
+        QStringLiteral("SELECT OrderNum, MarkNum, PrtNum, SWork, "
+                       "typeof(OrderNum) = 'text' AND typeof(MarkNum) = 'text', typeof(PrtNum) = 'text' "
+                       "FROM Mark ORDER BY SNum"));
     keys_.reserve(jobs.rows().size());
     for (const std::vector<QVariant>& job : jobs.rows()) {
       if (!job[5].toBool()) continue;
