@@ -35,8 +35,8 @@ run-polt: build
 # whole-process figures use (hyperfine, strace).
 BENCH_BUILD ?= $(BUILD)-rel
 BENCHMARKS := bench_db bench_report bench_posting bench_records bench_picker bench_queries bench_history \
-  bench_delivery bench_rowset bench_schedule bench_stock bench_analysis bench_banks bench_books bench_statements \
-  bench_payroll bench_writeoffs bench_workstations bench_window_saves
+  bench_delivery bench_rowset bench_schedule bench_imports bench_stock bench_analysis bench_banks bench_books \
+  bench_statements bench_payroll bench_writeoffs bench_workstations bench_window_saves
 
 bench-deps: deps
 	@./.ci/deps.sh bench

@@ -73,7 +73,8 @@ bool openingRead(QWidget& window, const std::function<void()>& read, const QStri
     return true;
   } catch (const std::exception& e) {
     window.setProperty(kOpeningRead, outer);
-    session().ui.setBusyCursor(false);
+    // The production program runs its windows without this program's session, and sets its pointer itself.
+    if (hasSession()) session().ui.setBusyCursor(false);
     showError(e, separator, title);
   }
   refuseOpening(window);

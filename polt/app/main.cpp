@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   if (!platform::displayAvailable("polt")) return 1;
   // A failure that reaches the event loop shows in the program's error box, and the program goes on.
   platform::Application app(argc, argv,
-                            [](const std::exception& e) { platform::inform(polt::shell::errorBoxText(e), QString()); });
+                            [](const std::exception& e) { polt::shell::showFailure(e); });
   QApplication::setApplicationName(QStringLiteral("Polt"));
   platform::useTaiwanChinese(app);
   QApplication::setFont(report::screenFont());
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
   try {
     session.dbPassword = platform::ensureDatabasePassword();
   } catch (const std::exception& e) {
-    platform::inform(polt::shell::errorBoxText(e), QString());
+    polt::shell::showFailure(e);
   }
 
   polt::remnants::registerWindows();

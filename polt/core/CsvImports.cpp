@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_set>
 
 #include "platform/config/ProductionDatabase.h"
 #include "platform/db/Error.h"
 #include "platform/db/NamedRow.h"
 #include "platform/db/SaveTransaction.h"
 #include "platform/grid/NumberFormat.h"
+#include "platform/text/CodeKey.h"
 #include "platform/text/Cp950.h"
 #include "platform/text/Numbers.h"
 #include "polt/core/Jobs.h"
@@ -80,6 +82,56 @@ QVariant rocDateOrNull(const QString& text, const QString& label) {
   if (!date) throw refused(13, label, t, QStringLiteral("不是正確的日期"));
   return DateToRocNum(*date);
 }
+
+// The stored jobs as the work-order import looks them up, read once inside its run before the first line: the
+// order, issue and product of each, and each product's flow on its job with the highest number. The codes compare
+// as the file compares them (SQLite's NOCASE), so that a line finds what a query of Mark on them finds; a value that
+// is no text (empty) is no line's. The jobs the import adds join them, each the newest of its product.
+class StoredJobs {
+ public:
+  explicit StoredJobs(db::Connection& connection) {
+    const db::Recordset jobs = connection.query(
+        QStringLiteral("SELECT OrderNum, MarkNum, PrtNum, SWork, "
+                       "typeof(OrderNum) = 'text' AND typeof(MarkNum) = 'text', typeof(PrtNum) = 'text' "
+                       "FROM Mark ORDER BY SNum"));
+    keys_.reserve(jobs.rows().size());
+    for (const std::vector<QVariant>& job : jobs.rows()) {
+      if (!job[5].toBool()) continue;
+      newestFlow_[job[2].toString()] = job[3];
+      if (job[4].toBool()) keys_.insert({job[0].toString(), job[1].toString(), job[2].toString()});
+    }
+  }
+  bool holds(const QString& orderNum, const QString& markNum, const QString& prtNum) const {
+    return keys_.contains({orderNum, markNum, prtNum});
+  }
+  QVariant newestFlow(const QString& prtNum) const {
+    const auto found = newestFlow_.find(prtNum);
+    return found == newestFlow_.end() ? QVariant() : found->second;
+  }
+  void add(const QString& orderNum, const QString& markNum, const QString& prtNum, const QString& flow) {
+    keys_.insert({orderNum, markNum, prtNum});
+    newestFlow_[prtNum] = flow;
+  }
+
+ private:
+  struct Key {
+    QString orderNum, markNum, prtNum;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& k) const {
+      const text::CodeKeyHash code;
+      return (code(k.orderNum) * 31 + code(k.markNum)) * 31 + code(k.prtNum);
+    }
+  };
+  struct KeysEqual {
+    bool operator()(const Key& a, const Key& b) const {
+      return text::codesEqual(a.orderNum, b.orderNum) && text::codesEqual(a.markNum, b.markNum) &&
+             text::codesEqual(a.prtNum, b.prtNum);
+    }
+  };
+  std::unordered_set<Key, KeyHash, KeysEqual> keys_;
+  text::CodeMap<QVariant> newestFlow_;
+};
 
 // Runs `work` for each line after the heading lines, numbered from 1 in the file, and counts the heading lines;
 // `work` answers whether it used the line, and the lines it did not use are counted as passed over. A numbered
@@ -170,6 +222,7 @@ WorkOrderImport importWorkOrders(db::Connection& connection, const QString& path
   return db::inTransaction(connection, [&](db::SaveTransaction& save) {
     WorkOrderImport result;
     qint32 next = platform::nextJobNumber(save.connection());
+    StoredJobs stored(save.connection());
     forEachLine(lines, rules, result, workOrderLineText, [&](const QString& line, const QStringList& fields) {
       if (fields[0].isEmpty() || startsWithMarker(line, rules.markers)) return false;
       requireFields(fields, withAmounts ? 8 : 7);
@@ -192,15 +245,15 @@ WorkOrderImport importWorkOrders(db::Connection& connection, const QString& path
       if (withAmounts) {
         amount = leadingNumberOrRefused(fields[7].trimmed(), QStringLiteral("金額"), fields[7]);
       }
-      if (save.scalar(QStringLiteral("SELECT count(*) FROM Mark WHERE OrderNum = ? AND MarkNum = ? AND PrtNum = ?"),
-                      {fields[0], fields[1], prtNum})
-              .toInt() > 0) {
+      if (stored.holds(fields[0], fields[1], prtNum)) {
         ++result.alreadyStored;
         return true;
       }
-      values.emplace_back(QStringLiteral("SWork"), flowOfNewJob(save.connection(), prtNum, codes.drawingKind));
+      const QString flow = flowOfNewJob(stored.newestFlow(prtNum), codes.drawingKind);
+      values.emplace_back(QStringLiteral("SWork"), flow);
       if (amount) values.emplace_back(QStringLiteral("Amount"), *amount);
       db::insertRow(save, QStringLiteral("Mark"), values);
+      stored.add(fields[0], fields[1], prtNum, flow);
       result.jobNumbers.push_back(next);
       ++result.added;
       if (next == std::numeric_limits<qint32>::max()) throw db::Error(6, QStringLiteral("溢位"));

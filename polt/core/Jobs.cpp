@@ -2,10 +2,8 @@
 
 namespace polt {
 
-QString flowOfNewJob(db::Connection& connection, const QString& prtNum, const QString& picKy) {
-  const QVariant earlier = connection.scalar(
-      QStringLiteral("SELECT SWork FROM Mark WHERE PrtNum = ? ORDER BY SNum DESC LIMIT 1"), {prtNum});
-  if (earlier.isValid() && !earlier.isNull()) return earlier.toString();
+QString flowOfNewJob(const QVariant& newestFlow, const QString& picKy) {
+  if (newestFlow.isValid() && !newestFlow.isNull()) return newestFlow.toString();
   return picKy.startsWith(QStringLiteral("舊")) ? kOldDrawingFlow : kFullFlow;
 }
 

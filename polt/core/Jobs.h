@@ -15,10 +15,10 @@ inline const QString kFullFlow = QStringLiteral("11111111");
 // The flow of an old drawing: no drawing breakdown, no programming.
 inline const QString kOldDrawingFlow = QStringLiteral("00111111");
 
-// The flow of a new job of product `prtNum`: the flow of that product's job with the highest number (as it stands
-// now, changed by hand or not); for a product without a job, kOldDrawingFlow when the drawing kind begins with
-// "舊" and kFullFlow otherwise.
-QString flowOfNewJob(db::Connection& connection, const QString& prtNum, const QString& picKy);
+// The flow of a new job whose product's job with the highest number has the flow `newestFlow` (as it stands now,
+// changed by hand or not; null for a product without a job): that flow; otherwise kOldDrawingFlow when the drawing
+// kind begins with "舊" and kFullFlow.
+QString flowOfNewJob(const QVariant& newestFlow, const QString& picKy);
 
 // A process record's start or end as the shop-floor grid shows it: "MM/DD", a carriage return, "HH:MM".
 QString FormatTimeCell(const QDateTime& moment);

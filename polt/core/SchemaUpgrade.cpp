@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "ganu/core/ErrorText.h"
+#include "platform/db/Error.h"
 #include "platform/services/Services.h"
 #include "platform/text/CodeKey.h"
 #include "polt/core/Session.h"
@@ -46,6 +48,8 @@ QStringList upgradeSchema(db::Connection& connection) {
     try {
       if (!step.done(connection)) connection.execute(step.statement);
     } catch (const db::Error& e) {
+      // A file another workstation holds fails every step alike: the upgrade stops there, to be said once.
+      if (e.kind() == db::ErrorKind::Busy) throw;
       failures << errorText(e);
     }
   }
@@ -58,6 +62,7 @@ void UpgradeDatabase() {
     auto connection = openDatabase();
     failures = upgradeSchema(*connection);
   } catch (const db::Error& e) {
+    if (ganu::reportBusyFailure(e)) return;
     failures << errorText(e);
   }
   if (failures.isEmpty()) {

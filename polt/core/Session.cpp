@@ -22,7 +22,9 @@ std::unique_ptr<db::Connection> openDatabase() {
     if (!s.databaseFailure.isEmpty()) throw db::Error(s.databaseFailureNumber, s.databaseFailure);
     throw db::Error(53, QStringLiteral("找不到") + s.gConnStr + QStringLiteral(" 生管資料庫,請檢查!"));
   }
-  return db::Connection::open(s.gConnStr);
+  db::Connection::Options options;
+  options.busyTimeoutMs = s.busyWaitMs;
+  return db::Connection::open(s.gConnStr, options);
 }
 
 std::unique_ptr<db::Connection> openVerified(const QString& path, const QString& password, crypto::HashCost cost) {

@@ -35,6 +35,9 @@ struct Session {
   quint8 gRocDateMode = 0;
   // The cost of the password hashes written for users (tests use the cheap one).
   crypto::HashCost hashCost = crypto::HashCost::Interactive;
+  // How long openDatabase()'s connections wait for a file another workstation holds before they fail as busy
+  // (tests shorten it).
+  int busyWaitMs = db::Connection::Options{}.busyTimeoutMs;
   // Shows the wait window with a message; delyMode 0 = message only, else with a progress bar. Null (tests,
   // no display) shows nothing.
   std::function<std::unique_ptr<WaitWindow>(const QString& message, int delyMode)> openWait;

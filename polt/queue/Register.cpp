@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPointer>
 
+#include "ganu/core/WindowOpening.h"
 #include "polt/queue/frmDVR.h"
 #include "polt/queue/frmMRP_Work.h"
 #include "polt/shell/ShellHooks.h"
@@ -17,9 +18,9 @@ void registerWindows() {
     if (!window) {
       window = new frmMRP_Work(QApplication::activeWindow());
       window->setAttribute(Qt::WA_DeleteOnClose);
-      window->show();
       window->Form_Load();
     }
+    if (ganu::openingFailed(*window)) return;  // said, and it is going
     window->show();
     window->raise();
     window->activateWindow();
@@ -27,8 +28,12 @@ void registerWindows() {
   openers[QStringLiteral("Command7")] = [] {
     auto* window = new frmDVR(QApplication::activeWindow());
     window->setAttribute(Qt::WA_DeleteOnClose);
+    // Read before it shows: a window with nothing to list, or whose reading failed, never comes on screen.
+    if (!window->Form_Load()) {
+      window->close();
+      return;
+    }
     window->showMaximized();
-    if (!window->Form_Load()) window->close();
   };
 }
 

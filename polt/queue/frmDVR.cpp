@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "ganu/core/WindowOpening.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "polt/core/Helpers.h"
@@ -99,15 +100,16 @@ bool frmDVR::list() {
 
 bool frmDVR::Form_Load() {
   CloseOnActivate = false;
-  try {
+  // The worker ids and the list are the window's opening read: a failure is said once, and the window does not
+  // open.
+  bool listed = false;
+  const bool read = ganu::openingRead(*this, [&] {
     connection_ = openDatabase();
     WoUser = readWorkerIds(*connection_);
-    if (!list()) {
-      CloseOnActivate = true;
-      return false;
-    }
-  } catch (const std::exception& e) {
-    platform::inform(shell::errorBoxText(e), QString());
+    listed = list();
+  }, QStringLiteral(" "), QString());
+  if (!read) return false;
+  if (!listed) {
     CloseOnActivate = true;
     return false;
   }
@@ -122,7 +124,7 @@ void frmDVR::Reload() {
     connection_ = openDatabase();
     list();
   } catch (const std::exception& e) {
-    platform::inform(shell::errorBoxText(e), QString());
+    shell::showFailure(e);
   }
 }
 

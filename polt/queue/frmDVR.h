@@ -23,7 +23,8 @@ class frmDVR : public QWidget {
   explicit frmDVR(QWidget* parent = nullptr);
   ~frmDVR() override;
   // Opens the connection and lists the open deliveries; false (after the message) when there are none, and the
-  // window then closes at its first activation.
+  // window then closes at its first activation; false too when the reading failed (said once: the window does not
+  // open).
   bool Form_Load();
   // F4.
   void Reload();

@@ -153,8 +153,7 @@ void frmDVR_Sel::CmdOk_Click() {
     try {
       stampDeliveries(*openDatabase(), notes, code, at);
     } catch (const std::exception& e) {
-      platform::prompter().message(shell::errorBoxText(e, QString()), shell::programTitle(), platform::Icon::None,
-                                   platform::Buttons::Ok);
+      shell::showFailure(e, shell::programTitle(), QString(), platform::Icon::None);
       return;
     }
   }

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ganu/core/ErrorText.h"
+#include "ganu/core/WindowOpening.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/services/Services.h"
@@ -153,18 +155,18 @@ db::Connection& frmMRP_Work::connection() {
 
 void frmMRP_Work::commandFailed(const std::exception& e) {
   QApplication::restoreOverrideCursor();
-  platform::inform(shell::errorBoxText(e, QString()), QString());
+  shell::showFailure(e, QString(), QString());
 }
 
 void frmMRP_Work::Form_Load() {
-  try {
+  // The caption's value and the queue are the window's opening read: a failure is said once, and the window does
+  // not open (an empty editor would offer commands over a queue it never read).
+  ganu::openingRead(*this, [this] {
     WorkConn = openDatabase();
     DayQuota = dayQuota(*WorkConn, platform::clock().today());
     setWindowTitle(kCaption + QStringLiteral(" ( 本日預估產值為：") + moneyText(double(DayQuota)) + QStringLiteral(" )"));
     reload();
-  } catch (const std::exception& e) {
-    platform::inform(shell::errorBoxText(e), QString());
-  }
+  }, QStringLiteral(" "), QString());
 }
 
 bool frmMRP_Work::reload(qint32 keep, int row) {
@@ -330,9 +332,10 @@ void frmMRP_Work::Command6_Click() {
 }
 
 void frmMRP_Work::Command7_Click() {
-  const int r = MSHFlexGrid1->Row();
   try {
-    if (reload(0, r)) MSHFlexGrid1->select(qMin(r, MSHFlexGrid1->Rows() - 1), 0);
+    // The refreshed queue stands on the row that was current (its last row when it got shorter), its whole row
+    // highlighted; on its first job when no row was current (an editor that had listed no job).
+    reload(0, MSHFlexGrid1->Row());
   } catch (const std::exception& e) {
     commandFailed(e);
   }
@@ -394,7 +397,7 @@ void frmMRP_Work::Command14_Click() {
 
 void frmMRP_Work::Command11_Click() {
   frmSAn dialog(this);
-  showDialog(dialog);
+  if (!ganu::openingFailed(dialog)) showDialog(dialog);
 }
 
 void frmMRP_Work::Command12_Click() {
@@ -432,6 +435,7 @@ void frmMRP_Work::Command15_Click() {
   dialog.CusFun = 0;
   dialog.searchIn(MSHFlexGrid1, Text1);
   dialog.Form_Load();
+  if (ganu::openingFailed(dialog)) return;
   showDialog(dialog);
   Text1->hide();
 }
@@ -505,7 +509,8 @@ void frmMRP_Work::mCntr_Auto_Click() {
     reload(0, MSHFlexGrid1->Row());
   } catch (const std::exception& e) {
     QApplication::restoreOverrideCursor();
-    platform::prompter().message(QString::fromUtf8(e.what()), QString(), platform::Icon::None, platform::Buttons::Ok);
+    if (!ganu::reportBusyFailure(e))
+      platform::prompter().message(QString::fromUtf8(e.what()), QString(), platform::Icon::None, platform::Buttons::Ok);
     return;
   }
   platform::inform(QStringLiteral("計算完成!"), QStringLiteral("完成點自動計算"));

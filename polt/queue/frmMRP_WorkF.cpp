@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ganu/core/WindowOpening.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "polt/core/Session.h"
@@ -45,8 +46,8 @@ frmMRP_WorkF::frmMRP_WorkF(QWidget* parent) : QDialog(parent) {
   buttons->addWidget(Command2);
   buttons->addStretch();
   grid->addLayout(buttons, 0, 2, 4, 1);
-  connect(Text1, &QLineEdit::textEdited, this, [this](const QString& t) { fill(t, QString(), true); });
-  connect(Text2, &QLineEdit::textEdited, this, [this](const QString& t) { fill(QString(), t, true); });
+  connect(Text1, &QLineEdit::textEdited, this, [this](const QString& t) { fillAsTyped(t, QString()); });
+  connect(Text2, &QLineEdit::textEdited, this, [this](const QString& t) { fillAsTyped(QString(), t); });
   connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { Text2->setText(item->text().left(2)); });
   connect(Command1, &QPushButton::clicked, this, &frmMRP_WorkF::Command1_Click);
   connect(Command3, &QPushButton::clicked, this, &frmMRP_WorkF::Command3_Click);
@@ -72,11 +73,18 @@ void frmMRP_WorkF::Form_Load() {
   Command3->setVisible(picker);
   Command1->setVisible(!picker);
   if (marker_) marker_->hide();
-  try {
+  // The list is the dialog's opening read: a failure is said once, and the dialog does not open.
+  ganu::openingRead(*this, [this] {
     connection_ = openDatabase();
     fill(QString(), QString(), false);
+  }, QStringLiteral(" "), QString());
+}
+
+void frmMRP_WorkF::fillAsTyped(const QString& numberPart, const QString& namePart) {
+  try {
+    fill(numberPart, namePart, true);
   } catch (const std::exception& e) {
-    platform::inform(shell::errorBoxText(e), QString());
+    shell::showFailure(e);
   }
 }
 

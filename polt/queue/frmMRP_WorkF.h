@@ -25,7 +25,8 @@ class frmMRP_WorkF : public QDialog {
   ~frmMRP_WorkF() override;
   // The queue editor's grid and marker line that search mode walks.
   void searchIn(grid::FlexGrid* queue, QWidget* marker);
-  // Opens the connection, fills the list and shows the buttons of the mode; every showing starts afresh.
+  // Opens the connection, fills the list and shows the buttons of the mode; every showing starts afresh. A list
+  // that cannot be read is said once, and the dialog does not open.
   void Form_Load();
   void Command1_Click();  // find next
   void Command3_Click();  // confirm (picker mode)
@@ -47,6 +48,8 @@ class frmMRP_WorkF : public QDialog {
 
  private:
   void fill(const QString& numberPart, const QString& namePart, bool keepWhenNone);
+  // The list narrowed as a part is typed; a failure is said, and the list keeps what it showed.
+  void fillAsTyped(const QString& numberPart, const QString& namePart);
   std::unique_ptr<db::Connection> connection_;
   grid::FlexGrid* queue_ = nullptr;
   QWidget* marker_ = nullptr;

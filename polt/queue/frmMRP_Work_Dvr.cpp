@@ -120,8 +120,7 @@ void frmMRP_Work_Dvr::CmdOk_Click() {
   try {
     numberDeliveries(*openDatabase(), jobs, number);
   } catch (const std::exception& e) {
-    platform::prompter().message(shell::errorBoxText(e, QString()), shell::programTitle(), platform::Icon::None,
-                                 platform::Buttons::Ok);
+    shell::showFailure(e, shell::programTitle(), QString(), platform::Icon::None);
     return;
   }
   for (const int r : rows)

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "ganu/core/WindowOpening.h"
 #include "platform/services/Services.h"
 #include "polt/core/Session.h"
 #include "polt/queue/WorkQueue.h"
@@ -47,13 +48,13 @@ frmSAn::frmSAn(QWidget* parent) : QDialog(parent) {
   grid->addLayout(buttons, kSymbolsLine + 2, 0, 1, 2);
   connect(CmdOk, &QPushButton::clicked, this, &frmSAn::CmdOk_Click);
   connect(CmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-  try {
+  // The stored announcements are the dialog's opening read: a failure is said once, and the dialog does not open
+  // (its OK would store empty lines over them).
+  ganu::openingRead(*this, [this] {
     const auto stored = readAnnouncements(*openDatabase());
     for (size_t i = 0; i < Txt.size(); ++i)
       Txt[i]->setText(stored[i].value_or(i == size_t(kSymbolsLine) ? kDefaultSymbols : QString()));
-  } catch (const std::exception& e) {
-    platform::inform(shell::errorBoxText(e, QString()), QString());
-  }
+  }, QString(), QString());
 }
 
 void frmSAn::CmdOk_Click() {
@@ -62,7 +63,7 @@ void frmSAn::CmdOk_Click() {
   try {
     saveAnnouncements(*openDatabase(), texts);
   } catch (const std::exception& e) {
-    platform::inform(shell::errorBoxText(e, QString()), QString());
+    shell::showFailure(e, QString(), QString());
     return;
   }
   accept();

@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "ganu/core/ErrorText.h"
+#include "ganu/core/WindowOpening.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/services/Services.h"
@@ -69,16 +71,16 @@ frmSrp::frmSrp(QWidget* parent) : QWidget(parent, Qt::Window) {
   layOutControls();
   SrpMode.clear();
   SrpQty = 0;
-  try {
-    connection_ = openDatabase();
-    fillChoiceLists();
-  } catch (const std::exception& e) {
-    reportError(e);
-  }
   MBox_Imp0->setInputMask(platform::clock().today().year() >= 2011 ? QStringLiteral("000/00/00;_")
                                                                    : QStringLiteral("00/00/00;_"));
   Command4->installEventFilter(this);
-  chooseKind(kRemnants);
+  // The pick lists and the remnants listed are the window's opening read: a failure is said once, and the window
+  // does not open.
+  ganu::openingRead(*this, [this] {
+    connection_ = openDatabase();
+    fillChoiceLists();
+    chooseKind(kRemnants);
+  }, QStringLiteral(" "), QStringLiteral("錯誤"));
 }
 
 frmSrp::~frmSrp() = default;
@@ -300,8 +302,7 @@ void frmSrp::reportError(const std::exception& e, const QString& separator) {
     platform::inform(refusal->text(), refusal->title());
     return;
   }
-  platform::prompter().message(shell::errorBoxText(e, separator), QStringLiteral("錯誤"), platform::Icon::Information,
-                               platform::Buttons::Ok);
+  shell::showFailure(e, QStringLiteral("錯誤"), separator);
 }
 
 bool frmSrp::refuse(const QString& text, QWidget* focus) {
@@ -420,6 +421,8 @@ void frmSrp::FillSrpGrid() {
         break;
     }
   } catch (const std::exception& e) {
+    // Within the opening a file held is the opening's to say: the window does not open.
+    if (ganu::inOpeningRead(*this) && ganu::isBusyFailure(e)) throw;
     reportError(e);
   }
   fa->setColWidth(0, 280);
@@ -904,7 +907,7 @@ void frmSrp::Command9_Click() {
 
 void frmSrp::Command10_Click() {
   frmSrpNs statistics(this);
-  showStatistics(statistics);
+  if (!ganu::openingFailed(statistics)) showStatistics(statistics);
 }
 
 void frmSrp::Cmd_Date_Click() {
@@ -922,6 +925,7 @@ void registerWindows() {
       window->setAttribute(Qt::WA_DeleteOnClose);
       shell::centreOnOwner(window, QApplication::activeWindow());
     }
+    if (ganu::openingFailed(*window)) return;  // said, and it is going
     window->show();
     window->raise();
     window->activateWindow();

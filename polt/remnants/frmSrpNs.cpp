@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ganu/core/WindowOpening.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/services/Twips.h"
@@ -22,8 +23,7 @@ namespace {
 enum Column { kItem = 1, kNumbers, kKind, kReceived, kUsed, kStock, kScrap, kColumns };
 
 void reportError(const std::exception& e) {
-  platform::prompter().message(shell::errorBoxText(e), QStringLiteral("錯誤"), platform::Icon::Information,
-                               platform::Buttons::Ok);
+  shell::showFailure(e, QStringLiteral("錯誤"));
 }
 
 }  // namespace
@@ -71,11 +71,8 @@ frmSrpNs::frmSrpNs(QWidget* parent) : QDialog(parent) {
   const auto [from, to] = previousMonth(platform::clock().today());
   DTPicker1->setDate(from);
   DTPicker2->setDate(to);
-  try {
-    connection_ = openDatabase();
-  } catch (const std::exception& e) {
-    reportError(e);
-  }
+  // Its connection is the dialog's opening: a file that cannot be opened is said once, and the dialog does not open.
+  ganu::openingRead(*this, [this] { connection_ = openDatabase(); }, QStringLiteral(" "), QStringLiteral("錯誤"));
 }
 
 frmSrpNs::~frmSrpNs() = default;

@@ -35,7 +35,7 @@ shell::DatePicker* datePicker(QWidget* parent, const QString& name, const QStrin
 // The up and down arrows of a month or year stepper, side by side.
 QHBoxLayout* upDown(QWidget* parent, QToolButton*& up, QToolButton*& down);
 // Shows the error box of a failed command: the number and the description with `separator` between, or the
-// description alone when `descriptionOnly`.
+// description alone when `descriptionOnly`; a file another workstation kept busy in the busy box instead.
 void reportFailure(const std::exception& e, const QString& title = {}, bool descriptionOnly = false,
                    const QString& separator = QStringLiteral(" "));
 // Hourglass pointer for the lifetime of the object.

@@ -18,6 +18,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "ganu/core/ErrorText.h"
+#include "ganu/core/WindowOpening.h"
 #include "platform/db/Error.h"
 #include "platform/services/Services.h"
 #include "platform/text/Literal.h"
@@ -342,14 +344,14 @@ void frmMRP_AbNoWk::setBoxText(int i, const QString& text) {
 }
 
 void frmMRP_AbNoWk::Form_Load() {
-  try {
+  // The reports are the window's opening read: a failure is said once, and the window does not open.
+  const bool read = ganu::openingRead(*this, [this] {
     connection_ = openDatabase();
     rows_ = loadReports(*connection_, InputSql.isEmpty() ? std::nullopt : std::optional<QString>(InputSql));
-    pos_ = rows_.empty() ? -1 : InputSql.isEmpty() ? int(rows_.size()) - 1 : 0;
-    if (pos_ >= 0) ShowRecord();
-  } catch (const std::exception& e) {
-    reportFailure(e, QString(), false, QStringLiteral(","));
-  }
+  }, QStringLiteral(","), QString());
+  if (!read) return;
+  pos_ = rows_.empty() ? -1 : InputSql.isEmpty() ? int(rows_.size()) - 1 : 0;
+  if (pos_ >= 0) ShowRecord();
   RefreshState();
 }
 
@@ -512,10 +514,12 @@ void frmMRP_AbNoWk::RunCommand(const QString& key) {
     }
   } catch (const std::exception& e) {
     FormMode.clear();
-    QString text = QString::fromStdString(e.what());
-    if (const auto* numbered = dynamic_cast<const platform::NumberedError*>(&e))
-      text = QString::number(numbered->number()) + QLatin1Char(' ') + numbered->description();
-    platform::inform(QStringLiteral("執行錯誤,代碼:  ") + text, QStringLiteral("系統錯誤"));
+    if (!ganu::reportBusyFailure(e)) {
+      QString text = QString::fromStdString(e.what());
+      if (const auto* numbered = dynamic_cast<const platform::NumberedError*>(&e))
+        text = QString::number(numbered->number()) + QLatin1Char(' ') + numbered->description();
+      platform::inform(QStringLiteral("執行錯誤,代碼:  ") + text, QStringLiteral("系統錯誤"));
+    }
   }
   RefreshState();
 }
@@ -587,8 +591,9 @@ void frmMRP_AbNoWk::Save() {
       return;
     }
     FormMode.clear();
-    platform::inform(QStringLiteral("執行錯誤,代碼:  ") + QString::number(e.number()) + QLatin1Char(' ') + e.description(),
-                     QStringLiteral("系統錯誤"));
+    if (!ganu::reportBusyFailure(e))
+      platform::inform(QStringLiteral("執行錯誤,代碼:  ") + QString::number(e.number()) + QLatin1Char(' ') + e.description(),
+                       QStringLiteral("系統錯誤"));
   } catch (const std::exception& e) {
     FormMode.clear();
     platform::inform(QStringLiteral("執行錯誤,代碼:  ") + QString::fromStdString(e.what()), QStringLiteral("系統錯誤"));
@@ -662,6 +667,7 @@ void frmMRP_AbNoWk::Cmd_Date_Click(int i) {
 
 void frmMRP_AbNoWk::Cmd_User_Click(int i) {
   frmUser_Sel picker(this);
+  if (ganu::openingFailed(picker)) return;
   showDialog(picker);
   if (picker.mUser.isEmpty()) return;
   static const int boxes[] = {8, 10, 13};
@@ -715,8 +721,9 @@ void frmMRP_AbNoWk::Command3_Click() {
     updateReport(*connection_, rows_[size_t(pos_)], closed);
     if (const auto stored = loadReport(*connection_, closed.value(QStringLiteral("編號")).toString())) rows_[size_t(pos_)] = *stored;
   } catch (const db::Error& e) {
-    platform::inform(QStringLiteral("執行錯誤,代碼:  ") + QString::number(e.number()) + QLatin1Char(' ') + e.description(),
-                     QStringLiteral("系統錯誤"));
+    if (!ganu::reportBusyFailure(e))
+      platform::inform(QStringLiteral("執行錯誤,代碼:  ") + QString::number(e.number()) + QLatin1Char(' ') + e.description(),
+                       QStringLiteral("系統錯誤"));
     return;
   }
   setBoxText(21, QStringLiteral("OK"));
@@ -763,7 +770,7 @@ void frmMRP_AbNoWk::openPhrases(int box) {
   library.insertPhrase = [edit](const QString& phrase) {
     if (edit) edit->insertPlainText(QString(phrase).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   };
-  showDialog(library);
+  if (!ganu::openingFailed(library)) showDialog(library);
 }
 
 bool frmMRP_AbNoWk::eventFilter(QObject* watched, QEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "ganu/core/WindowOpening.h"
 #include "platform/grid/FlexGrid.h"
 #include "polt/core/Helpers.h"
 #include "polt/core/Session.h"
@@ -32,7 +33,8 @@ frmUser_Sel::frmUser_Sel(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(MSHFlexGrid1);
   resize(240, 360);
-  try {
+  // The users listed are the dialog's opening read: a failure is said once, and the dialog does not open.
+  ganu::openingRead(*this, [this] {
     const db::Recordset users = openDatabase()->query(QStringLiteral("SELECT ID, Name FROM CUser ORDER BY rowid"));
     MSHFlexGrid1->setRows(users.rowCount() + 1);
     for (int r = 0; r < users.rowCount(); ++r) {
@@ -40,9 +42,7 @@ frmUser_Sel::frmUser_Sel(QWidget* parent) : QDialog(parent) {
       MSHFlexGrid1->setTextMatrix(r + 1, 1, NullToStr(users.value(r, 1)));
     }
     if (users.rowCount() > 0) MSHFlexGrid1->select(1, 0);
-  } catch (const std::exception& e) {
-    reportFailure(e, QStringLiteral("錯誤"));
-  }
+  }, QStringLiteral(" "), QStringLiteral("錯誤"));
   MSHFlexGrid1->onClick = [this] { MSHFlexGrid1_Click(); };
 }
 

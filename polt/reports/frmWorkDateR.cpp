@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ganu/core/WindowOpening.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "polt/core/PoltSettings.h"
@@ -94,6 +95,7 @@ void frmWorkDateR::InitWorkGridHeader() {
 
 void frmWorkDateR::Command1_Click() {
   frmWorkDateR_wkr picker(this);
+  if (ganu::openingFailed(picker)) return;
   showPicker(picker);
   CWker = picker.CWker;
   if (CWker.isEmpty()) return;

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "ganu/core/WindowOpening.h"
 #include "polt/core/Helpers.h"
 #include "polt/core/Session.h"
 #include "polt/reports/WindowParts.h"
@@ -30,16 +31,15 @@ frmWorkDateR_wkr::frmWorkDateR_wkr(QWidget* parent) : QDialog(parent) {
   layout->addWidget(Command3, 2, 1);
   layout->addWidget(Command1, 3, 0);
   layout->addWidget(Command2, 3, 1);
-  try {
+  // The users listed are the dialog's opening read: a failure is said once, and the dialog does not open.
+  ganu::openingRead(*this, [this] {
     const db::Recordset users = openDatabase()->query(QStringLiteral("SELECT ID, Name FROM CUser ORDER BY rowid"));
     for (const auto& u : users.rows()) {
       auto* item = new QListWidgetItem(NullToStr(u[0]) + QLatin1Char(' ') + NullToStr(u[1]), ListView1);
       item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
       item->setCheckState(Qt::Unchecked);
     }
-  } catch (const std::exception& e) {
-    reportFailure(e, QStringLiteral("錯誤"));
-  }
+  }, QStringLiteral(" "), QStringLiteral("錯誤"));
   auto tickAll = [this](Qt::CheckState state) {
     for (int i = 0; i < ListView1->count(); ++i) ListView1->item(i)->setCheckState(state);
   };

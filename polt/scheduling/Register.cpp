@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPointer>
 
+#include "ganu/core/WindowOpening.h"
 #include "polt/scheduling/frmMRP.h"
 #include "polt/scheduling/frmMRP_SQL.h"
 #include "polt/scheduling/frmWork.h"
@@ -14,6 +15,7 @@ void registerWindows() {
   auto& openers = shell::shellHooks().openers;
   frmMRP::askQuery = [](QWidget* owner) -> std::optional<JobQuery> {
     frmMRP_SQL dialog(owner);
+    if (ganu::openingFailed(dialog)) return std::nullopt;
     frmMRP::showDialog(dialog);
     if (dialog.mYn != 1) return std::nullopt;
     return dialog.query;
@@ -27,8 +29,9 @@ void registerWindows() {
     if (!window) {
       window = new frmMRP(QApplication::activeWindow());
       window->setAttribute(Qt::WA_DeleteOnClose);
-      window->showMaximized();
       window->Form_Load(query);
+      if (ganu::openingFailed(*window)) return;  // said, and it is going
+      window->showMaximized();
     }
     window->show();
     window->raise();
@@ -38,6 +41,7 @@ void registerWindows() {
     auto* terminal = new frmWork(QApplication::activeWindow());
     terminal->setAttribute(Qt::WA_DeleteOnClose);
     terminal->Form_Load();
+    if (ganu::openingFailed(*terminal)) return;  // said, and it is going
     terminal->showMaximized();
   };
 }

@@ -8,7 +8,7 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
-#include "platform/errors/NumberedError.h"
+#include "ganu/core/WindowOpening.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
@@ -114,17 +114,16 @@ void frmMRP::shadeRows() {
 
 void frmMRP::Form_Load(const std::optional<JobQuery>& handedOver) {
   QApplication::processEvents();
-  try {
-    const std::vector<JobRow> rows = readJobRows(*openDatabase(), handedOver.value_or(storedJobQuery()));
-    if (rows.empty()) {
-      platform::inform(kNoRows, QStringLiteral("查無資料"));
-      return;
-    }
-    FillJobGrid(rows);
-  } catch (const std::exception& e) {
-    const auto* numbered = dynamic_cast<const platform::NumberedError*>(&e);
-    platform::inform(numbered ? numbered->description() : QString::fromUtf8(e.what()), QString());
+  // The jobs listed are the window's opening read: a failure is said once, and the window does not open.
+  std::vector<JobRow> rows;
+  if (!ganu::openingRead(*this, [&] { rows = readJobRows(*openDatabase(), handedOver.value_or(storedJobQuery())); },
+                         QStringLiteral(" "), QString()))
+    return;
+  if (rows.empty()) {
+    platform::inform(kNoRows, QStringLiteral("查無資料"));
+    return;
   }
+  FillJobGrid(rows);
 }
 
 void frmMRP::FillJobGrid(const std::vector<JobRow>& rows) {
@@ -164,7 +163,7 @@ bool frmMRP::listQuery(const JobQuery& query) {
     FillJobGrid(rows);
     return true;
   } catch (const std::exception& e) {
-    platform::inform(shell::errorBoxText(e), QString());
+    shell::showFailure(e);
     return false;
   }
 }
@@ -193,7 +192,7 @@ void frmMRP::mnuQueue_Click() {
     queueJobs(*openDatabase(), jobs);
   } catch (const std::exception& e) {
     QApplication::restoreOverrideCursor();
-    platform::inform(shell::errorBoxText(e, QString()), shell::programTitle());
+    shell::showFailure(e, shell::programTitle(), QString());
     return;
   }
   for (int r = 1; r < MSHFlexGrid1->Rows(); ++r)
@@ -236,7 +235,7 @@ void frmMRP::mnuDelete_Click() {
   try {
     deleteJobs(*openDatabase(), jobs, dialog.DelYN == 2);
   } catch (const std::exception& e) {
-    platform::inform(shell::errorBoxText(e, QString()), shell::programTitle());
+    shell::showFailure(e, shell::programTitle(), QString());
     return;
   }
   for (int r = last; r >= first; --r) MSHFlexGrid1->RemoveItem(r);
@@ -298,6 +297,7 @@ void frmMRP::mnuAbNor_Click() {
     flags +=
         MSHFlexGrid1->CellForeColor(r, jobcol::kFirstProcess + k) == kAbnormalRed ? QLatin1Char('1') : QLatin1Char('0');
   frmMRP_AbNor dialog(MSHFlexGrid1->TextMatrix(r, jobcol::kSNum).toInt(), flags, this);
+  if (ganu::openingFailed(dialog)) return;
   showDialog(dialog);
   for (int k = 0; k < 8; ++k)
     MSHFlexGrid1->setCellForeColor(r, jobcol::kFirstProcess + k,

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <QPushButton>
 
+#include "ganu/core/WindowOpening.h"
 #include "platform/services/Services.h"
 #include "polt/core/Session.h"
 #include "polt/scheduling/JobActions.h"
@@ -31,10 +32,11 @@ frmMRP_AbNor::frmMRP_AbNor(qint32 job, const QString& flags, QWidget* parent)
     grid->addWidget(Check1[size_t(k)], k / 4, k % 4);
   }
   // The stored note is read whatever flags the grid handed in: a job whose row holds no flag still has its note.
-  try {
-    if (const auto stored = readAbnormalFlags(*openDatabase(), job)) note_ = stored->note;
-  } catch (const std::exception&) {
-  }
+  // It is the dialog's opening read: a failure is said once, and the dialog does not open (its OK would store an
+  // empty note over the one it could not read).
+  ganu::openingRead(*this, [this] {
+    if (const auto stored = readAbnormalFlags(*openDatabase(), AbNum)) note_ = stored->note;
+  }, QString(), shell::programTitle());
   auto* frame2 = named(new QGroupBox(QStringLiteral("異常備註"), this), QStringLiteral("Frame2"));
   frame2->setStyleSheet(QStringLiteral("QGroupBox { color: rgb(0, 0, 255); }"));
   Text1 = named(new QPlainTextEdit(note_, frame2), QStringLiteral("Text1"));
@@ -57,8 +59,7 @@ void frmMRP_AbNor::cmdOK_Click() {
     try {
       saveAbnormalFlags(*openDatabase(), AbNum, ticks, Text1->toPlainText());
     } catch (const std::exception& e) {
-      platform::prompter().message(shell::errorBoxText(e, QString()), shell::programTitle(), platform::Icon::None,
-                                   platform::Buttons::Ok);
+      shell::showFailure(e, shell::programTitle(), QString(), platform::Icon::None);
       return;
     }
     Abnors = ticks;

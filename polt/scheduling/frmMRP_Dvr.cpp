@@ -114,7 +114,7 @@ void frmMRP_Dvr::cmdOK_Click() {
   try {
     setDeliveryNumber(*openDatabase(), jobs, number);
   } catch (const std::exception& e) {
-    platform::inform(shell::errorBoxText(e, QString()), shell::programTitle());
+    shell::showFailure(e, shell::programTitle(), QString());
     return;
   }
   for (const int r : rows) {

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "ganu/core/WindowOpening.h"
 #include "platform/services/Services.h"
 #include "polt/core/PoltSettings.h"
 #include "polt/core/Session.h"
@@ -128,14 +129,13 @@ frmMRP_SQL::frmMRP_SQL(QWidget* parent) : QDialog(parent) {
           [this](int) { rememberPoltSetting(QStringLiteral("SQL_Stored"), cmbSort->currentText()); });
 
   Label3 = named(new QLabel(this), QStringLiteral("Label3"));
-  try {
+  // The count of jobs is the dialog's opening read: a failure is said once, and the dialog does not open.
+  ganu::openingRead(*this, [this] {
     auto connection = openDatabase();
     const db::Recordset rs = connection->query(QStringLiteral("SELECT MAX(SNum), COUNT(*) FROM Mark"));
     Label3->setText(QStringLiteral("製令資料筆數：") + rs.value(0, 0).toString() + QStringLiteral(" / ") +
                     rs.value(0, 1).toString());
-  } catch (const std::exception&) {
-    Label3->setText(QStringLiteral("製令資料筆數："));
-  }
+  }, QStringLiteral(" "), QString());
 
   cmdOK = named(new QPushButton(QStringLiteral("確       定 (&Y)"), this), QStringLiteral("Command1"));
   cmdCancel = named(new QPushButton(QStringLiteral("取      消 (&C)"), this), QStringLiteral("Command2"));

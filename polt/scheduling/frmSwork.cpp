@@ -58,7 +58,7 @@ void frmSwork::cmdOK_Click() {
     try {
       setFlowAndAmount(*openDatabase(), SworkSNum, newFlow, newAmount);
     } catch (const std::exception& e) {
-      platform::prompter().message(shell::errorBoxText(e, QString()), QString(), platform::Icon::None, platform::Buttons::Ok);
+      shell::showFailure(e, QString(), QString(), platform::Icon::None);
       return;
     }
   }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "ganu/core/WindowOpening.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
@@ -108,7 +109,9 @@ void frmWork::Form_Load() {
   const QDateTime now = platform::clock().now();
   ticker.TickerLoaded = now;
   CloseOnActivate = false;
-  try {
+  // The queue, the worker ids and the announcements are the terminal's opening read: a failure is said once, and
+  // the terminal does not open.
+  ganu::openingRead(*this, [&] {
     connection_ = openDatabase();
     woUser_ = readWorkerIds(*connection_);
     if (connection_->scalar(QStringLiteral("SELECT COUNT(*) FROM Tmp_Mark")).toInt() == 0) {
@@ -126,10 +129,7 @@ void frmWork::Form_Load() {
       Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
       Label1->setText(QStringLiteral("無公告事項"));
     }
-  } catch (const std::exception& e) {
-    CloseOnActivate = true;
-    platform::inform(shell::errorBoxText(e), QString());
-  }
+  }, QStringLiteral(" "), QString());
 }
 
 bool frmWork::event(QEvent* e) {
@@ -276,7 +276,7 @@ QString frmWork::statusCaption(const QString& id, const QString& verb, int proce
 }
 
 void frmWork::showFailure(const std::exception& e) {
-  platform::inform(shell::errorBoxText(e), QString());
+  shell::showFailure(e);
 }
 
 void frmWork::relist(int process) {

@@ -29,7 +29,8 @@ class frmWork : public QWidget {
   explicit frmWork(QWidget* parent = nullptr);
   ~frmWork() override;
 
-  // Opens the connection and lists every queued job; an empty queue says so and closes the window when shown.
+  // Opens the connection and lists every queued job; an empty queue says so and closes the window when shown. A
+  // reading that fails is said once, and the window does not open.
   void Form_Load();
   void FillWorkGrid(int process);
   void RunWorkCode(const QString& code);

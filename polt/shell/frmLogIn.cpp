@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "ganu/core/WindowOpening.h"
 #include "platform/services/Services.h"
 #include "platform/services/Twips.h"
 #include "polt/core/Session.h"
@@ -65,18 +66,13 @@ frmLogIn::frmLogIn(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindows
 }
 
 void frmLogIn::showEvent(QShowEvent* event) {
-  lblFirstUser->setVisible(withoutController());
+  // Whether a first controller is to be made is the dialog's opening read: a failure is said once, and the dialog
+  // does not open.
+  bool first = false;
+  ganu::openingRead(*this, [&] { first = lacksProductionControl(*openDatabase()); }, QStringLiteral(" "), QString());
+  lblFirstUser->setVisible(first);
   QDialog::showEvent(event);
   txtField0->setFocus();
-}
-
-bool frmLogIn::withoutController() {
-  try {
-    auto connection = openDatabase();
-    return lacksProductionControl(*connection);
-  } catch (const std::exception&) {
-    return false;  // OK reports a database that cannot be read
-  }
 }
 
 int frmLogIn::checkTyped() {
@@ -94,7 +90,7 @@ int frmLogIn::checkTyped() {
     }
     return checkLogin(*connection, id, password, s.hashCost);
   } catch (const std::exception& e) {
-    platform::prompter().message(errorBoxText(e), QString(), platform::Icon::Information, platform::Buttons::Ok);
+    showFailure(e);
     return 0;
   }
 }

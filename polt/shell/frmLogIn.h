@@ -39,7 +39,6 @@ class frmLogIn : public QDialog {
  private:
   // The power level of the typed ID and password; 0 when refused. Reports a database that cannot be read.
   int checkTyped();
-  bool withoutController();
 };
 
 }  // namespace polt::shell

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ganu/core/WindowOpening.h"
 #include "platform/services/Twips.h"
 #include "polt/core/Session.h"
 #include "polt/core/Startup.h"
@@ -29,6 +30,7 @@ void showOnce(QPointer<W>& window, QWidget* owner) {
     window = new W(owner);
     centreOnOwner(window, owner);
   }
+  if (ganu::openingFailed(*window)) return;  // said, and it is going
   window->show();
   window->raise();
   window->activateWindow();

@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ganu/core/WindowOpening.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "polt/core/Compaction.h"
@@ -230,12 +231,10 @@ void frmSET::load() {
   Check5->setChecked(poltSetting(key::kDelDvrData) == QLatin1String("1"));
   autoCompactionChosen();
   if (!session().databaseReady) return;
-  try {
-    auto connection = openDatabase();
-    Check4->setChecked(readMultiPause(*connection));
-  } catch (const std::exception& e) {
-    platform::prompter().message(errorBoxText(e), QString(), platform::Icon::Information, platform::Buttons::Ok);
-  }
+  // The stored option is the window's opening read: a failure is said once, and the window does not open (its OK
+  // would store the box it could not fill).
+  ganu::openingRead(*this, [this] { Check4->setChecked(readMultiPause(*openDatabase())); }, QStringLiteral(" "),
+                    QString());
 }
 
 void frmSET::autoCompactionChosen() {
@@ -311,7 +310,7 @@ bool frmSET::SaveSettings() {
     auto connection = openDatabase();
     writeMultiPause(*connection, Check4->isChecked());
   } catch (const std::exception& e) {
-    platform::prompter().message(errorBoxText(e), QString(), platform::Icon::Information, platform::Buttons::Ok);
+    showFailure(e);
   }
   return true;
 }

@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "ganu/core/ErrorText.h"
+#include "ganu/core/WindowOpening.h"
 #include "platform/services/Services.h"
 #include "platform/services/Twips.h"
 #include "polt/core/Session.h"
@@ -67,14 +69,14 @@ frmUser::frmUser(QWidget* parent) : QWidget(parent, Qt::Window | Qt::MSWindowsFi
   connect(Command2, &QPushButton::clicked, this, &frmUser::Command2_Click);
   connect(Command3, &QPushButton::clicked, this, &frmUser::Command3_Click);
   connect(Command4, &QPushButton::clicked, this, &frmUser::close);
-  buildList();
+  // The users listed are the window's opening read: a file held is said once, and the window does not open.
+  ganu::openingRead(*this, [this] { buildList(); }, QString(), programTitle());
 }
 
 frmUser::~frmUser() = default;
 
 void frmUser::reportError(const std::exception& e) {
-  platform::prompter().message(errorBoxText(e, QString()), programTitle(), platform::Icon::None,
-                               platform::Buttons::Ok);
+  showFailure(e, programTitle(), QString(), platform::Icon::None);
 }
 
 void frmUser::buildList() {
@@ -93,6 +95,7 @@ void frmUser::buildList() {
       fillRow(item, u.name, powerText(u.power), targetText(u.amount));
     }
   } catch (const std::exception& e) {
+    if (ganu::inOpeningRead(*this) && ganu::isBusyFailure(e)) throw;
     reportError(e);
   }
 }

@@ -110,6 +110,27 @@ TEST_F(CsvImportTest, AWorkOrderFileImportedAgainAddsNoJobTwice) {
   EXPECT_EQ(jobs(), before);
 }
 
+// A line finds the stored jobs (and those of earlier lines) as a query of Mark finds them: codes compare without
+// regard to the case of A to Z only, the newest job by number gives its product's flow even when it has none, and a
+// value stored empty (null) is no line's.
+TEST_F(CsvImportTest, AWorkOrderLineFindsTheStoredJobsAsTheFileComparesCodes) {
+  open()->execute(QStringLiteral(
+      "INSERT INTO Mark (SNum, OrderNum, MarkNum, PrtNum, SWork) VALUES (1, 'o1', 'm1', 'p1', '10000001'), "
+      "(6, 'O2', 'M2', 'P4', '01111110'), (5, 'O2', 'M1', 'p4', '10000001'), (7, 'O3', NULL, 'P5', NULL), "
+      "(4, 'O3', 'M1', 'p5', '10000001'), (8, 'O4', 'M1', 'Ｐ6', '10000001')"));
+  const WorkOrderImport result = importJobs(csv(withHeading({
+      QStringLiteral("O1,M1,P1,N,1,01-940101-AB-新圖,"),   // stored as o1 m1 p1
+      QStringLiteral("O9,M1,P4,N,1,01-940101-AB-新圖,"),   // the flow of P4's job 6, stored after job 5
+      QStringLiteral("O3,,P5,N,1,01-940101-AB-新圖,"),     // job 7 has no issue number, and the newest P5 no flow
+      QStringLiteral("O3,,p5,N,1,01-940101-AB-舊圖,"),     // the line before is stored now, with its flow
+      QStringLiteral("O9,M1,ｐ6,N,1,01-940101-AB-舊圖,"),  // a full-width letter is only itself
+  })));
+  EXPECT_EQ(result.alreadyStored, 2);
+  EXPECT_EQ(result.jobNumbers, (std::vector<qint32>{9, 10, 11}));
+  EXPECT_EQ(rows(QStringLiteral("SELECT SNum, OrderNum, MarkNum, PrtNum, SWork FROM Mark WHERE SNum > 8 ORDER BY SNum")),
+            "9 O9 M1 P4 01111110|10 O3  P5 11111111|11 O9 M1 ｐ6 00111111");
+}
+
 TEST_F(CsvImportTest, AWorkOrderLineThatFailsStopsTheImportWithNothingStored) {
   struct Case {
     const char* line;
