@@ -519,10 +519,12 @@ TEST_F(DbRowSetPages, TheFirstAndTheLastRowAreTheEndsOfTheOrderWhateverWasStored
   EXPECT_EQ(s.rowCount(), kRows + 5);
 }
 
-// A row held that an end reads again keeps its place: the rows the set held or counted beyond it are gone, and the
-// count drops by them, so that 第一筆 and 末筆 show one count and each row one position. (A requisition window on
-// two notes, the first deleted elsewhere, showed the second as 1/2 on 第一筆 and 2/2 on 末筆.)
-TEST_F(DbRowSetPages, AnEndOnARowHeldDropsTheRowsBeyondItFromTheCount) {
+// 第一筆 and 末筆 show the ends of the rows stored, at their place among them, with their count, whatever another
+// workstation stored or deleted since the set last read an end: 第一筆 and 末筆 show one count and each row one
+// position. (A requisition window on two notes, the first deleted elsewhere, showed the second as 1/2 on 第一筆 and 2/2
+// on 末筆; on five, the first deleted after 第一筆 showed it, 第一筆 showed the second as 1/5; opened on one note,
+// 末筆 showed one stored since as 1/1.)
+TEST_F(DbRowSetPages, TheEndsStandAtTheirPlaceAmongTheRowsStoredWithTheirCount) {
   struct Case {
     const char* what;
     int rows;               // K001 on, the rest deleted before the set opens
@@ -531,6 +533,7 @@ TEST_F(DbRowSetPages, AnEndOnARowHeldDropsTheRowsBeyondItFromTheCount) {
     QStringList deleted;    // then by another workstation
     bool firstEndFirst;     // 第一筆 pressed before 末筆
     QString first, last;    // the rows at the ends after
+    QStringList stored = {};  // stored by the other workstation with the deletions
   };
   const auto range = [](int from, int to) {
     QStringList codes;
@@ -544,6 +547,13 @@ TEST_F(DbRowSetPages, AnEndOnARowHeldDropsTheRowsBeyondItFromTheCount) {
       {"walked on, the last three deleted", kRows, true, true, range(298, 300), false, "K001", "K297"},
       {"only the last held, all others deleted", kRows, false, false, range(1, 299), true, "K300", "K300"},
       {"only the first held, all others deleted", kRows, true, false, range(2, 300), false, "K001", "K001"},
+      {"five on the first, the first deleted", 5, true, false, {"K001"}, true, "K002", "K005"},
+      {"five on the first, the first deleted, 末筆 first", 5, true, false, {"K001"}, false, "K002", "K005"},
+      {"five walked back, the last deleted", 5, false, true, {"K005"}, false, "K001", "K004"},
+      {"one on its only row, one stored after it", 1, false, false, {}, false, "K001", "K002", {"K002"}},
+      {"two on the last, one stored after", 2, false, false, {}, true, "K001", "K003", {"K003"}},
+      {"many on the last, rows stored and deleted at both ends", kRows, false, false, {"K001", "K300"}, false, "K000",
+       "K301", {"K000", "K0005", "K301"}},
   };
   auto other = Connection::open(file_);
   for (const Case& t : cases) {
@@ -563,9 +573,10 @@ TEST_F(DbRowSetPages, AnEndOnARowHeldDropsTheRowsBeyondItFromTheCount) {
     {
       db::SaveTransaction save(*other);
       for (const QString& code : t.deleted) other->execute(QStringLiteral("DELETE FROM 單 WHERE 編號 = ?"), {code});
+      for (const QString& code : t.stored) other->execute(QStringLiteral("INSERT INTO 單 VALUES (?, 1, '新')"), {code});
       save.commit();
     }
-    const int left = t.rows - int(t.deleted.size());
+    const int left = t.rows - int(t.deleted.size()) + int(t.stored.size());
     for (const bool first : {t.firstEndFirst, !t.firstEndFirst}) {
       first ? s.moveFirst() : s.moveLast();
       EXPECT_EQ(code(s), first ? t.first : t.last);
