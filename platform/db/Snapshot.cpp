@@ -1074,10 +1074,13 @@ bool Snapshot::find(const QString& column, const QVariant& value, int from) {
     c.currentRead = false;
     return false;
   };
+  ReadTransaction read(*connection_);
+  // The rows read are those not inserted through this set: a row another workstation stored under the rowid of one
+  // of them that is gone is among them only once that one is dropped.
+  if (!c.added.empty()) dropAddedGone(from);
   // From the first row on, what is stored is searched whatever was counted: a set opened on no rows finds a row
   // another workstation stored since.
   if (from > 0 && from >= c.count()) return notFound();
-  ReadTransaction read(*connection_);
   beginMove();
   Params params;
   QString match;

@@ -43,7 +43,8 @@ bool sameValue(const QVariant& a, const QVariant& b);
 // elsewhere since the set last counted, where it has not read since) does a row read by the count from the last
 // end stand off the place a walk from the first row gives it, until a walk reads past them or moveFirst() or
 // moveLast() counts again. requery() counts again. A row this set inserted that is gone (deleted, or its rowid
-// taken by a row stored since) leaves the set when those count.
+// taken by a row stored since) leaves the set when those count and before a find, so that a find meets every
+// stored row that matches.
 //
 // Inside a transaction that the caller commits or rolls back, a Snapshot::Changes keeps the set in step with the
 // outcome: update() and remove() apply to the set at once (the row read back inside the transaction is the row the

@@ -657,6 +657,35 @@ TEST_F(DbRowSetPages, ASetOpenedOnNoRowsFindsARowStoredSince) {
   EXPECT_TRUE(s.eof());
 }
 
+// A find meets every stored row that matches, also one another workstation stored under the rowid of a row this set
+// inserted and it deleted since: the set holds one row in the order and its own row kept after it (the first deleted
+// elsewhere at the end, as the set knows it), and the row stored before the first in the order is found there.
+TEST_F(DbRowSetPages, AFindMeetsARowStoredElsewhereUnderTheRowidOfAnAddedRowGone) {
+  c_->execute(QStringLiteral("DELETE FROM 單 WHERE 編號 <> 'K150'"));
+  Snapshot s = Snapshot::open(*c_, QStringLiteral("單"), {}, QStringLiteral("編號"));
+  s.addNew();
+  s.setValue(QStringLiteral("編號"), QStringLiteral("K100"));  // before K150: kept after it
+  s.update();
+  ASSERT_EQ(s.position(), 1);
+  const auto rowIdOf = [&](const char* code) {
+    return c_->scalar(QStringLiteral("SELECT rowid FROM 單 WHERE 編號 = ?"), {QString::fromUtf8(code)});
+  };
+  const QVariant added = rowIdOf("K100");
+  auto other = Connection::open(file_);
+  other->execute(QStringLiteral("DELETE FROM 單 WHERE 編號 = 'K100'"));
+  other->execute(QStringLiteral("INSERT INTO 單 VALUES ('K001', 1, '新')"));
+  ASSERT_EQ(rowIdOf("K001"), added);  // the largest rowid, taken again
+  ASSERT_TRUE(s.find(QStringLiteral("編號"), QStringLiteral("K001")));
+  EXPECT_EQ(code(s), QStringLiteral("K001"));
+  EXPECT_EQ(s.position(), 0);
+  s.moveNext();
+  EXPECT_EQ(code(s), QStringLiteral("K150"));
+  EXPECT_EQ(s.position(), 1);
+  EXPECT_EQ(s.rowCount(), 2);
+  s.moveNext();
+  EXPECT_TRUE(s.eof());
+}
+
 // A found row is current at its place in the order; a row written through the set stays where a record window lists
 // it (a new one after the last row, an edited one where it was) until the rows are read again.
 TEST_F(DbRowSetPages, FoundRowsAreAtTheirPlaceAndWrittenRowsWhereTheWindowListsThem) {
