@@ -1,9 +1,10 @@
 // The delivery-note window's row set on 1,000, 100,000 and 1,000,000 notes: opening it and showing the last note
 // (what the window does when it opens), beside the least a window needs in plain sqlite3 (the count of the rows
-// and the one row shown, every column read, statements prepared once); and moving next and previous from the
-// last note, with a page read and without. Memory per size: the heap the row set holds once open on its last note
-// (glibc's count of bytes in use), the most SQLite memory in use while it opens, and the process's peak resident
-// size once the size has been run (run one size per process to compare those: --benchmark_filter=.../1000000).
+// and the one row shown, every column read, statements prepared once); moving next and previous from the last
+// note, with a page read and without; and 第一筆 and 末筆 after another workstation wrote. Memory per size: the heap
+// the row set holds once open on its last note (glibc's count of bytes in use), the most SQLite memory in use while
+// it opens, and the process's peak resident size once the size has been run (run one size per process to compare
+// those: --benchmark_filter=.../1000000).
 //
 // The files are made once (the delivered GanuDv template filled in one transaction with a prepared insert) and
 // kept beside the benchmark for the next run (bench-data/); delete that folder to make them again.
@@ -273,6 +274,39 @@ void BM_RowSetFindARecentNote(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RowSetFindARecentNote)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+// 第一筆 or 末筆 (the second argument: 0 first, 1 last) right after another workstation stored a note or deleted
+// it again, so that every press has to find out how many notes are stored.
+void BM_RowSetEndKeyAfterAWriteElsewhere(benchmark::State& state) {
+  const int notes = int(state.range(0));
+  const bool last = state.range(1) != 0;
+  db::Connection& c = connectionFor(notes);
+  const std::unique_ptr<db::Connection> other = db::Connection::open(notesFile(notes));
+  db::Snapshot set = db::Snapshot::open(c, kTable);
+  bool stored = false;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (stored)
+      other->execute(QStringLiteral("DELETE FROM 出貨單 WHERE 編號 = 'X0000000'"));
+    else
+      other->execute(QStringLiteral("INSERT INTO 出貨單 (編號, 廠商編號, 廠商名稱, 日期) VALUES ('X0000000', 'C00001', "
+                                    "'客戶公司1', '2026/12/31')"));
+    stored = !stored;
+    state.ResumeTiming();
+    last ? set.moveLast() : set.moveFirst();
+    benchmark::DoNotOptimize(showCurrent(set));
+    state.PauseTiming();
+    const int count = notes + (stored ? 1 : 0);
+    if (set.rowCount() != count || set.position() != (last ? count - 1 : 0))
+      state.SkipWithError("the end is not at its place among the notes stored");
+    state.ResumeTiming();
+  }
+  if (stored) other->execute(QStringLiteral("DELETE FROM 出貨單 WHERE 編號 = 'X0000000'"));
+}
+BENCHMARK(BM_RowSetEndKeyAfterAWriteElsewhere)
+    ->Args({1000000, 0})
+    ->Args({1000000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // --- A session at the window -----------------------------------------------------------------------------------
 

@@ -460,13 +460,18 @@ bool RecordController::deleteRecord() {
     });
     changes.keep();
   }
-  const int row = rowAfterDelete(records_.position(), records_.rowCount());
-  if (row < 0) {
+  // The set stands on the row that followed, or past the end. The record before the deleted one shows (the last one
+  // when the last went, at the count of the records stored), or the new first one when the first went, each read as
+  // stored now, whatever the set counted; the form is emptied only when no record is stored.
+  if (records_.eof())
+    records_.moveLast();
+  else
+    records_.movePrevious();
+  if (records_.bof()) records_.moveFirst();
+  if (records_.bof() || records_.eof())
     clearShown();
-  } else {
-    records_.moveTo(row);
+  else
     showRow();
-  }
   LogUserAction(params_.functionName, QStringLiteral("刪除"));
   return true;
 }

@@ -167,7 +167,9 @@ void Snapshot::requery() {
   const QStringList oldColumns = std::exchange(columns_, columns);
   const std::vector<OrderTerm> oldOrder = std::exchange(order_, order);
   int count = 0;
+  Connection::ChangeStamp stamp;
   try {
+    stamp = connection_->changeStamp();
     count = countRows({}, {});
   } catch (...) {
     columns_ = oldColumns;
@@ -176,6 +178,7 @@ void Snapshot::requery() {
   }
   cache_ = Cache();
   cache_.ordered = count;
+  cache_.counted = stamp;
   cache_.pos = 0;
   cancelUpdate();
 }
@@ -358,19 +361,22 @@ int Snapshot::positionOf(const Entry& row) const {
 // - pages.front() stands at position `base` and every held row at base + its index, all among the rows in the order:
 //   0 <= base and base + pages.size() <= ordered. The added rows stand at ordered + their index in `added`.
 // - A current row in the order is held, at pos - base.
-// - A row has one position while no row before it is stored or deleted. When a move to an end reads a row held, the
-//   rows held beyond it are gone, and so are the rows counted beyond it: the count drops by them (at the last row the
-//   count ends with it; at the first row it takes position 0 and every position moves down with it), and the pages
-//   start again from it, as from any end. A row not held that the last end reads, or that a jump reads by its offset
-//   from the last end, stands where the count puts it, which is off its place by the rows stored or deleted
-//   elsewhere where the set has not read since.
+// - A row has one position while no row before it is stored or deleted. moveFirst() and moveLast() read an end
+//   with the count of the rows stored: when the file changed since the set last counted (Cache::counted, a stamp of
+//   the file taken before that count), the added rows that are gone are dropped, the rows counted again and the
+//   pages forgotten; when it did not, the count made then still holds, as nothing was stored or deleted since. The
+//   pages start again from the end, at 0 or at the count's last position. Any other move that reads an end (a walk
+//   on from BOF or back from the added rows, a jump to the first position), and a row that a jump reads by its
+//   offset from the last end, stand where the count puts them, which is off their place by the rows stored or
+//   deleted elsewhere since the set last counted, where it has not read since; a walk's positions still follow the
+//   walk, and the end it reaches puts the count right.
 // A move goes from the current row to its neighbour among the rows held, and reads the page beyond them by the
 // order's keys when the current row is the last held; the first and last rows are read from the ends of the
 // order. So a walk meets every row that was stored when the set opened (or that the set stored itself) and is still
 // stored exactly once, in the order, whatever the count says, and the positions follow the walk: a row read beyond
-// the count is counted, and an end of the order, once read, ends the count there. Every change of the count and of
-// the positions goes through countOrdered(), shiftPositions() and dropHeld(), which keep the positions within the
-// count.
+// the count is counted, and an end of the order a walk reaches ends the count there. Every change of the count and
+// of the positions goes through countOrdered(), shiftPositions(), dropHeld() and dropAddedGone(), which keep the
+// positions within the count.
 
 void Snapshot::startPagesAt(Entry row, int p) const {
   cache_.pages.clear();
@@ -549,6 +555,37 @@ void Snapshot::forgetPages() const {
   cache_.base = 0;
 }
 
+void Snapshot::countAgainIfChanged() const {
+  Cache& c = cache_;
+  // Read before the count, so that a commit between the two makes the next end count again rather than pass over it.
+  const Connection::ChangeStamp now = connection_->changeStamp();
+  if (c.counted && *c.counted == now) return;
+  dropAddedGone(c.pos);
+  forgetPages();
+  c.currentRead = false;
+  countOrdered(countInOrder());
+  c.counted = now;
+}
+
+int Snapshot::countInOrder() const {
+  if (!where_.isEmpty()) return countRows({}, {});
+  // The whole table, which SQLite counts from its smallest index without reading a row, less the added rows, each
+  // of them stored (dropAddedGone): a condition that passes over them would have it read every row.
+  return connection_->scalar(QStringLiteral("SELECT count(*) FROM ") + quoteId(table_)).toInt() -
+         int(cache_.added.size());
+}
+
+void Snapshot::dropAddedGone(int& at) const {
+  Cache& c = cache_;
+  for (int i = int(c.added.size()) - 1; i >= 0; --i) {
+    const Entry& row = c.added[size_t(i)];
+    const std::optional<std::vector<QVariant>> values = readRow(row.rowId);
+    if (values && sameRow(*values, row.values)) continue;
+    c.added.erase(c.added.begin() + i);
+    if (at > c.ordered + i) --at;
+  }
+}
+
 void Snapshot::takeEndOfOrder(bool first) const {
   Cache& c = cache_;
   std::vector<Entry> rows = readRows({}, {}, first, 1);
@@ -564,26 +601,9 @@ void Snapshot::takeEndOfOrder(bool first) const {
     }
     return;
   }
-  Entry& end = rows.front();
-  const auto held = std::find_if(c.pages.begin(), c.pages.end(), [&](const Entry& e) {
-    return e.rowId == end.rowId && sameRow(e.values, end.values);
-  });
-  if (held != c.pages.end()) {
-    // A row held: the rows held beyond it are gone, and so is every row counted beyond it, so the count drops by
-    // them. One still stored has other values in the order now, at a place the pages do not know: then the count
-    // stays, as for a row not held.
-    const auto beyondBegin = first ? c.pages.begin() : held + 1;
-    const auto beyondEnd = first ? held : c.pages.end();
-    if (std::none_of(beyondBegin, beyondEnd, [&](const Entry& e) { return stillStored(e); })) {
-      const int at = c.base + int(held - c.pages.begin());
-      if (first)
-        shiftPositions(-at);  // it is the first: every position moves down with it
-      else
-        countOrdered(at + 1);  // it is the last: the count ends with it
-    }
-  }
+  // At 0 or at the count's end; after moveFirst() and moveLast() the count is that of the rows stored.
   if (c.ordered < 1) countOrdered(1);
-  startPagesAt(std::move(end), first ? 0 : c.ordered - 1);
+  startPagesAt(std::move(rows.front()), first ? 0 : c.ordered - 1);
   becomeCurrent(0);
 }
 
@@ -684,6 +704,7 @@ void Snapshot::moveFirst() {
   if (!connection_) return;
   ReadTransaction read(*connection_);
   beginMove();
+  countAgainIfChanged();
   takeEndOfOrder(true);
 }
 
@@ -692,6 +713,7 @@ void Snapshot::moveLast() {
   if (!connection_) return;
   ReadTransaction read(*connection_);
   beginMove();
+  countAgainIfChanged();
   takeLast();
 }
 
@@ -1077,10 +1099,13 @@ bool Snapshot::find(const QString& column, const QVariant& value, int from) {
     c.currentRead = false;
     return false;
   };
+  ReadTransaction read(*connection_);
+  // The rows read are those not inserted through this set: a row another workstation stored under the rowid of one
+  // of them that is gone is among them only once that one is dropped.
+  if (!c.added.empty()) dropAddedGone(from);
   // From the first row on, what is stored is searched whatever was counted: a set opened on no rows finds a row
   // another workstation stored since.
   if (from > 0 && from >= c.count()) return notFound();
-  ReadTransaction read(*connection_);
   beginMove();
   Params params;
   QString match;

@@ -24,21 +24,27 @@ bool sameValue(const QVariant& a, const QVariant& b);
 // Moving, find(), addNew() and requery() discard an edit that update() has not written. Reading or setting a field
 // with no current row throws Error(ErrNoCurrentRow); an unknown column throws Error(ErrUnknownColumn).
 //
-// The rows are not held: the set holds the count (read when it opens), a few pages of rows around the position
-// (read by their place in the order: the order's columns and the rowid, from the last row read on), and the current
-// row, read when it becomes current. Opening and moving cost the same at a hundred rows and at a million; only a
-// jump to a far position (moveTo) and placing a found row (from the current row on) count rows.
+// The rows are not held: the set holds the count, a few pages of rows around the position (read by their place in
+// the order: the order's columns and the rowid, from the last row read on), and the current row, read when it
+// becomes current. Opening and moving cost the same at a hundred rows and at a million; only a jump to a far
+// position (moveTo), placing a found row (from the current row on), and moveFirst() and moveLast() after the file
+// changed count rows.
 // A move goes from the row shown to the one next to it in the order, whatever others store or delete meanwhile: a
 // walk from the first row to the end, or from the last row to the start, meets every row that was stored when the
 // set opened, or that it stored itself, and is still stored, exactly once (a row this set inserts is listed after
 // the last row, as a record window lists it, until requery()). Rows another workstation stores meanwhile may be
-// met or not, never twice; a row it deletes is passed over when it would become current. The count is that of
-// the opening, kept in step with the walk: rows read beyond it count from then on, an end of the order reached
-// ends it there, and the position shown always lies within it. A row has one position while no row before it is
-// stored or deleted: when the row read at an end is one the set holds, the rows it held beyond it are gone and the
-// count drops by them, so that the first and the last row show one count. Only where the count is off (rows stored
-// or deleted elsewhere where the set has not read since) does a row read by the count from the last end stand off
-// the place a walk from the first row gives it, until a walk reads past them. requery() counts again.
+// met or not, never twice; a row it deletes is passed over when it would become current. moveFirst() and
+// moveLast() read the first and the last row with the count of the rows stored: when anything was written to the
+// file since the set last counted (committed by another connection, or written through this one, which the
+// program's other windows share), they count again, so that the first row stored shows at 0 and the last at the
+// count's end. Between them the count is kept in step with the walk: rows read beyond it count from then on, an
+// end of the order a walk reaches ends it there, and the position shown always lies within it. A row has one
+// position while no row before it is stored or deleted; only where the count is off (rows stored or deleted
+// elsewhere since the set last counted, where it has not read since) does a row read by the count from the last
+// end stand off the place a walk from the first row gives it, until a walk reads past them or moveFirst() or
+// moveLast() counts again. requery() counts again. A row this set inserted that is gone (deleted, or its rowid
+// taken by a row stored since) leaves the set when those count and before a find, so that a find meets every
+// stored row that matches.
 //
 // Inside a transaction that the caller commits or rolls back, a Snapshot::Changes keeps the set in step with the
 // outcome: update() and remove() apply to the set at once (the row read back inside the transaction is the row the
@@ -154,6 +160,8 @@ class Snapshot {
     std::deque<Entry> pages;    // consecutive rows around the position
     Entry current;              // the row at pos as read when it became current
     bool currentRead = false;   // false: current is read when first asked for
+    // The file as it stood when the rows were last counted; while it stands so, the count is that of the rows stored.
+    std::optional<Connection::ChangeStamp> counted;
   };
   // The state a Changes keeps. A copy of a row set, or a row set assigned over, keeps nothing to put back.
   struct Journal {
@@ -187,6 +195,8 @@ class Snapshot {
   std::optional<std::vector<QVariant>> readRow(qint64 rowId) const;
   Entry entryOf(std::vector<QVariant> values, qint64 rowId) const;
   int countRows(const QString& condition, const Params& params) const;
+  // The rows in the order, once the added rows that are gone are dropped.
+  int countInOrder() const;
   int countBefore(const Entry& row) const;
   // The position of a row in the order, counted from the current row when there is one.
   int positionOf(const Entry& row) const;
@@ -222,7 +232,13 @@ class Snapshot {
   void takeAdded(int i, int direction) const;
   // The pages hold nothing.
   void forgetPages() const;
-  // The first (or last) row in the order; with none, the first added row (or BOF).
+  // For moveFirst() and moveLast(), unless nothing was written to the file since the rows were last counted: drops
+  // the added rows that are gone and counts the rows in the order again, the pages forgotten with the old count. The
+  // current row is left unread.
+  void countAgainIfChanged() const;
+  // Drops the added rows that are no longer stored as they were inserted; the position `at` moves with the rows left.
+  void dropAddedGone(int& at) const;
+  // The first (or last) row in the order, at 0 (or the count's end); with none, the first added row (or BOF).
   void takeEndOfOrder(bool first) const;
   void takeLast() const;
   // The row at position `p`: a jump, which stays on a row while there is one.

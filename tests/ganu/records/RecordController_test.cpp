@@ -781,6 +781,86 @@ TEST_P(ShownRowTest, TheWritesOfARecordTheSetDoesNotStandOnShowItsRowAndWriteNot
   EXPECT_EQ(storedNumbers(), numbers.mid(1));
 }
 
+// Records stored before the window opens (it shows the last), then another workstation stores or deletes records,
+// or another window of this one deletes one: 第一筆 and 末筆 show the ends as stored with the count of the records
+// stored, and 刪除 shows the record before the deleted one as stored, or the new first, or the empty form only when
+// no record is stored, with no box but its question. (Z1..Z5: another workstation deleted Z1 after 第一筆 showed
+// it, and 第一筆 showed Z2 as 1/5; a window opened on one record, whose 末筆 showed a record stored since as 1/1,
+// showed no record after deleting it.)
+TEST_P(ShownRowTest, TheEndsAndADeleteShowTheRecordsStoredWithTheirCount) {
+  struct Step {
+    QString key;
+    QString shown;     // the record shown after it, "" for the empty form
+    QString position;  // what the mode display shows
+  };
+  struct Case {
+    const char* what;
+    int atOpening;             // Z1 on
+    QString keyBefore;         // pressed before the other writes, or none
+    QStringList stored, deleted;  // by the other
+    bool sameWorkstation;      // written by another window of this workstation
+    std::vector<Step> steps;
+  };
+  const QString first = keys::First, last = keys::Last, remove = keys::Delete;
+  const Case cases[] = {
+      {"Z1 deleted after 第一筆", 5, first, {}, {"Z1"}, false,
+       {{first, "Z2", "資料錄: 1/4"}, {last, "Z5", "資料錄: 4/4"}, {first, "Z2", "資料錄: 1/4"}}},
+      {"Z1 deleted by another window after 第一筆", 5, first, {}, {"Z1"}, true,
+       {{first, "Z2", "資料錄: 1/4"}, {last, "Z5", "資料錄: 4/4"}}},
+      {"one record at opening, one stored since and deleted from 末筆", 1, {}, {"Z2"}, {}, false,
+       {{last, "Z2", "資料錄: 2/2"}, {remove, "Z1", "資料錄: 1/1"}}},
+      {"two records at opening, one stored since and deleted from 末筆", 2, {}, {"Z3"}, {}, false,
+       {{last, "Z3", "資料錄: 3/3"}, {remove, "Z2", "資料錄: 2/2"}}},
+      {"two records, the first deleted elsewhere, the last deleted", 2, {}, {}, {"Z1"}, false,
+       {{remove, "", "資料錄: 0/0"}}},
+      {"three records, the first deleted elsewhere, the last deleted", 3, {}, {}, {"Z1"}, false,
+       {{remove, "Z2", "資料錄: 1/1"}}},
+      {"the first deleted elsewhere, the new first deleted", 3, first, {}, {"Z1"}, false,
+       {{first, "Z2", "資料錄: 1/2"}, {remove, "Z3", "資料錄: 1/1"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    db::Connection& file = openConnection(shape().file);
+    for (const QString& table : {shape().header, shape().lines}) file.execute(QStringLiteral("DELETE FROM ") + table);
+    const auto store = [&](db::Connection& into, const QString& number) {
+      into.execute(QStringLiteral("INSERT INTO ") + shape().header + QStringLiteral(" (編號, ") + shape().nameColumn +
+                       QStringLiteral(") VALUES (?, ?)"),
+                   {number, QString(number + QStringLiteral("名"))});
+    };
+    for (int i = 1; i <= c.atOpening; ++i) store(file, QStringLiteral("Z%1").arg(i));
+    auto doc = open();
+    ASSERT_EQ(doc->number, QStringLiteral("Z%1").arg(c.atOpening));
+    if (!c.keyBefore.isEmpty()) doc->press(c.keyBefore);
+
+    const auto writeElsewhere = [&] {
+      db::Connection& other = openConnection(shape().file);
+      for (const QString& number : c.stored) store(other, number);
+      for (const QString& number : c.deleted)
+        other.execute(QStringLiteral("DELETE FROM ") + shape().header + QStringLiteral(" WHERE 編號 = ?"), {number});
+    };
+    if (c.sameWorkstation)
+      writeElsewhere();
+    else
+      secondComputer().run(writeElsewhere);
+
+    for (const Step& step : c.steps) {
+      SCOPED_TRACE(step.key.toStdString());
+      prompter->clear();
+      if (step.key == remove) prompter->queue(Answer::Yes);
+      const QString was = doc->number;
+      doc->press(step.key);
+      EXPECT_EQ(prompter->shown.size(), step.key == remove ? 1u : 0u) << prompter->last().text.toStdString();
+      if (step.key == remove) {
+        EXPECT_FALSE(storedNumbers().contains(was));
+      }
+      EXPECT_EQ(doc->number, step.shown);
+      EXPECT_EQ(doc->name, storedName(step.shown));
+      const db::Snapshot& set = doc->controller.records();
+      EXPECT_EQ(recordPositionText(doc->controller.mode(), set.rowCount(), set.position()), step.position);
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, ShownRowTest, ::testing::Values(kSmallTable, kDeliveryNote),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -3,11 +3,14 @@
 // and deletes rows through the set itself, with the other workstation writing between the moves. What it checks is
 // what a record window needs of its set: every row that was stored when the set opened, or that the set stored
 // itself, and is still stored, is met exactly once by each walk, in the set's order; no row is met twice; the
-// position shown lies within the count; 第一筆 shows the first row as the first ("1/…") and 末筆 the last as the
-// count ("n/n"); a walk from an end to the other ends with the count of the rows it met; a find shows the row asked
-// for and leaves every other such row reachable from it. And where the set has read every row and nothing else is
-// written, another workstation deletes rows at the end the set has walked to: from then on every row shown stands at
-// its place among the rows left and the count is theirs, whichever end, walk, jump or find shows it.
+// position shown lies within the count; 第一筆 shows the first row stored as the first ("1/…") and 末筆 the last as
+// the count ("n/n"), the count being that of the rows stored, whatever was written since the set last looked (the
+// ends are reached by the end keys, after writes elsewhere, and not only before a walk); a walk from an end to the
+// other ends with the count of the rows it met; a find shows the row asked for, wherever it is stored, and leaves
+// every other such row reachable from it. And in a quiet phase that begins from an end key, where nothing else is
+// written, a walk from that end meets every row stored; then another workstation deletes rows at one end: from then
+// on every row shown stands at its place among the rows left and the count is theirs, whichever end, walk, jump or
+// find shows it.
 //
 // GANU_ROWSET_MODEL_SEEDS and GANU_ROWSET_MODEL_STEPS set how many seeds are run per order and how many steps each
 // runs, for a longer model than the suite's.
@@ -58,19 +61,21 @@ const Order kOrders[] = {
 // What went wrong over a run, by kind.
 struct Tally {
   int steps = 0;
-  int endsDeleted = 0;    // times another workstation deleted rows at an end the set had read whole
+  int endKeys = 0;        // 第一筆 and 末筆 pressed
+  int endsDeleted = 0;    // times another workstation deleted rows at an end in a quiet phase
   int misses = 0;         // a row that had to be met, not met by a walk
   int doubles = 0;        // a row met twice by one walk
   int outOfOrder = 0;     // two rows met against the order
   int disagreements = 0;  // a walk forward and the walk back after it meeting the rows to be met apart
   int outsideCount = 0;   // a position shown outside the count
-  int wrongPositions = 0; // 第一筆 not on the first position, or a row shown off its place where the set knows it
-  int wrongCounts = 0;    // 末筆 not on the count, a walk's count not the rows it met, or a count the set knows off
+  int wrongPositions = 0; // a row shown off its place where the set knows it
+  int wrongCounts = 0;    // a walk's count not the rows it met, or a count the set knows off
+  int wrongEnds = 0;      // 第一筆 or 末筆 off the first or last row stored, its position, or the count of the rows stored
   int wrongFinds = 0;     // a find that did not show the row asked for
   int errors = 0;         // a run ended by an error of the set
   int total() const {
-    return misses + doubles + outOfOrder + disagreements + outsideCount + wrongPositions + wrongCounts + wrongFinds +
-           errors;
+    return misses + doubles + outOfOrder + disagreements + outsideCount + wrongPositions + wrongCounts + wrongEnds +
+           wrongFinds + errors;
   }
 };
 
@@ -110,8 +115,10 @@ class RowSetModel : public dbtest::TempFolder {
   QVariant anyKind() { return chance(0.2) ? QVariant() : QVariant(int(random_() % 5)); }
   bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(random_) < p; }
   int unusedCode() {
+    // The codes ever taken are never taken again: the span grows with them, so that a long run never runs out.
+    const unsigned span = unsigned(kOpeningRows * 20 + 40 + rows_.size());
     for (;;) {
-      const int c = int(random_() % (kOpeningRows * 20 + 40)) + 1;
+      const int c = int(random_() % span) + 1;
       if (!rows_.count(codeText(c))) return c;
     }
   }
@@ -167,17 +174,30 @@ class RowSetModel : public dbtest::TempFolder {
     }
     return met;
   }
+  // 第一筆 (first) or 末筆: the first or last row stored, as the first or as the count, the count being that of the
+  // rows stored. The set's own rows may follow the others, so that 末筆 may show one of them; 第一筆 shows one of
+  // its own rows only where none of the others sorts before it.
+  void pressAnEnd(Snapshot& s, bool first, Tally& tally) {
+    ++tally.endKeys;
+    first ? s.moveFirst() : s.moveLast();
+    const std::vector<ModelRow*> stored = storedRows(false);
+    if (s.bof() || s.eof()) {
+      if (!stored.empty()) ++tally.wrongEnds;
+      return;
+    }
+    const ModelRow& shownRow = rows_.at(shown(s));
+    const bool beyondIt = std::any_of(stored.begin(), stored.end(), [&](const ModelRow* row) {
+      if (row->origin == Origin::Own) return false;
+      return first ? order_->before(*row, shownRow) : shownRow.origin != Origin::Own && order_->before(shownRow, *row);
+    });
+    if (!shownRow.stored || beyondIt || s.rowCount() != int(stored.size()) ||
+        s.position() != (first ? 0 : s.rowCount() - 1))
+      ++tally.wrongEnds;
+  }
   // 第一筆 (forward) or 末筆 and a walk from there to the other end, which counts the rows it met.
   QStringList walkFromAnEnd(Snapshot& s, bool forward, Tally& tally, bool quiet = false,
                             const std::function<void()>& atEach = {}) {
-    if (forward)
-      s.moveFirst();
-    else
-      s.moveLast();
-    if (!s.bof() && !s.eof()) {
-      if (forward && s.position() != 0) ++tally.wrongPositions;
-      if (!forward && s.position() != s.rowCount() - 1) ++tally.wrongCounts;
-    }
+    pressAnEnd(s, forward, tally);
     const QStringList met = walk(s, forward, tally, quiet, atEach);
     if (s.rowCount() != met.size()) ++tally.wrongCounts;
     return met;
@@ -243,19 +263,21 @@ class RowSetModel : public dbtest::TempFolder {
     judgeWalk(met, true, order, tally);
   }
 
-  // The other workstation deletes one to three rows at the end the set has just walked to, after a walk that met
-  // every stored row with nothing written meanwhile (no row stored elsewhere lies unread between rows the set holds).
-  // The set then knows the place of every row left: each end, a walk from either end, a jump and a find show each
-  // row at its place among them, with their count, nothing else being written.
+  // A quiet phase, nothing else being written: from an end key a walk meets every row stored, in the set's order.
+  // Then the other workstation deletes one to three rows at one end, the one walked to or the one walked from, and
+  // the set knows the place of every row left: each end, a walk from either end, a jump and a find show each row at
+  // its place among them, with their count.
   void endsDeletedElsewhere(Snapshot& s, const Order& order, Tally& tally) {
     const bool forward = chance(0.5);
     QStringList rows = walkFromAnEnd(s, forward, tally, true);
     judgeWalk(rows, forward, order, tally);
     if (!forward) std::reverse(rows.begin(), rows.end());
     const std::set<QString> met(rows.begin(), rows.end());
+    if (met.size() != storedRows(false).size()) ++tally.misses;
     if (rows.empty() || met.size() != size_t(rows.size()) || met.size() != storedRows(false).size()) return;
     const int gone = std::min(1 + int(random_() % 3), int(rows.size()));
-    for (int i = 0; i < gone; ++i) deleteElsewhere(forward ? rows.takeLast() : rows.takeFirst());
+    const bool atTheEnd = chance(0.5);
+    for (int i = 0; i < gone; ++i) deleteElsewhere(atTheEnd ? rows.takeLast() : rows.takeFirst());
     ++tally.endsDeleted;
     const auto atItsPlace = [&] {
       if (s.bof() || s.eof()) return;
@@ -263,9 +285,9 @@ class RowSetModel : public dbtest::TempFolder {
       if (s.rowCount() != rows.size()) ++tally.wrongCounts;
     };
     // The end where the rows went, then the other.
-    forward ? s.moveLast() : s.moveFirst();
+    pressAnEnd(s, !atTheEnd, tally);
     atItsPlace();
-    forward ? s.moveFirst() : s.moveLast();
+    pressAnEnd(s, atTheEnd, tally);
     atItsPlace();
     const bool again = chance(0.5);
     judgeWalk(walkFromAnEnd(s, again, tally, true, atItsPlace), again, order, tally);
@@ -286,6 +308,7 @@ class RowSetModel : public dbtest::TempFolder {
   }
   void runSteps(const Order& order, unsigned seed, int steps, Tally& tally) {
     start(seed);
+    order_ = &order;
     Snapshot s = Snapshot::open(*mine_, QStringLiteral("單"), {}, order.orderBy);
     for (int step = 0; step < steps; ++step) {
       ++tally.steps;
@@ -310,6 +333,11 @@ class RowSetModel : public dbtest::TempFolder {
         s.moveTo(int(random_() % unsigned(s.rowCount())));
         if (!s.isEmpty()) checkPosition(s, tally);
       }
+      if (chance(0.3)) {
+        // 第一筆 or 末筆 after another workstation wrote, or after the set's own steps.
+        if (chance(0.5)) writeElsewhere();
+        pressAnEnd(s, chance(0.5), tally);
+      }
       if (chance(0.4)) findAndWalkOn(s, order, tally);
       if (chance(0.3)) endsDeletedElsewhere(s, order, tally);
       const QStringList forward = walkFromAnEnd(s, true, tally);
@@ -322,6 +350,7 @@ class RowSetModel : public dbtest::TempFolder {
   }
 
   std::mt19937 random_;
+  const Order* order_ = nullptr;
   std::map<QString, ModelRow> rows_;
   QString file_;
   std::unique_ptr<Connection> mine_, other_;
@@ -337,10 +366,12 @@ TEST_F(RowSetModel, EveryWalkMeetsEachRowStoredAtOpeningOrByTheSetOnceWhateverAn
       run(order, seed, steps, all);
       EXPECT_EQ(all.total(), before) << "order \"" << order.orderBy.toStdString() << "\", seed " << seed;
     }
-    std::printf("order \"%s\": %d steps (%d with rows deleted at an end read whole), %d misses, %d doubles, %d out of order, %d disagreements, %d outside the "
-                "count, %d wrong positions, %d wrong counts, %d wrong finds, %d errors\n",
-                qPrintable(order.orderBy), all.steps, all.endsDeleted, all.misses, all.doubles, all.outOfOrder, all.disagreements,
-                all.outsideCount, all.wrongPositions, all.wrongCounts, all.wrongFinds, all.errors);
+    std::printf("order \"%s\": %d steps (%d with rows deleted at an end in a quiet phase), %d misses, %d doubles, "
+                "%d out of order, %d disagreements, %d outside the count, %d wrong positions, %d wrong counts, "
+                "%d of %d end keys wrong, %d wrong finds, %d errors\n",
+                qPrintable(order.orderBy), all.steps, all.endsDeleted, all.misses, all.doubles, all.outOfOrder,
+                all.disagreements, all.outsideCount, all.wrongPositions, all.wrongCounts, all.wrongEnds, all.endKeys,
+                all.wrongFinds, all.errors);
   }
 }
 

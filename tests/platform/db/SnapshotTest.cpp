@@ -538,10 +538,12 @@ TEST_F(DbRowSetPages, TheFirstAndTheLastRowAreTheEndsOfTheOrderWhateverWasStored
   EXPECT_EQ(s.rowCount(), kRows + 5);
 }
 
-// A row held that an end reads again keeps its place: the rows the set held or counted beyond it are gone, and the
-// count drops by them, so that 第一筆 and 末筆 show one count and each row one position. (A requisition window on
-// two notes, the first deleted elsewhere, showed the second as 1/2 on 第一筆 and 2/2 on 末筆.)
-TEST_F(DbRowSetPages, AnEndOnARowHeldDropsTheRowsBeyondItFromTheCount) {
+// 第一筆 and 末筆 show the ends of the rows stored, at their place among them, with their count, whatever another
+// workstation stored or deleted since the set last read an end: 第一筆 and 末筆 show one count and each row one
+// position. (A requisition window on two notes, the first deleted elsewhere, showed the second as 1/2 on 第一筆 and 2/2
+// on 末筆; on five, the first deleted after 第一筆 showed it, 第一筆 showed the second as 1/5; opened on one note,
+// 末筆 showed one stored since as 1/1.)
+TEST_F(DbRowSetPages, TheEndsStandAtTheirPlaceAmongTheRowsStoredWithTheirCount) {
   struct Case {
     const char* what;
     int rows;               // K001 on, the rest deleted before the set opens
@@ -550,6 +552,7 @@ TEST_F(DbRowSetPages, AnEndOnARowHeldDropsTheRowsBeyondItFromTheCount) {
     QStringList deleted;    // then by another workstation
     bool firstEndFirst;     // 第一筆 pressed before 末筆
     QString first, last;    // the rows at the ends after
+    QStringList stored = {};  // stored by the other workstation with the deletions
   };
   const auto range = [](int from, int to) {
     QStringList codes;
@@ -563,6 +566,13 @@ TEST_F(DbRowSetPages, AnEndOnARowHeldDropsTheRowsBeyondItFromTheCount) {
       {"walked on, the last three deleted", kRows, true, true, range(298, 300), false, "K001", "K297"},
       {"only the last held, all others deleted", kRows, false, false, range(1, 299), true, "K300", "K300"},
       {"only the first held, all others deleted", kRows, true, false, range(2, 300), false, "K001", "K001"},
+      {"five on the first, the first deleted", 5, true, false, {"K001"}, true, "K002", "K005"},
+      {"five on the first, the first deleted, 末筆 first", 5, true, false, {"K001"}, false, "K002", "K005"},
+      {"five walked back, the last deleted", 5, false, true, {"K005"}, false, "K001", "K004"},
+      {"one on its only row, one stored after it", 1, false, false, {}, false, "K001", "K002", {"K002"}},
+      {"two on the last, one stored after", 2, false, false, {}, true, "K001", "K003", {"K003"}},
+      {"many on the last, rows stored and deleted at both ends", kRows, false, false, {"K001", "K300"}, false, "K000",
+       "K301", {"K000", "K0005", "K301"}},
   };
   auto other = Connection::open(file_);
   for (const Case& t : cases) {
@@ -582,9 +592,10 @@ TEST_F(DbRowSetPages, AnEndOnARowHeldDropsTheRowsBeyondItFromTheCount) {
     {
       db::SaveTransaction save(*other);
       for (const QString& code : t.deleted) other->execute(QStringLiteral("DELETE FROM 單 WHERE 編號 = ?"), {code});
+      for (const QString& code : t.stored) other->execute(QStringLiteral("INSERT INTO 單 VALUES (?, 1, '新')"), {code});
       save.commit();
     }
-    const int left = t.rows - int(t.deleted.size());
+    const int left = t.rows - int(t.deleted.size()) + int(t.stored.size());
     for (const bool first : {t.firstEndFirst, !t.firstEndFirst}) {
       first ? s.moveFirst() : s.moveLast();
       EXPECT_EQ(code(s), first ? t.first : t.last);
@@ -661,6 +672,35 @@ TEST_F(DbRowSetPages, ASetOpenedOnNoRowsFindsARowStoredSince) {
   EXPECT_EQ(code(s), QStringLiteral("K001"));
   EXPECT_EQ(s.position(), 0);
   EXPECT_EQ(s.rowCount(), 1);
+  s.moveNext();
+  EXPECT_TRUE(s.eof());
+}
+
+// A find meets every stored row that matches, also one another workstation stored under the rowid of a row this set
+// inserted and it deleted since: the set holds one row in the order and its own row kept after it (the first deleted
+// elsewhere at the end, as the set knows it), and the row stored before the first in the order is found there.
+TEST_F(DbRowSetPages, AFindMeetsARowStoredElsewhereUnderTheRowidOfAnAddedRowGone) {
+  c_->execute(QStringLiteral("DELETE FROM 單 WHERE 編號 <> 'K150'"));
+  Snapshot s = Snapshot::open(*c_, QStringLiteral("單"), {}, QStringLiteral("編號"));
+  s.addNew();
+  s.setValue(QStringLiteral("編號"), QStringLiteral("K100"));  // before K150: kept after it
+  s.update();
+  ASSERT_EQ(s.position(), 1);
+  const auto rowIdOf = [&](const char* code) {
+    return c_->scalar(QStringLiteral("SELECT rowid FROM 單 WHERE 編號 = ?"), {QString::fromUtf8(code)});
+  };
+  const QVariant added = rowIdOf("K100");
+  auto other = Connection::open(file_);
+  other->execute(QStringLiteral("DELETE FROM 單 WHERE 編號 = 'K100'"));
+  other->execute(QStringLiteral("INSERT INTO 單 VALUES ('K001', 1, '新')"));
+  ASSERT_EQ(rowIdOf("K001"), added);  // the largest rowid, taken again
+  ASSERT_TRUE(s.find(QStringLiteral("編號"), QStringLiteral("K001")));
+  EXPECT_EQ(code(s), QStringLiteral("K001"));
+  EXPECT_EQ(s.position(), 0);
+  s.moveNext();
+  EXPECT_EQ(code(s), QStringLiteral("K150"));
+  EXPECT_EQ(s.position(), 1);
+  EXPECT_EQ(s.rowCount(), 2);
   s.moveNext();
   EXPECT_TRUE(s.eof());
 }
