@@ -8,6 +8,8 @@
 #include <QTest>
 
 #include "ganu/accounting/accounts/frmAccFgClassSet.h"
+#include "ganu/core/WindowOpening.h"
+#include "platform/db/Error.h"
 #include "platform/grid/FlexGrid.h"
 #include "tests/ganu/accounting/accounts/AccountsFixture.h"
 #include "tests/ganu/shell/HeldFile.h"
@@ -110,20 +112,30 @@ TEST_F(ChartReadsWhileHeldTest, ThePickerAfterAClassThatCouldNotBeReadAsksNothin
   EXPECT_EQ(chartState(), before);
 }
 
-// Opened while the file is held, as the picker or as a window of its own: the failure is said once, and the window
-// does not open; it leaves nothing to fail when it is let go.
+// Opened while a file it reads is held, as the picker or as a window of its own: the failure is said once, and the
+// window does not open; it leaves nothing to fail when it is let go. The picker reads the chart's file, and the
+// company file for the user's rights to edit the chart.
 TEST_F(ChartReadsWhileHeldTest, AnOpeningThatCannotReadTheChartReportsOnceAndDoesNotOpen) {
+  for (const ConnectionMember file : {&Session::gConnAcct, &Session::gConnCompany}) {
+    SCOPED_TRACE(file == &Session::gConnAcct ? "the chart's file" : "the company file");
+    HeldFile held(file, 20);
+    ASSERT_TRUE(held.held());
+    prompter->clear();
+    frmAccFgClassSet picker;
+    picker.sUserMode = 1;
+    {
+      const ganu::test::ClosingModals closing;  // a picker that did open would otherwise wait here for good
+      EXPECT_EQ(picker.exec(), QDialog::Rejected);
+    }
+    EXPECT_TRUE(openingFailed(picker));
+    EXPECT_FALSE(picker.picked().chosen());
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->shown.front().title, "資料庫使用中");
+    EXPECT_EQ(prompter->shown.front().text, db::busyText());
+  }
+
   HeldFile held(&Session::gConnAcct, 20);
   ASSERT_TRUE(held.held());
-
-  prompter->clear();
-  {
-    const ganu::test::ClosingModals closing;  // a picker that did open would otherwise wait here for good
-    EXPECT_FALSE(pickFromChart(nullptr).chosen());
-  }
-  ASSERT_EQ(prompter->shown.size(), 1u);
-  EXPECT_TRUE(prompter->shown.front().text.contains(QStringLiteral("使用中")));
-
   prompter->clear();
   QPointer<frmAccFgClassSet> w = new frmAccFgClassSet;
   w->setAttribute(Qt::WA_DeleteOnClose);
