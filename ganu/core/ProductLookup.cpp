@@ -46,9 +46,9 @@ QString productFilterCondition(const ProductTextFilter& filter, db::Params& para
   return filter.byCode ? QStringLiteral("編號 LIKE ? ESCAPE '\\'") : QStringLiteral("名稱 LIKE ? ESCAPE '\\'");
 }
 
-bool LookupProductForEntry(qint32 mode, const QString& text) {
+EntryLookup LookupProductForEntry(qint32 mode, const QString& text) {
   Session& s = session();
-  if (!CheckFilterText(text)) return true;  // said so; the text stays in the caller's cell
+  if (!CheckFilterText(text)) return EntryLookup::Answered;  // said so; the text stays in the caller's cell
   try {
     db::Connection& db = openConnection(&Session::gConnMaster);
     const ProductTextFilter filter{mode == 1, text};
@@ -59,11 +59,11 @@ bool LookupProductForEntry(qint32 mode, const QString& text) {
         db.query(QStringLiteral("SELECT 編號, 名稱, 庫存, 不堪品量, 單位, 售價, 合計成本, 外語名稱 FROM 產品 WHERE ") +
                      condition + QStringLiteral(" LIMIT 2"),
                  params);
-    if (products.isEmpty()) return false;
+    if (products.isEmpty()) return EntryLookup::NoProduct;
     const std::shared_ptr<ProductPicker> productPicker = pickers().productPicker;
     if (products.rowCount() > 1) {
       if (productPicker) productPicker->showFiltered(filter);
-      return true;
+      return EntryLookup::Answered;
     }
 
     const bool defective = productPicker && productPicker->startMe() == QStringLiteral("堪退");
@@ -91,7 +91,7 @@ bool LookupProductForEntry(qint32 mode, const QString& text) {
     if (specs.isEmpty()) {
       writeEntry0(plainProduct());
       s.gPickCnt = 1;
-      return true;
+      return EntryLookup::Answered;
     }
 
     if (specs.rowCount() == 1) {
@@ -115,7 +115,7 @@ bool LookupProductForEntry(qint32 mode, const QString& text) {
       }
       writeEntry0(entry);
       s.gPickCnt = 1;
-      return true;
+      return EntryLookup::Answered;
     }
 
     // Several specifications: the picker shows the product (entry 0) and its specifications, and writes the
@@ -124,10 +124,12 @@ bool LookupProductForEntry(qint32 mode, const QString& text) {
     if (const std::shared_ptr<SpecPicker> specPicker = pickers().specPicker) specPicker->pick(code, unit);
   } catch (const db::Error& e) {
     if (!reportBusyFailure(e)) showFailure(e.number(), e.description());
+    return EntryLookup::Failed;
   } catch (const RuntimeError& e) {
     showFailure(e.number(), e.description());
+    return EntryLookup::Failed;
   }
-  return true;
+  return EntryLookup::Answered;
 }
 
 }  // namespace ganu

@@ -22,8 +22,13 @@ QString productFilterCondition(const ProductTextFilter& filter, db::Params& para
 //     with the product as its entry 0, and its ticked lines are the pick.
 // In the defective-goods return (the product picker's document kind "堪退") the stock handed back is the
 // defective stock and specifications are not offered. Any failure (a query that cannot run, a null stock, price
-// or cost) is shown as "number,description" titled "Orlune"; no entry is counted then.
-// False when no product holds the text (nothing was shown), so that the caller can offer the full list.
-bool LookupProductForEntry(qint32 mode, const QString& text);
+// or cost) is shown as "number,description" titled "Orlune", a file another workstation holds in the busy box;
+// no entry is counted then.
+enum class EntryLookup {
+  NoProduct,  // no product holds the text (nothing was shown): the caller may offer the full list
+  Answered,   // a product handed back, a picker shown, or a text too long said so
+  Failed,     // the failure was said: nothing was looked up, and the caller refuses the text typed
+};
+EntryLookup LookupProductForEntry(qint32 mode, const QString& text);
 
 }  // namespace ganu

@@ -42,6 +42,17 @@ bool isMoveKey(int key) {
 
 }  // namespace
 
+LineBeforeTyping::LineBeforeTyping(const grid::FlexGrid& g, int row) : row_(row), rows_(g.Rows()) {
+  for (int col = 0; col < g.Cols(); ++col) cells_ << g.TextMatrix(row, col);
+}
+
+void LineBeforeTyping::putBack(grid::FlexGrid& g) const {
+  if (row_ < 0 || row_ >= g.Rows()) return;
+  // The entry row that the typing added goes again.
+  if (g.Rows() > rows_) g.setRows(rows_);
+  for (int col = 0; col < int(cells_.size()) && col < g.Cols(); ++col) g.setTextMatrix(row_, col, cells_[col]);
+}
+
 QString workOrderEntry(const grid::FlexGrid& g, const LineColumns& c, int row) {
   return entryOf(g, {c.code, c.name, c.stock, c.quantity, c.unit}, row);
 }
@@ -244,6 +255,7 @@ bool DocumentLines::editorKey(int row, int col, int key) {
   if ((key == Qt::Key_Return || key == Qt::Key_Enter) && (col == c_.code || col == c_.name)) {
     lookupPending_ = true;
     pendingLookup_ = g.EditText();
+    beforeLookup_ = LineBeforeTyping(g, row);
     return false;  // the grid stores the text and ends the edit; the lookup follows its after-edit step
   }
   if (col == c_.other || (col == c_.note && c_.notePhrases)) {
@@ -261,7 +273,7 @@ bool DocumentLines::editorKey(int row, int col, int key) {
   return false;
 }
 
-void DocumentLines::lookupProduct(int row, int col, const QString& text) {
+bool DocumentLines::lookupProduct(int row, int col, const QString& text) {
   Session& s = session();
   s.gPickCnt = 0;
   selectShown(row, col + 1);
@@ -270,12 +282,14 @@ void DocumentLines::lookupProduct(int row, int col, const QString& text) {
     s.gPickRowHeight = rules.rowHeight;
     picker->setCaller(context_.pickKind, context_.partner ? context_.partner() : QString());
   }
-  if (!LookupProductForEntry(col == c_.code ? 1 : 2, text)) {
-    openPicker();
-    return;
+  switch (LookupProductForEntry(col == c_.code ? 1 : 2, text)) {
+    case EntryLookup::Failed: grid().select(row, col); return false;  // said; back to the cell, to be typed again
+    case EntryLookup::NoProduct: openPicker(); return true;
+    case EntryLookup::Answered: break;
   }
   for (int i = 0; i < s.gPickCnt; ++i) fillProduct(row + i, i);
   if (s.gPickCnt > 0) selectShown(row, rules.columnAfterPick >= 0 ? rules.columnAfterPick : c_.quantity);
+  return true;
 }
 
 void DocumentLines::focusEntryRow() {
@@ -388,8 +402,11 @@ void DocumentLines::afterEdit(int row, int col) {
       g.setTextMatrix(row, c_.lineNo, QString::number(row));
       appendEntryRow();
     }
-    if (lookup) lookupProduct(row, col, pendingLookup_);
-    else if (col == c_.name) moveRight(row, col);
+    if (lookup) {
+      if (!lookupProduct(row, col, pendingLookup_)) beforeLookup_.putBack(g);
+    } else if (col == c_.name) {
+      moveRight(row, col);
+    }
   } else if (col == c_.stock) {
     g.setTextMatrix(row, col, qty(g.ValueMatrix(row, col)));
     if (session().gTNewStock != 1 && c_.newStock >= 0)

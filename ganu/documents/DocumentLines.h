@@ -2,6 +2,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -83,6 +84,20 @@ struct LineContext {
   std::function<void(const std::function<void()>& command)> door;
 };
 
+// A line of a grid as it was when a text typed into it was ended (its cells, and the rows of the grid): put back when
+// the lookup of a typed code or name fails, the text is refused and the line holds no code without its product.
+class LineBeforeTyping {
+ public:
+  LineBeforeTyping() = default;
+  LineBeforeTyping(const grid::FlexGrid& grid, int row);
+  void putBack(grid::FlexGrid& grid) const;
+
+ private:
+  int row_ = -1;
+  int rows_ = 0;
+  QStringList cells_;
+};
+
 // The entry of a work-order unlink list: 品號, 品名, 庫存, 數量, 單位 and the row, each followed by a line feed.
 QString workOrderEntry(const grid::FlexGrid& grid, const LineColumns& c, int row);
 // The entry of an order unlink list: 品號, 品名, 庫存, 數量, 單位, 單價, 單號 and the row, each followed by a line feed.
@@ -117,8 +132,9 @@ class DocumentLines : public QObject {
   void openPicker();
   void listPriceDiscount();
   // Enter in the code or name cell of `row` with the typed text. A text no product holds opens the product
-  // picker, so that the user finds the product in the list instead of meeting silence.
-  void lookupProduct(int row, int col, const QString& text);
+  // picker, so that the user finds the product in the list instead of meeting silence. False when the lookup failed
+  // (said): the cursor is back on the cell.
+  bool lookupProduct(int row, int col, const QString& text);
   // Puts the focus on the grid with the code cell of the blank entry line current, where the next line starts.
   void focusEntryRow();
   // Puts the focus on the grid with the code cell of the first line current (F4 from the header).
@@ -172,6 +188,7 @@ class DocumentLines : public QObject {
   bool keepColumn_ = false;
   QString pendingLookup_;  // the text of a code or name cell ended with Enter
   bool lookupPending_ = false;
+  LineBeforeTyping beforeLookup_;  // its line before the text went in
   QMenu* menu_;
   std::unique_ptr<picker::PickTargetRegistration> target_;
 };

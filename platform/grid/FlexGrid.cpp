@@ -693,6 +693,7 @@ class FrozenView : public QTableView {
       return;
     }
     QTableView::mousePressEvent(event);
+    grid_->highlightCurrent();
   }
   void mouseReleaseEvent(QMouseEvent* event) override {
     QTableView::mouseReleaseEvent(event);
@@ -1666,6 +1667,7 @@ void FlexGrid::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QTableView::keyPressEvent(event);
+  highlightCurrent();
 }
 
 void FlexGrid::mousePressEvent(QMouseEvent* event) {
@@ -1676,11 +1678,20 @@ void FlexGrid::mousePressEvent(QMouseEvent* event) {
     return;
   }
   QTableView::mousePressEvent(event);
+  highlightCurrent();
 }
 
 void FlexGrid::mouseReleaseEvent(QMouseEvent* event) {
   QTableView::mouseReleaseEvent(event);
   if (event->button() == Qt::LeftButton && onClick) userHook([&] { onClick(); });
+}
+
+// The view highlights the cell a key or a click moves to only after making it current: when the hook of that move
+// put the cursor elsewhere (a window going back to the row it still shows), the highlight goes back with it.
+void FlexGrid::highlightCurrent() {
+  const QModelIndex current = currentIndex();
+  if (selectionModel() && current.isValid() && !selectionModel()->isSelected(current))
+    selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
 }
 
 void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -277,6 +277,8 @@ class FlexGrid : public QTableView {
   void applyMerges();
   std::vector<std::pair<int, int>> mergedRuns(int col) const;
   void syncCurrentToView();
+  // After the view's own move by a key or a click: the current cell is the one highlighted.
+  void highlightCurrent();
   // The frozen columns are drawn by a second view over the same model and selection, laid over the left of this
   // one; these keep it in step (columns shown, widths, joined cells) and in place.
   bool isFrozenCol(int viewCol) const;

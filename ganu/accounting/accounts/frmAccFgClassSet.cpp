@@ -142,10 +142,13 @@ void frmAccFgClassSet::showEvent(QShowEvent* event) {
     AcClassNu.clear();
     AcClassNa.clear();
   }
-  applyEditRight();
-  // Class A as stored is the window's opening read: unread, the window does not open, so that no empty grid
-  // stands for a chart that was never read.
-  if (!openingRead(*this, [&] { loadClass(QLatin1Char('A')); })) return;
+  // The picker's edit right (from the company file) and class A as stored are the window's opening read: unread,
+  // the window does not open, so that no empty grid stands for a chart that was never read.
+  if (!openingRead(*this, [&] {
+        applyEditRight();
+        loadClass(QLatin1Char('A'));
+      }))
+    return;
   Opt[0]->setChecked(true);
   opened_ = true;
 }

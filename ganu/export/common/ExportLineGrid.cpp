@@ -158,7 +158,10 @@ void ExportLineGrid::afterEdit(int row, int col) {
   if (lookupPending_) {
     lookupPending_ = false;
     select(row, shownFrom(col == kCode ? kName : kName2));
-    lookupProduct(row, col, grid_.TextMatrix(row, col));
+    if (!lookupProduct(row, col, grid_.TextMatrix(row, col))) {
+      beforeLookup_.putBack(grid_);
+      select(row, col);
+    }
   } else if (col == kNote) {
     select(row + 1 < grid_.Rows() ? row + 1 : row, kItem);
   } else if (!cursorStays && !endedByNavKey_) {
@@ -172,7 +175,10 @@ bool ExportLineGrid::editorKey(int row, int col, QKeyEvent* k) {
   endedByNavKey_ = k->key() >= Qt::Key_Home && k->key() <= Qt::Key_PageDown;
   // Set by each key, so that an Enter whose text was refused leaves no lookup for the next cell's edit.
   lookupPending_ = isEnterKey(k->key()) && (col == kCode || col == kName);
-  if (lookupPending_) return false;
+  if (lookupPending_) {
+    beforeLookup_ = documents::LineBeforeTyping(grid_, row);
+    return false;
+  }
   if ((k->key() == Qt::Key_F5 || k->key() == Qt::Key_F6) && (col == kCode || col == kName || col == kName2)) {
     if (k->key() == Qt::Key_F5) {
       const ExportPhrase phrase = pickExportPhrase(window_, context_.phraseSource());
@@ -182,7 +188,6 @@ bool ExportLineGrid::editorKey(int row, int col, QKeyEvent* k) {
     }
     return true;
   }
-  (void)row;
   return false;
 }
 
@@ -201,14 +206,14 @@ void ExportLineGrid::fillPick(int row, int pick) {
   grid_.setTextMatrix(row, kAmount, grid::formatNumber(0, s.gPriceFmt));
 }
 
-void ExportLineGrid::lookupProduct(int row, int col, const QString& typed) {
+bool ExportLineGrid::lookupProduct(int row, int col, const QString& typed) {
   Session& s = session();
   s.gPickCnt = 0;
-  if (typed.isEmpty()) return;
+  if (typed.isEmpty()) return true;
   if (std::shared_ptr<ProductPicker> picker = pickers().productPicker) picker->setCaller(context_.pickKind, context_.partner());
   s.gPickRowHeight = context_.rowHeight();
-  LookupProductForEntry(col == kCode ? 1 : 2, typed);
-  if (s.gPickCnt <= 0) return;
+  if (LookupProductForEntry(col == kCode ? 1 : 2, typed) == EntryLookup::Failed) return false;
+  if (s.gPickCnt <= 0) return true;
   int r = row;
   for (int k = 0; k < s.gPickCnt; ++k) {
     if (r >= grid_.Rows() - 1) appendEntryRow();
@@ -218,6 +223,7 @@ void ExportLineGrid::lookupProduct(int row, int col, const QString& typed) {
   ensureEntryRow();
   select(row, shownFrom(kName));
   if (context_.totalsChanged) context_.totalsChanged();
+  return true;
 }
 
 int ExportLineGrid::expandSpecLines(const QString& code, int row) {

@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 
+#include "ganu/documents/DocumentLines.h"
+
 class QKeyEvent;
 class QWidget;
 
@@ -86,7 +88,8 @@ class ExportLineGrid : public QObject {
 
  private:
   bool editorKey(int row, int col, QKeyEvent* key);
-  void lookupProduct(int row, int col, const QString& text);
+  // False when the lookup failed (said).
+  bool lookupProduct(int row, int col, const QString& text);
   void fillPick(int row, int pick);
   void appendEntryRow();
   void recompute(int row);
@@ -99,6 +102,7 @@ class ExportLineGrid : public QObject {
   QWidget* window_;
   bool endedByNavKey_ = false;
   bool lookupPending_ = false;
+  documents::LineBeforeTyping beforeLookup_;  // the line of a code or name ended with Enter, before it went in
   std::unique_ptr<picker::PickTargetRegistration> target_;
 };
 

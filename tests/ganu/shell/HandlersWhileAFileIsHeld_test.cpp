@@ -226,8 +226,8 @@ QStringList formOf(const records::RecordWindow& w) {
 
 // Every kind of handler that stood beside the guard, each pressed while another workstation holds the file it reads:
 // the failure is said once, in the busy box without the file's path, nothing of it leaves the window, and the window
-// goes on as it was (adding with what was typed, browsing a record shown whole or an empty form), or, for an opening
-// read, the window or dialog does not open.
+// goes on as it was (adding with what was typed, a code typed into a line refused, browsing a record shown whole or an
+// empty form), or, for an opening read, the window or dialog does not open.
 TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFileOnceWithoutItsPath) {
   const test::EveryWindowRegistered everyWindow;
   pickers().productPicker = std::make_shared<ReadingPicker>();
@@ -244,10 +244,6 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
     note.fa->select(1, 1);
     note.fa->setFocus();
   };
-  // An export quotation being added.
-  exporting::quotations::frmDExQu quote;
-  quote.show();
-  quote.RunToolbarKey(records::keys::New);
   // A fixed asset being added.
   assets::frmAccFAss asset;
   asset.show();
@@ -365,14 +361,77 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
   const auto adding = [](const records::RecordWindow& w) {
     return w.mode() == records::RecordMode::Adding ? QString() : QStringLiteral("left adding");
   };
+  // A document window of its own being added, its partner filled in, for a code typed into its lines. (A delivery
+  // note's save looks for shortages down the levels of the bills of materials that the settings give.)
+  session.gPrtLevel = 3;
+  const auto newDocument = [](const char* name) {
+    auto* w = qobject_cast<records::RecordWindow*>(windowFactory(QString::fromUtf8(name))());
+    w->show();
+    w->RunToolbarKey(records::keys::New);
+    if (w->fieldMap()->find(QStringLiteral("廠商編號"))) {
+      w->fieldMap()->setText(QStringLiteral("廠商編號"), QStringLiteral("C9"));
+      w->fieldMap()->setText(QStringLiteral("廠商名稱"), QStringLiteral("九號客戶"));
+    }
+    return w;
+  };
+  const auto linesOf = [](const records::RecordWindow& w) {
+    const grid::FlexGrid& g = w.lineMap()->grid();
+    QStringList lines{QString::number(g.Rows()) + QStringLiteral(" rows")};
+    for (int r = 1; r < g.Rows(); ++r) {
+      QStringList cells;
+      for (int c = 0; c < g.Cols(); ++c) cells << g.TextMatrix(r, c);
+      lines << cells.join(QLatin1Char(','));
+    }
+    return lines;
+  };
+  QStringList linesBefore;
+  db::insertRow(*session.gConnMaster, QStringLiteral("產品"),
+                {{QStringLiteral("編號"), QStringLiteral("P0")}, {QStringLiteral("名稱"), QStringLiteral("產品零")}});
+  // The code P1 typed into the code cell of the entry line, or over the product P0 of a line (its name beside it).
+  const auto typeCode = [&](records::RecordWindow* w, int codeColumn, bool overALine) {
+    return [&, w, codeColumn, overALine] {
+      grid::FlexGrid& g = w->lineMap()->grid();
+      if (overALine) {
+        g.setTextMatrix(1, 0, QStringLiteral("1"));
+        g.setTextMatrix(1, codeColumn, QStringLiteral("P0"));
+        g.setTextMatrix(1, codeColumn + 1, QStringLiteral("產品零"));
+        g.setRows(3);
+      }
+      linesBefore = linesOf(*w);
+      g.select(1, codeColumn);
+      ganu::test::typeCell(&g, QStringLiteral("P1"));
+    };
+  };
+  // The code is refused: the window goes on adding with its lines as they were before the typing, and, the file free
+  // again, its save stores no line of the code.
+  const auto codeRefused = [&](records::RecordWindow* w) {
+    return [&, w]() -> QString {
+      if (w->mode() != records::RecordMode::Adding) return QStringLiteral("left adding");
+      const QStringList lines = linesOf(*w);
+      if (lines != linesBefore) return QStringLiteral("the lines changed: ") + lines.join(QStringLiteral(" | "));
+      w->RunToolbarKey(records::keys::Save);
+      if (w->mode() != records::RecordMode::Browse)
+        return QStringLiteral("the save was refused: ") + prompter->last().title + QLatin1Char(':') + prompter->last().text;
+      const records::RecordParameters& p = w->parameters();
+      const QVariant stored = openConnection(p.database)
+                                  .scalar(QStringLiteral("SELECT count(*) FROM ") + db::quoteId(p.detailTables.front()) +
+                                              QStringLiteral(" WHERE ") + db::quoteId(p.keyColumn) +
+                                              QStringLiteral(" = ? AND 品號 = 'P1'"),
+                                          {w->controller().currentKey()});
+      return stored.toInt() == 0 ? QString() : QStringLiteral("the save stored a line of P1");
+    };
+  };
+  records::RecordWindow* const delivery = newDocument("frmDDvr");
+  records::RecordWindow* const purchase = newDocument("frmDBuy");
+  records::RecordWindow* const exportQuote = newDocument("frmDExQu");
+  records::RecordWindow* const exportOrder = newDocument("frmDExOrder");
+  records::RecordWindow* const exportMaking = newDocument("frmDExMk");
   QStringList formBefore;
-  const Row rows[] = {
-      {"a code typed into a line", "frmDDvr", &Session::gConnMaster, &note,
-       [&] {
-         note.fa->select(1, 1);
-         ganu::test::typeCell(note.fa, QStringLiteral("P1"));
-       },
-       [&] { return adding(note); }},
+  std::vector<Row> rows = {
+      {"a code typed into a line", "frmDDvr", &Session::gConnMaster, delivery, typeCode(delivery, 1, false),
+       codeRefused(delivery)},
+      {"a code typed over a line's product", "frmDBuy", &Session::gConnMaster, purchase, typeCode(purchase, 1, true),
+       codeRefused(purchase)},
       {"F3 in a line", "frmDDvr", &Session::gConnMaster, &note,
        [&] {
          onCodeCell();
@@ -399,12 +458,12 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
          note.findChild<QAction*>(QStringLiteral("nViewPic"))->trigger();
        },
        [&] { return adding(note); }},
-      {"a code typed into an export line", "frmDExQu", &Session::gConnMaster, &quote,
-       [&] {
-         quote.fa->select(1, exporting::common::kCode);
-         ganu::test::typeCell(quote.fa, QStringLiteral("P1"));
-       },
-       [&] { return adding(quote); }},
+      {"a code typed into an export line", "frmDExQu", &Session::gConnMaster, exportQuote,
+       typeCode(exportQuote, exporting::common::kCode, false), codeRefused(exportQuote)},
+      {"a code typed over an export line's product", "frmDExOrder", &Session::gConnMaster, exportOrder,
+       typeCode(exportOrder, exporting::common::kCode, true), codeRefused(exportOrder)},
+      {"a code typed into a manufacturing order's line", "frmDExMk", &Session::gConnMaster, exportMaking,
+       typeCode(exportMaking, exporting::common::kCode, false), codeRefused(exportMaking)},
       {"Enter in frmAccFAss's account box", "frmAccFAss", &Session::gConnAcct, &asset,
        [&] {
          auto* box = qobject_cast<QLineEdit*>(asset.fieldMap()->control(QStringLiteral("折舊科目")));
@@ -690,6 +749,13 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
        },
        goneByName("frmPrt_Ms")},
   };
+  // The other document windows whose lines are edited as the delivery note's are.
+  for (const char* name : {"frmDQuote", "frmDCusOrder", "frmDDRtn", "frmDBRtn", "frmDIMP", "frmDIRtn", "frmDCmp",
+                           "frmDEntDvr", "frmDEntImp", "frmDEwk", "frmDFmPrt", "frmDGPrt", "frmDInStock"}) {
+    records::RecordWindow* const document = newDocument(name);
+    rows.push_back({"a code typed into a line", name, &Session::gConnMaster, document, typeCode(document, 1, false),
+                    codeRefused(document)});
+  }
   QStringList reached;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.kind);
@@ -717,15 +783,17 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
     reached << QString::fromUtf8(row.reached);
   }
   EXPECT_EQ(reached.join(QLatin1Char(' ')).toStdString(),
-            "frmDDvr frmDDvr frmDDvr frmDDvr frmDDvr frmDExQu frmAccFAss frmAccCkKey frmDDvr frmDDvr frmCus frmCus "
-            "frmCuFac frmPRT frmAccCkKey frmFBill frmBankTr frmCus frmCuFac frmStuf frmComp frmFBill frmFBkPR "
-            "frmDIMPFind frmPhrase frmPRTList frmPRTInSize2 frmProList frmDDvrOd frmDQuoteCD frmPRTListHs frmAcPyNDvr "
+            "frmDDvr frmDBuy frmDDvr frmDDvr frmDDvr frmDDvr frmDExQu frmDExOrder frmDExMk frmAccFAss frmAccCkKey "
+            "frmDDvr frmDDvr frmCus frmCus frmCuFac frmPRT frmAccCkKey frmFBill frmBankTr frmCus frmCuFac frmStuf frmComp "
+            "frmFBill frmFBkPR frmDIMPFind frmPhrase frmPRTList frmPRTInSize2 frmProList frmDDvrOd frmDQuoteCD "
+            "frmPRTListHs frmAcPyNDvr "
             "frmCusMail frmDBuyDcImp frmDEntImpToDvr frmDEntIFromWk frmDEntIFromED frmDImpFromDc frmDIRtnIm "
             "frmDDvrFromEw frmPRTNoQsp frmCusPLabPr frmFCkNew frmAccFACa frmAccFAsMr frmFCkMb frmAttDate frmAttDate "
             "frmCusTrad "
             "frmPromulgate frmUserRec frmDateStock frmFBillBkSel frmCusMailE frmFindSet frmPRTNoQspToEd frmExchangeRate "
             "frmFBillCk frmSet2 frmDEwkSc frmPrtSQ frmAcPyNSet frmAccFgClassSel frmDateNote frmFBillPr frmMainNRck "
-            "frmMainPro frmPRT_Us frmPrt_Ms frmPrt_Ms");
+            "frmMainPro frmPRT_Us frmPrt_Ms frmPrt_Ms frmDQuote frmDCusOrder frmDDRtn frmDBRtn frmDIMP frmDIRtn frmDCmp "
+            "frmDEntDvr frmDEntImp frmDEwk frmDFmPrt frmDGPrt frmDInStock");
 }
 
 }  // namespace

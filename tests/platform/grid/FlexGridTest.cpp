@@ -976,6 +976,43 @@ TEST(NumberFormat, DigitPatternsOfTheQuantityAndPriceSettings) {
         << c.value << " " << c.pattern;
 }
 
+// A hook of the user's move that puts the cursor back (a window whose read of the row chosen failed) takes the
+// highlight back with it, whether the move came by a click, one in the frozen columns, or a key.
+TEST_F(FlexGridTest, AHookThatPutsTheCursorBackTakesTheHighlightWithIt) {
+  g.setFrozenCols(1);
+  show();
+  g.select(1, 2);
+  g.onEnterCell = [&](int row, int col) {
+    if (row != 1) g.select(1, col);
+  };
+  const auto highlighted = [&] {
+    std::vector<std::pair<int, int>> cells;
+    for (const QModelIndex& cell : g.selectionModel()->selectedIndexes())
+      cells.emplace_back(cell.row() + g.FixedRows(), cell.column() + g.FixedCols());
+    return cells;
+  };
+  const auto* frozen = g.findChild<QTableView*>(QStringLiteral("frozenCols"));
+  ASSERT_TRUE(frozen && frozen->isVisible());
+  const auto inRow2 = [&](const QTableView* view, int col) {
+    return view->visualRect(g.model()->index(1, col - g.FixedCols())).center();
+  };
+  struct Move {
+    const char* how;
+    std::function<void()> move;
+  };
+  const Move moves[] = {
+      {"a click", [&] { mouseClick(g.viewport(), inRow2(&g, 3)); }},
+      {"a click in the frozen columns", [&] { mouseClick(frozen->viewport(), inRow2(frozen, 1)); }},
+      {"the Down key", [&] { keyClick(&g, Qt::Key_Down); }},
+  };
+  for (const Move& m : moves) {
+    SCOPED_TRACE(m.how);
+    m.move();
+    EXPECT_EQ(g.Row(), 1);
+    EXPECT_EQ(highlighted(), (std::vector<std::pair<int, int>>{{1, g.Col()}}));
+  }
+}
+
 // The door a window sets on its grid (its guard): a hook the user's action sets off that fails there gives its
 // refusal (no edit begins, the text is refused, the key is taken), and the grid goes on as if the hook had refused.
 TEST_F(FlexGridTest, AHookThatFailsInTheGridsDoorRefusesAndTheGridGoesOn) {

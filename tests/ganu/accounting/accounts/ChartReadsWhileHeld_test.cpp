@@ -8,6 +8,8 @@
 #include <QTest>
 
 #include "ganu/accounting/accounts/frmAccFgClassSet.h"
+#include "ganu/core/WindowOpening.h"
+#include "platform/db/Error.h"
 #include "platform/grid/FlexGrid.h"
 #include "tests/ganu/accounting/accounts/AccountsFixture.h"
 #include "tests/ganu/shell/HeldFile.h"
@@ -46,10 +48,18 @@ class ChartReadsWhileHeldTest : public AccountsTest {
                    column(w.fa1, frmAccFgClassSet::kName).join(QLatin1Char(' ')))
         .toStdString();
   }
+  // The groups of the cells the group grid shows highlighted: the grid's row and its highlight may part.
+  static std::string highlightedGroups(const grid::FlexGrid* g) {
+    QStringList groups;
+    for (const QModelIndex& cell : g->selectionModel()->selectedIndexes())
+      groups << g->TextMatrix(cell.row() + g->FixedRows(), frmAccFgClassSet::kGroupNumber);
+    return groups.join(QLatin1Char(' ')).toStdString();
+  }
   // Runs `choose` with the accounting file held: its failure is said in one box, and the window shows what it
   // showed before.
   void chooseWhileHeld(frmAccFgClassSet& w, const std::function<void()>& choose) {
     const std::string before = shown(w);
+    const std::string highlighted = highlightedGroups(w.fa);
     prompter->clear();
     {
       HeldFile held(&Session::gConnAcct, 20);
@@ -59,6 +69,7 @@ class ChartReadsWhileHeldTest : public AccountsTest {
     ASSERT_EQ(prompter->shown.size(), 1u);
     EXPECT_TRUE(prompter->shown.front().text.contains(QStringLiteral("使用中"))) << prompter->shown.front().text.toStdString();
     EXPECT_EQ(shown(w), before);
+    EXPECT_EQ(highlightedGroups(w.fa), highlighted);
   }
 };
 
@@ -68,6 +79,7 @@ TEST_F(ChartReadsWhileHeldTest, AClassOrGroupThatCannotBeReadLeavesTheWindowAsIt
   w.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
   ASSERT_EQ(shown(w), "A|11 14|11|現金 銀行存款 台銀存款");
+  ASSERT_EQ(highlightedGroups(w.fa), "11");
   w.fa1->select(1, frmAccFgClassSet::kName);
   ganu::test::typeCell(w.fa1, QStringLiteral("庫存現金"));
   const std::string typed = shown(w);
@@ -75,7 +87,13 @@ TEST_F(ChartReadsWhileHeldTest, AClassOrGroupThatCannotBeReadLeavesTheWindowAsIt
   // Class D, then group 14, each chosen while the file is held.
   chooseWhileHeld(w, [&] { clickOption(w.Opt[3]); });
   EXPECT_EQ(w.currentClass(), QLatin1Char('A'));
+  // Group 14's row, by the mouse and by the keyboard: the row of group 11, whose accounts are still shown, is the
+  // one chosen and highlighted again.
   chooseWhileHeld(w, [&] { clickCell(w.fa, 2, frmAccFgClassSet::kGroupName); });
+  EXPECT_EQ(w.currentGroup(), "11");
+  EXPECT_EQ(w.fa->Row(), 1);
+  w.fa->setFocus();
+  chooseWhileHeld(w, [&] { ganu::test::pressKey(w.fa, Qt::Key_Down); });
   EXPECT_EQ(w.currentGroup(), "11");
   EXPECT_EQ(w.fa->Row(), 1);
   EXPECT_EQ(shown(w), typed);
@@ -110,20 +128,30 @@ TEST_F(ChartReadsWhileHeldTest, ThePickerAfterAClassThatCouldNotBeReadAsksNothin
   EXPECT_EQ(chartState(), before);
 }
 
-// Opened while the file is held, as the picker or as a window of its own: the failure is said once, and the window
-// does not open; it leaves nothing to fail when it is let go.
+// Opened while a file it reads is held, as the picker or as a window of its own: the failure is said once, and the
+// window does not open; it leaves nothing to fail when it is let go. The picker reads the chart's file, and the
+// company file for the user's rights to edit the chart.
 TEST_F(ChartReadsWhileHeldTest, AnOpeningThatCannotReadTheChartReportsOnceAndDoesNotOpen) {
+  for (const ConnectionMember file : {&Session::gConnAcct, &Session::gConnCompany}) {
+    SCOPED_TRACE(file == &Session::gConnAcct ? "the chart's file" : "the company file");
+    HeldFile held(file, 20);
+    ASSERT_TRUE(held.held());
+    prompter->clear();
+    frmAccFgClassSet picker;
+    picker.sUserMode = 1;
+    {
+      const ganu::test::ClosingModals closing;  // a picker that did open would otherwise wait here for good
+      EXPECT_EQ(picker.exec(), QDialog::Rejected);
+    }
+    EXPECT_TRUE(openingFailed(picker));
+    EXPECT_FALSE(picker.picked().chosen());
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->shown.front().title, "資料庫使用中");
+    EXPECT_EQ(prompter->shown.front().text, db::busyText());
+  }
+
   HeldFile held(&Session::gConnAcct, 20);
   ASSERT_TRUE(held.held());
-
-  prompter->clear();
-  {
-    const ganu::test::ClosingModals closing;  // a picker that did open would otherwise wait here for good
-    EXPECT_FALSE(pickFromChart(nullptr).chosen());
-  }
-  ASSERT_EQ(prompter->shown.size(), 1u);
-  EXPECT_TRUE(prompter->shown.front().text.contains(QStringLiteral("使用中")));
-
   prompter->clear();
   QPointer<frmAccFgClassSet> w = new frmAccFgClassSet;
   w->setAttribute(Qt::WA_DeleteOnClose);
