@@ -467,7 +467,7 @@ bool RecordController::deleteRecord() {
     records_.moveLast();
   else
     records_.movePrevious();
-  if (records_.bof()) records_.moveFirst();
+  if (records_.bof() && !records_.isEmpty()) records_.moveFirst();
   if (records_.bof() || records_.eof())
     clearShown();
   else
