@@ -146,14 +146,10 @@ void RecordController::newRecord() {
   try {
     // The number is read before the form changes: a number that cannot be read (a file held past the busy wait)
     // leaves the record shown as it was.
-    const bool automatic = numbersAutomatic();
-    const QString number = automatic ? hooks_.proposeNumber() : QString();
+    const bool proposed = numbersAutomatic() || params_.numbering.proposedByWindow;
+    const QString number = proposed ? hooks_.proposeNumber() : QString();
     clearShown();
-    if (automatic) {
-      formChanged();
-      hooks_.showNumber(number);
-    }
-    formChanged();
+    if (proposed) hooks_.showNumber(number);
     hooks_.prepareNewRecord();
   } catch (...) {
     // A new record whose number or defaults could not be read (a file held past the busy wait) is not begun: the
@@ -657,13 +653,17 @@ void RecordController::commandFailed(const QString& key, const std::exception& e
   }
 }
 
+void RecordController::reportShowingFailure(const std::exception& e) {
+  if (reportBusyFailure(e)) return;
+  const ErrorText error = errorText(e);
+  showFailure(params_.failureForm, error.number, error.description);
+}
+
 void RecordController::showRefusedRowAsStored() {
   try {
     showSetsRowAsStored();
   } catch (const std::exception& e) {
-    if (reportBusyFailure(e)) return;
-    const ErrorText error = errorText(e);
-    showFailure(params_.failureForm, error.number, error.description);
+    reportShowingFailure(e);
   }
 }
 
@@ -694,9 +694,7 @@ void RecordController::reloadAfterRowChanged(bool changed) {
       showRow();
     }
   } catch (const std::exception& e) {
-    if (reportBusyFailure(e)) return;
-    const ErrorText error = errorText(e);
-    showFailure(params_.failureForm, error.number, error.description);
+    reportShowingFailure(e);
   }
 }
 

@@ -39,6 +39,9 @@ struct RecordNumbering {
   QString settingDefault = QStringLiteral("1");
   // The setting's values that mean automatic numbers (a kind with a second automatic mode adds its value).
   QStringList settingValuesOn{QStringLiteral("1")};
+  // The window proposes every new record's number itself (its proposeNumber), whatever the numbering says: New
+  // reads it, as it reads an automatic number, before the form changes, and shows it.
+  bool proposedByWindow = false;
 };
 
 // What a record window is: its function, its table and the files its save writes.
@@ -172,15 +175,17 @@ class RecordHooks {
 //
 // runKey(key) is the one command entry: the key must be enabled in the current state; then the right check
 // against the window's own rights; for edit and delete the record as stored now (onStoredRow) and the editable
-// check; the clearing of the deleted-line lists (every key but save), the key's action. It returns whether the mode display is to be refreshed.
-//   New      startNew() (false: nothing more); mode 新增; clearForm(); the proposed number; prepareNewRecord(); a
-//            failure of these leaves the window browsing.
+// check; the clearing of the deleted-line lists (every key but save), the key's action. It returns whether the mode
+// display is to be refreshed.
+//   New      startNew() (false: nothing more); mode 新增; the proposed number read; clearForm(); the number shown;
+//            prepareNewRecord(); a failure of these leaves the window browsing.
 //   Edit     confirmEdit(); the edit lock (refused: stays browsing); the give-back of the stored document;
 //            editStarted(); mode 修改.
 //   Delete   refused on an empty set or by canDelete(); the edit lock as edit takes it; the question;
 //            planDelete(); one run: the record and its lines as read (checkStoredAsRead), the give-back read as
 //            stored, checkStoredBeforeDelete(), the row (only as read), its detail tables' rows, the give-back with
-//            its component rows, the planned postings, deleteDetails(); the neighbouring record shown; a usage-log row.
+//            its component rows, the planned postings, deleteDetails(); the neighbouring record shown; a usage-log
+//            row.
 //   Cancel   adding: the last record shown; editing: the record shown as stored now (read again), the
 //            give-back dropped, editAbandoned(), the lock released; mode browse.
 //   Save     checkTypedValues(), validateSave(); a number corrected in the edit that another record holds refused
@@ -343,6 +348,8 @@ class RecordController {
   void commandFailed(const QString& key, const std::exception& e, const std::optional<Shown>& shown);
   // The set's row shown as stored (showStoredRow) after a refusal answered No; a failure of it is reported.
   void showRefusedRowAsStored();
+  // A failure of a showing after a question was answered: the busy box, else the window's failure form.
+  void reportShowingFailure(const std::exception& e);
   void showSetsRowAsStored();
   // The hooks' showing of the current row and emptying of the form, counted (formChanged).
   void showRow();

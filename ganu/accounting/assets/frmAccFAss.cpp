@@ -47,6 +47,7 @@ records::RecordParameters assetParameters() {
   // corrected number takes it along.
   p.detailTables = {QStringLiteral("固定資產明細")};
   p.numbering.kind = records::RecordNumbering::Kind::Typed;
+  p.numbering.proposedByWindow = true;
   p.typedNumberOpenInEdit = true;
   p.failureForm = records::FailureForm::Execution;
   p.emptyDeleteText = QStringLiteral("固定資產資料庫尚內無資料!");
@@ -311,7 +312,6 @@ QString frmAccFAss::proposeNumber() { return NextAssetNumber(platform::clock().t
 
 void frmAccFAss::prepareNewRecord() {
   session().ui.setBusyCursor(true);
-  fieldMap()->setText(QStringLiteral("編號"), proposeNumber());
   for (const char16_t* column : {u"用途", u"取得原價", u"耐用年限"})
     fieldMap()->setText(QString::fromUtf16(column), QStringLiteral("0"));
   for (int i = 0; i < 3; ++i) Comb[size_t(i)]->setEditText(Comb[size_t(i)]->count() > 0 ? Comb[size_t(i)]->itemText(0) : QString());

@@ -58,6 +58,8 @@ records::RecordParameters voucherParameters() {
   p.orderBy = QStringLiteral("編號");
   p.detailTables = {QStringLiteral("傳票明細")};
   p.numbering.kind = records::RecordNumbering::Kind::Typed;
+  // The number is proposed by the window, never typed: the next one under today's date.
+  p.numbering.proposedByWindow = true;
   p.failureForm = records::FailureForm::Plain;
   p.emptyDeleteText = QStringLiteral("傳票資料庫尚內無資料!");
   p.deleteQuestion = QStringLiteral("確定要刪除傳票嗎?");
@@ -232,15 +234,7 @@ void frmAccCkKey::prepareWindow() {
 
 QString frmAccCkKey::proposeNumber() { return NextVoucherNo(platform::clock().today()); }
 
-bool frmAccCkKey::startNew() {
-  // Read before the form changes: a file held past the busy wait leaves the voucher shown as it was.
-  newNumber_ = proposeNumber();
-  return true;
-}
-
 void frmAccCkKey::prepareNewRecord() {
-  // The number is proposed by the window, never typed: the next one under today's date.
-  fieldMap()->setText(QStringLiteral("編號"), newNumber_);
   fieldMap()->setText(QStringLiteral("單據"), QStringLiteral("0"));
   fieldMap()->setText(QStringLiteral("借方合計"), QStringLiteral("0"));
   fieldMap()->setText(QStringLiteral("貸方合計"), QStringLiteral("0"));

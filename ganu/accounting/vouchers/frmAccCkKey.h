@@ -61,7 +61,6 @@ class frmAccCkKey : public documents::NoteWindow {
   void buildForm() override;
   void prepareWindow() override;
   QString proposeNumber() override;
-  bool startNew() override;
   void prepareNewRecord() override;
   void clearForm() override;
   void showRecord() override;
@@ -93,8 +92,6 @@ class frmAccCkKey : public documents::NoteWindow {
   QString amountPattern() const;
   // The header text box of `column`; a column the field map does not hold as a text box throws std::logic_error.
   QLineEdit* fieldBox(const QString& column) const;
-
-  QString newNumber_;  // a new voucher's number, read before the form changes
   void showTotals(double debit, double credit, const QString& pattern);
   // While adding: a number stored meanwhile is replaced by the next free number of the day it was drawn on.
   void takeNextFreeNumber();

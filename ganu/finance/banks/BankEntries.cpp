@@ -32,6 +32,7 @@ records::RecordParameters BankEntryParameters() {
   p.title = QStringLiteral("銀行收支管理");
   p.database = &Session::gConnStmt;
   p.headerTable = QStringLiteral("銀行收支");
+  p.numbering.proposedByWindow = true;
   // The balance an entered entry moves lies in the master file; the voucher's file is added by its plan.
   p.saveFiles = {&Session::gConnMaster};
   p.emptyDeleteText = QStringLiteral("銀行收支資料庫尚內無資料!");

@@ -284,7 +284,6 @@ QString frmFBkPR::proposeNumber() { return GetNextCkDocNo(parameters().headerTab
 void frmFBkPR::prepareNewRecord() {
   const QScopedValueRollback<bool> quiet(filling_, true);
   records::FieldMap& f = *fieldMap();
-  f.setText(QStringLiteral("編號"), proposeNumber());
   f.setText(QStringLiteral("帳號"), defaults_.depositAccount);
   f.setText(QStringLiteral("銀行名"), defaults_.depositBank);
   lookedUpAccount_ = defaults_.depositAccount;

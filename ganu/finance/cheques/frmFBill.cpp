@@ -53,6 +53,7 @@ records::RecordParameters chequeWindow() {
   p.database = &Session::gConnStmt;
   p.headerTable = kTable;
   p.orderBy = QStringLiteral("編號");
+  p.numbering.proposedByWindow = true;
   // Cashing books the own accounts' balances in the save's run.
   p.saveFiles = {&Session::gConnMaster};
   p.emptyDeleteText = QStringLiteral("票據登錄資料庫尚內無資料!");
@@ -250,13 +251,11 @@ QString frmFBill::proposeNumber() { return GetNextCkDocNo(kTable); }
 
 bool frmFBill::startNew() {
   // Read before the form changes: a file held past the busy wait leaves the cheque shown as it was.
-  newNumber_ = proposeNumber();
   newBalance_ = GetBankBalance(defBk_[1]);
   return true;
 }
 
 void frmFBill::prepareNewRecord() {
-  fieldMap()->setText(u("編號"), newNumber_);
   fieldMap()->setText(u("存提銀行"), defBk_[0]);
   fieldMap()->setText(u("存提帳號"), defBk_[1]);
   fieldMap()->setText(u("金額"), u("0"));

@@ -97,9 +97,7 @@ class frmFBill : public records::RecordWindow {
   QString currency_;
   std::optional<QString> balanceBefore_;  // the balance box before a cashing of the save in progress
   std::array<QString, 4> defBk_;
-  // What a new cheque starts from, read before the form changes: its number and the default account's balance.
-  QString newNumber_;
-  double newBalance_ = 0;
+  double newBalance_ = 0;  // the default account's balance of a new cheque, read before the form changes
 };
 
 }  // namespace ganu::finance::cheques

@@ -257,6 +257,7 @@ void ProductGrids::refreshComponentStock(bool show) {
   }
   QStringList codes;
   for (int r = 1; r < bom.lastRow(); ++r) codes << bom.text(r, bomcol::kCode);
+  if (codes.isEmpty()) return;  // no line (an emptied form): nothing to read
   // A line whose code names no product keeps what its stock cell showed.
   const db::Recordset stocks = productsOfLines(codes, QStringLiteral("p.庫存"));
   for (const auto& line : stocks.rows())

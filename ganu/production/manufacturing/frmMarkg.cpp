@@ -28,6 +28,8 @@ records::RecordParameters mfgOrderWindow() {
   p.database = &Session::gConnProd;
   p.headerTable = QStringLiteral("製令單");
   p.orderBy = QStringLiteral("編號");
+  // The day's next number, whatever the date display: the ROC year, month and day and a serial.
+  p.numbering.proposedByWindow = true;
   p.emptyDeleteText = QStringLiteral("製令單資料庫尚內無資料!");
   p.deleteQuestion = QStringLiteral("確定要刪除製令單嗎?");
   p.widthTwips = 12060;
@@ -143,8 +145,6 @@ QString frmMarkg::proposeNumber() {
 }
 
 void frmMarkg::prepareNewRecord() {
-  // The day's next number, whatever the date display: the ROC year, month and day and a serial.
-  fieldMap()->setText(QStringLiteral("編號"), proposeNumber());
   fieldMap()->setText(QStringLiteral("生產數量"), QStringLiteral("0"));
   fieldMap()->setText(QStringLiteral("完成數量"), QStringLiteral("0"));
   fieldMap()->setText(QStringLiteral("製單員"), session().gUserName);

@@ -38,6 +38,7 @@ records::RecordParameters assemblyWindow() {
   p.database = &Session::gConnTrade;
   p.headerTable = QStringLiteral("組拆單");
   p.orderBy = QStringLiteral("編號");
+  p.numbering.proposedByWindow = true;
   p.saveFiles = {&Session::gConnMaster};
   p.emptyDeleteText = QStringLiteral("組拆單資料庫尚內無資料!");
   p.deleteQuestion = QStringLiteral("確定要刪除組拆單嗎?");
@@ -221,7 +222,6 @@ void frmMks::pickLineItem() {
 QString frmMks::proposeNumber() { return GetNextAssemblyNo(QStringLiteral("組拆單"), RocYmd(platform::clock().today())); }
 
 void frmMks::prepareNewRecord() {
-  fieldMap()->setText(QStringLiteral("編號"), proposeNumber());
   fieldMap()->setText(kQuantityColumn, QStringLiteral("1"));
   fieldMap()->setText(QStringLiteral("完成數量"), QStringLiteral("0"));
   fieldMap()->setText(QStringLiteral("製單員"), session().gUserName);

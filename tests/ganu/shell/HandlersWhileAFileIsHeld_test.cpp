@@ -81,6 +81,19 @@ QString nameOf(const QAbstractButton& b) {
                                   : b.objectName();
 }
 
+// The texts of a window's boxes and its line grid's cells, to tell a record shown whole from one shown in part.
+QStringList formOf(const records::RecordWindow& w) {
+  QStringList texts;
+  for (const QLineEdit* box : w.findChildren<QLineEdit*>())
+    if (box->window() == &w) texts << box->objectName() + QLatin1Char('=') + box->text();
+  for (const QLabel* label : w.findChildren<QLabel*>())
+    if (label->window() == &w) texts << label->objectName() + QLatin1Char('=') + label->text();
+  if (const records::LineMap* lines = w.lineMap())
+    for (int r = 1; r < lines->grid().Rows(); ++r)
+      for (int c = 1; c < lines->grid().Cols(); ++c) texts << lines->grid().TextMatrix(r, c);
+  return texts;
+}
+
 class HandlersWhileAFileIsHeldTest : public test::RecordTest {
  protected:
   HandlersWhileAFileIsHeldTest() { test::useDeliveredProductLabels(session); }
@@ -124,6 +137,17 @@ TEST_F(HandlersWhileAFileIsHeldTest, NoButtonOfARecordWindowLetsAFailureOfTheFil
           problems << name + QLatin1Char(' ') + button + QStringLiteral(": the window is gone");
         else if (w->mode() != records::RecordMode::Browse)
           problems << name + QLatin1Char(' ') + button + QStringLiteral(": the window left browsing");
+      }
+      // 新增, whose number or defaults cannot be read: the record shown stays as it was, still browsing.
+      if (w && w->isKeyEnabled(records::keys::New)) {
+        const QStringList before = formOf(*w);
+        {
+          const ganu::test::ClosingModals closing;
+          w->RunToolbarKey(records::keys::New);
+        }
+        if (w && w->mode() == records::RecordMode::Browse && formOf(*w) != before)
+          problems << name + QStringLiteral(" 新增: the form changed");
+        if (w && w->mode() != records::RecordMode::Browse) w->RunToolbarKey(records::keys::Cancel);
       }
     }
     if (!w) return;  // the window deleted itself: reported above
@@ -209,19 +233,6 @@ void clickCell(grid::FlexGrid* g, int row, int col, bool twice) {
   const QPoint at(g->columnViewportPosition(col - 1) + 5, g->rowViewportPosition(row - 1) + 5);
   QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, at);
   if (twice) QTest::mouseDClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-}
-
-// The texts of a window's boxes and its line grid's cells, to tell a record shown whole from one shown in part.
-QStringList formOf(const records::RecordWindow& w) {
-  QStringList texts;
-  for (const QLineEdit* box : w.findChildren<QLineEdit*>())
-    if (box->window() == &w) texts << box->objectName() + QLatin1Char('=') + box->text();
-  for (const QLabel* label : w.findChildren<QLabel*>())
-    if (label->window() == &w) texts << label->objectName() + QLatin1Char('=') + label->text();
-  if (const records::LineMap* lines = w.lineMap())
-    for (int r = 1; r < lines->grid().Rows(); ++r)
-      for (int c = 1; c < lines->grid().Cols(); ++c) texts << lines->grid().TextMatrix(r, c);
-  return texts;
 }
 
 // Every kind of handler that stood beside the guard, each pressed while another workstation holds the file it reads:
