@@ -1026,11 +1026,10 @@ Snapshot::Stored Snapshot::rereadCurrent() {
 
 void Snapshot::remove() {
   cancelUpdate();
-  ensureCurrent();
-  const Entry removed = cache_.current;
   // Read and deleted inside the caller's transaction (a record's delete runs in its save run): nothing changes the row
   // between the two.
-  if (!storedAsRead(removed)) throw stillStored(removed) ? rowChangedError() : rowDeletedError();
+  checkRemove();
+  const Entry removed = cache_.current;
   Params params;
   const QString condition = identityCondition(removed, params);
   if (connection_->execute(QStringLiteral("DELETE FROM ") + quoteId(table_) + condition, params) == 0)

@@ -19,8 +19,9 @@ bool sameValue(const QVariant& a, const QVariant& b);
 // read, and only while each of them still holds what was read: columns that someone else changed meanwhile are kept,
 // and a change of one of the edit's own columns fails with Error(ErrRowChanged, ErrorKind::RowChanged). An update or
 // delete whose row someone else deleted since it was read fails with Error(ErrRowChanged, ErrorKind::RowDeleted), and
-// a delete whose row someone else changed in any column with the RowChanged one. Each failure writes nothing. A row is the row read while it has the rowid and the values of the table's unique
-// keys it was read with: a row stored later under a reused rowid is another row.
+// a delete whose row someone else changed in any column with the RowChanged one. Each failure writes nothing. A row
+// is the row read while it has the rowid and the values of the table's unique keys it was read with: a row stored
+// later under a reused rowid is another row.
 // Moving, find(), addNew() and requery() discard an edit that update() has not written. Reading or setting a field
 // with no current row throws Error(ErrNoCurrentRow); an unknown column throws Error(ErrUnknownColumn).
 //

@@ -49,7 +49,7 @@ QStringList upgradeSchema(db::Connection& connection) {
       if (!step.done(connection)) connection.execute(step.statement);
     } catch (const db::Error& e) {
       // A file another workstation holds fails every step alike: the upgrade stops there, to be said once.
-      if (e.kind() == db::ErrorKind::Busy) throw;
+      if (ganu::isBusyFailure(e)) throw;
       failures << errorText(e);
     }
   }

@@ -81,6 +81,15 @@ bool isMultiLine(int i) {
   return false;
 }
 
+// A command that failed: a file another workstation holds in the busy box, anything else as "執行錯誤,代碼:  number
+// description" titled "系統錯誤".
+void reportExecutionError(const std::exception& e) {
+  if (ganu::reportBusyFailure(e)) return;
+  QString text = QString::fromStdString(e.what());
+  if (const auto* numbered = dynamic_cast<const platform::NumberedError*>(&e))
+    text = QString::number(numbered->number()) + QLatin1Char(' ') + numbered->description();
+  platform::inform(QStringLiteral("執行錯誤,代碼:  ") + text, QStringLiteral("系統錯誤"));
+}
 
 }  // namespace
 
@@ -514,12 +523,7 @@ void frmMRP_AbNoWk::RunCommand(const QString& key) {
     }
   } catch (const std::exception& e) {
     FormMode.clear();
-    if (!ganu::reportBusyFailure(e)) {
-      QString text = QString::fromStdString(e.what());
-      if (const auto* numbered = dynamic_cast<const platform::NumberedError*>(&e))
-        text = QString::number(numbered->number()) + QLatin1Char(' ') + numbered->description();
-      platform::inform(QStringLiteral("執行錯誤,代碼:  ") + text, QStringLiteral("系統錯誤"));
-    }
+    reportExecutionError(e);
   }
   RefreshState();
 }
@@ -591,9 +595,7 @@ void frmMRP_AbNoWk::Save() {
       return;
     }
     FormMode.clear();
-    if (!ganu::reportBusyFailure(e))
-      platform::inform(QStringLiteral("執行錯誤,代碼:  ") + QString::number(e.number()) + QLatin1Char(' ') + e.description(),
-                       QStringLiteral("系統錯誤"));
+    reportExecutionError(e);
   } catch (const std::exception& e) {
     FormMode.clear();
     platform::inform(QStringLiteral("執行錯誤,代碼:  ") + QString::fromStdString(e.what()), QStringLiteral("系統錯誤"));
@@ -721,9 +723,7 @@ void frmMRP_AbNoWk::Command3_Click() {
     updateReport(*connection_, rows_[size_t(pos_)], closed);
     if (const auto stored = loadReport(*connection_, closed.value(QStringLiteral("編號")).toString())) rows_[size_t(pos_)] = *stored;
   } catch (const db::Error& e) {
-    if (!ganu::reportBusyFailure(e))
-      platform::inform(QStringLiteral("執行錯誤,代碼:  ") + QString::number(e.number()) + QLatin1Char(' ') + e.description(),
-                       QStringLiteral("系統錯誤"));
+    reportExecutionError(e);
     return;
   }
   setBoxText(21, QStringLiteral("OK"));

@@ -935,6 +935,7 @@ TEST_F(GuardTest, AFailureInsideASaveRunFailsTheRunAndOneWhileTheRecordIsShownAg
   }));
   ASSERT_EQ(prompter->shown.size(), 1u);
   EXPECT_EQ(prompter->last().title, QStringLiteral("資料庫使用中"));
+  EXPECT_EQ(prompter->last().text, db::busyText());
   EXPECT_EQ(doc.controller.mode(), RecordMode::Browse);
   EXPECT_TRUE(doc.number.isEmpty()) << doc.number.toStdString();
   EXPECT_EQ(doc.controller.currentKey(), number);
