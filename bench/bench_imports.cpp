@@ -7,9 +7,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
-#include <map>
-#include <memory>
 
+#include "bench/MadeOnce.h"
 #include "platform/db/Connection.h"
 #include "polt/core/CsvImports.h"
 
@@ -43,12 +42,7 @@ struct Fixture {
   }
 };
 
-Fixture& fixture(int lines) {
-  static std::map<int, std::unique_ptr<Fixture>> made;
-  auto& f = made[lines];
-  if (!f) f = std::make_unique<Fixture>(lines);
-  return *f;
-}
+Fixture& fixture(int lines) { return madeOnce<Fixture>(lines); }
 
 void ImportWorkOrders(benchmark::State& state) {
   const int lines = int(state.range(0));

@@ -10,9 +10,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
-#include <map>
-#include <memory>
 
+#include "bench/MadeOnce.h"
 #include "platform/db/Connection.h"
 #include "polt/scheduling/JobGrid.h"
 #include "polt/scheduling/ShopFloor.h"
@@ -89,12 +88,7 @@ struct Fixture {
   }
 };
 
-Fixture& fixture(int jobs) {
-  static std::map<int, std::unique_ptr<Fixture>> made;
-  auto& f = made[jobs];
-  if (!f) f = std::make_unique<Fixture>(jobs);
-  return *f;
-}
+Fixture& fixture(int jobs) { return madeOnce<Fixture>(jobs); }
 
 void FillJobGrid(benchmark::State& state) {
   const int jobs = int(state.range(0));
