@@ -422,7 +422,8 @@ bool RecordController::deleteRecord() {
   if (!AcquireDocLock(params_.functionItem, number)) return true;
   const DeleteLock lock(params_.functionItem, number);
   const QString question = params_.deleteQuestionFor ? params_.deleteQuestionFor(number) : params_.deleteQuestion;
-  if (platform::prompter().message(question, params_.deleteTitle, platform::Icon::Question,
+  if (!params_.deleteAskedByWindow &&
+      platform::prompter().message(question, params_.deleteTitle, platform::Icon::Question,
                                    platform::Buttons::YesNo) != platform::Answer::Yes)
     return true;
 

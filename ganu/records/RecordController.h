@@ -81,6 +81,9 @@ struct RecordParameters {
   // The question for the stored record `number` when it depends on the record; unset: deleteQuestion.
   std::function<QString(const QString& number)> deleteQuestionFor;
   QString deleteTitle = QStringLiteral("確認刪除");  // the delete question's title
+  // The window's canDelete asks the delete question itself, one with more answers than 是 and 否 (its true is 是):
+  // the delete then asks nothing more.
+  bool deleteAskedByWindow = false;
   bool settingsKey = true;  // false: the settings key is never enabled
   bool findKey = true;      // false: the find key is never enabled
   bool newKey = true;       // false: the new key is never enabled (a window that adds no records)
@@ -181,7 +184,8 @@ class RecordHooks {
 //            prepareNewRecord(); a failure of these leaves the window browsing.
 //   Edit     confirmEdit(); the edit lock (refused: stays browsing); the give-back of the stored document;
 //            editStarted(); mode 修改.
-//   Delete   refused on an empty set or by canDelete(); the edit lock as edit takes it; the question;
+//   Delete   refused on an empty set or by canDelete(); the edit lock as edit takes it; the question (unless
+//            the window asked it);
 //            planDelete(); one run: the record and its lines as read (checkStoredAsRead), the give-back read as
 //            stored, checkStoredBeforeDelete(), the row (only as read), its detail tables' rows, the give-back with
 //            its component rows, the planned postings, deleteDetails(); the neighbouring record shown; a usage-log

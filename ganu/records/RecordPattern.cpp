@@ -141,11 +141,6 @@ void showFailure(FailureForm form, int errorNumber, const QString& description) 
     platform::inform(otherFailureText(errorNumber, description), QStringLiteral("系統錯誤"));
 }
 
-int rowAfterDelete(int removedRow, int rowsLeft) {
-  if (rowsLeft <= 0) return -1;
-  return std::clamp(removedRow - 1, 0, rowsLeft - 1);
-}
-
 int rowAfterReload(int currentRow) { return std::max(currentRow - 1, 0); }
 
 }  // namespace ganu::records

@@ -87,9 +87,6 @@ QString otherFailureText(int errorNumber, const QString& description);  // "åŸ·è
 enum class FailureForm { Execution, Plain };
 void showFailure(FailureForm form, int errorNumber, const QString& description);
 
-// The row shown after the row at `removedRow` was deleted and `rowsLeft` remain: the one before it, or the new
-// first row when the first was deleted; -1 when none is left.
-int rowAfterDelete(int removedRow, int rowsLeft);
 // The row a reload after a row-changed report returns to: the one before the current, 0 when there is none.
 int rowAfterReload(int currentRow);
 

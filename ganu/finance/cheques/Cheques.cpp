@@ -15,6 +15,7 @@
 #include "ganu/core/VoucherPosting.h"
 #include "ganu/finance/banks/BankLedger.h"
 #include "platform/db/Error.h"
+#include "platform/db/Snapshot.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/HalfWidth.h"
@@ -75,17 +76,14 @@ class ChequeLocks {
   std::vector<std::pair<int, QString>> held_;
 };
 
-// Reads the stored cheque inside the run for a void or a delete: gone meanwhile is the row-changed error, cashed
-// is refused.
-Cheque storedForChange(SaveRun& run, const QString& number, bool deleting) {
+}  // namespace
+
+void CheckChequeMayGo(SaveRun& run, const QString& number, bool deleting) {
   const std::optional<Cheque> stored = ReadCheque(run, number);
   if (!stored)
     throw db::Error(db::ErrRowChanged, QStringLiteral("票據登錄 ") + number, db::ErrorKind::RowDeleted);
   if (stored->cashed) throw RecordHeld(cashedChequeText(deleting), kCashedTitle);
-  return *stored;
 }
-
-}  // namespace
 
 Cheque StatementCheque(const QString& direction, const QString& partner, double amount, const QString& source) {
   const banks::BankDefaults defaults = banks::BankDefaults::load();
@@ -311,23 +309,20 @@ MultiCashing CashCheques(const QStringList& numbers, const QString& currency, qi
   return result;
 }
 
-bool VoidCheque(const QString& number) {
+bool VoidCheque(db::Snapshot& cheques) {
+  const QString number = NzStr(cheques.value(QStringLiteral("編號")));
   ChequeLocks lock;
   if (!lock.take(number)) return false;
+  db::Snapshot::Changes changes(cheques);
   inSaveRun(&Session::gConnStmt, {}, [&](SaveRun& run) {
-    storedForChange(run, number, false);
-    updateRow(run, chequeTable(run), {{QStringLiteral("作廢"), 1}}, QStringLiteral("編號"), number);
+    CheckChequeMayGo(run, number, false);
+    // The void is the delete question's other answer, and acts only where the delete would: on the cheque as read,
+    // every column. A cheque another workstation stored under the number meanwhile is another cheque.
+    cheques.checkRemove();
+    cheques.setValue(QStringLiteral("作廢"), 1);
+    cheques.update();
   });
-  return true;
-}
-
-bool DeleteCheque(const QString& number) {
-  ChequeLocks lock;
-  if (!lock.take(number)) return false;
-  inSaveRun(&Session::gConnStmt, {}, [&](SaveRun& run) {
-    storedForChange(run, number, true);
-    run.execute(QStringLiteral("DELETE FROM %1 WHERE 編號 = ?").arg(chequeTable(run)), {number});
-  });
+  changes.keep();
   return true;
 }
 

@@ -11,6 +11,10 @@
 
 #include "ganu/core/NamedRow.h"
 
+namespace db {
+class Snapshot;
+}
+
 namespace ganu {
 class SaveRun;
 }
@@ -138,10 +142,15 @@ MultiCashing CashCheques(const QStringList& numbers, const QString& currency, qi
 
 // --- Void and delete -----------------------------------------------------------------------------------------
 
-// Voids or deletes a stored cheque in one run under its edit lock, checked inside the run: a cashed cheque is
-// refused (RecordHeld with cashedChequeText), a cheque gone meanwhile raises db::ErrRowChanged. False when
-// another computer holds the lock (its message shown).
-bool VoidCheque(const QString& number);
-bool DeleteCheque(const QString& number);
+// Inside a void's or a delete's run, before anything is written: the stored cheque `number` may go. A cashed
+// cheque is refused (RecordHeld with cashedChequeText(deleting)); one gone meanwhile raises db::ErrRowChanged.
+void CheckChequeMayGo(SaveRun& run, const QString& number, bool deleting);
+
+// Voids the cheque at the current row of `cheques` (the register's row set) in one run under its edit lock, only
+// while it is stored as the set read it: checked inside the run, a cashed cheque is refused (CheckChequeMayGo), and
+// one changed, deleted or stored anew under its number since it was read is refused as the set refuses a delete of
+// it (db::ErrRowChanged), writing nothing. Only 作廢 is written. False when another computer holds the lock (its
+// message shown).
+bool VoidCheque(db::Snapshot& cheques);
 
 }  // namespace ganu::finance::cheques

@@ -54,9 +54,9 @@ records::RecordParameters chequeWindow() {
   p.headerTable = kTable;
   p.orderBy = QStringLiteral("編號");
   p.numbering.proposedByWindow = true;
-  // Cashing books the own accounts' balances in the save's run.
-  p.saveFiles = {&Session::gConnMaster};
   p.emptyDeleteText = QStringLiteral("票據登錄資料庫尚內無資料!");
+  // Delete or void: canDelete asks.
+  p.deleteAskedByWindow = true;
   p.widthTwips = 12060;
   p.heightTwips = 6900;
   return p;
@@ -363,28 +363,23 @@ void frmFBill::recordSaved() {
   TxtFind->setFocus();
 }
 
+std::optional<records::RecordPostings> frmFBill::planSave() {
+  // Cashing books the own accounts' balances in the save's run; a delete or a void writes the cheque alone.
+  records::RecordPostings postings;
+  postings.files = {&Session::gConnMaster};
+  return postings;
+}
+
 bool frmFBill::canDelete() {
-  const QString number = currentKey();
   const platform::Answer answer = platform::prompter().message(
       u("確定要刪除票據登錄嗎?\n1.按<是>確定刪除。\n2.按<否>作廢本票據。\n3.按<取消>離開。"), u("確認刪除"),
       platform::Icon::Question, platform::Buttons::YesNoCancel);
-  if (answer == platform::Answer::Yes) {
-    if (!DeleteCheque(number)) return false;
-    const int shown = recordSet().position();
-    recordSet().requery();
-    const int row = records::rowAfterDelete(shown, recordSet().rowCount());
-    if (row < 0) {
-      clearForm();
-    } else {
-      recordSet().moveTo(row);
-      showRecord();
-    }
-    LogUserAction(kFunctionName, u("刪除"));
-  } else if (answer == platform::Answer::No) {
-    if (VoidCheque(number)) showStored(number);
-  }
-  return false;  // done here: the base deletes nothing more
+  // 是: the record base deletes the cheque as read, and shows the one before it.
+  if (answer == platform::Answer::No && VoidCheque(recordSet())) showStored(currentKey());
+  return answer == platform::Answer::Yes;
 }
+
+void frmFBill::checkStoredBeforeDelete(SaveRun& run, const QString& key) { CheckChequeMayGo(run, key, true); }
 
 void frmFBill::showStored(const QString& number) { showStoredRecord(number); }
 

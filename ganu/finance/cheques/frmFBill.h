@@ -22,7 +22,8 @@ using records::RecordMode;
 // The cheque register "票據登錄管理" (function item 76): one row of 票據登錄 at a time on the record-window base.
 // A save with "兌現" ticked books the cheque's bank rows and balances in the save's own run, after checking the
 // cheque as stored in that run, so the rows, the balances and the cashed mark are written together or not at
-// all. Delete asks whether to delete or void; both take the cheque's lock and refuse a cashed cheque.
+// all. Delete asks whether to delete or void; both take the cheque's lock, refuse a cashed cheque, and act only on
+// the cheque as read.
 class frmFBill : public records::RecordWindow {
   Q_OBJECT
   Q_PROPERTY(QString InEditMode MEMBER InEditMode)
@@ -69,7 +70,9 @@ class frmFBill : public records::RecordWindow {
   void showRecord() override;
   void writeRecord(db::Snapshot& records, SaveRun& run) override;
   bool checkEditable(const QString& key) override;
+  std::optional<records::RecordPostings> planSave() override;
   bool canDelete() override;
+  void checkStoredBeforeDelete(SaveRun& run, const QString& key) override;
   std::optional<QString> chooseRecordToFind() override;
   void printRecord() override;
   void runSettings() override;

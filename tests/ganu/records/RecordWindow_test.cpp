@@ -200,12 +200,7 @@ TEST(RecordPatternTest, KeysLettersAndTexts) {
   EXPECT_EQ(closeQuestionText(RecordMode::Editing), QStringLiteral("本功能目前為 [修改] 狀態，確定離開嗎？"));
   EXPECT_EQ(otherFailureText(19, QStringLiteral("x")), QStringLiteral("執行錯誤,代碼:  19 x"));
   EXPECT_EQ(duplicateNumberText(db::ErrDuplicateKey), QStringLiteral("-2147467259\n編號重複，請重新輸入!"));
-
-  // After a delete: the row before, the new first when the first went, none when none is left.
-  EXPECT_EQ(rowAfterDelete(2, 4), 1);
-  EXPECT_EQ(rowAfterDelete(0, 4), 0);
-  EXPECT_EQ(rowAfterDelete(4, 4), 3);  // the last row went
-  EXPECT_EQ(rowAfterDelete(0, 0), -1);
+  // A reload returns to the row before, the first when there is none.
   EXPECT_EQ(rowAfterReload(0), 0);
   EXPECT_EQ(rowAfterReload(3), 2);
 }

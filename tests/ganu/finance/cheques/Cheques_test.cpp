@@ -1,6 +1,6 @@
 // The cheque writer and the one cashing routine: the rows, serials, texts and balances of a cashing; a failure
 // leaves nothing; a cheque cashes once, checked inside the run, also from two processes at once; balances move
-// for own accounts by key only; void and delete refuse a cashed cheque and take the cheque's lock.
+// for own accounts by key only; void and delete refuse a cashed cheque, and the void takes the cheque's lock.
 #include "ganu/finance/cheques/Cheques.h"
 
 #include <sys/wait.h>
@@ -13,6 +13,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/VoucherPosting.h"
 #include "platform/db/Error.h"
+#include "platform/db/Snapshot.h"
 #include "platform/settings/Settings.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/RecordFixture.h"
@@ -226,27 +227,35 @@ TEST_F(ChequesTest, TheStoredAmountIsPostedAndVoidOrCashedChequesAreRefusedInsid
     EXPECT_THROW(inSaveRun(&Session::gConnStmt, {}, [&](SaveRun& run) { CheckCashable(run, n); }), RecordHeld);
 }
 
-TEST_F(ChequesTest, VoidAndDeleteRefuseACashedChequeAndAChequeEditedOnAnotherComputer) {
+TEST_F(ChequesTest, VoidAndDeleteRefuseACashedChequeAndTheVoidAChequeEditedOnAnotherComputer) {
   account("B1", "111", true, 0);
   const QString open = store(received("111", 10));
   const QString done = store(received("111", 20));
   ASSERT_TRUE(cash(done));
-  EXPECT_THROW(VoidCheque(done), RecordHeld);
-  EXPECT_THROW(DeleteCheque(done), RecordHeld);
+  const auto mayGo = [](const QString& number) {
+    inSaveRun(&Session::gConnStmt, {}, [&](SaveRun& run) { CheckChequeMayGo(run, number, true); });
+  };
+  db::Snapshot registerRows = db::Snapshot::open(*session.gConnStmt, kTable, {}, QStringLiteral("編號"));
+  ASSERT_TRUE(registerRows.find(QStringLiteral("編號"), done));
+  EXPECT_THROW(VoidCheque(registerRows), RecordHeld);
+  EXPECT_THROW(mayGo(done), RecordHeld);
   EXPECT_TRUE(cashed(done));
+  EXPECT_FALSE(ReadStoredCheque(done)->voided);
 
+  ASSERT_TRUE(registerRows.find(QStringLiteral("編號"), open));
   ganu::test::Workstation& other = secondComputer();
   ASSERT_TRUE(other.run([&] { return AcquireDocLock(kFunctionItem, open); }));
-  EXPECT_FALSE(VoidCheque(open));
-  EXPECT_FALSE(DeleteCheque(open));
+  EXPECT_FALSE(VoidCheque(registerRows));
   EXPECT_FALSE(ReadStoredCheque(open)->voided);
   other.run([&] { ReleaseDocLock(kFunctionItem, open); });
-  EXPECT_TRUE(VoidCheque(open));
+  EXPECT_TRUE(VoidCheque(registerRows));
   EXPECT_TRUE(ReadStoredCheque(open)->voided);
+  EXPECT_EQ(registerRows.value(QStringLiteral("作廢")).toInt(), 1);  // the set holds the cheque as stored
   EXPECT_TRUE(lockHolders(kFunctionItem, open).isEmpty());
-  EXPECT_TRUE(DeleteCheque(open));
-  EXPECT_FALSE(ReadStoredCheque(open));
-  EXPECT_THROW(DeleteCheque(open), db::Error);  // gone meanwhile
+  EXPECT_NO_THROW(mayGo(open));
+  session.gConnStmt->execute(QStringLiteral("DELETE FROM 票據登錄 WHERE 編號 = ?"), {open});
+  EXPECT_THROW(VoidCheque(registerRows), db::Error);  // gone meanwhile
+  EXPECT_THROW(mayGo(open), db::Error);
 }
 
 TEST_F(ChequesTest, TwoProcessesCashingTheSameManyChequesCashEachOnce) {

@@ -14,6 +14,7 @@
 #include <sqlite3.h>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "ganu/core/DocNumbering.h"
@@ -26,6 +27,7 @@
 #include "tests/support/PrintToPdf.h"
 #include "tests/support/RecordFixture.h"
 #include "tests/support/RowTexts.h"
+#include "tests/support/StepAtQuestion.h"
 
 namespace ganu::finance::cheques::test {
 namespace {
@@ -325,6 +327,53 @@ TEST_F(ChequeWindowTest, DeleteAsksToDeleteOrVoidAndAVoidChequeIsNotCashed) {
   EXPECT_EQ(cheques().size(), 1);
   EXPECT_EQ(w->Txt[0]->text(), QStringLiteral("1130115001"));
   delete w;
+}
+
+// While the delete question is open, another workstation deletes the cheque shown and stores a new one under its
+// number and rowid, to another payee for another amount: neither answer acts on the cheque the user never saw. Both
+// are refused with the reload question, writing nothing.
+TEST_F(ChequeWindowTest, DeleteAndVoidRefuseAChequeStoredAnewUnderTheNumberWhileTheQuestionIsOpen) {
+  const auto wholeTable = [&] {
+    return ganu::test::rowTexts(*session.gConnStmt, QStringLiteral("SELECT rowid, * FROM 票據登錄 ORDER BY rowid"));
+  };
+  const auto rowIdOfTheShown = [&] {
+    return session.gConnStmt->scalar(QStringLiteral("SELECT rowid FROM 票據登錄 WHERE 編號 = '1130115002'")).toLongLong();
+  };
+  ganu::test::Workstation& other = secondComputer();
+  for (const platform::Answer answer : {platform::Answer::Yes, platform::Answer::No}) {
+    SCOPED_TRACE(answer == platform::Answer::Yes ? "是: delete" : "否: void");
+    session.gConnStmt->execute(QStringLiteral("DELETE FROM 票據登錄"));
+    storeOpenCheque("1130115001");
+    storeOpenCheque("1130115002");
+    const qint64 shownRowId = rowIdOfTheShown();
+    frmFBill* w = open();
+    ASSERT_EQ(w->Txt[0]->text(), QStringLiteral("1130115002"));
+    QStringList storedElsewhere;
+    qint64 rowIdElsewhere = 0;
+    const auto asking = std::make_shared<ganu::test::StepAtQuestion>(QStringLiteral("確認刪除"), [&] {
+      other.run([&] {
+        Session& s = other.session;
+        s.gConnStmt->execute(QStringLiteral("DELETE FROM 票據登錄 WHERE 編號 = '1130115002'"));
+        s.gConnStmt->execute(QStringLiteral("INSERT INTO 票據登錄 (編號, 收付, 日期, 廠商名稱, 存提帳號, 存提銀行, 金額, "
+                                            "票據號碼) VALUES ('1130115002', '收', 20240110, '台塑', '111', '台銀', "
+                                            "9000, 'QQ77')"));
+      });
+      storedElsewhere = wholeTable();
+      rowIdElsewhere = rowIdOfTheShown();
+    });
+    prompter = asking;
+    session.services.prompter = asking;
+    prompter->queue(answer);                // "確定要刪除票據登錄嗎?…"
+    prompter->queue(platform::Answer::No);  // the reload question
+    w->RunToolbarKey(keys::Delete);
+    ASSERT_EQ(rowIdElsewhere, shownRowId);  // the new cheque took the freed rowid as well
+    EXPECT_EQ(wholeTable(), storedElsewhere);
+    EXPECT_EQ(prompter->shown.size(), 2u);
+    EXPECT_EQ(prompter->last().text, QStringLiteral("本資料已被其他使用者刪除,請問使否自動更新資料？"));
+    EXPECT_EQ(prompter->last().title, QStringLiteral("資料刪除"));
+    EXPECT_EQ(w->mode(), RecordMode::Browse);
+    delete w;
+  }
 }
 
 TEST_F(ChequeWindowTest, TheBankEntryButtonOpensItsWindowOnlyWithItsRight) {
