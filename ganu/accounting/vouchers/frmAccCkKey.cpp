@@ -194,8 +194,12 @@ void frmAccCkKey::buildForm() {
     navigationExit_ = key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown || key->key() == Qt::Key_End ||
                       key->key() == Qt::Key_Home || key->key() == Qt::Key_Left || key->key() == Qt::Key_Up ||
                       key->key() == Qt::Key_Right || key->key() == Qt::Key_Down;
-    if (key->key() != Qt::Key_Down || (col != kCode && col != kName) || mode() == records::RecordMode::Browse)
-      return false;
+    if ((col != kCode && col != kName) || mode() == records::RecordMode::Browse) return false;
+    if (key->key() == Qt::Key_F3) {
+      pickAfterTypedAccount();
+      return true;
+    }
+    if (key->key() != Qt::Key_Down) return false;
     // Down while typing an account opens the quick picker on the line; what was typed is dropped.
     {
       // Put back also when the edit's end fails (a file held): the next edit is heard again.
@@ -386,6 +390,21 @@ void frmAccCkKey::pickOnCurrentCell(bool byDownKey) {
   // Down key, which completes only a chosen account).
   if (entryRow && (pick.chosen() || !byDownKey)) completeEntryRow(row);
   if (pick.chosen() && (quick || byDownKey)) fa->select(row, kAmount);
+}
+
+void frmAccCkKey::pickAfterTypedAccount() {
+  const int row = fa->Row();
+  const int col = fa->Col();
+  // The typed account is stored and looked up first, as ending the edit does, but as part of this key: the editor is
+  // closed before any box or picker could take its focus (and end it once more), and a lookup that fails (a file
+  // held) is the key's one failure, with the typed account kept in its cell and no picker opened.
+  {
+    const QScopedValueRollback<bool> quiet(quietEdit_, true);
+    fa->commitEditor();
+  }
+  afterLineEdit(row, col);
+  fa->select(row, col);
+  pickOnCurrentCell();
 }
 
 void frmAccCkKey::deleteLine() {

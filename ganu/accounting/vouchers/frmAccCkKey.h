@@ -88,6 +88,8 @@ class frmAccCkKey : public documents::NoteWindow {
   bool gridKey(QKeyEvent* key);
   void completeEntryRow(int row);
   void fillPicked(int row, const accounts::AccountPick& pick);
+  // F3 while an account is typed in columns 1 or 2: the edit ends with its lookup, then the picker opens there.
+  void pickAfterTypedAccount();
   void deleteLine();
   QString amountPattern() const;
   // The header text box of `column`; a column the field map does not hold as a text box throws std::logic_error.

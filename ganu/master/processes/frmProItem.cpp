@@ -179,8 +179,11 @@ void frmProItem::showRecord() {
 }
 
 void frmProItem::clearForm() {
+  // The list is read before the form empties, and a read that fails (a file held past the busy wait) is left to the
+  // command that empties it: 新增 then stays browsing, the item shown and the list as they were, and says it once.
+  const std::vector<ProcessItemRow> rows = loadProcessItemList();
   RecordWindow::clearForm();
-  LoadProItemList();
+  showItemList(rows);
 }
 
 void frmProItem::prepareNewRecord() { Chk->setChecked(false); }
@@ -196,23 +199,25 @@ void frmProItem::recordSaved() { LoadProItemList(); }
 void frmProItem::LoadProItemList() {
   if (!fa) return;
   try {
-    const std::vector<ProcessItemRow> rows = loadProcessItemList();
-    fa->setRedraw(false);
-    fa->setRows(int(rows.size()) + 1);
-    for (size_t i = 0; i < rows.size(); ++i) {
-      const int r = int(i) + 1;
-      const ProcessItemRow& item = rows[i];
-      const QString cells[] = {item.number, item.name, item.capacity, item.quantity, item.fixed ? u("是") : u("否"),
-                               item.remark};
-      for (int c = ColNumber; c < ColCount; ++c) fa->setTextMatrix(r, c, cells[c - ColNumber]);
-    }
-    fa->setRedraw(true);
-    selectShownItem();
+    showItemList(loadProcessItemList());
   } catch (const std::exception& e) {
-    fa->setRedraw(true);
     if (!reportBusyFailure(e))
       platform::prompter().message(QString::fromUtf8(e.what()), QString(), platform::Icon::None, platform::Buttons::Ok);
   }
+}
+
+void frmProItem::showItemList(const std::vector<ProcessItemRow>& rows) {
+  fa->setRedraw(false);
+  fa->setRows(int(rows.size()) + 1);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const int r = int(i) + 1;
+    const ProcessItemRow& item = rows[i];
+    const QString cells[] = {item.number, item.name, item.capacity, item.quantity, item.fixed ? u("是") : u("否"),
+                             item.remark};
+    for (int c = ColNumber; c < ColCount; ++c) fa->setTextMatrix(r, c, cells[c - ColNumber]);
+  }
+  fa->setRedraw(true);
+  selectShownItem();
 }
 
 void frmProItem::selectShownItem() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <array>
+#include <vector>
 
 #include "ganu/records/RecordWindow.h"
 
@@ -17,6 +18,7 @@ class FlexGrid;
 
 namespace ganu::processes {
 
+struct ProcessItemRow;
 using records::RecordMode;
 
 // The process-item window "加工流程項目管理": one item of 加工項目 (production file) at a time in the frame
@@ -60,6 +62,8 @@ class frmProItem : public records::RecordWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Fills the list with `rows` and selects the row of the item shown.
+  void showItemList(const std::vector<ProcessItemRow>& rows);
   void selectShownItem();
   // The next box of the Enter chain, or null at its end.
   QWidget* nextBox(QObject* from) const;

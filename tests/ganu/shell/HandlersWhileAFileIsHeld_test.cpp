@@ -4,6 +4,7 @@
 // showed, or adding with what was typed.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -215,6 +216,43 @@ TEST_F(HandlersWhileAFileIsHeldTest, AFailureOfTheFilesInABoxsEnterOrAListsClick
   }
 }
 
+// While it lives, every box takes the focus from the window while it is up, as a box on screen does (a cell editor
+// open then ends its edit), and is said to the test's scripted prompter.
+class BoxesTakingTheFocus {
+ public:
+  BoxesTakingTheFocus(Session& session, std::shared_ptr<platform::ScriptedPrompter> said)
+      : session_(session), before_(session.services.prompter) {
+    session.services.prompter = std::make_shared<Box>(std::move(said));
+  }
+  ~BoxesTakingTheFocus() { session_.services.prompter = before_; }
+
+ private:
+  class Box : public platform::Prompter {
+   public:
+    explicit Box(std::shared_ptr<platform::ScriptedPrompter> said) : said_(std::move(said)) {}
+    platform::Answer message(const QString& text, const QString& title, platform::Icon icon,
+                             platform::Buttons buttons) override {
+      auto* box = new QDialog(QApplication::activeWindow());
+      box->show();
+      box->activateWindow();
+      if (!QTest::qWaitForWindowActive(box)) ADD_FAILURE() << "the box did not take the focus";
+      const platform::Answer answer = said_->message(text, title, icon, buttons);
+      box->hide();
+      box->deleteLater();
+      return answer;
+    }
+    std::optional<QString> input(const QString& prompt, const QString& title, const QString& defaultText) override {
+      return said_->input(prompt, title, defaultText);
+    }
+
+   private:
+    std::shared_ptr<platform::ScriptedPrompter> said_;
+  };
+
+  Session& session_;
+  std::shared_ptr<platform::Prompter> before_;
+};
+
 // A read of `file`, as a picker or a viewer does when it opens.
 void readFile(ConnectionMember file) {
   openConnection(file).scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
@@ -288,8 +326,9 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
   finance::banks::frmBankTr banks;
   staff::frmStuf staff;
   companies::frmComp companyRecords;
-  const std::vector<records::RecordWindow*> browsing = {&customers, &suppliers, &products, &vouchersBrowsed,
-                                                         &banks,      &staff,     &companyRecords};
+  processes::frmProItem processItems;
+  const std::vector<records::RecordWindow*> browsing = {&customers, &suppliers, &products,       &vouchersBrowsed,
+                                                         &banks,      &staff,     &companyRecords, &processItems};
   for (records::RecordWindow* w : browsing) {
     test::storeTwoRecords(*w, QStringLiteral("Y"));
     w->show();
@@ -438,6 +477,15 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
   records::RecordWindow* const exportOrder = newDocument("frmDExOrder");
   records::RecordWindow* const exportMaking = newDocument("frmDExMk");
   QStringList formBefore;
+  QString codeBefore;
+  // The texts of a list's cells, row by row.
+  const auto listOf = [](const grid::FlexGrid& g) {
+    QStringList cells{QString::number(g.Rows()) + QStringLiteral(" rows")};
+    for (int r = 0; r < g.Rows(); ++r)
+      for (int c = 0; c < g.Cols(); ++c) cells << g.TextMatrix(r, c);
+    return cells;
+  };
+  QStringList listBefore;
   std::vector<Row> rows = {
       {"a code typed into a line", "frmDDvr", &Session::gConnMaster, delivery, typeCode(delivery, 1, false),
        codeRefused(delivery)},
@@ -535,6 +583,36 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
       {"新增 in 公司管理", "frmComp", &Session::gConnCompany, &companyRecords,
        pressing(companyRecords, newKey(companyRecords)),
        showsAsBefore(companyRecords)},
+      {"新增 in 加工流程項目", "frmProItem", &Session::gConnProd, &processItems,
+       [&] {
+         listBefore = listOf(*processItems.fa);
+         pressing(processItems, newKey(processItems))();
+       },
+       [&] {
+         const QString shown = showsAsBefore(processItems)();
+         if (!shown.isEmpty()) return shown;
+         return listOf(*processItems.fa) == listBefore ? QString() : QStringLiteral("the item list changed");
+       }},
+      {"F3 while a voucher line's account is typed", "frmAccCkKey", &Session::gConnAcct, &voucher,
+       [&] {
+         voucher.fa->select(1, vouchers::frmAccCkKey::kCode);
+         codeBefore = voucher.fa->TextMatrix(1, vouchers::frmAccCkKey::kCode);
+         formBefore = formOf(voucher);
+         const BoxesTakingTheFocus boxes(session, prompter);
+         ganu::test::typeCell(voucher.fa, QStringLiteral("1102"), Qt::Key_F3);
+       },
+       // The typed account stays in its cell, as an edit ended with Enter leaves it, and no picker opened: nothing
+       // else changed, and no editor is left open to end its edit later.
+       [&]() -> QString {
+         if (voucher.mode() != records::RecordMode::Adding) return QStringLiteral("left adding");
+         if (voucher.fa->isEditing()) return QStringLiteral("the cell is still being edited");
+         const QString code = voucher.fa->TextMatrix(1, vouchers::frmAccCkKey::kCode);
+         if (code != QStringLiteral("1102")) return QStringLiteral("the cell holds ") + code;
+         voucher.fa->setTextMatrix(1, vouchers::frmAccCkKey::kCode, codeBefore);
+         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the closed editor
+         const QStringList now = formOf(voucher);
+         return now == formBefore ? QString() : QStringLiteral("the form changed: ") + now.join(QLatin1Char(' '));
+       }},
       {"銀行收支管理 from 票據's 開啟銀行收支", "frmFBill frmFBkPR", &Session::gConnStmt, &cheques,
        [&] { cheques.Command7->click(); },
        [&] {
@@ -796,7 +874,8 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
   EXPECT_EQ(reached.join(QLatin1Char(' ')).toStdString(),
             "frmDDvr frmDBuy frmDDvr frmDDvr frmDDvr frmDDvr frmDExQu frmDExOrder frmDExMk frmAccFAss frmAccCkKey "
             "frmDDvr frmDDvr frmCus frmCus frmCuFac frmPRT frmAccCkKey frmFBill frmBankTr frmCus frmCuFac frmStuf frmComp "
-            "frmFBill frmFBkPR frmDIMPFind frmPhrase frmPRTList frmPRTInSize2 frmProList frmDDvrOd frmDQuoteCD "
+            "frmProItem frmAccCkKey frmFBill frmFBkPR frmDIMPFind frmPhrase frmPRTList frmPRTInSize2 frmProList "
+            "frmDDvrOd frmDQuoteCD "
             "frmPRTListHs frmAcPyNDvr "
             "frmCusMail frmDBuyDcImp frmDEntImpToDvr frmDEntIFromWk frmDEntIFromED frmDImpFromDc frmDIRtnIm "
             "frmDDvrFromEw frmPRTNoQsp frmCusPLabPr frmFCkNew frmAccFACa frmAccFAsMr frmFCkMb frmAttDate frmAttDate "

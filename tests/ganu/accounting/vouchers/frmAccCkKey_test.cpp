@@ -596,6 +596,19 @@ TEST_F(VoucherTest, TheLineGridsKeysPickRenumberAndFillTheSummary) {
   w->fa->select(2, frmAccCkKey::kCode);
   pressKey(w->fa, Qt::Key_Delete);  // the entry row stays
   EXPECT_EQ(w->fa->Rows(), 3);
+  // F3 while typing a code: the edit ends first as Enter ends it (no such account; the entry row is completed), then
+  // the picker opens on the line and its choice stays, with no editor left to end over it.
+  nextPick = {QStringLiteral("1101"), QStringLiteral("現金"), QStringLiteral("借"), QStringLiteral("零用金")};
+  w->fa->select(2, frmAccCkKey::kCode);
+  ASSERT_TRUE(w->fa->EditCell());
+  ganu::test::typeText(focused(), QStringLiteral("11"));
+  pressKey(focused(), Qt::Key_F3);
+  EXPECT_EQ(pickerCalls.last(), "chart");
+  EXPECT_FALSE(w->fa->isEditing());
+  EXPECT_EQ(w->fa->TextMatrix(2, frmAccCkKey::kItem), "2");
+  EXPECT_EQ(w->fa->TextMatrix(2, frmAccCkKey::kCode), "1101");
+  EXPECT_EQ(w->fa->TextMatrix(2, frmAccCkKey::kName), "現金");
+  EXPECT_EQ(w->fa->Rows(), 4);
 }
 
 // The chart opened as the line's picker: rows typed there reach the voucher line only once the chart's one save
