@@ -401,7 +401,9 @@ TEST_F(WhileTheFileIsHeldTest, AWindowWhoseOpeningMeetsNoFailedReadSaysItsOwnTex
       {"生管製令編輯", [&] { panel->Command6->click(); }, "frmMRP_Work", "|" + gone.description},
       {"異常處理", [&] { panel->Command11->click(); }, "frmMRP_AbNoWk", "|" + number + "," + gone.description},
       {"餘料管理", [&] { panel->Command15->click(); }, "frmSrp", "錯誤|" + number + " " + gone.description},
-      {"餘料統計", [&] { topLevel<remnants::frmSrp>()->Command10->click(); }, "frmSrpNs",
+      {"餘料統計", [&] {
+         if (auto* leftovers = topLevel<remnants::frmSrp>()) leftovers->Command10->click();
+       }, "frmSrpNs",
        "錯誤|" + number + " " + gone.description},
       {"使用者權限設定", [&] { panel->Command3->click(); }, "frmUser", programTitle() + "|" + number + gone.description},
       {"辭庫編輯", [] { openRegistered(QStringLiteral("frmSET.Command9")); }, "frmTxt",
