@@ -21,7 +21,8 @@ bool openingRead(QWidget& window, const std::function<void()>& read, const QStri
 
 // Whether a failure of an opening read keeps the window from opening: a file another workstation holds past the
 // busy wait, or a damaged file. Any other failure (a file gone from its folder, a table without the row the window
-// expects) is no failed read: the window says it in its own words and opens with what it read so far.
+// expects) is no failed read: a window whose own rules say such a failure and open afterwards opens with what it
+// read so far (the openingRead with `say` below).
 bool keepsFromOpening(const std::exception& failure);
 
 // An opening read whose failures the window says in its own words (`say`; a file held is said in the busy box
@@ -35,7 +36,8 @@ bool openingRead(QWidget& window, const std::function<void()>& read,
 bool runShowingErrors(const QWidget& window, const std::function<void()>& read);
 
 // Whether the window's openingRead is under way: a read of the window's own that says its failures leaves a file
-// held (or damaged: keepsFromOpening) to the opening then (the opening says it, and the window does not open).
+// held (or, by keepsFromOpening, held or damaged) to the opening then (the opening says it, and the window does not
+// open).
 bool inOpeningRead(const QWidget& window);
 
 // Whether the window's opening read failed (openingRead): it is not to be shown or run.
