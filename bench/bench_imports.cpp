@@ -1,7 +1,9 @@
-// The production program's work-order CSV import into a copy of the delivered Polt.db, for files of 10,000 and
-// 100,000 lines after the six heading lines: every line a new job, one product in five seen on an earlier line of
-// the file, whose flow the job copies. Each line looks up the jobs stored before it (is it stored already, which flow
-// has its product): the time per line should stay the same however many jobs the file has stored before it.
+// The production program's CSV imports into a copy of the delivered Polt.db, for files of 10,000 and 100,000 lines
+// after the six heading lines; the time per line should stay the same however long the file and the job table.
+// - ImportWorkOrders: every line a new job, one product in five seen on an earlier line of the file, whose flow the
+//   job copies. Each line looks up the jobs stored before it (is it stored already, which flow has its product).
+// - ImportAmounts: as many jobs stored as the file has lines, each line setting the amount of the job of its order
+//   and product (one product in five shared by several orders), one line in ten naming a job that is not stored.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -10,6 +12,7 @@
 
 #include "bench/MadeOnce.h"
 #include "platform/db/Connection.h"
+#include "platform/db/SaveTransaction.h"
 #include "polt/core/CsvImports.h"
 
 namespace {
@@ -44,6 +47,49 @@ struct Fixture {
 
 Fixture& fixture(int lines) { return madeOnce<Fixture>(lines); }
 
+// A copy of the delivered database holding `jobs` jobs, and an amount file of as many lines.
+struct AmountFixture {
+  QTemporaryDir dir;
+  QString file;
+  QString stored;
+
+  static QByteArray orderOf(int n) { return "S" + QByteArray::number(1130000 + n); }
+  static QByteArray productOf(int n, int jobs) { return "P-" + QByteArray::number(n % (jobs / 5 + 1)); }
+
+  explicit AmountFixture(int jobs) {
+    stored = dir.filePath(QStringLiteral("Stored.db"));
+    QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/Polt.db"), stored);
+    QFile(stored).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    {
+      auto connection = db::Connection::open(stored);
+      db::inTransaction(*connection, [&](db::SaveTransaction& save) {
+        for (int n = 1; n <= jobs; ++n)
+          save.execute(QStringLiteral("INSERT INTO Mark (SNum, OrderNum, MarkNum, PrtNum, PrtName, MarkQ, Amount, "
+                                      "SWork) VALUES (?, ?, '1', ?, '不銹鋼機架', 20, 1250, '11111111')"),
+                       {n, QString::fromLatin1(orderOf(n)), QString::fromLatin1(productOf(n, jobs))});
+      });
+    }
+    file = dir.filePath(QStringLiteral("amounts.csv"));
+    QFile out(file);
+    out.open(QIODevice::WriteOnly);
+    QByteArray text;
+    for (int h = 1; h <= 6; ++h) text += "heading " + QByteArray::number(h) + "\r\n";
+    for (int n = 1; n <= jobs; ++n) {
+      const QByteArray order = n % 10 == 0 ? "X" + orderOf(n) : orderOf(n);
+      text += "A,1," + order + ",x,x," + productOf(n, jobs) + ",x,x,x,x," + QByteArray::number(1000 + n) + "\r\n";
+    }
+    out.write(text);
+  }
+
+  QString freshDatabase(int run) const {
+    const QString path = dir.filePath(QStringLiteral("Polt%1.db").arg(run));
+    QFile::remove(path);
+    QFile::copy(stored, path);
+    QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return path;
+  }
+};
+
 void ImportWorkOrders(benchmark::State& state) {
   const int lines = int(state.range(0));
   const Fixture& f = fixture(lines);
@@ -58,9 +104,24 @@ void ImportWorkOrders(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * lines);
 }
 
+void ImportAmounts(benchmark::State& state) {
+  const int lines = int(state.range(0));
+  const AmountFixture& f = madeOnce<AmountFixture>(lines);
+  int run = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto connection = db::Connection::open(f.freshDatabase(++run));
+    state.ResumeTiming();
+    const polt::AmountImport result = polt::importAmounts(*connection, f.file, polt::SkipRules{});
+    if (result.used != lines) state.SkipWithError("not every line was used");
+  }
+  state.SetItemsProcessed(state.iterations() * lines);
+}
+
 }  // namespace
 
 BENCHMARK(ImportWorkOrders)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ImportAmounts)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);

@@ -9,6 +9,7 @@
 #include "ganu/core/ErrorText.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
+#include "platform/db/Error.h"
 #include "platform/errors/NumberedError.h"
 
 namespace ganu {
@@ -78,6 +79,30 @@ bool openingRead(QWidget& window, const std::function<void()>& read, const QStri
     showError(e, separator, title);
   }
   refuseOpening(window);
+  return false;
+}
+
+bool keepsFromOpening(const std::exception& failure) {
+  if (isBusyFailure(failure)) return true;
+  const auto* error = dynamic_cast<const db::Error*>(&failure);
+  return error && error->kind() == db::ErrorKind::Corrupt;
+}
+
+bool openingRead(QWidget& window, const std::function<void()>& read,
+                 const std::function<void(const std::exception&)>& say) {
+  if (openingFailed(window)) return false;
+  const bool outer = inOpeningRead(window);
+  window.setProperty(kOpeningRead, true);
+  try {
+    read();
+    window.setProperty(kOpeningRead, outer);
+    return true;
+  } catch (const std::exception& e) {
+    window.setProperty(kOpeningRead, outer);
+    if (hasSession()) session().ui.setBusyCursor(false);
+    if (!reportBusyFailure(e)) say(e);
+    if (keepsFromOpening(e)) refuseOpening(window);
+  }
   return false;
 }
 

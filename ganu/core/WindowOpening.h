@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <exception>
 #include <functional>
 
 class QWidget;
@@ -18,12 +19,25 @@ bool openingRead(QWidget& window, const std::function<void()>& read);
 // `separator` + "description" titled `title`).
 bool openingRead(QWidget& window, const std::function<void()>& read, const QString& separator, const QString& title);
 
+// Whether a failure of an opening read keeps the window from opening: a file another workstation holds past the
+// busy wait, or a damaged file. Any other failure (a file gone from its folder, a table without the row the window
+// expects) is no failed read: a window whose own rules say such a failure and open afterwards opens with what it
+// read so far (the openingRead with `say` below).
+bool keepsFromOpening(const std::exception& failure);
+
+// An opening read whose failures the window says in its own words (`say`; a file held is said in the busy box
+// instead). A held or damaged file keeps the window from opening, as openingRead above; after any other failure the
+// window opens with what it read so far. True when the read succeeded.
+bool openingRead(QWidget& window, const std::function<void()>& read,
+                 const std::function<void(const std::exception&)>& say);
+
 // Runs a read of `window` that says its own failures, as runShowingErrors does; within the window's openingRead, a
 // file held is left to the opening to say, and the window does not open. False when it failed.
 bool runShowingErrors(const QWidget& window, const std::function<void()>& read);
 
 // Whether the window's openingRead is under way: a read of the window's own that says its failures leaves a file
-// held to the opening then (the opening says it, and the window does not open).
+// held (or, by keepsFromOpening, held or damaged) to the opening then (the opening says it, and the window does not
+// open).
 bool inOpeningRead(const QWidget& window);
 
 // Whether the window's opening read failed (openingRead): it is not to be shown or run.

@@ -7,9 +7,10 @@
 #include "platform/errors/NumberedError.h"
 
 // The production program's three imports of comma-separated files: work orders into new jobs (Mark), customer
-// short names into Custom, amounts into existing jobs. The files are text in code page 950, or in UTF-8 when they
-// are valid UTF-8 (what a Linux desktop writes), with lines ended by CR LF or CR (a lone LF is taken as a line end
-// too); fields are split at every comma, with no quoting. Each import is one transaction: a file that fails at any
+// short names into Custom, amounts into existing jobs. A file is read as UTF-8 (what a Linux desktop writes) when
+// it begins with a byte-order mark, or when it is valid UTF-8 holding at least one character of three or four bytes
+// (every Chinese character is one); any other file is read as code page 950, the older systems' encoding. Lines end
+// with CR LF or CR (a lone LF is taken as a line end too); fields are split at every comma, with no quoting. Each import is one transaction: a file that fails at any
 // line leaves the database as it was.
 
 namespace polt {

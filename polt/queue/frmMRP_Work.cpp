@@ -159,14 +159,15 @@ void frmMRP_Work::commandFailed(const std::exception& e) {
 }
 
 void frmMRP_Work::Form_Load() {
-  // The caption's value and the queue are the window's opening read: a failure is said once, and the window does
-  // not open (an empty editor would offer commands over a queue it never read).
+  // The caption's value and the queue are the window's opening read. A file held or damaged is said once, and the
+  // window does not open; any other failure (a file gone) is said by its description alone, and the window opens
+  // with what was filled so far.
   ganu::openingRead(*this, [this] {
     WorkConn = openDatabase();
     DayQuota = dayQuota(*WorkConn, platform::clock().today());
     setWindowTitle(kCaption + QStringLiteral(" ( 本日預估產值為：") + moneyText(double(DayQuota)) + QStringLiteral(" )"));
     reload();
-  }, QStringLiteral(" "), QString());
+  }, [](const std::exception& e) { platform::inform(ganu::errorText(e).description, QString()); });
 }
 
 bool frmMRP_Work::reload(qint32 keep, int row) {
@@ -482,8 +483,10 @@ void frmMRP_Work::Command19_Click() { shell::openRegistered(kUnitStatusOpener); 
 void frmMRP_Work::mCntr_Click(int index) {
   const int r = MSHFlexGrid1->Row();
   const int process = 8 - index;
+  // No job on the current row (an empty queue has no current row): no point to set.
+  if (jobOfRow(r) == 0) return;
   const std::optional<double> position = text::readWholeNumber(MSHFlexGrid1->TextMatrix(r, queuecol::kPosition));
-  if (jobOfRow(r) == 0 || !position) return;
+  if (!position) return;
   try {
     setPoint(connection(), process, qint64(*position));
   } catch (const std::exception& e) {

@@ -15,7 +15,6 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/WindowOpening.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/PreviewWindow.h"
@@ -74,13 +73,16 @@ frmSrp::frmSrp(QWidget* parent) : QWidget(parent, Qt::Window) {
   MBox_Imp0->setInputMask(platform::clock().today().year() >= 2011 ? QStringLiteral("000/00/00;_")
                                                                    : QStringLiteral("00/00/00;_"));
   Command4->installEventFilter(this);
-  // The pick lists and the remnants listed are the window's opening read: a failure is said once, and the window
-  // does not open.
+  // The pick lists and the remnants listed are the window's opening read. A file held or damaged is said once, and
+  // the window does not open; any other failure is said as "number description" titled "錯誤", and the window opens
+  // with what it read (a list that failed stays empty).
+  const auto say = [this](const std::exception& e) { reportError(e); };
   ganu::openingRead(*this, [this] {
     connection_ = openDatabase();
     fillChoiceLists();
-    chooseKind(kRemnants);
-  }, QStringLiteral(" "), QStringLiteral("錯誤"));
+  }, say);
+  if (ganu::openingFailed(*this)) return;
+  ganu::openingRead(*this, [this] { chooseKind(kRemnants); }, say);
 }
 
 frmSrp::~frmSrp() = default;
@@ -421,8 +423,8 @@ void frmSrp::FillSrpGrid() {
         break;
     }
   } catch (const std::exception& e) {
-    // Within the opening a file held is the opening's to say: the window does not open.
-    if (ganu::inOpeningRead(*this) && ganu::isBusyFailure(e)) throw;
+    // Within the opening a file held or damaged is the opening's to say: the window does not open.
+    if (ganu::inOpeningRead(*this) && ganu::keepsFromOpening(e)) throw;
     reportError(e);
   }
   fa->setColWidth(0, 280);

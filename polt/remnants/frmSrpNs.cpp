@@ -71,8 +71,9 @@ frmSrpNs::frmSrpNs(QWidget* parent) : QDialog(parent) {
   const auto [from, to] = previousMonth(platform::clock().today());
   DTPicker1->setDate(from);
   DTPicker2->setDate(to);
-  // Its connection is the dialog's opening: a file that cannot be opened is said once, and the dialog does not open.
-  ganu::openingRead(*this, [this] { connection_ = openDatabase(); }, QStringLiteral(" "), QStringLiteral("錯誤"));
+  // Its connection is the dialog's opening: a file held or damaged is said once, and the dialog does not open; any
+  // other failure (a file gone) is said as "number description" titled "錯誤", and the dialog opens without it.
+  ganu::openingRead(*this, [this] { connection_ = openDatabase(); }, [](const std::exception& e) { reportError(e); });
 }
 
 frmSrpNs::~frmSrpNs() = default;

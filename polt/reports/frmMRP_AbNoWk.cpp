@@ -353,15 +353,22 @@ void frmMRP_AbNoWk::setBoxText(int i, const QString& text) {
 }
 
 void frmMRP_AbNoWk::Form_Load() {
-  // The reports are the window's opening read: a failure is said once, and the window does not open.
+  // The reports are the window's opening read. A file held or damaged is said once, and the window does not open;
+  // any other failure (a file gone) is said as "number,description", and the window opens with no report.
   const bool read = ganu::openingRead(*this, [this] {
-    connection_ = openDatabase();
-    rows_ = loadReports(*connection_, InputSql.isEmpty() ? std::nullopt : std::optional<QString>(InputSql));
-  }, QStringLiteral(","), QString());
-  if (!read) return;
-  pos_ = rows_.empty() ? -1 : InputSql.isEmpty() ? int(rows_.size()) - 1 : 0;
-  if (pos_ >= 0) ShowRecord();
+    rows_ = loadReports(connection(), InputSql.isEmpty() ? std::nullopt : std::optional<QString>(InputSql));
+  }, [](const std::exception& e) { reportFailure(e, QString(), false, QStringLiteral(",")); });
+  if (ganu::openingFailed(*this)) return;
+  if (read) {
+    pos_ = rows_.empty() ? -1 : InputSql.isEmpty() ? int(rows_.size()) - 1 : 0;
+    if (pos_ >= 0) ShowRecord();
+  }
   RefreshState();
+}
+
+db::Connection& frmMRP_AbNoWk::connection() {
+  if (!connection_) connection_ = openDatabase();
+  return *connection_;
 }
 
 void frmMRP_AbNoWk::RefreshState() {
@@ -536,9 +543,11 @@ void frmMRP_AbNoWk::moveTo(int row) {
 
 void frmMRP_AbNoWk::New() {
   BusyPointer busy;
+  // The proposed number is read before the form changes: a read that fails leaves the report shown, still browsing.
+  const QString number = NextFormNumber(connection(), platform::clock().today());
   FormMode = kAdding;
   ClearForm();
-  setBoxText(0, NextFormNumber(*connection_, platform::clock().today()));
+  setBoxText(0, number);
   MBox_Imp[0]->setText(DateToRocText(platform::clock().today()));
   for (int i : {17, 18, 19}) setBoxText(i, QStringLiteral("0"));
   if (!EditMd1.isEmpty()) {
@@ -569,21 +578,21 @@ void frmMRP_AbNoWk::Save() {
       // next free one.
       for (int attempt = 0;; ++attempt) {
         try {
-          insertReport(*connection_, values);
+          insertReport(connection(), values);
           break;
         } catch (const db::Error& e) {
           if (e.kind() != db::ErrorKind::UniqueKey || attempt >= 5) throw;
-          const QString next = NextFormNumber(*connection_, platform::clock().today());
+          const QString next = NextFormNumber(connection(), platform::clock().today());
           if (next == values.value(QStringLiteral("編號")).toString()) throw;
           values.insert(QStringLiteral("編號"), next);
           setBoxText(0, next);
         }
       }
-      rows_.push_back(*loadReport(*connection_, values.value(QStringLiteral("編號")).toString()));
+      rows_.push_back(*loadReport(connection(), values.value(QStringLiteral("編號")).toString()));
       pos_ = rowCount() - 1;
     } else {
-      updateReport(*connection_, rows_[size_t(pos_)], values);
-      if (const auto stored = loadReport(*connection_, values.value(QStringLiteral("編號")).toString()))
+      updateReport(connection(), rows_[size_t(pos_)], values);
+      if (const auto stored = loadReport(connection(), values.value(QStringLiteral("編號")).toString()))
         rows_[size_t(pos_)] = *stored;
     }
     FormMode.clear();
@@ -622,7 +631,7 @@ void frmMRP_AbNoWk::Delete() {
   if (platform::prompter().message(QStringLiteral("確定要刪除異常單 ") + number + QStringLiteral(" 嗎?"), QStringLiteral("確認刪除維修"),
                                    platform::Icon::Question, platform::Buttons::YesNo) != platform::Answer::Yes)
     return;
-  deleteReport(*connection_, number);
+  deleteReport(connection(), number);
   rows_.erase(rows_.begin() + pos_);
   --pos_;
   if (pos_ < 0) {
@@ -642,7 +651,7 @@ void frmMRP_AbNoWk::Find(const QString& number) {
   int found = at();
   if (found < 0) {
     // A report saved by another workstation after this window read its set: read the set again.
-    rows_ = loadReports(*connection_, InputSql.isEmpty() ? std::nullopt : std::optional<QString>(InputSql));
+    rows_ = loadReports(connection(), InputSql.isEmpty() ? std::nullopt : std::optional<QString>(InputSql));
     found = at();
   }
   if (found < 0) {
@@ -655,7 +664,7 @@ void frmMRP_AbNoWk::Find(const QString& number) {
 
 void frmMRP_AbNoWk::Print() {
   // The form prints the report as stored: the print command is off while the boxes hold unsaved edits.
-  const auto stored = loadReport(*connection_, boxText(0));
+  const auto stored = loadReport(connection(), boxText(0));
   if (!stored) return;
   showReport(Rpt_AbNoWk(*stored, platform::clock().today(), QString()), this);
 }
@@ -691,10 +700,10 @@ void frmMRP_AbNoWk::Command2_Click() {
   const QString value = text::numberText(picker.GetDate6 * picker.GetDate5);
   for (int i : {17, 18, 19}) setBoxText(i, value);
   try {
-    const JobPersons persons = jobPersons(*connection_, picker.GetDateNu);
+    const JobPersons persons = jobPersons(connection(), picker.GetDateNu);
     for (int type : persons.processes) Chk_Abs[size_t(type <= 6 ? 12 + type : 18 + type)]->setChecked(true);
     Label1_17->setText(kPersons + persons.text);
-    const CustomerContact contact = customerContact(*connection_, picker.GetDate1);
+    const CustomerContact contact = customerContact(connection(), picker.GetDate1);
     if (contact.tel) setBoxText(22, *contact.tel);
     if (contact.fax) setBoxText(23, *contact.fax);
     if (contact.person) setBoxText(24, *contact.person);
@@ -720,8 +729,8 @@ void frmMRP_AbNoWk::Command3_Click() {
   closed.insert(QStringLiteral("主管結案"), QStringLiteral("OK"));
   closed.insert(QStringLiteral("結案日期"), DateToRocNum(platform::clock().today()));
   try {
-    updateReport(*connection_, rows_[size_t(pos_)], closed);
-    if (const auto stored = loadReport(*connection_, closed.value(QStringLiteral("編號")).toString())) rows_[size_t(pos_)] = *stored;
+    updateReport(connection(), rows_[size_t(pos_)], closed);
+    if (const auto stored = loadReport(connection(), closed.value(QStringLiteral("編號")).toString())) rows_[size_t(pos_)] = *stored;
   } catch (const db::Error& e) {
     reportExecutionError(e);
     return;
@@ -755,7 +764,7 @@ void frmMRP_AbNoWk::AddPhrase(int box) {
   if (auto* edit = qobject_cast<QPlainTextEdit*>(Txt_Abs[size_t(box)]))
     selected = edit->textCursor().selectedText().replace(QChar(0x2029), QLatin1Char('\n'));
   try {
-    const QString number = addPhrase(*connection_, selected);
+    const QString number = addPhrase(connection(), selected);
     platform::inform(selected + QStringLiteral("存入辭庫完成!") + QLatin1Char('\n') + QStringLiteral("編號：") + number +
                          QStringLiteral("。"),
                      QStringLiteral("存入辭庫"));

@@ -108,6 +108,8 @@ class frmMRP_AbNoWk : public QWidget {
   std::optional<double> typedNumber(int box) const;
   bool checkTypedValues();
   void showPicture(int i, const QString& path);
+  // The window's connection, opened when first needed (again after an opening that could not open it).
+  db::Connection& connection();
 
   std::unique_ptr<db::Connection> connection_;
   std::vector<AbnormalityReport> rows_;

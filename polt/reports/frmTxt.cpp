@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/WindowOpening.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
@@ -56,8 +55,10 @@ frmTxt::frmTxt(quint8 hav, QWidget* parent) : QDialog(parent), mHav(hav) {
   layout->addWidget(Command1, 1, 5);
   layout->addWidget(Command2, 1, 6);
   resize(860, 480);
-  // The phrases listed are the dialog's opening read: a file held is said once, and the dialog does not open.
-  ganu::openingRead(*this, [this] { refill(); }, QStringLiteral(" "), QStringLiteral("錯誤"));
+  // The phrases listed are the dialog's opening read: a file held or damaged is said once, and the dialog does not
+  // open; the list's other failures are its own to say, and the dialog opens with an empty grid.
+  ganu::openingRead(*this, [this] { refill(); },
+                    [](const std::exception& e) { reportFailure(e, QStringLiteral("錯誤")); });
   // A typed line in the empty last line becomes a row; a new empty line follows it.
   DataGrid1->onAfterEdit = [this](int row, int) {
     if (row == DataGrid1->Rows() - 1) DataGrid1->setRows(DataGrid1->Rows() + 1);
@@ -79,7 +80,7 @@ void frmTxt::refill() {
   try {
     listed_ = phrases(*openDatabase(), Text1[0]->text(), Text1[1]->text());
   } catch (const std::exception& e) {
-    if (ganu::inOpeningRead(*this) && ganu::isBusyFailure(e)) throw;
+    if (ganu::inOpeningRead(*this) && ganu::keepsFromOpening(e)) throw;
     reportFailure(e, QStringLiteral("錯誤"));
     listed_.clear();
   }

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
+#include "ganu/core/ErrorText.h"
 #include "ganu/core/WindowOpening.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
@@ -114,10 +115,12 @@ void frmMRP::shadeRows() {
 
 void frmMRP::Form_Load(const std::optional<JobQuery>& handedOver) {
   QApplication::processEvents();
-  // The jobs listed are the window's opening read: a failure is said once, and the window does not open.
+  // The jobs listed are the window's opening read. A file held or damaged is said once, and the window does not
+  // open; any other failure (a file gone, a stored query the database refuses) is said by its description alone,
+  // and the window opens with an empty grid.
   std::vector<JobRow> rows;
   if (!ganu::openingRead(*this, [&] { rows = readJobRows(*openDatabase(), handedOver.value_or(storedJobQuery())); },
-                         QStringLiteral(" "), QString()))
+                         [](const std::exception& e) { platform::inform(ganu::errorText(e).description, QString()); }))
     return;
   if (rows.empty()) {
     platform::inform(kNoRows, QStringLiteral("查無資料"));

@@ -27,8 +27,8 @@ class frmMRP : public QWidget {
  public:
   explicit frmMRP(QWidget* parent = nullptr);
 
-  // Lists the jobs of the query handed over by the panel's query dialog, else of the stored query. A reading that
-  // fails is said once, and the window does not open.
+  // Lists the jobs of the query handed over by the panel's query dialog, else of the stored query. A file held or
+  // damaged is said once, and the window does not open; any other failure is said, and the grid stays empty.
   void Form_Load(const std::optional<JobQuery>& handedOver = std::nullopt);
   void FillJobGrid(const std::vector<JobRow>& rows);
 

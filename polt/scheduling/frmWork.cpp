@@ -306,14 +306,15 @@ void frmWork::RunWorkCode(const QString& code) {
       relist(process);
       return;
     }
+    // The caption of a start, finish or pause says what was stored: it changes once the write went through.
     if (op == QLatin1Char('+')) {
-      setWindowTitle(statusCaption(id, QStringLiteral(" , 開始 ["), process) + openTail_);
       int row = CurRow + (woption_ == 1 ? 1 : 0);
       if (row < 1 || row >= MSHFlexGrid1->Rows() || size_t(row) >= RowSNum.size()) {
         platform::inform(QStringLiteral("無產品可供製作，請洽詢生管人員。"), QStringLiteral("無產品可供製作"));
         return;
       }
       startWork(*connection_, RowSNum[size_t(row)], process, id, now);
+      setWindowTitle(statusCaption(id, QStringLiteral(" , 開始 ["), process) + openTail_);
       MSHFlexGrid1->setTextMatrix(row, workcol::kStart, FormatTimeCell(now));
       MSHFlexGrid1->setTextMatrix(row, workcol::kEnd, QString());
       const QString workers = MSHFlexGrid1->TextMatrix(row, workcol::kWorkers);
@@ -331,7 +332,6 @@ void frmWork::RunWorkCode(const QString& code) {
     const bool finish = op == QLatin1Char('-');
     if (!finish && op != QLatin1Char('*')) return;
     if (CurRow < 1 || size_t(CurRow) >= RowSNum.size()) return;
-    setWindowTitle(statusCaption(id, finish ? QStringLiteral(" , 完成 [") : QStringLiteral(" , 暫停 ["), process));
     const bool clearPaused = finish && reportedQuantity_ == remainingAtKey_ && workersAtKey_ > 1;
     QStringList stopped;
     try {
@@ -354,6 +354,7 @@ void frmWork::RunWorkCode(const QString& code) {
       relist(process);
       return;
     }
+    setWindowTitle(statusCaption(id, finish ? QStringLiteral(" , 完成 [") : QStringLiteral(" , 暫停 ["), process));
     // The job is done at this process: the workers still on it stopped with this finish, and are told so.
     if (!stopped.isEmpty())
       platform::inform(QStringLiteral("本工程已完成，作員 ") + stopped.join(QStringLiteral("、")) +

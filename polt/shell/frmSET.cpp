@@ -231,10 +231,11 @@ void frmSET::load() {
   Check5->setChecked(poltSetting(key::kDelDvrData) == QLatin1String("1"));
   autoCompactionChosen();
   if (!session().databaseReady) return;
-  // The stored option is the window's opening read: a failure is said once, and the window does not open (its OK
-  // would store the box it could not fill).
-  ganu::openingRead(*this, [this] { Check4->setChecked(readMultiPause(*openDatabase())); }, QStringLiteral(" "),
-                    QString());
+  // The stored option is the window's opening read. A file held or damaged is said once, and the window does not
+  // open (its OK would store the box it could not fill); any other failure (a file gone, a KeyPro without its row)
+  // is said as "number description", and the window opens with the values read so far.
+  ganu::openingRead(*this, [this] { Check4->setChecked(readMultiPause(*openDatabase())); },
+                    [](const std::exception& e) { showFailure(e); });
 }
 
 void frmSET::autoCompactionChosen() {

@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/WindowOpening.h"
 #include "platform/services/Services.h"
 #include "platform/services/Twips.h"
@@ -69,8 +68,9 @@ frmUser::frmUser(QWidget* parent) : QWidget(parent, Qt::Window | Qt::MSWindowsFi
   connect(Command2, &QPushButton::clicked, this, &frmUser::Command2_Click);
   connect(Command3, &QPushButton::clicked, this, &frmUser::Command3_Click);
   connect(Command4, &QPushButton::clicked, this, &frmUser::close);
-  // The users listed are the window's opening read: a file held is said once, and the window does not open.
-  ganu::openingRead(*this, [this] { buildList(); }, QString(), programTitle());
+  // The users listed are the window's opening read: a file held or damaged is said once, and the window does not
+  // open; the list's other failures are its own to say, and the window opens with what it listed.
+  ganu::openingRead(*this, [this] { buildList(); }, [this](const std::exception& e) { reportError(e); });
 }
 
 frmUser::~frmUser() = default;
@@ -95,7 +95,7 @@ void frmUser::buildList() {
       fillRow(item, u.name, powerText(u.power), targetText(u.amount));
     }
   } catch (const std::exception& e) {
-    if (ganu::inOpeningRead(*this) && ganu::isBusyFailure(e)) throw;
+    if (ganu::inOpeningRead(*this) && ganu::keepsFromOpening(e)) throw;
     reportError(e);
   }
 }

@@ -427,6 +427,73 @@ TEST_F(AmountImportTest, AnAmountFileThatFailsLeavesEveryAmountAsItWas) {
   EXPECT_EQ(amounts(), "1 5|2 5|3 5|4 5|5 5");
 }
 
+// What an amount file does, case by case: the lines it used, the amounts it wrote job by job in the order written
+// (a trigger logs each write), and where it refused the file. Jobs share an order and product, codes compare as the
+// database compares them (A to Z without regard to case, nothing else folded, a stored blank kept), a value that is
+// no text is no line's, a later line of the same job wins, a line whose job is missing is used and writes nothing.
+TEST_F(CsvImportTest, AnAmountFileWritesTheSameAmountsInTheSameOrderAndRefusesAtTheSameLine) {
+  const auto line = [](const char* order, const char* product, const char* amount) -> QString {
+    return QStringLiteral("A,x,") + QString::fromUtf8(order) + QStringLiteral(",x,x,") + QString::fromUtf8(product) +
+           QStringLiteral(",x,x,x,x,") + QString::fromUtf8(amount);
+  };
+  struct Case {
+    const char* name;
+    QStringList body;
+    int used;
+    int passedOver;
+    const char* written;   // "job:amount" in the order written
+    const char* amounts;   // every job's amount afterwards, by job number
+    const char* refusal;   // the refusal's description and line text, when the file is refused
+  } cases[] = {
+      {"ties, duplicates and codes",
+       {line("O1", "P1", "10"), line("O4", "P4", "7"), line("O1", "P1", "20"), line("O9", "P9", "5"),
+        line("O1", "Ｐ1", "3"), line("O2", "P2", "4"), line("O3", "P3", "6"), line("Ä1", "P1", "8"),
+        QStringLiteral("*A,x,O4,x,x,P4,x,x,x,x,1"), line("O4", "P4", "abc")},
+       9, 1, "3:10 1:10 2:10 8:7 3:20 1:20 2:20 4:3 8:0", "1:20 2:20 3:20 4:3 5:5 6:5 7:5 8:0 9:5", nullptr},
+      {"an amount too large after lines applied",
+       {line("O1", "P1", "10"), line("O9", "P9", "1"), line("O4", "P4", "1e999")}, 0, 0, "",
+       "1:5 2:5 3:5 4:5 5:5 6:5 7:5 8:5 9:5", "第9行：金額「1e999」超出範圍|訂單編號：O4，產品編號：P4 錯誤，請檢查!"},
+      {"a write refused at the first line whose job is there",
+       {line("O9", "P9", "666"), line("O4", "P4", "1"), line("o1", "p1", "666")}, 0, 0, "",
+       "1:5 2:5 3:5 4:5 5:5 6:5 7:5 8:5 9:5", "第9行：refused|訂單編號：o1，產品編號：p1 錯誤，請檢查!"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    auto c = open();
+    c->executeScript(QStringLiteral(
+        "DELETE FROM Mark; DROP TABLE IF EXISTS AmountLog; DROP TRIGGER IF EXISTS logged;"
+        "CREATE TABLE AmountLog (n INTEGER PRIMARY KEY, SNum INTEGER, Amount REAL);"
+        "CREATE TRIGGER logged AFTER UPDATE OF Amount ON Mark BEGIN "
+        "  SELECT RAISE(ABORT, 'refused') WHERE NEW.Amount = 666;"
+        "  INSERT INTO AmountLog (SNum, Amount) VALUES (NEW.SNum, NEW.Amount); END;"
+        // Stored out of number order: the writes of one order and product go in the table's order.
+        "INSERT INTO Mark (SNum, OrderNum, PrtNum, Amount) VALUES (3, 'O1', 'P1', 5), (1, 'O1', 'P1', 5), "
+        "(2, 'o1', 'p1', 5), (4, 'O1', 'Ｐ1', 5), (5, NULL, 'P1', 5), (6, 'O2', 'P2 ', 5), "
+        "(7, 'O3', CAST('P3' AS BLOB), 5), (8, 'O4', 'P4', 5), (9, 'ä1', 'P1', 5);"));
+    QString refusal;
+    AmountImport result;
+    try {
+      result = importAmounts(*c, csv(withHeading(k.body)), readSkipRules());
+    } catch (const ImportError& e) {
+      refusal = e.description() + QLatin1Char('|') + e.lineText();
+    }
+    EXPECT_EQ(refusal.toStdString(), k.refusal ? k.refusal : "");
+    if (!k.refusal) {
+      EXPECT_EQ(result.used, k.used);
+      EXPECT_EQ(result.passedOver, k.passedOver);
+      ASSERT_EQ(result.lines.size(), size_t(k.used));
+      EXPECT_EQ(result.lines[2].orderNum, QStringLiteral("O1"));
+      EXPECT_EQ(result.lines[2].amount, 20);
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT coalesce(group_concat(SNum || ':' || printf('%g', Amount), ' '), '') FROM "
+                                  "(SELECT SNum, Amount FROM AmountLog ORDER BY n)")),
+              k.written);
+    EXPECT_EQ(rows(QStringLiteral("SELECT group_concat(SNum || ':' || printf('%g', Amount), ' ') FROM "
+                                  "(SELECT SNum, Amount FROM Mark ORDER BY SNum)")),
+              k.amounts);
+  }
+}
+
 TEST(ProcessRecordText, FormatTimeCellShowsMonthDayAndTimeOnTwoLines) {
   EXPECT_EQ(FormatTimeCell(QDateTime(QDate(2024, 5, 6), QTime(15, 25, 40))), QStringLiteral("05/06\r15:25"));
   EXPECT_EQ(FormatTimeCell(QDateTime(QDate(2024, 12, 31), QTime(9, 5))), QStringLiteral("12/31\r09:05"));

@@ -2,6 +2,7 @@
 // answered by clicks, the printout to PDF.
 #include "polt/queue/frmMRP_Work.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -461,6 +462,33 @@ TEST_F(QueueEditorTest, PointsFromTheMenuMoveTheMarkAndTheAutomaticOnesAreStored
   EXPECT_EQ(readPoints(*open())[8], 0);
   EXPECT_EQ(readPoints(*open())[1], 1);
   EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(1, queuecol::kMark), "1");
+}
+
+// 出貨確認 took the last jobs of the queue: the grid has no current row, and the menu's completion points act on none,
+// without a word.
+TEST_F(QueueEditorTest, APointFromTheMenuOnAnEmptiedQueueDoesNothing) {
+  frmMRP_Work w;
+  w.Form_Load();
+  grid::FlexGrid* g = w.MSHFlexGrid1;
+  g->select(1, 1);
+  g->selectionModel()->select(QItemSelection(g->model()->index(0, 1), g->model()->index(4, 1)),
+                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  prompter->queue(Answer::Ok);
+  w.Command16_Click();
+  ASSERT_EQ(queueText(), "");
+  ASSERT_EQ(g->Rows(), 1);
+  prompter->clear();
+  const Points before = readPoints(*open());
+  for (QAction* point : w.mCntr) {
+    SCOPED_TRACE(point->text().toStdString());
+    try {
+      point->trigger();
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << "the failure left the handler: " << e.what();
+    }
+  }
+  EXPECT_TRUE(prompter->shown.empty()) << shownTexts().join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(readPoints(*open()), before);
 }
 
 TEST_F(QueueEditorTest, AnnouncementsAreSavedTogetherOrNotAtAll) {

@@ -1,8 +1,11 @@
 // The production program's windows and commands that read Polt.db, each pressed while another workstation holds the
 // file in the middle of its commit: the failure is said once, in the busy box without the file's path; a window or
-// dialog whose opening read fails does not open, and the window a command ran in goes on.
+// dialog whose opening read fails does not open, and the window a command ran in goes on. A damaged file keeps a
+// window from opening too; any other failure of an opening read (the file gone, a table without its row) is said in
+// the window's own words, and a window whose rules open it after its box opens.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -14,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+#include "ganu/core/ErrorText.h"
 #include "platform/db/Error.h"
 #include "platform/grid/FlexGrid.h"
 #include "polt/core/PoltSettings.h"
@@ -21,6 +25,7 @@
 #include "polt/queue/frmDVR.h"
 #include "polt/queue/frmMRP_Work.h"
 #include "polt/queue/frmMRP_WorkF.h"
+#include "polt/remnants/frmSrpNs.h"
 #include "polt/remnants/frmSrp.h"
 #include "polt/reports/Register.h"
 #include "polt/reports/frmMRP_AbNoWk.h"
@@ -132,6 +137,46 @@ class WhileTheFileIsHeldTest : public test::PoltTest {
   W* opened(W* w) {
     w->show();
     return w;
+  }
+
+  // The notices (title|text) `press` showed, and the windows it brought on screen, modal ones closed as they show.
+  struct Seen {
+    QStringList boxes;
+    QStringList onScreen;
+  };
+  Seen seenAt(const std::function<void()>& press) {
+    prompter->clear();
+    WindowsOnScreen onScreen;
+    {
+      const ganu::test::ClosingModals closing;
+      try {
+        press();
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << "the failure left the handler: " << e.what();
+      }
+      QTest::qWait(20);
+    }
+    Seen seen;
+    for (const auto& shown : prompter->shown)
+      if (shown.buttons == platform::Buttons::Ok) seen.boxes << shown.title + QLatin1Char('|') + shown.text;
+    seen.onScreen = onScreen.names;
+    return seen;
+  }
+  // The failure the program's connection meets now.
+  static ganu::ErrorText openingFailure() {
+    try {
+      openDatabase();
+    } catch (const std::exception& e) {
+      return ganu::errorText(e);
+    }
+    ADD_FAILURE() << "the database opened";
+    return {};
+  }
+  template <class W>
+  static W* topLevel() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* found = qobject_cast<W*>(w)) return found;
+    return nullptr;
   }
 };
 
@@ -283,6 +328,139 @@ TEST_F(WhileTheFileIsHeldTest, TheEditorOpenedOnAnEmptyQueueRefreshesToTheJobsQu
   EXPECT_TRUE(prompter->shown.empty()) << shownTexts().join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ(editor.MSHFlexGrid1->Rows(), 3);
   EXPECT_EQ(editor.MSHFlexGrid1->Row(), 1);
+}
+
+// A command that fails under a held file leaves the window as it was: the abnormality form's 新增 keeps the report
+// shown and browsing (刪除 then asks about that report), and the terminal's caption keeps saying what was stored
+// last, not a start or a finish that never was.
+TEST_F(WhileTheFileIsHeldTest, ACommandThatFailsUnderAHeldFileLeavesTheFormAndTheCaptionAsTheyWere) {
+  auto* form = opened(new reports::frmMRP_AbNoWk);
+  form->Form_Load();
+  form->RunCommand(QStringLiteral("mButton1"));
+  form->setBoxText(1, QStringLiteral("客戶甲"));
+  form->RunCommand(QStringLiteral("mButton5"));
+  ASSERT_TRUE(form->FormMode.isEmpty());
+  const QString number = form->boxText(0);
+  ASSERT_FALSE(number.isEmpty());
+  pressWhileHeld(QStringLiteral("異常處理 新增"), [&] { form->RunCommand(QStringLiteral("mButton1")); });
+  EXPECT_EQ(form->boxText(0), number);
+  EXPECT_EQ(form->boxText(1), QStringLiteral("客戶甲"));
+  EXPECT_TRUE(form->FormMode.isEmpty());
+  EXPECT_EQ(form->stbPanel[0]->text(), QStringLiteral("資料錄: 1/1"));
+  prompter->clear();
+  prompter->queue(platform::Answer::No);
+  form->RunCommand(QStringLiteral("mButton3"));
+  EXPECT_EQ(shownTexts(), QStringList{"確定要刪除異常單 " + number + " 嗎?"});
+
+  auto* terminal = new scheduling::frmWork;
+  terminal->Form_Load();
+  terminal->show();
+  terminal->RunWorkCode(QStringLiteral("A11/"));
+  terminal->RunWorkCode(QStringLiteral("A11+"));
+  const QString started = terminal->windowTitle();
+  ASSERT_TRUE(started.contains(QStringLiteral(" , 開始 [拆圖_1] 工程 10:30:00)"))) << started.toStdString();
+  clock->advanceSecs(600);
+  pressWhileHeld(QStringLiteral("現場工作 完成"), [&] { terminal->RunWorkCode(QStringLiteral("A11-")); });
+  EXPECT_EQ(terminal->windowTitle().toStdString(), started.toStdString());
+  pressWhileHeld(QStringLiteral("現場工作 開始"), [&] { terminal->RunWorkCode(QStringLiteral("A11+")); });
+  EXPECT_EQ(terminal->windowTitle().toStdString(), started.toStdString());
+  EXPECT_EQ(open()->scalar(QStringLiteral("SELECT COUNT(*) || ' ' || COUNT(EDate) FROM Mark_son")).toString(),
+            QStringLiteral("1 0"));
+}
+
+// A failure that is no failed read (the file gone from its folder, KeyPro without its row): each window says it in
+// its own words, and the windows whose rules open them after the box open, with what they read so far. The
+// abnormality form opened so still works on its own connection: 新增 says the failure again, still browsing.
+TEST_F(WhileTheFileIsHeldTest, AWindowWhoseOpeningMeetsNoFailedReadSaysItsOwnTextAndTheWindowsThatOpenAfterItOpen) {
+  auto* panel = opened(new frmMain);
+  panel->Form_Load();
+  panel->ApplyPowerLevel(1);
+
+  // KeyPro without its row: the settings window says so and opens, its box unticked.
+  open()->execute(QStringLiteral("UPDATE KeyPro SET SWork = 1"));
+  open()->execute(QStringLiteral("DELETE FROM KeyPro"));
+  Seen seen = seenAt([&] { panel->Command2->click(); });
+  EXPECT_EQ(seen.boxes.join(QLatin1Char('\n')).toStdString(), "|3021 目前的資料錄不存在。");
+  EXPECT_TRUE(seen.onScreen.contains(QStringLiteral("frmSET")));
+  ASSERT_TRUE(topLevel<frmSET>());
+  EXPECT_FALSE(topLevel<frmSET>()->Check4->isChecked());
+  delete topLevel<frmSET>();
+
+  // The file gone from its folder.
+  ASSERT_TRUE(QFile::rename(dbPath(), dbPath() + QStringLiteral(".away")));
+  const ganu::ErrorText gone = openingFailure();
+  const QString number = QString::number(gone.number);
+  scheduling::frmMRP::askQuery = [](QWidget*) { return std::optional<JobQuery>(storedJobQuery()); };
+  const struct {
+    const char* name;
+    std::function<void()> press;
+    const char* window;
+    QString box;
+  } rows[] = {
+      {"生管排程系統", [] { openRegistered(QStringLiteral("Command4")); }, "frmMRP", "|" + gone.description},
+      {"生管製令編輯", [&] { panel->Command6->click(); }, "frmMRP_Work", "|" + gone.description},
+      {"異常處理", [&] { panel->Command11->click(); }, "frmMRP_AbNoWk", "|" + number + "," + gone.description},
+      {"餘料管理", [&] { panel->Command15->click(); }, "frmSrp", "錯誤|" + number + " " + gone.description},
+      {"餘料統計", [&] {
+         if (auto* leftovers = topLevel<remnants::frmSrp>()) leftovers->Command10->click();
+       }, "frmSrpNs",
+       "錯誤|" + number + " " + gone.description},
+      {"使用者權限設定", [&] { panel->Command3->click(); }, "frmUser", programTitle() + "|" + number + gone.description},
+      {"辭庫編輯", [] { openRegistered(QStringLiteral("frmSET.Command9")); }, "frmTxt",
+       "錯誤|" + number + " " + gone.description},
+      // Opened as the panel opens it, without the panel's own check of its file after it.
+      {"參數設定", [] { (new frmSET)->show(); }, "frmSET", "|" + number + " " + gone.description},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    seen = seenAt(row.press);
+    EXPECT_EQ(seen.boxes.join(QLatin1Char('\n')).toStdString(), row.box.toStdString());
+    EXPECT_TRUE(seen.onScreen.contains(QString::fromLatin1(row.window))) << row.window << " did not open";
+  }
+  auto* form = topLevel<reports::frmMRP_AbNoWk>();
+  ASSERT_TRUE(form);
+  seen = seenAt([&] { form->RunCommand(QStringLiteral("mButton1")); });
+  EXPECT_EQ(seen.boxes.join(QLatin1Char('\n')).toStdString(),
+            QString("系統錯誤|執行錯誤,代碼:  " + number + " " + gone.description).toStdString());
+  EXPECT_TRUE(form->FormMode.isEmpty());
+  EXPECT_EQ(form->stbPanel[0]->text(), QStringLiteral("資料錄: 0/0"));
+}
+
+// A damaged file keeps every window from opening, as a file held does: its failure is said once, and none of them
+// comes on screen.
+TEST_F(WhileTheFileIsHeldTest, ADamagedFileKeepsEveryWindowFromOpening) {
+  auto* panel = opened(new frmMain);
+  panel->Form_Load();
+  panel->ApplyPowerLevel(1);
+  {
+    QFile file(dbPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray(4096, 'x'));
+  }
+  const QString damaged = openingFailure().description;
+  const struct {
+    const char* name;
+    std::function<void()> press;
+    const char* window;
+  } rows[] = {
+      {"生管製令編輯", [&] { panel->Command6->click(); }, "frmMRP_Work"},
+      {"出貨作業系統", [&] { panel->Command7->click(); }, "frmDVR"},
+      {"現場工作系統", [&] { panel->Command5->click(); }, "frmWork"},
+      {"發料轉生管排程系統", [&] { panel->Command4->click(); }, "frmMRP_SQL"},
+      {"餘料管理", [&] { panel->Command15->click(); }, "frmSrp"},
+      {"異常處理", [&] { panel->Command11->click(); }, "frmMRP_AbNoWk"},
+      {"使用者權限設定", [&] { panel->Command3->click(); }, "frmUser"},
+      {"參數設定", [&] { panel->Command2->click(); }, "frmSET"},
+      {"辭庫編輯", [] { openRegistered(QStringLiteral("frmSET.Command9")); }, "frmTxt"},
+      {"登入生管權限", [&] { panel->Command9->click(); }, "frmLogIn"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Seen seen = seenAt(row.press);
+    ASSERT_EQ(seen.boxes.size(), 1) << seen.boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(seen.boxes.front().contains(damaged)) << seen.boxes.front().toStdString();
+    EXPECT_FALSE(seen.onScreen.contains(QString::fromLatin1(row.window))) << row.window << " opened";
+  }
 }
 
 }  // namespace
