@@ -1,13 +1,23 @@
-// Every record window's boxes that take a limited number of characters: typed into, each stops at its length; a
-// value of the record longer than its box, stored by another route, shows whole, and 修改 + 存檔 with nothing typed
-// keeps it as stored. The boxes are found by typing, and the column each shows by a mark stored in every column.
+// The boxes of every record window and settings dialog that take a limited number of characters: typed into, each
+// stops at its length; a value longer than its box, stored by another route, shows whole, and 修改 + 存檔 (OK) with
+// nothing typed keeps it as stored. The boxes are found by typing, and what each shows by a mark stored in every
+// column (setting).
 #include <QAbstractSpinBox>
+#include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <map>
+#include <optional>
 
+#include "ganu/admin/settings/frmSET.h"
 #include "ganu/core/Dates.h"
+#include "ganu/core/SystemParameters.h"
+#include "ganu/master/companies/frmCompSET.h"
+#include "ganu/master/partners/frmPartnerSET.h"
+#include "ganu/master/staff/frmStufSET.h"
 #include "platform/db/Connection.h"
 #include "platform/db/NamedRow.h"
 #include "platform/text/Numbers.h"
@@ -119,7 +129,8 @@ QVariant longerThan(const LimitedBox& b) {
 // Whether the box shows `value` whole: the text, or the figure in any format.
 bool showsWhole(const LimitedBox& b, const QVariant& value) {
   const QString text = b.box->text();
-  return b.number ? !text.isEmpty() && text::readTypedLeadingNumber(text) == value.toDouble() : text == value.toString();
+  if (b.number) return !text.isEmpty() && text::readTypedLeadingNumber(text) == value.toDouble();
+  return text == value.toString();
 }
 
 class LongerThanItsBoxTest : public test::RecordTest {
@@ -188,7 +199,8 @@ TEST_F(LongerThanItsBoxTest, AValueLongerThanItsBoxIsShownWholeAndASaveThatTyped
     storeRecord(w, prefix + QStringLiteral("1"));
     storeRecord(w, key);
     w.show();
-    if (!showAgain(w, key)) return void(problems << name + QStringLiteral(": ") + key + QStringLiteral(" is not shown"));
+    if (!showAgain(w, key))
+      return void(problems << name + QStringLiteral(": ") + key + QStringLiteral(" is not shown"));
 
     std::vector<LimitedBox> limited;
     for (QLineEdit* box : w.findChildren<QLineEdit*>()) {
@@ -306,6 +318,119 @@ TEST_F(LongerThanItsBoxTest, AValueLongerThanItsBoxIsShownWholeAndASaveThatTyped
     if (!unstored.contains(what) && !notLonger.contains(what)) expected << what;
   }
   EXPECT_EQ(kept.join(QLatin1Char(' ')).toStdString(), expected.join(QLatin1Char(' ')).toStdString());
+}
+
+// The settings dialogs' boxes that take a limited number of characters: a setting longer than its box shows whole,
+// and OK with nothing typed keeps it as stored. The setting each box shows is found by a mark stored in every one.
+TEST_F(LongerThanItsBoxTest, ASettingLongerThanItsBoxIsShownWholeAndAnOkThatTypedNothingKeepsIt) {
+  LoadSystemParameters();
+  const struct {
+    const char* name;
+    std::function<QDialog*()> open;
+  } dialogs[] = {
+      {"frmCompSET", [] { return new companies::frmCompSET; }},
+      {"frmStufSET", [] { return new staff::frmStufSET; }},
+      {"frmCusSET", [] { return new partners::frmCusSET; }},
+      {"frmCuFacSET", [] { return new partners::frmCuFacSET; }},
+      {"frmSET", [] { return new admin::settings::frmSET; }},
+  };
+  using Key = std::pair<QString, QString>;
+  const auto everySetting = [&] {
+    std::vector<std::pair<Key, QString>> all;
+    for (const QString& section : settings->sections())
+      for (const auto& [key, value] : settings->all(section)) all.push_back({{section, key}, value});
+    return all;
+  };
+  const auto ok = [&](QDialog& d) {
+    const ganu::test::ClosingModals closing(&d);
+    for (QPushButton* b : d.findChildren<QPushButton*>())
+      if (b->text().remove(QLatin1Char(' ')).startsWith(QStringLiteral("確定"))) return b->click();
+    ADD_FAILURE() << "no OK in " << d.objectName().toStdString();
+  };
+  QStringList lengths, problems, kept, refused, unshown, heldToRange;
+  for (const auto& d : dialogs) {
+    const QString name = QString::fromUtf8(d.name);
+    // Every setting the dialog shows stored once, as its OK stores them.
+    {
+      std::unique_ptr<QDialog> w(d.open());
+      w->show();
+      ok(*w);
+    }
+    const std::vector<std::pair<Key, QString>> before = everySetting();
+    std::unique_ptr<QDialog> w;
+    const auto reopen = [&] {
+      w.reset(d.open());
+      w->show();
+    };
+    // The boxes found and the setting each shows, by their names in a dialog opened over the marks.
+    std::map<QString, std::pair<Key, int>> boxes;
+    for (std::size_t i = 0; i < before.size(); ++i)
+      settings->save(before[i].first.first, before[i].first.second, QStringLiteral("%1").arg(90001 + i));
+    reopen();
+    for (QLineEdit* box : w->findChildren<QLineEdit*>()) {
+      const QString shown = box->text();
+      const std::optional<int> length = typingStopsAt(box);
+      if (!length) continue;
+      const QString what = name + QLatin1Char('.') + box->objectName();
+      lengths << what + QLatin1Char('=') + QString::number(*length);
+      for (std::size_t i = 0; i < before.size(); ++i)
+        if (shown == QStringLiteral("%1").arg(90001 + i)) boxes[box->objectName()] = {before[i].first, *length};
+      if (!boxes.contains(box->objectName())) unshown << what;
+    }
+    w.reset();
+    for (const auto& [key, value] : before) settings->save(key.first, key.second, value);
+
+    for (const auto& [box, shown] : boxes) {
+      const auto& [key, length] = shown;
+      const QString what = name + QLatin1Char('.') + box + QLatin1Char('(') + key.second + QLatin1Char(')');
+      const QString longer(length + 2, QLatin1Char('1'));
+      settings->save(key.first, key.second, longer);
+      reopen();
+      auto* b = w->findChild<QLineEdit*>(box);
+      if (b->text() != longer) problems << what + QStringLiteral(" shows ") + b->text();
+      prompter->clear();
+      ok(*w);
+      // An OK refused by the dialog's own check of the setting stores nothing either.
+      if (w->isVisible())
+        refused << what + QStringLiteral(": ") + (prompter->shown.empty() ? QString() : prompter->last().text);
+      w.reset();
+      const QString now = settings->get(key.first, key.second);
+      if (now == longer)
+        kept << what;
+      else if (now.toInt() < longer.toInt())
+        heldToRange << what + QStringLiteral(" = ") + now;
+      else
+        problems << what + QStringLiteral(" stored ") + now;
+      for (const auto& [k, value] : before) settings->save(k.first, k.second, value);
+    }
+  }
+  EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+  // Each box takes as many characters typed as it always has.
+  EXPECT_EQ(lengths.join(QLatin1Char(' ')).toStdString(),
+            "frmCompSET.Text1_4=1 frmCompSET.Text1_1=4 frmCompSET.Text1_0=1 frmStufSET.Text1_0=1 frmStufSET.Text1_1=5 "
+            "frmCusSET.Text1_1=5 frmCusSET.Text1_0=1 frmCusSET.Text1_4=1 frmCuFacSET.Text1_1=5 frmCuFacSET.Text1_0=1 "
+            "frmCuFacSET.Text1_4=1 frmSET.Txt_Sa_0=12 frmSET.Txt_Sa_1=12 frmSET.Txt_Sa_2=12 frmSET.Txt_Sa_3=12 "
+            "frmSET.Txt_Sa_4=12 frmSET.Txt_Sa_5=12 frmSET.Text8=12 frmSET.Txt4=2 frmSET.Text7=10 frmSET.Text10=10 "
+            "frmSET.Text11=10 frmSET.Txt5_2=2 frmSET.Txt5_3=2 frmSET.Txt_Pic1=2 frmSET.Txt_Pic2=2 frmSET.Txt5_0=2 "
+            "frmSET.Txt5_1=2 frmSET.Text5=4 frmSET.Text2=4 frmSET.Text4=4 frmSET.Text3=10");
+  // The entry boxes of the phrase lists, and the insurance rates, which the payroll file holds.
+  EXPECT_EQ(unshown.join(QLatin1Char(' ')).toStdString(),
+            "frmSET.Txt_Sa_0 frmSET.Txt_Sa_1 frmSET.Txt_Sa_2 frmSET.Txt_Sa_3 frmSET.Txt_Sa_4 frmSET.Txt_Sa_5 "
+            "frmSET.Text7 frmSET.Text10 frmSET.Text11 frmSET.Text4 frmSET.Text3");
+  EXPECT_EQ(kept.join(QLatin1Char(' ')).toStdString(),
+            "frmCompSET.Text1_0(CompSet2) frmCompSET.Text1_1(CompSet3) frmCompSET.Text1_4(CompSet4) "
+            "frmStufSET.Text1_0(StufSet2) frmStufSET.Text1_1(StufSet3) frmCusSET.Text1_0(CusSet2) "
+            "frmCusSET.Text1_1(CusSet3) frmCusSET.Text1_4(CusSet4) frmCuFacSET.Text1_0(CusFcSet2) "
+            "frmCuFacSET.Text1_1(CusFcSet3) frmCuFacSET.Text1_4(CusFcSet4) frmSET.Text2(PRTNa2) frmSET.Text5(PRTNo2) "
+            "frmSET.Text8(CashNum) frmSET.Txt_Pic1(Pic_A) frmSET.Txt_Pic2(Pic_B)");
+  // A company code's digits and prefix make at most five characters: longer ones are refused whole.
+  EXPECT_EQ(refused.join(QLatin1Char(' ')).toStdString(),
+            "frmCompSET.Text1_0(CompSet2): 編碼位數合計不得超過5個字元 "
+            "frmCompSET.Text1_1(CompSet3): 編碼位數合計不得超過5個字元");
+  // A count the dialog holds to its range is stored as its largest.
+  EXPECT_EQ(heldToRange.join(QLatin1Char(' ')).toStdString(),
+            "frmSET.Txt4(DStock2) = 99 frmSET.Txt5_0(SetCmMdb2) = 99 frmSET.Txt5_1(SetCmMdb3) = 99 "
+            "frmSET.Txt5_2(Prt881) = 99 frmSET.Txt5_3(Prt882) = 99");
 }
 
 }  // namespace
