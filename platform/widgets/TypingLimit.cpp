@@ -28,8 +28,8 @@ class TypingLimit final : public QValidator {
   bool typed() const { return box_->isUndoAvailable() && !box_->isRedoAvailable(); }
 
   // An edit replaces a stretch of the text before it with characters that end at the caret; those of them that go
-  // past the room are dropped, the last ones first. False when nothing of the edit fits, or the edit is not of that
-  // shape: the box then takes none of it.
+  // past the room are dropped, the last ones first (the box takes the rest as a new text, its undo history begun
+  // anew). False when nothing of the edit fits, or the edit is not of that shape: the box then takes none of it.
   bool dropPastRoom(QString& input, int& pos, qsizetype room) const {
     const qsizetype excess = input.size() - room;
     const qsizetype tail = input.size() - pos;
