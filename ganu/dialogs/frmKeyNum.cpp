@@ -5,29 +5,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QValidator>
 
 #include "ganu/dialogs/DialogSupport.h"
+#include "platform/widgets/TypingLimit.h"
 
 namespace ganu::dialogs {
 
 namespace {
-
-// Refuses an edit that takes the text past the limit, unless the text was already that long and does not grow:
-// a longer text handed in stays whole and can be shortened.
-class LengthLimit : public QValidator {
- public:
-  LengthLimit(const quint8& limit, const int& lengthBefore, QObject* parent)
-      : QValidator(parent), limit_(limit), lengthBefore_(lengthBefore) {}
-  State validate(QString& input, int&) const override {
-    if (limit_ == 0 || input.size() <= limit_ || input.size() <= lengthBefore_) return Acceptable;
-    return Invalid;
-  }
-
- private:
-  const quint8& limit_;
-  const int& lengthBefore_;
-};
 
 // The number pad: caption, index, column (0-3) and row (0-4) of each key; the blank key spans three columns.
 struct PadKey {
@@ -63,9 +47,7 @@ frmKeyNum::frmKeyNum(QWidget* parent) : QDialog(parent) {
   Text1->setObjectName(QStringLiteral("Text1"));
   Text1->setGeometry(platform::twipsRect(this, 120, 5, 5055, 360));
   Text1->setStyleSheet(QStringLiteral("QLineEdit { background-color: rgb(255, 255, 192); }"));
-  Text1->setValidator(new LengthLimit(MaxStr, lengthBeforeEdit_, Text1));
   Text1->installEventFilter(this);
-  connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) { lengthBeforeEdit_ = int(text.size()); });
 
   auto button = [this](QWidget* parent, const QString& caption, const QString& name, const QRect& twips) {
     auto* b = new QPushButton(caption, parent);
@@ -143,7 +125,7 @@ void frmKeyNum::load() {
     for (QPushButton* key : KeyTxt) key->setEnabled(false);
     for (int i : kSymbolKeys) CmdNum[i]->setEnabled(false);
   }
-  lengthBeforeEdit_ = int(KNumStr.size());  // a longer text handed in is valid as it stands
+  platform::limitTyping(Text1, MaxStr);  // a longer text handed in stays whole
   Text1->setText(KNumStr);
   Text1->setFocus();
   Text1->setCursorPosition(int(Text1->text().size()));

@@ -52,8 +52,6 @@ class frmKeyNum : public QDialog {
   void setLetterCase(bool lower);
   void confirm();
   void cancel();
-
-  int lengthBeforeEdit_ = 0;  // the box's length as last accepted, for the limit check of the next edit
 };
 
 }  // namespace ganu::dialogs

@@ -33,6 +33,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/TypingLimit.h"
 
 namespace ganu::documents {
 
@@ -338,7 +339,7 @@ void DocumentWindow::placeCurrencyRow(QWidget* page, int top) {
   Comb[1] = placeChild<QComboBox>(page, QStringLiteral("Comb1"), twips(1100, top, 1000, 330));
   Comb[1]->setEditable(true);
   Comb[1]->setFont(QFont(QString(), 9));
-  placeBox(page, 20, 2150, top, 900)->setMaxLength(10);
+  platform::limitTyping(placeBox(page, 20, 2150, top, 900), 10);
 }
 
 void DocumentWindow::placePaymentList(QWidget* page, int left, int top) {
@@ -386,7 +387,7 @@ void DocumentWindow::buildTotalsFrame(int top, bool paying) {
   placeBox(f, 11, 4400, 150, 1400);
   placeTaxOptions(f, 5900, 150);
   label(paying ? "現    付：" : "現    收：", 8400, 150);
-  placeBox(f, 14, 9300, 150, 1400)->setMaxLength(12);
+  platform::limitTyping(placeBox(f, 14, 9300, 150, 1400), 12);
   label("折讓額：", 120, 570);
   placeBox(f, 10, 1000, 570, 1200);
   label("稅    金：", 3500, 570);
@@ -394,7 +395,7 @@ void DocumentWindow::buildTotalsFrame(int top, bool paying) {
   label("總    計：", 5900, 570);
   placeBox(f, 13, 6800, 570, 1400);
   label(paying ? "應    付：" : "應    收：", 8400, 570);
-  placeBox(f, 15, 9300, 570, 1400)->setMaxLength(12);
+  platform::limitTyping(placeBox(f, 15, 9300, 570, 1400), 12);
   onSignal(UpDownUp, &QToolButton::clicked, [this] { stepDiscount(1); });
   onSignal(UpDownDown, &QToolButton::clicked, [this] { stepDiscount(-1); });
   setMoneyBoxes({txt_[8], txt_[9], txt_[10], txt_[11], txt_[12], txt_[13], txt_[14], txt_[15], OpGroup});

@@ -28,6 +28,7 @@
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
 #include "platform/widgets/NumberBox.h"
+#include "platform/widgets/TypingLimit.h"
 
 namespace ganu::assets {
 
@@ -110,8 +111,8 @@ void frmAccFAss::buildForm() {
     headerLabel(label, 120, rowY[row], 1000);
     return headerBox(Txt, i, 1120, rowY[row], width);
   };
-  left("編號：", 0, 1)->setMaxLength(10);
-  left("名稱：", 1, 2)->setMaxLength(30);
+  platform::limitTyping(left("編號：", 0, 1), 10);
+  platform::limitTyping(left("名稱：", 1, 2), 30);
   left("數量：", 2, 3, 900);
   headerLabel("單位：", 2080, rowY[3], 620);
   // Ends before the middle group's "現況：" at 3500.

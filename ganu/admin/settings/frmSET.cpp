@@ -36,6 +36,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Literal.h"
+#include "platform/widgets/TypingLimit.h"
 
 namespace ganu::admin::settings {
 
@@ -117,7 +118,7 @@ W* named(const QString& name, Args&&... args) {
 
 QLineEdit* box(const QString& name, int maxLength = 0, int width = 60) {
   auto* b = named<QLineEdit>(name);
-  if (maxLength > 0) b->setMaxLength(maxLength);
+  if (maxLength > 0) platform::limitTyping(b, maxLength);
   b->setFixedWidth(width);
   return b;
 }

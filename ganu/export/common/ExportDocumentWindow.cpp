@@ -33,6 +33,7 @@
 #include "platform/services/Twips.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/TypingLimit.h"
 
 namespace ganu::exporting::common {
 
@@ -107,7 +108,7 @@ void ExportDocumentWindow::placeHeadRows(QWidget* page, const char* numberLabel,
   placeLabel(page, "幣別：", 120, 1610, 700);
   Comb[1] = placeChild<QComboBox>(page, QStringLiteral("Comb1"), twips(1100, 1610, 1000, 330));
   Comb[1]->setEditable(true);
-  placeBox(page, 22, 2150, 1610, 900)->setMaxLength(10);
+  platform::limitTyping(placeBox(page, 22, 2150, 1610, 900), 10);
   placeLabel(page, kind_.totalLabel, 120, 1990);
   placeBox(page, 8, 1100, 1990, 1950);
   Frame3 = placeChild<QGroupBox>(page, QStringLiteral("Frame3"), twips(3200, 1930, 2750, 400));

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include "ganu/export/orders/OrderKinds.h"
 #include "platform/services/Twips.h"
+#include "platform/widgets/TypingLimit.h"
 
 namespace ganu::exporting::orders {
 
@@ -39,7 +40,7 @@ QWidget* frmDExMk::buildBasicPage() {
   placeLabel(page, "電源：", 3300, 1990, 700);
   const char* units[] = {"V", "Hz", "相", "線"};
   for (int i = 0; i < 4; ++i) {
-    placeBox(page, 14 + i, 4000 + 1000 * i, 1990, 600)->setMaxLength(20);
+    platform::limitTyping(placeBox(page, 14 + i, 4000 + 1000 * i, 1990, 600), 20);
     placeLabel(page, units[i], 4620 + 1000 * i, 1990, 350);
   }
   return page;
@@ -49,7 +50,7 @@ QWidget* frmDExMk::buildAdvancedPage() {
   QWidget* page = newPage("Page2");
   placeLabelledBox(page, "交貨地點：", 120, 9, 1250, 60, 4650);
   placeLabelledBox(page, "其他事項：", 6000, 10, 7150, 60, 4450)->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
-  placeLabelledBox(page, "版次：", 120, 11, 1250, 440, 1350)->setMaxLength(20);
+  platform::limitTyping(placeLabelledBox(page, "版次：", 120, 11, 1250, 440, 1350), 20);
   placeLabelledBox(page, "佣金：", 2800, 12, 3500, 440, 1500);
   placeLabelledBox(page, "交貨條件：", 6000, 13, 7150, 440, 4450);
   placeLabelledBox(page, "備註：", 120, 21, 1250, 820, 10350);

@@ -20,6 +20,7 @@
 #include "platform/services/Twips.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/TypingLimit.h"
 
 namespace ganu::exporting::orders {
 
@@ -81,13 +82,13 @@ QWidget* frmDExOrder::buildAdvancedPage() {
   QWidget* trade = newPage("Page2");
   placeTermRows(trade, {{"交貨條件：", 11}, {"付款條件：", 13}, {"交貨時間：", 17}, {"有效期限：", 19}}, 60);
   placePaymentList(trade, 1100, 1330);
-  Txt[14]->setMaxLength(50);
-  for (int box : {17, 18, 20}) Txt[size_t(box)]->setMaxLength(50);
+  platform::limitTyping(Txt[14], 50);
+  for (int box : {17, 18, 20}) platform::limitTyping(Txt[size_t(box)], 50);
   // The third page, added after the two the form places: other matters, remarks and the delivery date.
   QWidget* more = newPage("Page3");
   placeTermRows(more, {{"其他事項：", 15}}, 60);
-  Txt[15]->setMaxLength(50);
-  Txt[16]->setMaxLength(80);
+  platform::limitTyping(Txt[15], 50);
+  platform::limitTyping(Txt[16], 80);
   placeLabel(more, "備註：", 120, 435);
   placeBox(more, 21, 1100, 450, 10500)->setFixedHeight(twipsToPx(290));
   placeLabel(more, "預交日期：", 120, 825);

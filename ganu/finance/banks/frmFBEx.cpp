@@ -21,6 +21,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/VoucherPosting.h"
 #include "ganu/core/WindowParts.h"
+#include "platform/widgets/TypingLimit.h"
 #include "platform/widgets/WindowPlacement.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/dialogs/DialogInputs.h"
@@ -112,11 +113,11 @@ void frmFBEx::buildForm() {
   y = 1140;
   LabPRT[4] = label(QStringLiteral("LabPRT4"), "", left, y);
   QLineEdit* firstAccount = box(1, boxLeft, y, 2500);
-  firstAccount->setMaxLength(20);
+  platform::limitTyping(firstAccount, 20);
   Command4 = button("Command4", boxLeft + 2510, y);
   LabPRT[5] = label(QStringLiteral("LabPRT5"), "", right, y);
   QLineEdit* firstBank = box(2, rightBox, y, 2200);
-  firstBank->setMaxLength(16);
+  platform::limitTyping(firstBank, 16);
   Command2 = button("Command2", rightBox + 2210, y);
   Lab = placeChild<QLabel>(f, QStringLiteral("Lab"), twips(rightBox + 2600, y + 30, 2700, 300));
 
@@ -129,11 +130,11 @@ void frmFBEx::buildForm() {
   y = 1980;
   LabPRT[3] = label(QStringLiteral("LabPRT3"), "", left, y);
   QLineEdit* secondAccount = box(5, boxLeft, y, 2500);
-  secondAccount->setMaxLength(20);
+  platform::limitTyping(secondAccount, 20);
   Command1 = button("Command1", boxLeft + 2510, y);
   LabPRT[1] = label(QStringLiteral("LabPRT1"), "", right, y);
   QLineEdit* secondBank = box(6, rightBox, y, 2200);
-  secondBank->setMaxLength(16);
+  platform::limitTyping(secondBank, 16);
   Command3 = button("Command3", rightBox + 2210, y);
   Lab2 = placeChild<QLabel>(f, QStringLiteral("Lab2"), twips(rightBox + 2600, y + 30, 2700, 300));
 

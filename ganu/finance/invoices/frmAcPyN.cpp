@@ -34,6 +34,7 @@
 #include "platform/text/HalfWidth.h"
 #include "platform/text/Numbers.h"
 #include "platform/widgets/NumberBox.h"
+#include "platform/widgets/TypingLimit.h"
 
 namespace ganu::finance::invoices {
 
@@ -108,7 +109,7 @@ void frmAcPyN::buildForm() {
               QRect(120, 2260, 11820, 3700));
   std::span<QLineEdit*> txt(Txt);
   headerLabel("編號：", 120, 270, 600);
-  headerBox(txt, 0, 720, 270, 1500)->setMaxLength(20);
+  platform::limitTyping(headerBox(txt, 0, 720, 270, 1500), 20);
   Cmd_AcPyn = placeChild<QPushButton>(Frame1, QStringLiteral("Cmd_AcPyn"), twips(2230, 270, 330, 330), QStringLiteral("..."));
   headerLabel("日期：", 2700, 270, 600);
   placeDateBox(3300, 270);

@@ -20,6 +20,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/HalfWidth.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/TypingLimit.h"
 
 namespace ganu::finance::invoices {
 
@@ -60,10 +61,10 @@ frmAcPyNSet::frmAcPyNSet(const QString& ynGet, QWidget* parent) : QDialog(parent
                                  pick_ ? QStringLiteral("選取發票號碼") : QStringLiteral("新增發票號碼"));
   placeChild<QLabel>(Frame2, QStringLiteral("Label2"), at(120, 330, 1000, 300), QStringLiteral("票號字母："));
   Txt = placeChild<QLineEdit>(Frame2, QStringLiteral("Txt"), at(1120, 300, 600, 330));
-  Txt->setMaxLength(2);
+  platform::limitTyping(Txt, 2);
   auto* serialLabel = placeChild<QLabel>(Frame2, QStringLiteral("Label3"), at(1900, 330, 800, 300), QStringLiteral("流水號："));
   Txt1 = placeChild<QLineEdit>(Frame2, QStringLiteral("Txt1"), at(2700, 300, 1200, 330));
-  Txt1->setMaxLength(8);
+  platform::limitTyping(Txt1, 8);
   auto* tilde = placeChild<QLabel>(Frame2, QStringLiteral("LabPRT0"), at(3950, 330, 200, 300), QStringLiteral("~"));
   Txt2 = placeChild<QLineEdit>(Frame2, QStringLiteral("Txt2"), at(4200, 300, 1200, 330));
   Command1 = placeChild<QPushButton>(Frame2, QStringLiteral("Command1"), at(5600, 250, 1500, 420),

@@ -15,6 +15,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/text/CodeKey.h"
+#include "platform/widgets/TypingLimit.h"
 
 namespace ganu::attendance {
 
@@ -65,7 +66,7 @@ void frmAttendance::buildForm() {
   QLineEdit* number = sheetNumber = placeChild<QLineEdit>(this, QStringLiteral("Txt0"), twips(1320, 870, 2400, 330));
   placeChild<QLabel>(this, QStringLiteral("LabPRT1"), twips(4080, 900, 1200, 300), QStringLiteral("員工姓名："));
   QLineEdit* name = employeeName = placeChild<QLineEdit>(this, QStringLiteral("Txt1"), twips(5280, 870, 2400, 330));
-  name->setMaxLength(30);
+  platform::limitTyping(name, 30);
   fa = placeChild<grid::FlexGrid>(this, QStringLiteral("fa"), twips(120, 1380, 11820, 6600));
   fa->setCols(ColCount);
   fa->setFixedRows(1);

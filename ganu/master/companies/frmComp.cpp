@@ -20,6 +20,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/SystemParameters.h"
 #include "ganu/core/WindowParts.h"
+#include "platform/widgets/TypingLimit.h"
 #include "platform/widgets/WindowPlacement.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/dialogs/DialogInputs.h"
@@ -89,7 +90,7 @@ void frmComp::buildFrames() {
   };
   const auto box = [&](QGroupBox* frame, int i, int x, int y, int w) {
     CusTxt[i] = placeChild<QLineEdit>(frame, QStringLiteral("CusTxt%1").arg(i), twips(x, y, w, 330));
-    if (kLimits[i] > 0) CusTxt[i]->setMaxLength(kLimits[i]);
+    if (kLimits[i] > 0) platform::limitTyping(CusTxt[i], kLimits[i]);
   };
   const auto top = [row](int i) { return 180 + row * i; };
 

@@ -21,6 +21,7 @@
 #include "platform/services/Services.h"
 #include "platform/text/Literal.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/TypingLimit.h"
 
 namespace ganu::companies {
 
@@ -46,7 +47,7 @@ QWidget* withSpinner(QWidget* parent, QLineEdit* box, const std::array<QToolButt
 QLineEdit* numberBox(const QString& name, int width) {
   auto* box = new QLineEdit;
   box->setObjectName(name);
-  box->setMaxLength(1);
+  platform::limitTyping(box, 1);
   box->setFixedWidth(width);
   return box;
 }
@@ -91,7 +92,7 @@ frmCompSET::frmCompSET(QWidget* parent) : QDialog(parent) {
   Label1[1] = new QLabel(u("公司開頭字元："), numbering);
   Text1[1] = new QLineEdit(numbering);
   Text1[1]->setObjectName(u("Text1_1"));
-  Text1[1]->setMaxLength(4);
+  platform::limitTyping(Text1[1], 4);
   Text1[1]->setFixedWidth(80);
   nl->addWidget(Option1[0], 0, 0, 1, 2);
   nl->addWidget(Option1[1], 1, 0, 1, 2);

@@ -13,6 +13,7 @@
 #include "platform/services/Twips.h"
 #include "ganu/master/partners/PostalTables.h"
 #include "platform/services/Services.h"
+#include "platform/widgets/TypingLimit.h"
 #include "ganu/core/ProgramTitle.h"
 #include "ganu/core/WindowOpening.h"
 
@@ -191,7 +192,7 @@ frmCusMailEa::frmCusMailEa(const QString& city, const QString& district, QWidget
   Label1->setGeometry(platform::twipsRect(this, 120, 120, 4440, 300));
   Text1 = new QLineEdit(this);
   Text1->setObjectName(QStringLiteral("Text1"));
-  Text1->setMaxLength(8);
+  platform::limitTyping(Text1, 8);
   Text1->setGeometry(platform::twipsRect(this, 120, 480, 2400, 330));
   CmdOK = new QPushButton(QStringLiteral("確  定 (&Y)"), this);
   CmdOK->setObjectName(QStringLiteral("CmdOK"));

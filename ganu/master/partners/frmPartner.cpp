@@ -28,6 +28,7 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
+#include "platform/widgets/TypingLimit.h"
 #include "platform/widgets/WindowPlacement.h"
 #include "ganu/master/partners/PartnerCard.h"
 #include "ganu/master/partners/PartnerDialogs.h"
@@ -143,7 +144,7 @@ void frmPartner::build() {
                         3,  side_.addressLimits ? 80 : 0, 3, side_.addressLimits ? 80 : 0, 50, 0, 0, 40,
                         side_.contactLimit, 20, 8};
   for (int i = 0; i < 21; ++i)
-    if (limits[i] > 0) CusTxt[std::size_t(i)]->setMaxLength(limits[i]);
+    if (limits[i] > 0) platform::limitTyping(CusTxt[std::size_t(i)], limits[i]);
   for (int k = 0; k < 6; ++k) {
     Cmb_Cus[std::size_t(k)] = new QComboBox(this);
     Cmb_Cus[std::size_t(k)]->setObjectName(QStringLiteral("Cmb_Cus_%1").arg(k));

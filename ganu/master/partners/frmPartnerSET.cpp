@@ -22,6 +22,7 @@
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/TypingLimit.h"
 
 namespace ganu::partners {
 
@@ -62,12 +63,12 @@ frmPartnerSET::frmPartnerSET(const PartnerSide& side, QWidget* parent) : QDialog
   Option1[1] = new QRadioButton(QStringLiteral("系統自動產生"), numbering);
   Digits = new QLineEdit(numbering);
   Digits->setObjectName(QStringLiteral("Text1_0"));
-  Digits->setMaxLength(1);
+  platform::limitTyping(Digits, 1);
   Digits->setFixedWidth(40);
   UpDown1 = placeUpDown(numbering, Digits, 3, 9);
   Prefix = new QLineEdit(numbering);
   Prefix->setObjectName(QStringLiteral("Text1_1"));
-  Prefix->setMaxLength(5);
+  platform::limitTyping(Prefix, 5);
   Prefix->setFixedWidth(80);
   auto* digitsCaption = new QLabel(QStringLiteral("編碼位數："), numbering);
   auto* prefixCaption = new QLabel(side.table + QStringLiteral("開頭字元："), numbering);
@@ -86,7 +87,7 @@ frmPartnerSET::frmPartnerSET(const PartnerSide& side, QWidget* parent) : QDialog
   Check[2] = new QCheckBox(QStringLiteral("送貨,發票地址同公司地址"), other);
   ShortName = new QLineEdit(other);
   ShortName->setObjectName(QStringLiteral("Text1_4"));
-  ShortName->setMaxLength(1);
+  platform::limitTyping(ShortName, 1);
   ShortName->setFixedWidth(40);
   UpDown3 = placeUpDown(other, ShortName, 2, 9);
   for (int i = 0; i < 3; ++i) ol->addWidget(Check[std::size_t(i)], i, 0, 1, 2);

@@ -18,6 +18,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/text/Literal.h"
+#include "platform/widgets/TypingLimit.h"
 
 namespace ganu::processes {
 
@@ -68,10 +69,10 @@ void frmProItem::buildForm() {
   };
   label("Label1", 120, 300, 1200, "編        號：");
   box(0, 1320, 300, 1800);
-  Pro_txt[0]->setMaxLength(20);
+  platform::limitTyping(Pro_txt[0], 20);
   label("Label2", 120, 720, 1200, "名        稱：");
   box(1, 1320, 720, 3600);
-  Pro_txt[1]->setMaxLength(30);
+  platform::limitTyping(Pro_txt[1], 30);
   label("Label3", 120, 1140, 1200, "工作能量：");
   box(2, 1320, 1140, 900);
   UpDown1[0] = placeUpDown(Frame1, Pro_txt[2], 0, 1e9);

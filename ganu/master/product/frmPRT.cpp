@@ -33,6 +33,7 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
+#include "platform/widgets/TypingLimit.h"
 #include "platform/widgets/WindowPlacement.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/dialogs/DialogInputs.h"
@@ -253,15 +254,15 @@ void frmPRT::layOutPageBasic(QWidget* p) {
   LabPRT[1] = placeChild<QLabel>(p, u("LabPRT1"), twips(60, 540, 1200, 300));
   for (QLabel* l : LabPRT) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Txt_PRT[0] = placeChild<QLineEdit>(p, u("Txt_PRT0"), twips(1260, 120, 2400, 330));
-  Txt_PRT[0]->setMaxLength(30);
+  platform::limitTyping(Txt_PRT[0], 30);
   Command5 = placeChild<QPushButton>(p, u("Command5"), twips(3720, 120, 720, 330), u("速查"));
   Txt_PRT[1] = placeChild<QLineEdit>(p, u("Txt_PRT1"), twips(1260, 510, 4500, 330));
-  Txt_PRT[1]->setMaxLength(80);
+  platform::limitTyping(Txt_PRT[1], 80);
   const char* const left[] = {"庫存：", "不堪品量：", "安全庫存：", "條碼編號：", "使用刀具：", "圖號：", "圖檔："};
   for (int i = 2; i <= 8; ++i) labelled(i, left[i - 2], 60, 900 + 390 * (i - 2), 1200, 2400);
   labelled(9, "備註：", 60, 3630, 1200, 2400);
   labelled(26, "規格說明：", 60, 4020, 1200, 2400);
-  Txt_PRT[26]->setMaxLength(50);
+  platform::limitTyping(Txt_PRT[26], 50);
   labelled(27, "繪檔：", 60, 4410, 1200, 2400);
 
   const auto combo = [&](int index, const char* caption, int y) {
@@ -298,11 +299,11 @@ void frmPRT::layOutPageCosts(QWidget* p) {
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Txt_PRT[size_t(i)] = placeChild<QLineEdit>(p, QStringLiteral("Txt_PRT%1").arg(i), twips(x + 1200, y, 2100, 330));
   }
-  Txt_PRT[14]->setMaxLength(20);
-  Txt_PRT[25]->setMaxLength(20);
+  platform::limitTyping(Txt_PRT[14], 20);
+  platform::limitTyping(Txt_PRT[25], 20);
   for (int i : {14, 25}) Txt_PRT[size_t(i)]->setToolTip(u("可輸入文數字20字元"));
   for (int i : {17, 19, 20}) {
-    Txt_PRT[size_t(i)]->setMaxLength(14);
+    platform::limitTyping(Txt_PRT[size_t(i)], 14);
     Txt_PRT[size_t(i)]->setToolTip(u("可輸入文數字14字元"));
   }
   placeChild<QLabel>(p, u("Label_PRT21"), twips(60, 2520, 1200, 300), u("機密備註："))
@@ -388,7 +389,7 @@ void frmPRT::layOutPageAdvanced(QWidget* p) {
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Txt_PRT[size_t(i)] = placeChild<QLineEdit>(p, QStringLiteral("Txt_PRT%1").arg(i),
                                                twips(1260, y, i == 28 ? 6000 : 2000, 330));
-    Txt_PRT[size_t(i)]->setMaxLength(widths[i - 28]);
+    platform::limitTyping(Txt_PRT[size_t(i)], widths[i - 28]);
   }
   auto* frame8 = placeChild<QGroupBox>(p, u("Frame8"), twips(60, 2160, 8400, 3900), u("詳細規格說明"));
   fa7 = placeChild<grid::FlexGrid>(frame8, u("fa7"), twips(120, 260, 8160, 3000));

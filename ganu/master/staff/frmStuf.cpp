@@ -27,6 +27,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/SettingsCatalogue.h"
 #include "ganu/core/WindowParts.h"
+#include "platform/widgets/TypingLimit.h"
 #include "platform/widgets/WindowPlacement.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/dialogs/DialogInputs.h"
@@ -126,29 +127,29 @@ void frmStuf::buildBasicPage(QWidget* page) {
   const char* const leftCaptions[] = {"員工編號：", "姓        名：", "性        別：", "血        型：", "籍貫：",
                                       "身分證號：", "生        日：", "婚姻：",       "子女數：",     "連絡人："};
   for (int i = 0; i < 10; ++i) label(QStringLiteral("LabL%1").arg(i), 120, row(i), 1140, leftCaptions[i]);
-  box(0, 1260, row(0), 2280)->setMaxLength(8);
-  box(1, 1260, row(1), 2280)->setMaxLength(8);
+  platform::limitTyping(box(0, 1260, row(0), 2280), 8);
+  platform::limitTyping(box(1, 1260, row(1), 2280), 8);
   combo(1, 1260, row(2), 2280);
   combo(0, 1260, row(3), 2280);
-  box(2, 1260, row(4), 2280)->setMaxLength(10);
-  box(3, 1260, row(5), 2280)->setMaxLength(10);
+  platform::limitTyping(box(2, 1260, row(4), 2280), 10);
+  platform::limitTyping(box(3, 1260, row(5), 2280), 10);
   date(0, 1260, row(6));
   combo(2, 1260, row(7), 2280);
   combo(3, 1260, row(8), 2280);
-  box(4, 1260, row(9), 2280)->setMaxLength(8);
+  platform::limitTyping(box(4, 1260, row(9), 2280), 8);
 
   // Middle column: contact and work.
   const char* const midCaptions[] = {"電話：",   "行動：",     "工作部門：", "職稱：",     "到職日：",
                                      "離職日：", "銀行帳號：", "備註一：",   "電子郵件：", "備註："};
   for (int i = 0; i < 10; ++i) label(QStringLiteral("LabM%1").arg(i), 3720, row(i), 1140, midCaptions[i]);
-  box(5, 4860, row(0), 2400)->setMaxLength(30);
-  box(6, 4860, row(1), 2400)->setMaxLength(16);
+  platform::limitTyping(box(5, 4860, row(0), 2400), 30);
+  platform::limitTyping(box(6, 4860, row(1), 2400), 16);
   combo(4, 4860, row(2), 2400);
   combo(5, 4860, row(3), 2400);
   date(1, 4860, row(4));
   date(2, 4860, row(5));
-  box(7, 4860, row(6), 2400)->setMaxLength(20);
-  box(8, 4860, row(7), 2400)->setMaxLength(8);
+  platform::limitTyping(box(7, 4860, row(6), 2400), 20);
+  platform::limitTyping(box(8, 4860, row(7), 2400), 8);
   box(13, 4860, row(8), 2400);
   box(17, 4860, row(9), 2400);
 
@@ -162,11 +163,11 @@ void frmStuf::buildBasicPage(QWidget* page) {
 
   // Addresses, education and experience across the page.
   label(u("LabAddr1"), 120, row(10), 1140, "連絡地址：");
-  box(9, 1260, row(10), 600)->setMaxLength(3);
-  box(10, 1920, row(10), 5340)->setMaxLength(50);
+  platform::limitTyping(box(9, 1260, row(10), 600), 3);
+  platform::limitTyping(box(10, 1920, row(10), 5340), 50);
   label(u("LabAddr2"), 120, row(11), 1140, "戶籍地址：");
-  box(11, 1260, row(11), 600)->setMaxLength(3);
-  box(12, 1920, row(11), 5340)->setMaxLength(50);
+  platform::limitTyping(box(11, 1260, row(11), 600), 3);
+  platform::limitTyping(box(12, 1920, row(11), 5340), 50);
   CmdAdd0 = placeChild<QPushButton>(page, u("CmdAdd0"), twips(7320, row(11), 420, 330), u("同"));
   label(u("LabEdu"), 120, row(12), 1140, "學歷：");
   Memo[0] = placeChild<QPlainTextEdit>(page, u("CusTxt14"), twips(1260, row(12), 4200, 1260));

@@ -18,6 +18,7 @@
 #include "ganu/master/staff/StaffSettings.h"
 #include "platform/text/Literal.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/TypingLimit.h"
 
 namespace ganu::staff {
 
@@ -41,10 +42,10 @@ frmStufSET::frmStufSET(QWidget* parent) : QDialog(parent) {
   Option1[1] = placeChild<QRadioButton>(frame, u("Option1_1"), at(2880, 300, 2400, 330), u("系統自動產生"));
   Label1[0] = placeChild<QLabel>(frame, u("Label1_0"), at(240, 780, 1800, 300), u("編碼位數："));
   Text1[0] = placeChild<QLineEdit>(frame, u("Text1_0"), at(2040, 750, 600, 330));
-  Text1[0]->setMaxLength(1);
+  platform::limitTyping(Text1[0], 1);
   Label1[1] = placeChild<QLabel>(frame, u("Label1_1"), at(240, 1260, 1800, 300), u("員工開頭字元："));
   Text1[1] = placeChild<QLineEdit>(frame, u("Text1_1"), at(2040, 1230, 1200, 330));
-  Text1[1]->setMaxLength(5);
+  platform::limitTyping(Text1[1], 5);
   auto* other = placeChild<QGroupBox>(general, u("Frame2"), at(120, 2160, 6120, 1500), u("其他"));
   Check1 = placeChild<QCheckBox>(other, u("Check1"), at(240, 300, 5760, 1080),
                                  u("資料輸入時，按滑鼠左鍵兩下 ( 或 F3 鍵 )自動啟用輔助輸入功能。"));

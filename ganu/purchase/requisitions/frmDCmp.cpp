@@ -17,6 +17,7 @@
 #include "ganu/records/FieldMap.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
+#include "platform/widgets/TypingLimit.h"
 
 namespace ganu::purchase::requisitions {
 
@@ -123,7 +124,7 @@ QWidget* frmDCmp::buildBasicPage() {
   placeLabel(page, "幣    別：", kLabel[1], kRow[3]);
   Comb[1] = placeChild<QComboBox>(page, QStringLiteral("Comb1"), twips(kBox[1], kRow[3], 1000, 330));
   Comb[1]->setEditable(true);
-  placeBox(page, 20, kBox[1] + 1050, kRow[3], 900)->setMaxLength(10);
+  platform::limitTyping(placeBox(page, 20, kBox[1] + 1050, kRow[3], 900), 10);
   Chk[3] = placeChild<QCheckBox>(page, QStringLiteral("Chk3"), twips(kBox[2], kRow[3], 1500, 330), QStringLiteral("需轉對帳"));
   placeLabel(page, "備註：", kLabel[0], kRow[4]);
   placeBox(page, 2, kBox[0], kRow[4], 10000);
@@ -152,7 +153,7 @@ QWidget* frmDCmp::buildAcceptancePage() {
   placeLabel(page, "檢驗說明：", kLabel[0], kRow[1]);
   placeBox(page, 4, kBox[0], kRow[1], 5450);
   placeLabel(page, "對帳單號：", kLabel[2], kRow[1]);
-  placeBox(page, 5, kBox[2], kRow[1], 1800)->setMaxLength(18);
+  platform::limitTyping(placeBox(page, 5, kBox[2], kRow[1], 1800), 18);
   placeLabel(page, "備註：", kLabel[0], kRow[2]);
   placeBox(page, 6, kBox[0], kRow[2], 10000);
   Chk[1] = placeChild<QCheckBox>(page, QStringLiteral("Chk1"), twips(kBox[0], kRow[3], 1500, 330), QStringLiteral("整批驗收"));

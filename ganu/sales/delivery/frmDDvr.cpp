@@ -28,6 +28,7 @@
 #include "ganu/core/StockPosting.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
+#include "platform/widgets/TypingLimit.h"
 #include "platform/widgets/WindowPlacement.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/print/queries/frmDIMPFind.h"
@@ -101,7 +102,7 @@ QWidget* frmDDvr::buildAdvancedPage() {
   placeLabel(page, "付款日期：", 120, 90);
   placeDateBox(page, 3, 1100, 90);
   placeLabel(page, "發票號碼：", 2750, 90);
-  placeBox(page, 16, 3850, 90, 1300)->setMaxLength(10);
+  platform::limitTyping(placeBox(page, 16, 3850, 90, 1300), 10);
   Cmd_AcPyn = placeChild<QToolButton>(page, QStringLiteral("Cmd_AcPyn"), twips(5160, 60, 390, 390));
   Cmd_AcPyn->setText(QStringLiteral("..."));
   Cmd_AcPyn->setToolTip(QStringLiteral("選取發票號碼"));

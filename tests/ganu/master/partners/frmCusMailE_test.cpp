@@ -11,6 +11,7 @@
 
 #include "ganu/master/partners/PostalTables.h"
 #include "tests/ganu/master/partners/PostalFixture.h"
+#include "tests/support/KeyInput.h"
 
 namespace ganu::partners {
 namespace {
@@ -163,7 +164,7 @@ TEST_F(PostalMaintenanceTest, TheNameBoxTakesEightCharactersAndGivesNothingWhenC
   frmCusMailEa box(QStringLiteral("臺北市"), QStringLiteral("中正區"));
   EXPECT_EQ(box.Label1->text(), QStringLiteral("請輸入 臺北市 中正區 的街道名稱："));
   box.show();
-  box.Text1->setText(QStringLiteral("一二三四五六七八九十"));
+  test::typeText(box.Text1, QStringLiteral("一二三四五六七八九十"));
   EXPECT_EQ(box.Text1->text(), QStringLiteral("一二三四五六七八"));
   box.CmdOK->click();
   EXPECT_EQ(box.StreetNa, QStringLiteral("一二三四五六七八"));

@@ -1,0 +1,59 @@
+#include "platform/widgets/TypingLimit.h"
+
+#include <QLineEdit>
+#include <QValidator>
+#include <algorithm>
+#include <stdexcept>
+
+namespace platform {
+
+namespace {
+
+// The box's validator: it sees every change of the text, the program's and the user's, before the box takes it.
+class TypingLimit final : public QValidator {
+ public:
+  TypingLimit(QLineEdit* box, int length) : QValidator(box), box_(box), length_(length), before_(box->text()) {
+    connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { before_ = text; });
+  }
+
+  State validate(QString& input, int& pos) const override {
+    const qsizetype room = std::max<qsizetype>(length_, before_.size());
+    if (length_ <= 0 || input.size() <= room || !typed()) return Acceptable;
+    return dropPastRoom(input, pos, room) ? Acceptable : Invalid;
+  }
+
+ private:
+  // Whether the change is an edit of the user's: an edit is the last step of the box's undo history, which a text
+  // the program sets clears; an undo leaves steps to redo, and brings back a text the box held.
+  bool typed() const { return box_->isUndoAvailable() && !box_->isRedoAvailable(); }
+
+  // An edit replaces a stretch of the text before it with characters that end at the caret; those of them that go
+  // past the room are dropped, the last ones first (the box takes the rest as a new text, its undo history begun
+  // anew). False when nothing of the edit fits, or the edit is not of that shape: the box then takes none of it.
+  bool dropPastRoom(QString& input, int& pos, qsizetype room) const {
+    const qsizetype excess = input.size() - room;
+    const qsizetype tail = input.size() - pos;
+    if (pos < excess || tail > before_.size() || !input.endsWith(QStringView(before_).right(tail))) return false;
+    qsizetype cut = pos - excess;
+    if (cut > 0 && input.at(cut - 1).isHighSurrogate()) --cut;  // a character is never split
+    input.remove(cut, pos - cut);
+    pos = int(cut);
+    return input != before_;
+  }
+
+  QLineEdit* box_;
+  int length_;
+  QString before_;  // the text as the box last took it: what the edit being checked changes
+};
+
+}  // namespace
+
+void limitTyping(QLineEdit* box, int length) {
+  const QValidator* held = box->validator();
+  if (held && !dynamic_cast<const TypingLimit*>(held))
+    throw std::logic_error("a box whose typing is limited holds no other validator");
+  delete held;  // a limit set again replaces the one before
+  box->setValidator(new TypingLimit(box, length));
+}
+
+}  // namespace platform
