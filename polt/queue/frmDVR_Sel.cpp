@@ -11,6 +11,7 @@
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
+#include "platform/widgets/TypingLimit.h"
 #include "polt/core/Helpers.h"
 #include "polt/core/Session.h"
 #include "polt/queue/WorkQueue.h"
@@ -31,7 +32,7 @@ frmDVR_Sel::frmDVR_Sel(grid::FlexGrid* list, const QString& woUser, QWidget* par
   setWindowTitle(QStringLiteral("出貨單選取"));
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
   Text1 = named(new QLineEdit(this), QStringLiteral("Text1"));
-  Text1->setMaxLength(2);
+  platform::limitTyping(Text1, 2);
   Text1->setStyleSheet(QStringLiteral("background-color: rgb(255, 192, 255);"));
   QFont f(QStringLiteral("新細明體"));
   f.setPointSize(12);

@@ -12,6 +12,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/text/RocDates.h"
+#include "platform/widgets/TypingLimit.h"
 #include "polt/core/Helpers.h"
 #include "polt/core/Session.h"
 #include "polt/queue/WorkQueue.h"
@@ -30,7 +31,7 @@ frmMRP_Work_Dvr::frmMRP_Work_Dvr(grid::FlexGrid* queue, int lastRec, const QStri
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
   auto* label1 = named(new QLabel(QStringLiteral("出貨單號："), this), QStringLiteral("Label1"));
   Text1 = named(new QLineEdit(this), QStringLiteral("Text1"));
-  Text1->setMaxLength(12);
+  platform::limitTyping(Text1, 12);
   Text1->setStyleSheet(QStringLiteral("background-color: rgb(255, 192, 255);"));
   Label2 = named(new QLabel(label, this), QStringLiteral("Label2"));
   Label2->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));

@@ -7,6 +7,7 @@
 
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
+#include "platform/widgets/TypingLimit.h"
 #include "polt/reports/Abnormality.h"
 #include "polt/shell/Named.h"
 
@@ -19,7 +20,7 @@ namespace {
 QLineEdit* codeBox(QWidget* parent, const QString& name) {
   auto* box = named(new QLineEdit(parent), name);
   box->setEchoMode(QLineEdit::Password);
-  box->setMaxLength(3);
+  platform::limitTyping(box, 3);
   return box;
 }
 

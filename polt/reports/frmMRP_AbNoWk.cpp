@@ -26,6 +26,7 @@
 #include "platform/services/Twips.h"
 #include "platform/text/Numbers.h"
 #include "platform/widgets/NumberBox.h"
+#include "platform/widgets/TypingLimit.h"
 #include "polt/core/Helpers.h"
 #include "polt/core/RocDates.h"
 #include "polt/core/Session.h"
@@ -143,8 +144,8 @@ void frmMRP_AbNoWk::buildControls() {
       box = edit;
     } else {
       auto* edit = new QLineEdit(Frame1);
-      if (i == 22 || i == 23) edit->setMaxLength(30);
-      if (i == 24) edit->setMaxLength(8);
+      if (i == 22 || i == 23) platform::limitTyping(edit, 30);
+      if (i == 24) platform::limitTyping(edit, 8);
       if (i == 0 || i == 21) {
         edit->setReadOnly(true);
         edit->setStyleSheet(QStringLiteral("background: #E0E0E0"));

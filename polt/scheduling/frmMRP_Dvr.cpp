@@ -12,6 +12,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/text/RocDates.h"
+#include "platform/widgets/TypingLimit.h"
 #include "polt/core/Helpers.h"
 #include "polt/core/Session.h"
 #include "polt/scheduling/Cells.h"
@@ -59,7 +60,7 @@ frmMRP_Dvr::frmMRP_Dvr(grid::FlexGrid* jobs, int lastRec, const QString& label, 
   proposed_ =
       QLatin1Char('A') + text::rocYearText(today) + QStringLiteral("%1").arg(today.month(), 2, 10, QLatin1Char('0'));
   Text1 = named(new QLineEdit(proposed_, this), QStringLiteral("Text1"));
-  Text1->setMaxLength(12);
+  platform::limitTyping(Text1, 12);
   cmdOK = named(new QPushButton(QStringLiteral("確       定 (&Y)"), this), QStringLiteral("Command1"));
   cmdCancel = named(new QPushButton(QStringLiteral("取      消 (&C)"), this), QStringLiteral("Command2"));
   auto* layout = new QVBoxLayout(this);

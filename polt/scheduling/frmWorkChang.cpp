@@ -16,6 +16,7 @@
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
 #include "platform/widgets/NumberBox.h"
+#include "platform/widgets/TypingLimit.h"
 #include "polt/core/Helpers.h"
 #include "polt/core/PoltSettings.h"
 #include "polt/shell/Named.h"
@@ -74,7 +75,7 @@ frmWorkChang::frmWorkChang(const Terminal& terminal, const QString& firstWord, d
                      QStringLiteral("Label3"));
   lblProduct->setWordWrap(true);
   Text1 = named(new CodeBox(firstWord, this), QStringLiteral("Text1"));
-  Text1->setMaxLength(4);
+  platform::limitTyping(Text1, 4);
   Text1->setToolTip(QStringLiteral("請輸入代號 + 排程 + 功能  [功能] /:列出工作  +:開始  -:完成  *:暫停"));
   Label1 = named(new QLabel(QStringLiteral("請輸入代號 + 排程 + 功能 \r\n[功能] /:列出工作  +:開始  -:完成  *:暫停"), this),
                  QStringLiteral("Label1"));

@@ -13,6 +13,7 @@
 
 #include "platform/services/Services.h"
 #include "platform/text/RocDates.h"
+#include "platform/widgets/TypingLimit.h"
 #include "polt/core/RocDates.h"
 #include "polt/core/Session.h"
 #include "polt/shell/Named.h"
@@ -65,7 +66,7 @@ void frmDate::load() {
   const QDateTime now = platform::clock().now();
   const QDate today = now.date();
   // The box takes the year with two digits before 2011 and three from then on.
-  MaskEdBox1->setMaxLength(today.year() >= 2011 ? 9 : 8);
+  platform::limitTyping(MaskEdBox1, today.year() >= 2011 ? 9 : 8);
   LabelYear->setText(QStringLiteral("民國 ") + QString::number(text::rocYear(today)));
   startClock();
   QDate start = today;
