@@ -8,6 +8,7 @@
 #include "ganu/core/Dates.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/SaveRun.h"
+#include "ganu/records/DetailRows.h"
 #include "ganu/records/FieldMap.h"
 #include "platform/db/Error.h"
 #include "platform/db/Snapshot.h"
@@ -347,6 +348,22 @@ void LineMap::checkStoredAsLoaded(SaveRun& run, const QString& number, bool edit
     for (size_t j = 0; j < compared.size(); ++j)
       if (!db::sameValue(stored.value(i, int(j) + 1), loaded->second.values[compared[j]])) throw db::rowChangedError();
   }
+}
+
+bool LineMap::storedAsLoaded(SaveRun* run, const QString& number) const {
+  QStringList read;
+  std::vector<size_t> held;  // indexes of columns_, in the order of `read`
+  for (size_t k = 0; k < columns_.size(); ++k)
+    if (holdsStoredValue(columns_[k])) {
+      read << columns_[k].column;
+      held.push_back(k);
+    }
+  std::map<qint64, std::vector<QVariant>> loaded;
+  for (const auto& [rowId, line] : loaded_) {
+    std::vector<QVariant>& values = loaded[rowId];
+    for (size_t k : held) values.push_back(line.values[k]);
+  }
+  return sameRows(readStoredRows(run, table_.file, table_.table, table_.keyColumn, read, number), loaded);
 }
 
 void LineMap::renumber() {

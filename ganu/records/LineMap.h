@@ -144,6 +144,11 @@ class LineMap {
   // the grid is written back as write() says (a change of a cell the user left stays); only the lines deleted in
   // the edit, whose give-back was taken from what they were loaded with, are held to it.
   void checkStoredAsLoaded(SaveRun& run, const QString& number, bool editing) const;
+  // Whether the stored lines of the number are the lines last loaded, none added or gone, each holding the value it
+  // was loaded with in every column the map reads: read through `run` when there is one (readStoredRows). A record's
+  // delete and its edit's start compare them: a document deleted elsewhere and stored again under its number with
+  // other lines is another document.
+  bool storedAsLoaded(SaveRun* run, const QString& number) const;
   // The map's checks of a typed cell are the grid columns' own, which the grid runs before any check the window
   // gives onValidateEdit (whenever it gives it): a date column takes a date or none (CheckTypedDateCell, which puts
   // it as dates are shown); a number column takes a number as every number cell reads it, and a text that is no
