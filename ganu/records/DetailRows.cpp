@@ -17,6 +17,12 @@ db::Recordset readStoredRows(SaveRun* run, ConnectionMember file, const QString&
   return openConnection(file).query(select + QStringLiteral(" FROM ") + db::quoteId(table) + where, {number});
 }
 
+void ReadStamp::take(ConnectionMember file) { stamp_ = openConnection(file).changeStamp(); }
+
+bool ReadStamp::unchanged(ConnectionMember file) const {
+  return stamp_ && openConnection(file).changeStamp() == *stamp_;
+}
+
 bool sameRows(const db::Recordset& stored, const std::map<qint64, std::vector<QVariant>>& read) {
   if (size_t(stored.rowCount()) != read.size()) return false;
   for (const std::vector<QVariant>& row : stored.rows()) {
@@ -31,13 +37,17 @@ bool sameRows(const db::Recordset& stored, const std::map<qint64, std::vector<QV
 void DetailRowsRead::read(const QString& number) {
   forget();
   std::vector<std::map<qint64, std::vector<QVariant>>> rows;
-  for (const Table& t : tables_) {
+  std::vector<ReadStamp> stamps(tables_.size());
+  for (size_t i = 0; i < tables_.size(); ++i) {
+    const Table& t = tables_[i];
+    stamps[i].take(t.file);
     std::map<qint64, std::vector<QVariant>>& byRowId = rows.emplace_back();
     const db::Recordset stored = readStoredRows(nullptr, t.file, t.table, t.keyColumn, {}, number);
     for (const std::vector<QVariant>& row : stored.rows())
       byRowId[row.front().toLongLong()] = std::vector<QVariant>(row.begin() + 1, row.end());
   }
   rows_ = std::move(rows);
+  stamps_ = std::move(stamps);
   number_ = number;
   read_ = true;
 }
@@ -46,6 +56,7 @@ void DetailRowsRead::forget() {
   read_ = false;
   number_.clear();
   rows_.clear();
+  stamps_.clear();
 }
 
 bool DetailRowsRead::storedAsRead(SaveRun* run, const QString& number) const {
@@ -53,6 +64,7 @@ bool DetailRowsRead::storedAsRead(SaveRun* run, const QString& number) const {
   if (!read_ || number != number_) return false;
   for (size_t i = 0; i < tables_.size(); ++i) {
     const Table& t = tables_[i];
+    if (stamps_[i].unchanged(t.file)) continue;
     if (!sameRows(readStoredRows(run, t.file, t.table, t.keyColumn, {}, number), rows_[i])) return false;
   }
   return true;

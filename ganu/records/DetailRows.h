@@ -3,9 +3,11 @@
 #include <QStringList>
 #include <QVariant>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "ganu/core/DocTables.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
 namespace ganu {
@@ -19,6 +21,19 @@ namespace ganu::records {
 // file's own connection (before a delete's questions, at an edit's start).
 db::Recordset readStoredRows(SaveRun* run, ConnectionMember file, const QString& table, const QString& keyColumn,
                              const QStringList& columns, const QString& number);
+
+// What a file held when rows of it were read: its change stamp, taken before the read. While the file's stamp is
+// still the same, nothing was written to it since, by this connection or any other, and the rows stored are the rows
+// read, without reading them again.
+class ReadStamp {
+ public:
+  void take(ConnectionMember file);
+  void forget() { stamp_.reset(); }
+  bool unchanged(ConnectionMember file) const;
+
+ private:
+  std::optional<db::Connection::ChangeStamp> stamp_;
+};
 
 // Whether `stored` (as readStoredRows gives them: the rowid first, then one value for each of a read row's values)
 // are the rows read, and no others: the same rowids, each with the same values.
@@ -49,6 +64,7 @@ class DetailRowsRead {
 
  private:
   std::vector<Table> tables_;
+  std::vector<ReadStamp> stamps_;  // by table, as tables_
   bool read_ = false;
   QString number_;
   std::vector<std::map<qint64, std::vector<QVariant>>> rows_;  // by table, as tables_

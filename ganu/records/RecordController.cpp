@@ -297,8 +297,9 @@ std::vector<ConnectionMember> RecordController::filesOf(const StockPlan& stock, 
   return files;
 }
 
-StockPlan RecordController::storedPosting(const QString& number, Sign sign) const {
+StockPlan RecordController::storedPosting(const QString& number, Sign sign, const std::vector<StoredDocLine>* lines) const {
   if (params_.storedStock) return params_.storedStock(number, sign);
+  if (lines) return RepostStoredDocStock(number, sign, params_.headerTable, *lines);
   return RepostStoredDocStock(number, sign, params_.headerTable);
 }
 
@@ -448,7 +449,9 @@ bool RecordController::deleteRecord() {
       if (!hooks_.detailsStoredAsRead(&run, number)) throw db::rowChangedError();
       StockPlan stock;
       if (params_.stockSign) {
-        stock = storedPosting(number, opposite(*params_.stockSign));
+        // The lines the check found stored are the give-back's: they are not read again.
+        const std::optional<std::vector<StoredDocLine>> lines = hooks_.linesAsRead();
+        stock = storedPosting(number, opposite(*params_.stockSign), lines ? &*lines : nullptr);
         if (recordsComponents()) stock.replaceComponents(params_.headerTable, number, {});
       }
       stock.append(postings.stock);

@@ -141,6 +141,10 @@ class RecordHooks {
   // none added, none gone, each with the values read. Read through `run` inside a delete's run, under its write lock;
   // without one (null) from the files, before a delete's questions and at an edit's start. Without detail rows: true.
   virtual bool detailsStoredAsRead(SaveRun* /*run*/, const QString& /*key*/) { return true; }
+  // A document that moves stock: its lines as the window read them, as the stock posting reads the stored lines of
+  // the header table (<header table>明細); none when the window holds no such lines. Inside a delete's run, once
+  // detailsStoredAsRead() found them stored so, the give-back is planned from them, not from the lines read again.
+  virtual std::optional<std::vector<StoredDocLine>> linesAsRead() const { return std::nullopt; }
   // Inside the delete's run, after the record and its detail tables' rows. `key` is the deleted record's key: the
   // row set has moved on by then, so the current row is another record's.
   virtual void deleteDetails(SaveRun& /*run*/, const QString& /*key*/) {}
@@ -315,8 +319,9 @@ class RecordController {
   bool numberTaken(const QString& number) const;
   // The rows of the detail tables stored under `from` moved to `to` (an edit that changed the record's number).
   void moveDetails(SaveRun& run, const QString& from, const QString& to);
-  // The stored record's posting with `sign` (storedStock, else the stock engine's reading).
-  StockPlan storedPosting(const QString& number, Sign sign) const;
+  // The stored record's posting with `sign` (storedStock, else the stock engine's reading; of `lines` when given,
+  // the lines known stored).
+  StockPlan storedPosting(const QString& number, Sign sign, const std::vector<StoredDocLine>* lines = nullptr) const;
   // Inside an edit's save's run, first, for a record that gives back what it moved: the record is stored, with the
   // lines the window read (checkLinesAsRead), as the run reads them under its write lock; else the run is refused as
   // a record changed elsewhere is, writing nothing.

@@ -380,6 +380,14 @@ bool RecordWindow::detailsStoredAsRead(SaveRun* run, const QString& key) {
   return (!lines_ || lines_->storedAsLoaded(run, key)) && detailRows_.storedAsRead(run, key);
 }
 
+std::optional<std::vector<StoredDocLine>> RecordWindow::linesAsRead() const {
+  const Parameters& p = parameters();
+  if (!lines_ || lines_->table().table != p.headerTable + QStringLiteral("明細") ||
+      lines_->table().file != docTableConnection(p.headerTable))
+    return std::nullopt;
+  return lines_->postingLines();
+}
+
 void RecordWindow::clearDeletedLineLists() {
   for (DeletedLines* list : deletedLists_) list->clear();
 }

@@ -168,6 +168,8 @@ class RecordWindow : public QWidget, public ClosingQuestion, protected RecordHoo
   // The lines as the line map loaded them (LineMap::storedAsLoaded), and the rows of the other detail tables as
   // read when the record was shown (readDetailRows).
   bool detailsStoredAsRead(SaveRun* run, const QString& key) override;
+  // The line map's lines (LineMap::postingLines), when it holds the header table's own lines.
+  std::optional<std::vector<StoredDocLine>> linesAsRead() const override;
 
   // --- Optional steps (RecordHooks): planSave, planDelete, checkStoredBeforeDelete, deleteDetails,
   // prepareNewRecord, confirmEdit, editStarted, editAbandoned, checkEditable, canDelete, recordSaved,

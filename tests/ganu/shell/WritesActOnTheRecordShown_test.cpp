@@ -372,14 +372,24 @@ QMap<qlonglong, QString> rowsOf(ConnectionMember file, const QString& table) {
 // its number with the same header row (its rowid too) and other detail rows. That is another record, never shown:
 // 刪除 asks the reload question alone and deletes nothing; 修改 begins from the record as stored, so that 存檔, with
 // nothing typed, writes none of the detail rows the window showed before over the ones stored.
-class StoredAgainWithOtherDetailRowsTest : public test::RecordTest {
+// Stored again by another workstation, or by this program through the connection the window reads with (another of
+// its windows).
+enum class StoredBy { AnotherWorkstation, ThisProgram };
+
+class StoredAgainWithOtherDetailRowsTest : public test::RecordTest, public ::testing::WithParamInterface<StoredBy> {
  protected:
   StoredAgainWithOtherDetailRowsTest() { test::useDeliveredProductLabels(session); }
 };
 
-TEST_F(StoredAgainWithOtherDetailRowsTest, TheRecordIsNeitherDeletedNorWrittenOver) {
+TEST_P(StoredAgainWithOtherDetailRowsTest, TheRecordIsNeitherDeletedNorWrittenOver) {
   const test::EveryWindowRegistered everyWindow;
   ganu::test::Workstation& other = secondComputer();
+  const auto elsewhere = [&](const std::function<void()>& write) {
+    if (GetParam() == StoredBy::AnotherWorkstation)
+      other.run(write);
+    else
+      write();
+  };
   QStringList problems, deleteRefused, edited, saved;
   QStringList all;
   int serial = 0;
@@ -426,7 +436,7 @@ TEST_F(StoredAgainWithOtherDetailRowsTest, TheRecordIsNeitherDeletedNorWrittenOv
         continue;
       }
       const qlonglong shown = rowidOf(p, end);
-      other.run([&] {
+      elsewhere([&] {
         db::Connection& file = openConnection(p.database);
         const QString table = db::quoteId(p.headerTable);
         QString columns;
@@ -533,6 +543,13 @@ TEST_F(StoredAgainWithOtherDetailRowsTest, TheRecordIsNeitherDeletedNorWrittenOv
   savable.removeOne(QStringLiteral("frmAccCkKey"));
   EXPECT_EQ(saved, savable);
 }
+
+INSTANTIATE_TEST_SUITE_P(StoredBy, StoredAgainWithOtherDetailRowsTest,
+                         ::testing::Values(StoredBy::AnotherWorkstation, StoredBy::ThisProgram),
+                         [](const ::testing::TestParamInfo<StoredBy>& info) {
+                           return std::string(info.param == StoredBy::AnotherWorkstation ? "AnotherWorkstation"
+                                                                                         : "ThisProgram");
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Changes, WritesActOnTheRecordShownTest,
                          ::testing::Values(Change::Deleted, Change::Renumbered, Change::StoredAgain),
