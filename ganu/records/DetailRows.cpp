@@ -6,6 +6,23 @@
 
 namespace ganu::records {
 
+namespace {
+
+// Whether `stored` (as readStoredRows gives them: the rowid first, then one value for each of a read row's values)
+// are the rows read, and no others: the same rowids, each with the same values.
+bool sameRows(const db::Recordset& stored, const std::map<qint64, std::vector<QVariant>>& read) {
+  if (size_t(stored.rowCount()) != read.size()) return false;
+  for (const std::vector<QVariant>& row : stored.rows()) {
+    const auto found = read.find(row.front().toLongLong());
+    if (found == read.end() || found->second.size() + 1 != row.size()) return false;
+    for (size_t k = 0; k < found->second.size(); ++k)
+      if (!db::sameValue(row[k + 1], found->second[k])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 db::Recordset readStoredRows(SaveRun* run, ConnectionMember file, const QString& table, const QString& keyColumn,
                              const QStringList& columns, const QString& number) {
   QString select = QStringLiteral("SELECT rowid");
@@ -21,17 +38,6 @@ void ReadStamp::take(ConnectionMember file) { stamp_ = openConnection(file).chan
 
 bool ReadStamp::unchanged(ConnectionMember file) const {
   return stamp_ && openConnection(file).changeStamp() == *stamp_;
-}
-
-bool sameRows(const db::Recordset& stored, const std::map<qint64, std::vector<QVariant>>& read) {
-  if (size_t(stored.rowCount()) != read.size()) return false;
-  for (const std::vector<QVariant>& row : stored.rows()) {
-    const auto found = read.find(row.front().toLongLong());
-    if (found == read.end() || found->second.size() + 1 != row.size()) return false;
-    for (size_t k = 0; k < found->second.size(); ++k)
-      if (!db::sameValue(row[k + 1], found->second[k])) return false;
-  }
-  return true;
 }
 
 void DetailRowsRead::read(const QString& number) {

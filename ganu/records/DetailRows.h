@@ -35,10 +35,6 @@ class ReadStamp {
   std::optional<db::Connection::ChangeStamp> stamp_;
 };
 
-// Whether `stored` (as readStoredRows gives them: the rowid first, then one value for each of a read row's values)
-// are the rows read, and no others: the same rowids, each with the same values.
-bool sameRows(const db::Recordset& stored, const std::map<qint64, std::vector<QVariant>>& read);
-
 // A record's detail rows as the window read them with the record shown, for detail tables that a window shows by
 // code of its own rather than through its line map: each table's rows of the record's number, by rowid, with every
 // column. A record with detail rows is known by its header row and these: a record deleted elsewhere and stored again
