@@ -286,7 +286,12 @@ StockPlan PostGridStock(const LineSource& lines, Sign sign, const QString& table
   return plan;
 }
 
-StockPlan RepostStoredDocStock(const QString& documentNo, Sign sign, const QString& table) {
+namespace {
+
+// The stored document's posting: its lines (`lines`, given; or, unset, read as stored) and its recorded components,
+// as its flags say.
+StockPlan repostStored(const QString& documentNo, Sign sign, const QString& table,
+                       const std::vector<StoredDocLine>* given) {
   StockPlan plan;
   db::Connection& db = docTableDb(table);
   // What says that the stored document moved stock, and its stock mode: an outsourced delivery moves the
@@ -305,19 +310,24 @@ StockPlan RepostStoredDocStock(const QString& documentNo, Sign sign, const QStri
   // Goods receipts and returns take their stored lines in base units as their posting and their delete do; other documents
   // take the stored quantities as they are.
   const bool convert = convertsUnits(table);
-  const db::Recordset lines =
-      db.query(QStringLiteral("SELECT 品號, 品名, 數量") + (convert ? QStringLiteral(", 單位") : QString()) +
-                   QStringLiteral(" FROM ") + db::quoteId(table + QStringLiteral("明細")) +
-                   QStringLiteral(" WHERE 編號 = ? ORDER BY 項次"),
-               {documentNo});
-  for (const auto& l : lines.rows()) {
-    const QString code = NzStr(l[0]);
-    const std::optional<StockTarget> target = LineStockTarget(table, code, NzStr(l[1]));
+  std::vector<StoredDocLine> read;
+  if (!given) {
+    const db::Recordset lines =
+        db.query(QStringLiteral("SELECT 品號, 品名, 數量") + (convert ? QStringLiteral(", 單位") : QString()) +
+                     QStringLiteral(" FROM ") + db::quoteId(table + QStringLiteral("明細")) +
+                     QStringLiteral(" WHERE 編號 = ? ORDER BY 項次"),
+                 {documentNo});
+    for (const auto& l : lines.rows())
+      read.push_back({NzStr(l[0]), NzStr(l[1]), NzNum(l[2]), convert ? NzStr(l[3]) : QString()});
+    given = &read;
+  }
+  for (const StoredDocLine& l : *given) {
+    const std::optional<StockTarget> target = LineStockTarget(table, l.code, l.name);
     if (!target) continue;
     if (target->variant)
-      plan.move(*target, signedQuantity(sign, NzNum(l[2])));
+      plan.move(*target, signedQuantity(sign, l.quantity));
     else if (mode == 0 || mode == 2)
-      plan.moveProduct(code, signedQuantity(sign, convert ? inBaseUnits(code, NzStr(l[3]), NzNum(l[2])) : NzNum(l[2])));
+      plan.moveProduct(l.code, signedQuantity(sign, convert ? inBaseUnits(l.code, l.unit, l.quantity) : l.quantity));
   }
   if (mode == 1 || mode == 2) {
     const db::Recordset components = db.query(QStringLiteral("SELECT 品號, 數量 FROM ") +
@@ -327,6 +337,17 @@ StockPlan RepostStoredDocStock(const QString& documentNo, Sign sign, const QStri
     for (const auto& c : components.rows()) plan.moveProduct(NzStr(c[0]), signedQuantity(sign, NzNum(c[1])));
   }
   return plan;
+}
+
+}  // namespace
+
+StockPlan RepostStoredDocStock(const QString& documentNo, Sign sign, const QString& table) {
+  return repostStored(documentNo, sign, table, nullptr);
+}
+
+StockPlan RepostStoredDocStock(const QString& documentNo, Sign sign, const QString& table,
+                               const std::vector<StoredDocLine>& lines) {
+  return repostStored(documentNo, sign, table, &lines);
 }
 
 bool CommitPosting(const Posting& posting, QString* voucherNo) {

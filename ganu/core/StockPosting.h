@@ -150,6 +150,18 @@ StockPlan PostGridStock(const LineSource& lines, Sign sign, const QString& table
 // and 2, its recorded components. Errors are raised to the caller's run, which then fails whole.
 StockPlan RepostStoredDocStock(const QString& documentNo, Sign sign, const QString& table);
 
+// A stored line of a document as its posting reads it.
+struct StoredDocLine {
+  QString code;  // 品號
+  QString name;  // 品名
+  double quantity = 0;  // 數量
+  QString unit;  // 單位
+};
+// The same posting from the document's lines as the caller knows them stored, in line order (read inside its run, or
+// found stored as it read them there): its flags and its recorded components are read as stored.
+StockPlan RepostStoredDocStock(const QString& documentNo, Sign sign, const QString& table,
+                               const std::vector<StoredDocLine>& lines);
+
 // Everything one save of a document writes, prepared before the run: every question has been asked.
 struct Posting {
   QString documentTable;                          // the run starts on its file; empty: the master-data file

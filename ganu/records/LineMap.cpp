@@ -8,6 +8,7 @@
 #include "ganu/core/Dates.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/SaveRun.h"
+#include "ganu/records/DetailRows.h"
 #include "ganu/records/FieldMap.h"
 #include "platform/db/Error.h"
 #include "platform/db/Snapshot.h"
@@ -95,6 +96,9 @@ const LineColumn* LineMap::column(const QString& databaseColumn) const {
 
 void LineMap::reset() {
   loaded_.clear();
+  loadOrder_.clear();
+  loadedNumber_.clear();
+  loadedAt_.forget();
   if (layout) layout();
   grid_.setRows(grid_.FixedRows() + 1);
   for (int c = 0; c < grid_.Cols(); ++c) grid_.setTextMatrix(grid_.Rows() - 1, c, QString());
@@ -104,6 +108,9 @@ void LineMap::reset() {
 int LineMap::lineCount() const { return std::max(0, grid_.Rows() - grid_.FixedRows() - 1); }
 
 void LineMap::load(const QString& number) {
+  // Taken before the read: a line stored between the two is then taken for a change.
+  ReadStamp stamp;
+  stamp.take(table_.file);
   const db::Recordset lines = openConnection(table_.file)
                                   .query(QStringLiteral("SELECT rowid AS ") + kOriginAlias + QStringLiteral(", * FROM ") +
                                              db::quoteId(table_.table) +
@@ -139,9 +146,16 @@ void LineMap::load(const QString& number) {
     const qint64 stored = lines.value(i, kOriginAlias).toLongLong();
     grid_.setRowData(row, stored);
     loaded_[stored] = std::move(loaded);
+    loadOrder_.push_back(stored);
     if (lineLoaded) lineLoaded(row);
     if (storedLineLoaded) storedLineLoaded(row, lines, i);
   }
+  loadedNumber_ = number;
+  loadedAt_ = stamp;
+}
+
+bool LineMap::unchangedSinceLoad(const QString& number) const {
+  return number == loadedNumber_ && loadedAt_.unchanged(table_.file);
 }
 
 const LineMap::LoadedLine* LineMap::loadedLine(int row, qint64* rowId) const {
@@ -317,6 +331,7 @@ void LineMap::write(SaveRun& run, const QString& number, bool editing) const {
 }
 
 void LineMap::checkStoredAsLoaded(SaveRun& run, const QString& number, bool editing) const {
+  if (unchangedSinceLoad(number)) return;
   // Only the columns compared are read, beside the row: a line's other columns (what other documents write on it)
   // are no part of the check. A map that loaded no line compares none: the count of the stored lines decides.
   static const QStringList moving = {QStringLiteral("品號"), QStringLiteral("品名"), QStringLiteral("數量"),
@@ -347,6 +362,43 @@ void LineMap::checkStoredAsLoaded(SaveRun& run, const QString& number, bool edit
     for (size_t j = 0; j < compared.size(); ++j)
       if (!db::sameValue(stored.value(i, int(j) + 1), loaded->second.values[compared[j]])) throw db::rowChangedError();
   }
+}
+
+bool LineMap::storedAsLoaded(SaveRun* run, const QString& number) const {
+  if (unchangedSinceLoad(number)) return true;
+  QStringList read;
+  std::vector<size_t> held;  // indexes of columns_, in the order of `read`
+  for (size_t k = 0; k < columns_.size(); ++k)
+    if (holdsStoredValue(columns_[k])) {
+      read << columns_[k].column;
+      held.push_back(k);
+    }
+  const db::Recordset stored = readStoredRows(run, table_.file, table_.table, table_.keyColumn, read, number);
+  if (size_t(stored.rowCount()) != loaded_.size()) return false;
+  for (const std::vector<QVariant>& row : stored.rows()) {
+    const auto loaded = loaded_.find(row.front().toLongLong());
+    if (loaded == loaded_.end()) return false;
+    for (size_t j = 0; j < held.size(); ++j)
+      if (!db::sameValue(row[j + 1], loaded->second.values[held[j]])) return false;
+  }
+  return true;
+}
+
+std::optional<std::vector<StoredDocLine>> LineMap::postingLines() const {
+  const auto at = [&](const char* name) -> std::optional<size_t> {
+    const LineColumn* c = column(QString::fromUtf8(name));
+    if (!c || !holdsStoredValue(*c)) return std::nullopt;
+    return size_t(c - columns_.data());
+  };
+  const auto code = at("品號"), name = at("品名"), quantity = at("數量"), unit = at("單位");
+  if (!code || !name || !quantity || !unit) return std::nullopt;
+  std::vector<StoredDocLine> lines;
+  lines.reserve(loadOrder_.size());
+  for (const qint64 rowId : loadOrder_) {
+    const std::vector<QVariant>& v = loaded_.at(rowId).values;
+    lines.push_back({NzStr(v[*code]), NzStr(v[*name]), NzNum(v[*quantity]), NzStr(v[*unit])});
+  }
+  return lines;
 }
 
 void LineMap::renumber() {

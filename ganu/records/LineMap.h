@@ -9,6 +9,8 @@
 
 #include "ganu/core/DocTables.h"
 #include "ganu/core/LineSource.h"
+#include "ganu/core/StockPosting.h"
+#include "ganu/records/DetailRows.h"
 #include "platform/text/Numbers.h"
 
 namespace grid {
@@ -144,6 +146,14 @@ class LineMap {
   // the grid is written back as write() says (a change of a cell the user left stays); only the lines deleted in
   // the edit, whose give-back was taken from what they were loaded with, are held to it.
   void checkStoredAsLoaded(SaveRun& run, const QString& number, bool editing) const;
+  // Whether the stored lines of the number are the lines last loaded, none added or gone, each holding the value it
+  // was loaded with in every column the map reads: read through `run` when there is one (readStoredRows). A record's
+  // delete and its edit's start compare them: a document deleted elsewhere and stored again under its number with
+  // other lines is another document.
+  bool storedAsLoaded(SaveRun* run, const QString& number) const;
+  // The lines last loaded as their stock posting reads them, in line order, for a map that holds 品號, 品名, 數量 and
+  // 單位; none otherwise. Once storedAsLoaded() found them stored inside a run, they are the stored lines.
+  std::optional<std::vector<StoredDocLine>> postingLines() const;
   // The map's checks of a typed cell are the grid columns' own, which the grid runs before any check the window
   // gives onValidateEdit (whenever it gives it): a date column takes a date or none (CheckTypedDateCell, which puts
   // it as dates are shown); a number column takes a number as every number cell reads it, and a text that is no
@@ -192,6 +202,11 @@ class LineMap {
   std::vector<LineColumn> columns_;
   int required_ = 1;
   std::map<qint64, LoadedLine> loaded_;  // by stored row
+  std::vector<qint64> loadOrder_;        // the stored rows in line order
+  QString loadedNumber_;                 // the number whose lines were loaded
+  ReadStamp loadedAt_;                   // the line table's file when the lines were loaded
+  // Whether nothing was written to the line table's file since the lines of `number` were loaded.
+  bool unchangedSinceLoad(const QString& number) const;
 };
 
 }  // namespace ganu::records

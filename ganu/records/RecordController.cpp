@@ -245,15 +245,18 @@ void RecordController::releaseLock() {
 
 bool RecordController::onStoredRow(const QString& key) {
   if (!onShownRow()) return false;
+  const QString number = currentKey();
   if (key == keys::Delete) {
-    // Only the row as the window read it is deleted: one changed since, or another record stored under its number,
-    // is refused before any question or refusal of the window's, with the reload question alone.
+    // Only the record as the window read it is deleted, its header row and its detail rows: one changed since, or
+    // another record stored under its number, is refused before any question or refusal of the window's, with the
+    // reload question alone.
     records_.checkRemove();
+    if (!hooks_.detailsStoredAsRead(nullptr, number)) throw db::rowChangedError();
     return true;
   }
   // The edit begins from the record as stored now, and the window's checks judge that: another record stored under
-  // its number since it was read, or another workstation's change of it, shows first. A record no longer stored is
-  // refused as a save of it would be.
+  // its number since it was read (other detail rows under the same header too), or another workstation's change of
+  // it, shows first. A record no longer stored is refused as a save of it would be.
   switch (records_.rereadCurrent()) {
     case db::Snapshot::Stored::Gone:
       throw db::rowDeletedError();
@@ -261,6 +264,7 @@ bool RecordController::onStoredRow(const QString& key) {
       showRow();
       break;
     case db::Snapshot::Stored::Same:
+      if (!hooks_.detailsStoredAsRead(nullptr, number)) showRow();
       break;
   }
   return true;
@@ -293,8 +297,9 @@ std::vector<ConnectionMember> RecordController::filesOf(const StockPlan& stock, 
   return files;
 }
 
-StockPlan RecordController::storedPosting(const QString& number, Sign sign) const {
+StockPlan RecordController::storedPosting(const QString& number, Sign sign, const std::vector<StoredDocLine>* lines) const {
   if (params_.storedStock) return params_.storedStock(number, sign);
+  if (lines) return RepostStoredDocStock(number, sign, params_.headerTable, *lines);
   return RepostStoredDocStock(number, sign, params_.headerTable);
 }
 
@@ -439,10 +444,15 @@ bool RecordController::deleteRecord() {
   {
     db::Snapshot::Changes changes(records_);
     inSaveRun(params_.database, files, [&](SaveRun& run) {
+      // The detail rows as read, under the run's write lock: a record stored anew under the number with the same
+      // header and other rows is not deleted, nor given back by figures it never held. The header row as read is
+      // remove()'s own check, before the run commits.
+      if (!hooks_.detailsStoredAsRead(&run, number)) throw db::rowChangedError();
       StockPlan stock;
       if (params_.stockSign) {
-        checkStoredAsRead(run, number);
-        stock = storedPosting(number, opposite(*params_.stockSign));
+        // The lines the check found stored are the give-back's: they are not read again.
+        const std::optional<std::vector<StoredDocLine>> lines = hooks_.linesAsRead();
+        stock = storedPosting(number, opposite(*params_.stockSign), lines ? &*lines : nullptr);
         if (recordsComponents()) stock.replaceComponents(params_.headerTable, number, {});
       }
       stock.append(postings.stock);

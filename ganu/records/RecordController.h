@@ -134,11 +134,20 @@ class RecordHooks {
   // write lock, so that a change another workstation made since the question is seen. Throwing refuses the delete
   // with nothing deleted.
   virtual void checkStoredBeforeDelete(SaveRun& /*run*/, const QString& /*key*/) {}
-  // A record that gives back what it moved (a document with a stock sign): inside the delete's run and an edit's
-  // save's run, before anything is written, throws db::rowChangedError() when the record's stored lines are no
-  // longer the ones the window read (a line added, one removed, what one moves changed, by another workstation or
-  // another window), since its give-back is planned from what it read. `key` is the stored key of the record.
+  // A record that gives back what it moved (a document with a stock sign): inside an edit's save's run, before
+  // anything is written, throws db::rowChangedError() when the record's stored lines are no longer the ones the
+  // window read (a line added, one removed, what one moves changed, by another workstation or another window),
+  // since its give-back is planned from what it read. `key` is the stored key of the record.
   virtual void checkLinesAsRead(SaveRun& /*run*/, const QString& /*key*/) {}
+  // A record with detail rows (lines, a payslip's items, a user's rights) is known by its header row and its detail
+  // rows as the window read them with the record shown: whether the detail rows stored now under `key` are those,
+  // none added, none gone, each with the values read. Read through `run` inside a delete's run, under its write lock;
+  // without one (null) from the files, before a delete's questions and at an edit's start. Without detail rows: true.
+  virtual bool detailsStoredAsRead(SaveRun* /*run*/, const QString& /*key*/) { return true; }
+  // A document that moves stock: its lines as the window read them, as the stock posting reads the stored lines of
+  // the header table (<header table>明細); none when the window holds no such lines. Inside a delete's run, once
+  // detailsStoredAsRead() found them stored so, the give-back is planned from them, not from the lines read again.
+  virtual std::optional<std::vector<StoredDocLine>> linesAsRead() const { return std::nullopt; }
   // Inside the delete's run, after the record and its detail tables' rows. `key` is the deleted record's key: the
   // row set has moved on by then, so the current row is another record's.
   virtual void deleteDetails(SaveRun& /*run*/, const QString& /*key*/) {}
@@ -184,11 +193,10 @@ class RecordHooks {
 //            prepareNewRecord(); a failure of these leaves the window browsing.
 //   Edit     confirmEdit(); the edit lock (refused: stays browsing); the give-back of the stored document;
 //            editStarted(); mode 修改.
-//   Delete   refused on an empty set or by canDelete(); the edit lock as edit takes it; the question (unless
-//            the window asked it);
-//            planDelete(); one run: the record and its lines as read (checkStoredAsRead), the give-back read as
-//            stored, checkStoredBeforeDelete(), the row (only as read), its detail tables' rows, the give-back with
-//            its component rows, the planned postings, deleteDetails(); the neighbouring record shown; a usage-log
+//   Delete   refused on an empty set or by canDelete(); the edit lock as edit takes it; the question (unless the
+//            window asked it); planDelete(); one run: the record's detail rows as read (detailsStoredAsRead), the
+//            give-back read as stored, checkStoredBeforeDelete(), the row (only as read), its detail tables' rows,
+//            the give-back with its component rows, the planned postings, deleteDetails(); the neighbouring record shown; a usage-log
 //            row.
 //   Cancel   adding: the last record shown; editing: the record shown as stored now (read again), the
 //            give-back dropped, editAbandoned(), the lock released; mode browse.
@@ -301,9 +309,9 @@ class RecordController {
   // shown (while editing, the number the edit began with). When the set stands elsewhere nothing may be written:
   // the set's row is shown as stored (the empty form without one), and an edit under way is given up.
   bool onShownRow();
-  // Before 修改 and 刪除 and the window's own checks of them: onShownRow(), and the record as stored now: 修改 shows
-  // it when it changed (refused as deleted when it is no longer stored), 刪除 is refused with the reload question
-  // when it is not stored as read.
+  // Before 修改 and 刪除 and the window's own checks of them: onShownRow(), and the record as stored now, its header
+  // row and its detail rows: 修改 shows it when it changed (refused as deleted when it is no longer stored), 刪除 is
+  // refused with the reload question when it is not stored as read.
   bool onStoredRow(const QString& key);
   void releaseLock();
   void openRecords();
@@ -314,11 +322,12 @@ class RecordController {
   bool numberTaken(const QString& number) const;
   // The rows of the detail tables stored under `from` moved to `to` (an edit that changed the record's number).
   void moveDetails(SaveRun& run, const QString& from, const QString& to);
-  // The stored record's posting with `sign` (storedStock, else the stock engine's reading).
-  StockPlan storedPosting(const QString& number, Sign sign) const;
-  // Inside a delete's or an edit's save's run, first, for a record that gives back what it moved: the record is
-  // stored, with the lines the window read (checkLinesAsRead), as the run reads them under its write lock; else the
-  // run is refused as a record changed elsewhere is, writing nothing.
+  // The stored record's posting with `sign` (storedStock, else the stock engine's reading; of `lines` when given,
+  // the lines known stored).
+  StockPlan storedPosting(const QString& number, Sign sign, const std::vector<StoredDocLine>* lines = nullptr) const;
+  // Inside an edit's save's run, first, for a record that gives back what it moved: the record is stored, with the
+  // lines the window read (checkLinesAsRead), as the run reads them under its write lock; else the run is refused as
+  // a record changed elsewhere is, writing nothing.
   void checkStoredAsRead(SaveRun& run, const QString& number);
   // The same for an edit's save, and the give-back kept since edit start (`read`) is what is stored now.
   void checkGiveBackAsStored(SaveRun& run, const QString& number, const StockPlan& read);

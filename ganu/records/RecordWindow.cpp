@@ -136,6 +136,11 @@ void RecordWindow::ensureFormBuilt() {
   if (built_) return;
   built_ = true;
   buildForm();
+  // The detail tables the line map does not show are read as rows the window read with the record, whatever code
+  // of the window's own shows them.
+  for (const QString& table : parameters().detailTables)
+    if (!lines_ || lines_->table().file != parameters().database || lines_->table().table != table)
+      detailRows_.add({parameters().database, table, parameters().keyColumn});
   keepClearOfToolbar();
   guardGridHooks();
 }
@@ -327,15 +332,19 @@ void RecordWindow::showNumber(const QString& number) {
 
 void RecordWindow::clearForm() {
   controller_.formChanged();
+  detailRows_.forget();
   if (fields_) fields_->clear();
   if (lines_) lines_->reset();
 }
 
 void RecordWindow::showRecord() {
   controller_.formChanged();
+  readDetailRows();
   if (fields_) fields_->show(records());
   if (lines_) lines_->load(shownNumber());
 }
+
+void RecordWindow::readDetailRows() { detailRows_.read(currentKey()); }
 
 void RecordWindow::applyModeEditability(RecordMode mode) {
   if (fields_) {
@@ -365,6 +374,18 @@ void RecordWindow::writeDetails(SaveRun& run) {
 
 void RecordWindow::checkLinesAsRead(SaveRun& run, const QString& key) {
   if (lines_) lines_->checkStoredAsLoaded(run, key, mode() == RecordMode::Editing);
+}
+
+bool RecordWindow::detailsStoredAsRead(SaveRun* run, const QString& key) {
+  return (!lines_ || lines_->storedAsLoaded(run, key)) && detailRows_.storedAsRead(run, key);
+}
+
+std::optional<std::vector<StoredDocLine>> RecordWindow::linesAsRead() const {
+  const Parameters& p = parameters();
+  if (!lines_ || lines_->table().table != p.headerTable + QStringLiteral("明細") ||
+      lines_->table().file != docTableConnection(p.headerTable))
+    return std::nullopt;
+  return lines_->postingLines();
 }
 
 void RecordWindow::clearDeletedLineLists() {

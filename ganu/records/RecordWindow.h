@@ -15,6 +15,7 @@
 #include "ganu/core/DocTables.h"
 #include "ganu/core/Rights.h"
 #include "ganu/core/UiHooks.h"
+#include "ganu/records/DetailRows.h"
 #include "ganu/records/FieldMap.h"
 #include "ganu/records/LineMap.h"
 #include "ganu/records/RecordController.h"
@@ -164,6 +165,11 @@ class RecordWindow : public QWidget, public ClosingQuestion, protected RecordHoo
   void clearDeletedLineLists() override;
   // The stored lines are the ones the line map loaded (LineMap::checkStoredAsLoaded).
   void checkLinesAsRead(SaveRun& run, const QString& key) override;
+  // The lines as the line map loaded them (LineMap::storedAsLoaded), and the rows of the other detail tables as
+  // read when the record was shown (readDetailRows).
+  bool detailsStoredAsRead(SaveRun* run, const QString& key) override;
+  // The line map's lines (LineMap::postingLines), when it holds the header table's own lines.
+  std::optional<std::vector<StoredDocLine>> linesAsRead() const override;
 
   // --- Optional steps (RecordHooks): planSave, planDelete, checkStoredBeforeDelete, deleteDetails,
   // prepareNewRecord, confirmEdit, editStarted, editAbandoned, checkEditable, canDelete, recordSaved,
@@ -208,6 +214,13 @@ class RecordWindow : public QWidget, public ClosingQuestion, protected RecordHoo
   // grid columns' own, which run before the window's own check (the grid's onValidateEdit, set before or after).
   LineMap& setLineMap(grid::FlexGrid& grid, LineTable table, std::vector<LineColumn> columns);
   void addDeletedLineList(DeletedLines* list) { deletedLists_.push_back(list); }
+  // The detail tables whose rows of the record go with it are read as the rows the window read with the record
+  // shown: each of the parameters' detail tables that the line map does not hold, and the tables a window that
+  // shows further detail rows by code of its own names here (in buildForm).
+  void readsDetailRows(DetailRowsRead::Table table) { detailRows_.add(std::move(table)); }
+  // The current record's rows of those tables, read as stored now. showRecord() does it before it shows anything;
+  // a window that shows its record without the base's showRecord calls it first.
+  void readDetailRows();
 
   db::Connection& database() const { return controller_.database(); }
   db::Snapshot& recordSet() { return controller_.records(); }
@@ -279,6 +292,7 @@ class RecordWindow : public QWidget, public ClosingQuestion, protected RecordHoo
   RecordController controller_;
   FieldMap* fields_ = nullptr;
   std::unique_ptr<LineMap> lines_;
+  DetailRowsRead detailRows_;
   std::vector<DeletedLines*> deletedLists_;
   QLabel* panel1_;
   QLabel* panel2_;

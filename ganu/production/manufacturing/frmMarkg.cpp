@@ -48,6 +48,8 @@ frmMarkg::frmMarkg(QWidget* parent)
 }
 
 void frmMarkg::buildForm() {
+  // The note's lines, which its delete takes with it, are shown by the window's own code.
+  readsDetailRows({&Session::gConnProd, QStringLiteral("製令單明細")});
   HeaderLayout layout;
   layout.kind = QStringLiteral("製令單");
   layout.frameWidth = 11820;

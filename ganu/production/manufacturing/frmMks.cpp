@@ -74,6 +74,8 @@ void frmMks::runSettings() {
 }
 
 void frmMks::buildForm() {
+  // The note's lines, which its delete takes with it, are shown by the window's own code.
+  readsDetailRows({&Session::gConnTrade, QStringLiteral("組拆單明細")});
   HeaderLayout layout;
   layout.kind = QStringLiteral("組拆單");
   layout.frameWidth = 11760;

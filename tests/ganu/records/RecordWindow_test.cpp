@@ -63,6 +63,7 @@ class frmTestRec : public RecordWindow {
     Txt1->clear();
   }
   void showRecord() override {
+    readDetailRows();
     Txt0->setText(NzStr(records().value(QStringLiteral("編號"))));
     Txt1->setText(NzStr(records().value(QStringLiteral("名稱"))));
   }

@@ -11,6 +11,7 @@
 #include "ganu/core/WindowRegistry.h"
 #include "platform/db/Connection.h"
 #include "platform/db/NamedRow.h"
+#include "platform/grid/FlexGrid.h"
 #include "tests/ganu/shell/EveryWindow.h"
 #include "tests/ganu/shell/ShellFixture.h"
 #include "tests/support/ModalDialogs.h"
@@ -288,6 +289,267 @@ TEST_P(WritesActOnTheRecordShownTest, AfterEveryMoveTheFieldsShowTheSetsRowAndTh
   EXPECT_EQ(passedOver.join(QLatin1Char(' ')).toStdString(),
             "frmComp (上一筆 at the start) frmComp (第一筆) frmPassWord (上一筆 at the start) frmPassWord (第一筆)");
 }
+
+// A table of a record's detail rows: its file, its name and the column holding the record's number.
+struct DetailTable {
+  ConnectionMember file;
+  QString table;
+  QString key;
+};
+
+// The tables holding rows of the window's record besides its header row: the ones its delete takes along, its line
+// map's, and the lines named after the header in the header's file (a window that shows them by code of its own).
+std::vector<DetailTable> detailTablesOf(records::RecordWindow& w) {
+  const records::RecordParameters& p = w.parameters();
+  std::vector<DetailTable> tables;
+  const auto add = [&](ConnectionMember file, const QString& table, const QString& key) {
+    for (const DetailTable& t : tables)
+      if (t.file == file && t.table == table) return;
+    tables.push_back({file, table, key});
+  };
+  for (const QString& table : p.detailTables) add(p.database, table, p.keyColumn);
+  if (const records::LineMap* lines = w.lineMap()) add(lines->table().file, lines->table().table, lines->table().keyColumn);
+  const QString named = p.headerTable + QStringLiteral("明細");
+  if (!openConnection(p.database).columns(named).isEmpty()) add(p.database, named, p.keyColumn);
+  return tables;
+}
+
+// A text column of a detail table other than its number (the first one), which the rows stored carry a mark in; ""
+// when it has none.
+QString markedDetailColumn(const DetailTable& t) {
+  const QStringList texts = ganu::test::rowTexts(
+      openConnection(t.file),
+      QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE upper(type) LIKE '%CHAR%' OR upper(type) LIKE '%TEXT%'"),
+      {t.table});
+  for (const QString& column : texts)
+    if (column != t.key) return column;
+  return {};
+}
+
+// The rows of `number` in a detail table: `marks.size()` of them, each with its mark, and the line numbers 1, 2 ... in
+// the columns that a row's key holds besides the number (項次, a month); the first alone in a table that holds one
+// row for a number (a product's units).
+void storeDetailRows(const DetailTable& t, const QString& number, const QStringList& marks) {
+  const QString marked = markedDetailColumn(t);
+  db::Connection& file = openConnection(t.file);
+  const QString keys = QStringLiteral("FROM pragma_index_list(?1) AS i, pragma_index_info(i.name) AS c WHERE i.\"unique\" ");
+  const QStringList keyed =
+      ganu::test::rowTexts(file, QStringLiteral("SELECT DISTINCT c.name ") + keys + QStringLiteral("AND c.name <> ?2"),
+                           {t.table, t.key});
+  const bool alone = !file.query(QStringLiteral("SELECT 1 ") + keys +
+                                     QStringLiteral("AND c.name = ?2 AND (SELECT count(*) FROM pragma_index_info(i.name)) = 1"),
+                                 {t.table, t.key})
+                          .isEmpty();
+  for (int i = 0; i < marks.size(); ++i) {
+    db::NamedValues values = {{t.key, number}};
+    if (!marked.isEmpty()) values.emplace_back(marked, marks[i]);
+    for (const QString& column : keyed)
+      if (column != marked) values.emplace_back(column, i + 1);
+    db::insertRow(openConnection(t.file), t.table, values);
+    if (alone) break;
+  }
+}
+
+// Whether a cell of one of the window's grids shows `text`.
+bool showsInAGrid(records::RecordWindow& w, const QString& text) {
+  for (const grid::FlexGrid* g : w.findChildren<grid::FlexGrid*>())
+    for (int r = 0; r < g->Rows(); ++r)
+      for (int c = 0; c < g->Cols(); ++c)
+        if (g->TextMatrix(r, c) == text) return true;
+  return false;
+}
+
+// Every row of a table by its rowid.
+QMap<qlonglong, QString> rowsOf(ConnectionMember file, const QString& table) {
+  QMap<qlonglong, QString> rows;
+  for (const QString& row :
+       ganu::test::rowTexts(openConnection(file), QStringLiteral("SELECT rowid, * FROM ") + db::quoteId(table)))
+    rows.insert(row.section(QLatin1Char('|'), 0, 0).toLongLong(), row);
+  return rows;
+}
+
+// Every record window with detail rows: its record shown, another workstation deletes it and stores a record under
+// its number with the same header row (its rowid too) and other detail rows. That is another record, never shown:
+// 刪除 asks the reload question alone and deletes nothing; 修改 begins from the record as stored, so that 存檔, with
+// nothing typed, writes none of the detail rows the window showed before over the ones stored.
+// Stored again by another workstation, or by this program through the connection the window reads with (another of
+// its windows).
+enum class StoredBy { AnotherWorkstation, ThisProgram };
+
+class StoredAgainWithOtherDetailRowsTest : public test::RecordTest, public ::testing::WithParamInterface<StoredBy> {
+ protected:
+  StoredAgainWithOtherDetailRowsTest() { test::useDeliveredProductLabels(session); }
+};
+
+TEST_P(StoredAgainWithOtherDetailRowsTest, TheRecordIsNeitherDeletedNorWrittenOver) {
+  const test::EveryWindowRegistered everyWindow;
+  ganu::test::Workstation& other = secondComputer();
+  const auto elsewhere = [&](const std::function<void()>& write) {
+    if (GetParam() == StoredBy::AnotherWorkstation)
+      other.run(write);
+    else
+      write();
+  };
+  QStringList problems, deleteRefused, edited, saved;
+  QStringList all;
+  int serial = 0;
+  test::forEachRecordWindow([&](const QString& name, records::RecordWindow& window) {
+    records::RecordWindow* w = &window;
+    const records::RecordParameters& p = w->parameters();
+    const std::vector<DetailTable> details = detailTablesOf(*w);
+    if (details.empty()) return;
+    all << name;
+    const bool statements = !openConnection(p.database)
+                                 .query(QStringLiteral("SELECT 1 FROM pragma_table_info(?) WHERE name = '對帳單號'"),
+                                        {p.headerTable})
+                                 .isEmpty();
+    // A record the window's save takes as it stands: a name (or partner) and a date.
+    const QString named = markedColumn(*w);
+    const QStringList headerColumns = openConnection(p.database).columns(p.headerTable);
+    const bool dated = headerColumns.contains(QStringLiteral("日期"));
+    const auto store = [&] {
+      const QString prefix = QStringLiteral("W%1").arg(++serial, 3, 10, QLatin1Char('0'));
+      for (int i = 1; i <= 3; ++i) {
+        const QString n = prefix + QString::number(i);
+        db::NamedValues values = {{p.findColumn, n}};
+        if (p.keyColumn != p.findColumn) values.emplace_back(p.keyColumn, n);
+        if (statements) values.emplace_back(QStringLiteral("對帳單號"), QStringLiteral("未入帳"));
+        if (!named.isEmpty()) values.emplace_back(named, QStringLiteral("名") + n);
+        if (dated) values.emplace_back(QStringLiteral("日期"), 20240115);
+        for (const char* partner : {"廠商編號", "廠商名稱", "使用者編號"})
+          if (headerColumns.contains(QString::fromUtf8(partner)) && named != QString::fromUtf8(partner))
+            values.emplace_back(QString::fromUtf8(partner), QStringLiteral("名") + n);
+        db::insertRow(openConnection(p.database), p.headerTable, values);
+        for (const DetailTable& t : details) storeDetailRows(t, n, {QStringLiteral("甲%1").arg(serial)});
+      }
+    };
+    store();
+    w->show();
+    for (const bool deleting : {true, false}) {
+      if (!w->isVisible()) break;
+      const QString write = name + (deleting ? QStringLiteral(" 刪除") : QStringLiteral(" 修改 + 存檔"));
+      if (!deleting) store();
+      w->RunToolbarKey(keys::Last);
+      const QString end = w->controller().currentKey();
+      if (!end.startsWith(QLatin1Char('W'))) {
+        problems << write + QStringLiteral(": the last record is ") + end;
+        continue;
+      }
+      const qlonglong shown = rowidOf(p, end);
+      elsewhere([&] {
+        db::Connection& file = openConnection(p.database);
+        const QString table = db::quoteId(p.headerTable);
+        QString columns;
+        for (const QString& column : file.columns(p.headerTable))
+          columns += (columns.isEmpty() ? QString() : QStringLiteral(", ")) + db::quoteId(column);
+        file.execute(QStringLiteral("CREATE TEMP TABLE again AS SELECT * FROM ") + table + QStringLiteral(" WHERE rowid = ?"),
+                     {shown});
+        file.execute(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE rowid = ?"), {shown});
+        for (const DetailTable& t : details)
+          openConnection(t.file).execute(QStringLiteral("DELETE FROM ") + db::quoteId(t.table) + QStringLiteral(" WHERE ") +
+                                             db::quoteId(t.key) + QStringLiteral(" = ?"),
+                                         {end});
+        file.execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (rowid, ") + columns +
+                         QStringLiteral(") SELECT ?, ") + columns + QStringLiteral(" FROM temp.again"),
+                     {shown});
+        file.execute(QStringLiteral("DROP TABLE temp.again"));
+        for (const DetailTable& t : details)
+          storeDetailRows(t, end, {QStringLiteral("乙%1").arg(serial), QStringLiteral("丙%1").arg(serial)});
+      });
+      if (rowidOf(p, end) != shown) problems << write + QStringLiteral(": the header was not stored again as it was");
+      // The edit may write the record as stored, as the window writes it: its header row and its detail rows.
+      const auto itsOwn = [&](size_t table, qlonglong rowId) {
+        if (deleting) return false;
+        if (table == 0) return rowId == shown;
+        const DetailTable& t = details[table - 1];
+        return rowId == 0 || openConnection(t.file)
+                                     .scalar(QStringLiteral("SELECT ") + db::quoteId(t.key) + QStringLiteral(" FROM ") +
+                                                 db::quoteId(t.table) + QStringLiteral(" WHERE rowid = ?"),
+                                             {rowId})
+                                     .toString() == end;
+      };
+      std::vector<QMap<qlonglong, QString>> before = {tableOf(p)};
+      for (const DetailTable& t : details) before.push_back(rowsOf(t.file, t.table));
+      std::vector<QSet<qlonglong>> ownBefore(before.size());
+      for (size_t i = 0; i < before.size(); ++i)
+        for (auto it = before[i].begin(); it != before[i].end(); ++it)
+          if (itsOwn(i, it.key())) ownBefore[i].insert(it.key());
+      prompter->clear();
+      {
+        const ganu::test::ClosingModals closing;
+        if (deleting) {
+          w->RunToolbarKey(keys::Delete);
+        } else {
+          w->RunToolbarKey(keys::Edit);
+          if (w->mode() == records::RecordMode::Editing) {
+            edited << name;
+            if (showsInAGrid(*w, QStringLiteral("甲%1").arg(serial)))
+              problems << write + QStringLiteral(": the edit began from the detail rows shown before");
+            w->RunToolbarKey(keys::Save);
+            if (w->mode() == records::RecordMode::Browse) saved << name;
+          }
+          if (w->mode() != records::RecordMode::Browse) w->RunToolbarKey(keys::Cancel);
+        }
+      }
+      std::vector<QMap<qlonglong, QString>> after = {tableOf(p)};
+      for (const DetailTable& t : details) after.push_back(rowsOf(t.file, t.table));
+      for (size_t i = 0; i < before.size(); ++i) {
+        const QString table = i == 0 ? p.headerTable : details[i - 1].table;
+        for (auto it = before[i].begin(); it != before[i].end(); ++it)
+          if (!ownBefore[i].contains(it.key()) && after[i].value(it.key()) != it.value())
+            problems << write + QStringLiteral(": ") + table + QStringLiteral(" ") + it.value() +
+                            QStringLiteral(" became ") + after[i].value(it.key(), QStringLiteral("deleted"));
+        for (auto it = after[i].begin(); it != after[i].end(); ++it)
+          if (!before[i].contains(it.key()) && !itsOwn(i, it.key()))
+            problems << write + QStringLiteral(": ") + table + QStringLiteral(" stored ") + it.value();
+      }
+      // Of the record's detail rows, the save wrote none of the ones shown before.
+      for (size_t i = 0; i < details.size() && !deleting; ++i) {
+        const DetailTable& t = details[i];
+        const QString marked = markedDetailColumn(t);
+        if (marked.isEmpty()) continue;
+        for (const QString& mark : ganu::test::rowTexts(
+                 openConnection(t.file),
+                 QStringLiteral("SELECT ") + db::quoteId(marked) + QStringLiteral(" FROM ") + db::quoteId(t.table) +
+                     QStringLiteral(" WHERE ") + db::quoteId(t.key) + QStringLiteral(" = ?"),
+                 {end}))
+          if (mark == QStringLiteral("甲%1").arg(serial))
+            problems << write + QStringLiteral(": ") + t.table + QStringLiteral(" holds ") + mark + QStringLiteral(" again");
+      }
+      if (deleting) {
+        QStringList asked;
+        for (const platform::ScriptedPrompter::Shown& box : prompter->shown) asked << box.text;
+        if (asked == QStringList{QStringLiteral("本資料已被其他使用者刪除,請問使否自動更新資料？")})
+          deleteRefused << name;
+        else
+          problems << write + QStringLiteral(" asked: ") + asked.join(QStringLiteral(" / "));
+      }
+    }
+  });
+  EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+  // The notes, orders, vouchers, journals, statements, invoices and fixed assets with their lines, the stock
+  // documents, the counts, the payslips, the attendance sheets, the assembly notes and manufacturing orders, the
+  // products, the employees with their pay items and the users with their rights.
+  const std::string withDetails =
+      "frmAcDayPm frmAcDayRm frmAcPyN frmAccCkKey frmAccFAss frmAttendance frmDBRtn frmDBad frmDBuy frmDCmp "
+      "frmDCusOrder frmDDRtn frmDDvr frmDEntDvr frmDEntImp frmDEwk frmDExMk frmDExOrder frmDExQu frmDFmPrt frmDGPrt "
+      "frmDIMP frmDIRtn frmDInStock frmDQuote frmFCkPac frmFCkRac frmMarkg frmMks frmPRT frmPassWord frmSalary frmStkv "
+      "frmStuf";
+  EXPECT_EQ(all.join(QLatin1Char(' ')).toStdString(), withDetails);
+  EXPECT_EQ(deleteRefused.join(QLatin1Char(' ')).toStdString(), withDetails);
+  EXPECT_EQ(edited.join(QLatin1Char(' ')).toStdString(), withDetails);
+  // Each saved what it began from, but the voucher, whose lines as stored balance no debit with a credit.
+  QStringList savable = QString::fromStdString(withDetails).split(QLatin1Char(' '));
+  savable.removeOne(QStringLiteral("frmAccCkKey"));
+  EXPECT_EQ(saved, savable);
+}
+
+INSTANTIATE_TEST_SUITE_P(StoredBy, StoredAgainWithOtherDetailRowsTest,
+                         ::testing::Values(StoredBy::AnotherWorkstation, StoredBy::ThisProgram),
+                         [](const ::testing::TestParamInfo<StoredBy>& info) {
+                           return std::string(info.param == StoredBy::AnotherWorkstation ? "AnotherWorkstation"
+                                                                                         : "ThisProgram");
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Changes, WritesActOnTheRecordShownTest,
                          ::testing::Values(Change::Deleted, Change::Renumbered, Change::StoredAgain),

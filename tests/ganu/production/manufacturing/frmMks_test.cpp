@@ -243,9 +243,10 @@ TEST_F(frmMksTest, ADeleteOrEditWhileAnotherComputerEditsIsRefusedAndMovesNoStoc
 }
 
 // Another workstation raises the note's product line from 2 to 3 in place, with its stock, after this window read
-// the note, or began editing it. The delete, which plans nothing from the lines shown, gives back the 3 stored as
-// its run reads them; the edit's save, whose give-back was kept since the edit began, is refused with the reload
-// question and moves nothing, and the note shown again as stored is then saved by what it stores.
+// the note, or began editing it. The note is no longer the one shown: the delete is refused with the reload question
+// alone, and the note shown again as stored is then deleted with the 3 it stores given back; the edit's save, whose
+// give-back was kept since the edit began, is refused with the reload question and moves nothing, and the note shown
+// again as stored is then saved by what it stores.
 TEST_F(frmMksTest, ANoteRaisedElsewhereIsGivenBackAsStoredByTheDeleteAndTheEdit) {
   session.gPrtLevel = 2;
   for (const bool edit : {false, true}) {
@@ -276,6 +277,12 @@ TEST_F(frmMksTest, ANoteRaisedElsewhereIsGivenBackAsStoredByTheDeleteAndTheEdit)
       EXPECT_EQ(w->mode(), records::RecordMode::Browse);
       EXPECT_EQ(stockOf("ABC"), "A=103 B=96 C=98 ");
     } else {
+      const auto stored = notes();
+      pressKey(w, Qt::Key_D, Qt::AltModifier);
+      ASSERT_EQ(prompter->shown.size(), 1u);
+      EXPECT_EQ(prompter->last().text, "本資料已被其他使用者刪除,請問使否自動更新資料？");
+      EXPECT_EQ(stockOf("ABC"), "A=103 B=96 C=98 ");
+      EXPECT_EQ(notes(), stored);
       pressKey(w, Qt::Key_D, Qt::AltModifier);
       EXPECT_EQ(stockOf("ABC"), "A=100 B=100 C=100 ");
       EXPECT_EQ(notes(), "\n");
