@@ -196,8 +196,8 @@ class RecordHooks {
 //   Delete   refused on an empty set or by canDelete(); the edit lock as edit takes it; the question (unless the
 //            window asked it); planDelete(); one run: the record's detail rows as read (detailsStoredAsRead), the
 //            give-back read as stored, checkStoredBeforeDelete(), the row (only as read), its detail tables' rows,
-//            the give-back with its component rows, the planned postings, deleteDetails(); the neighbouring record shown; a usage-log
-//            row.
+//            the give-back with its component rows, the planned postings, deleteDetails(); the neighbouring record
+//            shown; a usage-log row.
 //   Cancel   adding: the last record shown; editing: the record shown as stored now (read again), the
 //            give-back dropped, editAbandoned(), the lock released; mode browse.
 //   Save     checkTypedValues(), validateSave(); a number corrected in the edit that another record holds refused
