@@ -475,10 +475,13 @@ bool RecordController::deleteRecord() {
 // --- Navigation and find -------------------------------------------------------------------------------------
 
 bool RecordController::navigate(const QString& key) {
-  if (key == keys::First) {
-    records_.moveFirst();
-  } else if (key == keys::Last) {
-    records_.moveLast();
+  if (key == keys::First || key == keys::Last) {
+    key == keys::First ? records_.moveFirst() : records_.moveLast();
+    // Every record deleted elsewhere since the set last counted: the form empties, as after deleting the last one.
+    if (records_.bof() || records_.eof()) {
+      clearShown();
+      return true;
+    }
   } else {
     // Past an end the set stands on that end's row as stored now, which need not be the row shown: another
     // workstation may have deleted or changed it, or stored one beyond it. The mode display follows a change of

@@ -1,0 +1,121 @@
+// Every record window, after another workstation deleted its records: 第一筆 and 末筆 with every record gone empty the
+// form with no box, as a delete of the last record leaves the window.
+#include <QLineEdit>
+#include <QPointer>
+
+#include "ganu/core/Databases.h"
+#include "platform/db/Connection.h"
+#include "platform/db/NamedRow.h"
+#include "tests/ganu/shell/EveryWindow.h"
+#include "tests/ganu/shell/ShellFixture.h"
+#include "tests/ganu/shell/TwoRecords.h"
+
+namespace ganu::shell {
+namespace {
+
+namespace keys = records::keys;
+
+// Every record window of the program, in the order the sweeps reach them.
+const char* const kEveryRecordWindow =
+    "frmAcDayPm frmAcDayRm frmAcPyN frmAccCkKey frmAccFAss frmAttendance frmBankTr frmComp frmCuFac frmCus "
+    "frmDBRtn frmDBad frmDBuy frmDCmp frmDCusOrder frmDDRtn frmDDvr frmDEntDvr frmDEntImp frmDEwk frmDExMk "
+    "frmDExOrder frmDExQu frmDFmPrt frmDGPrt frmDIMP frmDIRtn frmDInStock frmDQuote frmFBEx frmFBill frmFBkPR "
+    "frmFCkPac frmFCkRac frmMarkg frmMks frmPRT frmPassWord frmProItem frmSalary frmStkv frmStuf";
+
+class MovesAfterWritesElsewhereTest : public test::RecordTest {
+ protected:
+  MovesAfterWritesElsewhereTest() { test::useDeliveredProductLabels(session); }
+};
+
+// The box that shows the record's number: the one holding the key of the record shown.
+QLineEdit* numberBoxOf(records::RecordWindow& w) {
+  const QString key = w.controller().currentKey();
+  for (QLineEdit* box : w.findChildren<QLineEdit*>())
+    if (box->objectName() != QStringLiteral("TxtFind") && !key.isEmpty() && box->text() == key) return box;
+  return nullptr;
+}
+
+// The rows of a window's table as they are when made, stored again when it goes (what the company's files hold
+// before the test, the signed-in user and the company, for the windows after).
+class KeptRows {
+ public:
+  explicit KeptRows(const records::RecordParameters& p)
+      : file_(openConnection(p.database)),
+        table_(p.headerTable),
+        rows_(file_.query(QStringLiteral("SELECT * FROM ") + db::quoteId(table_))) {}
+  ~KeptRows() {
+    for (const std::vector<QVariant>& row : rows_.rows()) {
+      db::NamedValues values;
+      for (int c = 0; c < rows_.columnCount(); ++c) values.emplace_back(rows_.columnNames()[c], row[size_t(c)]);
+      db::insertRow(file_, table_, values);
+    }
+  }
+  KeptRows(const KeptRows&) = delete;
+  KeptRows& operator=(const KeptRows&) = delete;
+
+ private:
+  db::Connection& file_;
+  QString table_;
+  db::Recordset rows_;
+};
+
+TEST_F(MovesAfterWritesElsewhereTest, TheEndKeysAfterEveryRecordWasDeletedElsewhereEmptyTheFormWithNoBox) {
+  const test::EveryWindowRegistered everyWindow;
+  ganu::test::Workstation& other = secondComputer();
+  struct Way {
+    const char* name;
+    bool fromFirst;  // the first of the two shown when the records go (else the second)
+    QString key;     // pressed after
+  };
+  const Way ways[] = {
+      {"第一筆 from the first", true, keys::First},
+      {"末筆 from the first", true, keys::Last},
+      {"第一筆 from the last", false, keys::First},
+      {"末筆 from the last", false, keys::Last},
+  };
+  QStringList reached, problems;
+  int serial = 0;
+  test::forEachRecordWindow([&](const QString& name, records::RecordWindow& window) {
+    const QPointer<records::RecordWindow> w = &window;
+    const records::RecordParameters& p = w->parameters();
+    const KeptRows before(p);
+    bool shown = false;
+    for (const Way& way : ways) {
+      const QString when = name + QLatin1Char(' ') + QString::fromUtf8(way.name);
+      const QStringList numbers = test::storeTwoRecords(*w, QStringLiteral("C%1-").arg(++serial));
+      if (!shown) {
+        w->show();
+        shown = true;
+      }
+      // Shown as a find shows it: with no record left after the last way, the move keys are off.
+      w->goToRecord(numbers[way.fromFirst ? 0 : 1]);
+      QLineEdit* numberBox = numberBoxOf(*w);
+      if (!numberBox) {
+        problems << when + QStringLiteral(": no box shows the number ") + w->controller().currentKey();
+        return;
+      }
+      other.run([&] { openConnection(p.database).execute(QStringLiteral("DELETE FROM ") + db::quoteId(p.headerTable)); });
+      prompter->clear();
+      w->RunToolbarKey(way.key);
+      if (!w) {
+        problems << when + QStringLiteral(": the window is gone");
+        return;
+      }
+      for (const auto& box : prompter->shown)
+        problems << when + QStringLiteral(": said ") + box.title + QStringLiteral(" / ") + box.text;
+      if (!numberBox->text().isEmpty()) problems << when + QStringLiteral(": the form shows ") + numberBox->text();
+      for (const QLineEdit* box : w->findChildren<QLineEdit*>())
+        if (numbers.contains(box->text()))
+          problems << when + QStringLiteral(": ") + box->objectName() + QStringLiteral(" shows ") + box->text();
+      if (w->statusText(1) != QStringLiteral("資料錄: 0/0") || w->statusText(2) != QStringLiteral("無資料"))
+        problems << when + QStringLiteral(": the mode display reads ") + w->statusText(1) + QLatin1Char(' ') +
+                        w->statusText(2);
+    }
+    reached << name;
+  });
+  EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(reached.join(QLatin1Char(' ')).toStdString(), kEveryRecordWindow);
+}
+
+}  // namespace
+}  // namespace ganu::shell
