@@ -486,10 +486,8 @@ bool RecordController::deleteRecord() {
 // --- Navigation and find -------------------------------------------------------------------------------------
 
 bool RecordController::navigate(const QString& key) {
-  if (key == keys::First) {
-    records_.moveFirst();
-  } else if (key == keys::Last) {
-    records_.moveLast();
+  if (key == keys::First || key == keys::Last) {
+    key == keys::First ? records_.moveFirst() : records_.moveLast();
   } else {
     // Past an end the set stands on that end's row as stored now, which need not be the row shown: another
     // workstation may have deleted or changed it, or stored one beyond it. The mode display follows a change of
@@ -518,7 +516,9 @@ bool RecordController::navigate(const QString& key) {
       }
     }
   }
-  showRow();
+  // The row the set stands on; after every record was deleted elsewhere since the set last counted, the empty form,
+  // as after deleting the last one.
+  showIfChanged(std::nullopt);
   return true;
 }
 
@@ -533,9 +533,11 @@ bool RecordController::showIfChanged(const std::optional<std::vector<QVariant>>&
     clearShown();
     return true;
   }
-  const std::vector<QVariant>& now = records_.currentValues();
-  const auto same = [](const QVariant& a, const QVariant& b) { return db::sameValue(a, b); };
-  if (shown && std::equal(now.begin(), now.end(), shown->begin(), shown->end(), same)) return false;
+  if (shown) {
+    const std::vector<QVariant>& now = records_.currentValues();
+    const auto same = [](const QVariant& a, const QVariant& b) { return db::sameValue(a, b); };
+    if (std::equal(now.begin(), now.end(), shown->begin(), shown->end(), same)) return false;
+  }
   showRow();
   return true;
 }
@@ -555,20 +557,15 @@ bool RecordController::findAndShow(const QString& number) {
   }
   // None, or deleted meanwhile by another workstation: the record on display stays, as the set reads it now (the
   // record in its place when another workstation deleted it), and is shown again only when that read differs.
-  records_.moveTo(shown);
-  showIfChanged(held);
+  showAgainAt(shown, held);
   return false;
-}
-
-void RecordController::showSetsRowAsStored() {
-  const std::optional<std::vector<QVariant>> held = heldRow();
-  records_.moveTo(records_.position());
-  showIfChanged(held);
 }
 
 bool RecordController::showStoredRow() {
   return guard([&] {
-    if (mode_ == RecordMode::Browse) showSetsRowAsStored();
+    if (mode_ != RecordMode::Browse) return;
+    const std::optional<std::vector<QVariant>> held = heldRow();
+    showAgainAt(records_.position(), held);
   });
 }
 
@@ -620,15 +617,12 @@ void RecordController::handleFailure(const QString& key, const std::exception& e
   records_.cancelUpdate();
 }
 
-void RecordController::showAgainAt(int position) {
+void RecordController::showAgainAt(int position, const std::optional<std::vector<QVariant>>& shown) {
   records_.moveTo(position);
   // Shown again as the set reads it now, or the record in its place when another workstation deleted it: the fields
   // never show other values than an edit would start from, so an edit never writes back what another workstation
   // changed meanwhile.
-  if (records_.bof() || records_.eof())
-    clearShown();
-  else
-    showRow();
+  showIfChanged(shown);
 }
 
 void RecordController::commandFailed(const QString& key, const std::exception& e, const std::optional<Shown>& shown) {
@@ -672,7 +666,8 @@ void RecordController::reportShowingFailure(const std::exception& e) {
 
 void RecordController::showRefusedRowAsStored() {
   try {
-    showSetsRowAsStored();
+    const std::optional<std::vector<QVariant>> held = heldRow();
+    showAgainAt(records_.position(), held);
   } catch (const std::exception& e) {
     reportShowingFailure(e);
   }

@@ -109,8 +109,9 @@ class RecordHooks {
   // The record number on display (Txt(0)) and its change (the proposed number, a number redrawn at save).
   virtual QString shownNumber() const = 0;
   virtual void showNumber(const QString& number) = 0;
+  // Empties the form, and shows the current row of the record set; called through RecordController::clearShown and
+  // showRow, which count each change of the form.
   virtual void clearForm() = 0;
-  // Shows the current row of the record set.
   virtual void showRecord() = 0;
   // The check of what was typed (dates, numbers), before the window's own checks. False stops the save.
   virtual bool checkTypedValues() { return true; }
@@ -263,8 +264,14 @@ class RecordController {
   // place when another workstation deleted it, the empty form without one), as after a find that found nothing. A
   // failure is reported as a command's is; false then.
   bool showStoredRow();
-  // The window changed what the form shows (a showing of a record, the form emptied), outside the controller's own
-  // steps: a command that fails afterwards shows the record again rather than leaving the form as it is.
+  // The window's showing of the set's current row (its showRecord) and emptying of the form (its clearForm), each
+  // counted as a change of the form (formChanged). The window shows and empties its form through these, also
+  // outside the controller's own steps, so that a command that fails afterwards shows the record again rather than
+  // leave the form as it is.
+  void showRow();
+  void clearShown();
+  // What the form shows changed (a showing of a record, the form emptied): the one count of them, which showRow()
+  // and clearShown() keep.
   void formChanged() { ++formChanges_; }
   // Runs a command of the window's own (a button, a list, a box's key, a grid's hook) as runKey runs a key: a
   // failure (another workstation holding a file past the busy wait, a failing disk) is reported once and the window
@@ -301,6 +308,10 @@ class RecordController {
   // keep another row, or another workstation's change, unseen; the record shown as read is left as it is, its
   // grid's line and scroll with it. True when the form changed.
   bool showIfChanged(const std::optional<std::vector<QVariant>>& shown);
+  // The one showing of the set's row as stored: the set moved to `position` reads its row as stored now (the record
+  // in its place when another workstation deleted it), shown, or the empty form when the set holds none; with
+  // `shown` (the row on display, as heldRow() gave it), only when what is stored differs from it (showIfChanged).
+  void showAgainAt(int position, const std::optional<std::vector<QVariant>>& shown = std::nullopt);
   void findRecord();
   // The find and the showing of the record found; false when none was found (the record on display stays).
   bool findAndShow(const QString& number);
@@ -359,16 +370,10 @@ class RecordController {
   void handleFailure(const QString& key, const std::exception& e);
   // The failure of a guarded command or key, begun while browsing what `shown` says (none: adding or editing).
   void commandFailed(const QString& key, const std::exception& e, const std::optional<Shown>& shown);
-  // The set's row shown as stored (showStoredRow) after a refusal answered No; a failure of it is reported.
+  // After a refusal answered No: the set's row as stored (showAgainAt), a failure of it reported.
   void showRefusedRowAsStored();
   // A failure of a showing after a question was answered: the busy box, else the window's failure form.
   void reportShowingFailure(const std::exception& e);
-  void showSetsRowAsStored();
-  // The hooks' showing of the current row and emptying of the form, counted (formChanged).
-  void showRow();
-  void clearShown();
-  // The record at `position` shown as stored now, or the empty form when the set holds none.
-  void showAgainAt(int position);
   // Reads the records again after a row was changed or deleted elsewhere, the edit given up: shows the same
   // record when it was `changed` (not deleted) and is still stored, else the one before it.
   void reloadAfterRowChanged(bool changed);

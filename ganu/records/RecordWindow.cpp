@@ -225,10 +225,10 @@ void RecordWindow::showStoredRecord(const QString& number) {
     db::Snapshot& rows = controller_.records();
     rows.requery();
     if (rows.isEmpty()) {
-      clearForm();
+      controller_.clearShown();
     } else {
       if (!rows.find(parameters().findColumn, number)) rows.moveLast();
-      showRecord();
+      controller_.showRow();
     }
   });
   ShowModeState();
@@ -236,7 +236,7 @@ void RecordWindow::showStoredRecord(const QString& number) {
 
 void RecordWindow::load() {
   prepareWindow();
-  clearForm();
+  controller_.clearShown();
   controller_.open();
   ShowModeState();
 }
@@ -331,14 +331,12 @@ void RecordWindow::showNumber(const QString& number) {
 }
 
 void RecordWindow::clearForm() {
-  controller_.formChanged();
   detailRows_.forget();
   if (fields_) fields_->clear();
   if (lines_) lines_->reset();
 }
 
 void RecordWindow::showRecord() {
-  controller_.formChanged();
   readDetailRows();
   if (fields_) fields_->show(records());
   if (lines_) lines_->load(shownNumber());

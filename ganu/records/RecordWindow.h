@@ -139,7 +139,8 @@ class RecordWindow : public QWidget, public ClosingQuestion, protected RecordHoo
   bool validateSave() override = 0;
 
   // --- Steps with a default from the field and line maps ------------------------------------------------------
-  // Empties the fields (FieldMap::clear) and resets the lines.
+  // Empties the fields (FieldMap::clear) and resets the lines. The window's own code empties and shows the form
+  // through the controller (RecordController::clearShown and showRow), which counts each change of the form.
   void clearForm() override;
   // Shows the current row: the fields, then the stored lines of its number.
   void showRecord() override;

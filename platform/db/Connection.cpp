@@ -543,13 +543,16 @@ Connection::ChangeStamp Connection::changeStamp() {
   ChangeStamp stamp;
   stamp.opening = opening_;
   stamp.ownChanges = sqlite3_total_changes64(db_);
-  Statement versions = prepare(QStringLiteral(
-      "SELECT d.data_version, s.schema_version FROM pragma_data_version AS d, pragma_schema_version AS s"));
-  if (versions.step()) {
-    stamp.othersVersion = versions.int64(0);
-    stamp.schemaVersion = versions.int64(1);
-  }
-  versions.reset();
+  // Each by its own pragma statement, kept prepared: the pragmas' table-valued forms prepare a statement of their own
+  // at every reading, several times the cost, and a record window's every move reads the stamp.
+  const auto version = [this](const QString& pragma) {
+    Statement statement = prepare(pragma);
+    const qint64 value = statement.step() ? statement.int64(0) : -1;
+    statement.reset();
+    return value;
+  };
+  stamp.othersVersion = version(QStringLiteral("PRAGMA data_version"));
+  stamp.schemaVersion = version(QStringLiteral("PRAGMA schema_version"));
   return stamp;
 }
 

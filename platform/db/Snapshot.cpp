@@ -361,15 +361,15 @@ int Snapshot::positionOf(const Entry& row) const {
 // - pages.front() stands at position `base` and every held row at base + its index, all among the rows in the order:
 //   0 <= base and base + pages.size() <= ordered. The added rows stand at ordered + their index in `added`.
 // - A current row in the order is held, at pos - base.
-// - A row has one position while no row before it is stored or deleted. moveFirst() and moveLast() read an end
-//   with the count of the rows stored: when the file changed since the set last counted (Cache::counted, a stamp of
-//   the file taken before that count), the added rows that are gone are dropped, the rows counted again and the
-//   pages forgotten; when it did not, the count made then still holds, as nothing was stored or deleted since. The
-//   pages start again from the end, at 0 or at the count's last position. Any other move that reads an end (a walk
-//   on from BOF or back from the added rows, a jump to the first position), and a row that a jump reads by its
-//   offset from the last end, stand where the count puts them, which is off their place by the rows stored or
-//   deleted elsewhere since the set last counted, where it has not read since; a walk's positions still follow the
-//   walk, and the end it reaches puts the count right.
+// - A row has one position while no row before it is stored or deleted. The moves of the keys read their row with the
+//   count of the rows stored: when the file changed since the set last counted (Cache::counted, a stamp of the file
+//   taken before that count), the added rows that are gone are dropped, the rows counted again and the pages forgotten;
+//   when it did not, the count made then still holds, as nothing was stored or deleted since. moveFirst() and
+//   moveLast() then start the pages again from the end, at 0 or at the count's last position; moveNext() and
+//   movePrevious() from the row next to the current one as read, at its place counted from the nearer end. A jump or a
+//   find that reads a row by its offset from the last end, or by its distance from the current row, stands where the
+//   count puts it, which is off its place by the rows stored or deleted elsewhere since the set last counted, until the
+//   next move counts again; a walk's positions still follow the walk, and the end it reaches puts the count right.
 // A move goes from the current row to its neighbour among the rows held, and reads the page beyond them by the
 // order's keys when the current row is the last held; the first and last rows are read from the ends of the
 // order. So a walk meets every row that was stored when the set opened (or that the set stored itself) and is still
@@ -567,6 +567,69 @@ void Snapshot::countAgainIfChanged() const {
   c.counted = now;
 }
 
+bool Snapshot::walkedCountingAgain(int direction) const {
+  Cache& c = cache_;
+  // Read before the count, as the ends read it.
+  const Connection::ChangeStamp now = connection_->changeStamp();
+  if (c.counted && *c.counted == now) return false;
+  const bool inOrder = c.currentRead && c.pos >= 0 && c.pos < c.ordered;
+  const bool added = c.currentRead && c.pos >= c.ordered && c.pos < c.count();
+  const Entry from = inOrder || added ? c.current : Entry();
+  const bool nearEnd = c.pos > c.ordered / 2;
+  dropAddedGone(c.pos);
+  forgetPages();
+  c.currentRead = false;
+  countOrdered(countInOrder());
+  c.counted = now;
+  if (inOrder) {
+    takeBeyond(from, direction, nearEnd);
+    return true;
+  }
+  if (!added) return false;  // from BOF, EOF or a row not read yet: the move goes on by the new count
+  // A row this set inserted: the move goes on from it among the added rows left, or from its place when it is gone.
+  const int i = c.pos - c.ordered;
+  if (i < int(c.added.size()) && c.added[size_t(i)].rowId == from.rowId) {
+    c.current = from;
+    c.currentRead = true;
+    return false;
+  }
+  if (direction > 0)
+    takeAdded(i, 1);
+  else if (i > 0)
+    takeAdded(i - 1, -1);
+  else
+    takeEndOfOrder(false);
+  return true;
+}
+
+void Snapshot::takeBeyond(const Entry& from, int direction, bool nearEnd) const {
+  Cache& c = cache_;
+  Params params;
+  const QString condition = beyond(from, direction > 0, params);
+  std::vector<Entry> rows = readRows(condition, params, direction > 0, 1);
+  if (rows.empty()) {
+    // Past the last row in the order the added rows follow; before the first is BOF.
+    if (direction > 0) {
+      takeAdded(0, 1);
+    } else {
+      c.pos = -1;
+      c.currentRead = false;
+    }
+    return;
+  }
+  // Counted from the end of the order nearer to where the walk stood.
+  int p = 0;
+  if (nearEnd) {
+    Params after;
+    const QString later = beyond(rows.front(), true, after);
+    p = c.ordered - 1 - countRows(later, after);
+  } else {
+    p = countBefore(rows.front());
+  }
+  startPagesAt(std::move(rows.front()), p);
+  becomeCurrent(0);
+}
+
 int Snapshot::countInOrder() const {
   if (!where_.isEmpty()) return countRows({}, {});
   // The whole table, which SQLite counts from its smallest index without reading a row, less the added rows, each
@@ -725,6 +788,7 @@ void Snapshot::moveNext() {
   }
   ReadTransaction read(*connection_);
   beginMove();
+  if (walkedCountingAgain(1)) return;
   Cache& c = cache_;
   if (c.pos < 0) return takeEndOfOrder(true);
   if (c.pos >= c.count()) return;
@@ -746,6 +810,7 @@ void Snapshot::movePrevious() {
   }
   ReadTransaction read(*connection_);
   beginMove();
+  if (walkedCountingAgain(-1)) return;
   Cache& c = cache_;
   if (c.pos >= c.count()) return takeLast();
   if (c.pos < 0) return;

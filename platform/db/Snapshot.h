@@ -28,24 +28,24 @@ bool sameValue(const QVariant& a, const QVariant& b);
 // The rows are not held: the set holds the count, a few pages of rows around the position (read by their place in
 // the order: the order's columns and the rowid, from the last row read on), and the current row, read when it
 // becomes current. Opening and moving cost the same at a hundred rows and at a million; only a jump to a far
-// position (moveTo), placing a found row (from the current row on), and moveFirst() and moveLast() after the file
-// changed count rows.
-// A move goes from the row shown to the one next to it in the order, whatever others store or delete meanwhile: a
-// walk from the first row to the end, or from the last row to the start, meets every row that was stored when the
-// set opened, or that it stored itself, and is still stored, exactly once (a row this set inserts is listed after
-// the last row, as a record window lists it, until requery()). Rows another workstation stores meanwhile may be
-// met or not, never twice; a row it deletes is passed over when it would become current. moveFirst() and
-// moveLast() read the first and the last row with the count of the rows stored: when anything was written to the
-// file since the set last counted (committed by another connection, or written through this one, which the
-// program's other windows share), they count again, so that the first row stored shows at 0 and the last at the
-// count's end. Between them the count is kept in step with the walk: rows read beyond it count from then on, an
-// end of the order a walk reaches ends it there, and the position shown always lies within it. A row has one
-// position while no row before it is stored or deleted; only where the count is off (rows stored or deleted
-// elsewhere since the set last counted, where it has not read since) does a row read by the count from the last
-// end stand off the place a walk from the first row gives it, until a walk reads past them or moveFirst() or
-// moveLast() counts again. requery() counts again. A row this set inserted that is gone (deleted, or its rowid
-// taken by a row stored since) leaves the set when those count and before a find, so that a find meets every
-// stored row that matches.
+// position (moveTo), placing a found row (from the current row on), and a move (moveFirst(), moveLast(), moveNext(),
+// movePrevious()) after the file changed count rows.
+// A move goes from the row shown to the one next to it in the order, whatever others store or delete meanwhile: a walk
+// from the first row to the end, or from the last row to the start, meets every row that was stored when the set
+// opened, or that it stored itself, and is still stored, exactly once (a row this set inserts is listed after the last
+// row, as a record window lists it, until requery()). Rows another workstation stores meanwhile may be met or not,
+// never twice; a row it deletes is passed over when it would become current. moveFirst(), moveLast(), moveNext() and
+// movePrevious() read the row they show with the count of the rows stored: when anything was written to the file since
+// the set last counted (committed by another connection, or written through this one, which the program's other windows
+// share), they count again, so that the first row stored shows at 0, the last at the count's end, and the row next to
+// the one shown at its place among the rows stored; when nothing was, the count made then still holds, and they read no
+// more than the file's change stamp besides their rows. Between counts the count is kept in step with the walk: rows
+// read beyond it count from then on, an end of the order a walk reaches ends it there, and the position shown always
+// lies within it. A row has one position while no row before it is stored or deleted; only where the count is off (rows
+// stored or deleted elsewhere since the set last counted, before a jump or a find) does a row read by the count from
+// the last end stand off the place a walk from the first row gives it, until the next of those moves counts again.
+// requery() counts again. A row this set inserted that is gone (deleted, or its rowid taken by a row stored since)
+// leaves the set when those count and before a find, so that a find meets every stored row that matches.
 //
 // Inside a transaction that the caller commits or rolls back, a Snapshot::Changes keeps the set in step with the
 // outcome: update() and remove() apply to the set at once (the row read back inside the transaction is the row the
@@ -237,6 +237,14 @@ class Snapshot {
   // the added rows that are gone and counts the rows in the order again, the pages forgotten with the old count. The
   // current row is left unread.
   void countAgainIfChanged() const;
+  // For moveNext() and movePrevious(), when anything was written to the file since the rows were last counted: counts
+  // them again, the pages forgotten with the old count, and moves from the current row as read to its neighbour in
+  // `direction` at its place among the rows stored. False when the move is still to be made (nothing was written; or
+  // from BOF, EOF, a row not read yet or an added row still stored, by the new count).
+  bool walkedCountingAgain(int direction) const;
+  // The row next to `from` in the order in `direction`, at its place counted from the end `nearEnd` says (the last,
+  // else the first); past the last row the added rows follow, before the first is BOF.
+  void takeBeyond(const Entry& from, int direction, bool nearEnd) const;
   // Drops the added rows that are no longer stored as they were inserted; the position `at` moves with the rows left.
   void dropAddedGone(int& at) const;
   // The first (or last) row in the order, at 0 (or the count's end); with none, the first added row (or BOF).

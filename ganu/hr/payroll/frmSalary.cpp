@@ -260,11 +260,11 @@ void frmSalary::editStarted() { fieldMap()->box(u("姓名"))->setFocus(); }
 bool frmSalary::startNew() {
   if (runDialog()(this).isEmpty()) return false;
   db::Snapshot& rows = recordSet();
-  clearForm();
+  recordController().clearShown();
   rows.requery();
   if (!rows.isEmpty()) {
     rows.moveLast();
-    showRecord();
+    recordController().showRow();
   }
   return false;
 }

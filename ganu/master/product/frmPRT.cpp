@@ -924,10 +924,10 @@ bool frmPRT::canDelete() {
   recordSet().requery();
   if (!recordSet().find(u("編號"), key)) {
     if (recordSet().isEmpty()) {
-      clearForm();
+      recordController().clearShown();
     } else {
       recordSet().moveLast();
-      showRecord();
+      recordController().showRow();
     }
     return false;
   }

@@ -299,7 +299,7 @@ void frmMks::writeDetails(SaveRun& run) {
 
 void frmMks::deleteDetails(SaveRun& run, const QString& key) { writeAssemblyLines(run, key, {}); }
 
-void frmMks::recordSaved() { showRecord(); }
+void frmMks::recordSaved() { recordController().showRow(); }
 
 void frmMks::applyModeEditability(records::RecordMode mode) {
   RecordWindow::applyModeEditability(mode);

@@ -783,10 +783,11 @@ TEST_P(ShownRowTest, TheWritesOfARecordTheSetDoesNotStandOnShowItsRowAndWriteNot
 
 // Records stored before the window opens (it shows the last), then another workstation stores or deletes records,
 // or another window of this one deletes one: 第一筆 and 末筆 show the ends as stored with the count of the records
-// stored, and 刪除 shows the record before the deleted one as stored, or the new first, or the empty form only when
-// no record is stored, with no box but its question. (Z1..Z5: another workstation deleted Z1 after 第一筆 showed
-// it, and 第一筆 showed Z2 as 1/5; a window opened on one record, whose 末筆 showed a record stored since as 1/1,
-// showed no record after deleting it.)
+// stored (the empty form when none is), 上一筆 and 下一筆 the record next to the one shown at its place among them,
+// and 刪除 shows the record before the deleted one as stored, or the new first, or the empty form only when no
+// record is stored, with no box but its question. (Z1..Z5: another workstation deleted Z1 after 第一筆 showed it,
+// and 第一筆 showed Z2 as 1/5, 下一筆 as 2/5; a window opened on one record, whose 末筆 showed a record stored since as
+// 1/1, showed no record after deleting it; every record deleted elsewhere, 第一筆 said there was no current row.)
 TEST_P(ShownRowTest, TheEndsAndADeleteShowTheRecordsStoredWithTheirCount) {
   struct Step {
     QString key;
@@ -802,6 +803,7 @@ TEST_P(ShownRowTest, TheEndsAndADeleteShowTheRecordsStoredWithTheirCount) {
     std::vector<Step> steps;
   };
   const QString first = keys::First, last = keys::Last, remove = keys::Delete;
+  const QString next = keys::Next, previous = keys::Previous;
   const Case cases[] = {
       {"Z1 deleted after 第一筆", 5, first, {}, {"Z1"}, false,
        {{first, "Z2", "資料錄: 1/4"}, {last, "Z5", "資料錄: 4/4"}, {first, "Z2", "資料錄: 1/4"}}},
@@ -817,6 +819,19 @@ TEST_P(ShownRowTest, TheEndsAndADeleteShowTheRecordsStoredWithTheirCount) {
        {{remove, "Z2", "資料錄: 1/1"}}},
       {"the first deleted elsewhere, the new first deleted", 3, first, {}, {"Z1"}, false,
        {{first, "Z2", "資料錄: 1/2"}, {remove, "Z3", "資料錄: 1/1"}}},
+      // Every record deleted elsewhere: the form emptied, as after deleting the last record, with no box.
+      {"every record deleted after 第一筆, 第一筆", 2, first, {}, {"Z1", "Z2"}, false, {{first, "", "資料錄: 0/0"}}},
+      {"every record deleted after 第一筆, 末筆", 2, first, {}, {"Z1", "Z2"}, false, {{last, "", "資料錄: 0/0"}}},
+      {"every record deleted, 第一筆", 2, {}, {}, {"Z1", "Z2"}, false, {{first, "", "資料錄: 0/0"}}},
+      {"every record deleted, 末筆", 2, {}, {}, {"Z1", "Z2"}, false, {{last, "", "資料錄: 0/0"}}},
+      {"every record deleted by another window, 第一筆", 2, {}, {}, {"Z1", "Z2"}, true, {{first, "", "資料錄: 0/0"}}},
+      // 上一筆 and 下一筆 count the records stored, as the ends do.
+      {"Z1 deleted after 第一筆, 下一筆", 5, first, {}, {"Z1"}, false,
+       {{next, "Z2", "資料錄: 1/4"}, {next, "Z3", "資料錄: 2/4"}}},
+      {"Z1 deleted, 上一筆", 5, {}, {}, {"Z1"}, false, {{previous, "Z4", "資料錄: 3/4"}}},
+      {"one stored since, 上一筆", 5, {}, {"Z6"}, {}, false,
+       {{previous, "Z4", "資料錄: 4/6"}, {last, "Z6", "資料錄: 6/6"}}},
+      {"one stored by another window, 上一筆", 5, {}, {"Z6"}, {}, true, {{previous, "Z4", "資料錄: 4/6"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -5,8 +5,8 @@
 // itself, and is still stored, is met exactly once by each walk, in the set's order; no row is met twice; the
 // position shown lies within the count; 第一筆 shows the first row stored as the first ("1/…") and 末筆 the last as
 // the count ("n/n"), the count being that of the rows stored, whatever was written since the set last looked (the
-// ends are reached by the end keys, after writes elsewhere, and not only before a walk); a walk from an end to the
-// other ends with the count of the rows it met; a find shows the row asked for, wherever it is stored, and leaves
+// ends are reached by the end keys, after writes elsewhere, and not only before a walk); every move of a walk shows
+// the count of the rows stored, whatever was written since the move before; a find shows the row asked for, wherever it is stored, and leaves
 // every other such row reachable from it. And in a quiet phase that begins from an end key, where nothing else is
 // written, a walk from that end meets every row stored; then another workstation deletes rows at one end: from then
 // on every row shown stands at its place among the rows left and the count is theirs, whichever end, walk, jump or
@@ -69,7 +69,7 @@ struct Tally {
   int disagreements = 0;  // a walk forward and the walk back after it meeting the rows to be met apart
   int outsideCount = 0;   // a position shown outside the count
   int wrongPositions = 0; // a row shown off its place where the set knows it
-  int wrongCounts = 0;    // a walk's count not the rows it met, or a count the set knows off
+  int wrongCounts = 0;    // a count after a move of a walk not that of the rows stored, or a count the set knows off
   int wrongEnds = 0;      // 第一筆 or 末筆 off the first or last row stored, its position, or the count of the rows stored
   int wrongFinds = 0;     // a find that did not show the row asked for
   int errors = 0;         // a run ended by an error of the set
@@ -171,6 +171,7 @@ class RowSetModel : public dbtest::TempFolder {
       met << shown(s);
       if (!quiet && chance(kWriteElsewherePerMove)) writeElsewhere();
       forward ? s.moveNext() : s.movePrevious();
+      if (s.rowCount() != int(storedRows(false).size())) ++tally.wrongCounts;
     }
     return met;
   }
@@ -194,13 +195,11 @@ class RowSetModel : public dbtest::TempFolder {
         s.position() != (first ? 0 : s.rowCount() - 1))
       ++tally.wrongEnds;
   }
-  // 第一筆 (forward) or 末筆 and a walk from there to the other end, which counts the rows it met.
+  // 第一筆 (forward) or 末筆 and a walk from there to the other end.
   QStringList walkFromAnEnd(Snapshot& s, bool forward, Tally& tally, bool quiet = false,
                             const std::function<void()>& atEach = {}) {
     pressAnEnd(s, forward, tally);
-    const QStringList met = walk(s, forward, tally, quiet, atEach);
-    if (s.rowCount() != met.size()) ++tally.wrongCounts;
-    return met;
+    return walk(s, forward, tally, quiet, atEach);
   }
 
   // The rows to be met: stored at opening or by the set, and stored still.

@@ -610,6 +610,90 @@ TEST_F(DbRowSetPages, TheEndsStandAtTheirPlaceAmongTheRowsStoredWithTheirCount) 
   }
 }
 
+// 上一筆 and 下一筆 show the row next to the one shown at its place among the rows stored, with their count, whatever
+// another workstation stored or deleted since the set last counted, as the ends do. (Five notes on the first, the
+// first deleted elsewhere: the next showed the second as 2/5 with four stored.)
+TEST_F(DbRowSetPages, AWalkStandsAtItsPlaceAmongTheRowsStoredWithTheirCount) {
+  enum Start { First, Last, Middle, Added };
+  struct Case {
+    const char* what;
+    int rows;  // K001 on
+    Start start;  // Middle: K151; Added: a row this set inserted before the others in the order, kept after them
+    QStringList deleted, stored;  // then by another workstation
+    int direction;
+    QString shown;  // the row the move shows ("" for none)
+  };
+  const auto range = [](int from, int to) {
+    QStringList codes;
+    for (int i = from; i <= to; ++i) codes << QStringLiteral("K%1").arg(i, 3, 10, QLatin1Char('0'));
+    return codes;
+  };
+  const Case cases[] = {
+      {"five on the first, the first deleted", 5, First, {"K001"}, {}, 1, "K002"},
+      {"five on the last, the first deleted", 5, Last, {"K001"}, {}, -1, "K004"},
+      {"five on the last, one stored after it", 5, Last, {}, {"K006"}, -1, "K004"},
+      {"five on the first, one stored before it", 5, First, {}, {"K000"}, 1, "K002"},
+      {"five on the first, the one after it deleted", 5, First, {"K002"}, {}, 1, "K003"},
+      {"five on the first, every one deleted", 5, First, range(1, 5), {}, 1, ""},
+      {"many on the last, the first three deleted", kRows, Last, range(1, 3), {}, -1, "K299"},
+      {"many on the first, the last three deleted", kRows, First, range(298, 300), {}, 1, "K002"},
+      {"many in the middle, rows deleted and stored before it", kRows, Middle, range(1, 10), {"K0005", "K1505"}, 1,
+       "K152"},
+      {"many in the middle, it and the first deleted, on", kRows, Middle, {"K151", "K001"}, {}, 1, "K152"},
+      {"many in the middle, it and the first deleted, back", kRows, Middle, {"K151", "K001"}, {}, -1, "K150"},
+      {"a row of its own after the others, the first deleted", 5, Added, {"K001"}, {}, -1, "K005"},
+  };
+  auto other = Connection::open(file_);
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.what);
+    c_->execute(QStringLiteral("DELETE FROM 單"));
+    c_->execute(QStringLiteral(
+        "WITH RECURSIVE i(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM i WHERE x < 300) "
+        "INSERT INTO 單 SELECT printf('K%03d', x), x % 5, '名' FROM i WHERE x <= ?"), {t.rows});
+    Snapshot s = Snapshot::open(*c_, QStringLiteral("單"), {}, QStringLiteral("編號"));
+    switch (t.start) {
+      case First:
+        s.moveFirst();
+        break;
+      case Last:
+        s.moveLast();
+        break;
+      case Middle:
+        s.moveTo(150);
+        break;
+      case Added:
+        s.addNew();
+        s.setValue(QStringLiteral("編號"), QStringLiteral("K0001"));
+        s.update();
+        break;
+    }
+    {
+      db::SaveTransaction save(*other);
+      for (const QString& code : t.deleted) other->execute(QStringLiteral("DELETE FROM 單 WHERE 編號 = ?"), {code});
+      for (const QString& code : t.stored) other->execute(QStringLiteral("INSERT INTO 單 VALUES (?, 1, '新')"), {code});
+      save.commit();
+    }
+    // The rows stored, in the set's order: its own row after the others.
+    QStringList want = expected(QStringLiteral("編號"), QStringLiteral("rowid"));
+    if (t.start == Added) want.move(want.indexOf(QStringLiteral("K0001")), want.size() - 1);
+    t.direction > 0 ? s.moveNext() : s.movePrevious();
+    if (t.shown.isEmpty()) {
+      EXPECT_TRUE(t.direction > 0 ? s.eof() : s.bof());
+    } else {
+      EXPECT_EQ(code(s), t.shown);
+      EXPECT_EQ(s.position(), want.indexOf(t.shown));
+    }
+    EXPECT_EQ(s.rowCount(), want.size());
+    // Walked on from there, every row at its one place.
+    for (; !s.eof() && !s.bof(); t.direction > 0 ? s.moveNext() : s.movePrevious()) {
+      if (s.position() == want.indexOf(code(s))) continue;
+      ADD_FAILURE() << code(s).toStdString() << " at " << s.position();
+      break;
+    }
+    EXPECT_EQ(s.rowCount(), want.size());
+  }
+}
+
 // A row found among rows stored elsewhere since the set opened leaves every row after it reachable, by the next
 // row and from the last, and the walks from either end meet every row that stays stored.
 TEST_F(DbRowSetPages, AFoundRowLeavesEveryOtherRowReachable) {
