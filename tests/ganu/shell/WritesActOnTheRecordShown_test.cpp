@@ -9,12 +9,14 @@
 #include <QTest>
 
 #include "ganu/core/WindowRegistry.h"
+#include "ganu/records/RecordWindow.h"
 #include "platform/db/Connection.h"
 #include "platform/db/NamedRow.h"
 #include "platform/grid/FlexGrid.h"
 #include "tests/ganu/shell/EveryWindow.h"
 #include "tests/ganu/shell/ShellFixture.h"
 #include "tests/support/ModalDialogs.h"
+#include "tests/support/RecordFixture.h"
 #include "tests/support/RowTexts.h"
 
 namespace ganu::shell {
