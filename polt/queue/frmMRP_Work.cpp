@@ -11,13 +11,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ganu/core/ErrorText.h"
-#include "ganu/core/WindowOpening.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/services/Services.h"
 #include "platform/services/Twips.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/WindowOpening.h"
 #include "polt/core/Helpers.h"
 #include "polt/core/RocDates.h"
 #include "polt/core/Session.h"
@@ -162,12 +162,12 @@ void frmMRP_Work::Form_Load() {
   // The caption's value and the queue are the window's opening read. A file held or damaged is said once, and the
   // window does not open; any other failure (a file gone) is said by its description alone, and the window opens
   // with what was filled so far.
-  ganu::openingRead(*this, [this] {
+  platform::openingRead(*this, [this] {
     WorkConn = openDatabase();
     DayQuota = dayQuota(*WorkConn, platform::clock().today());
     setWindowTitle(kCaption + QStringLiteral(" ( 本日預估產值為：") + moneyText(double(DayQuota)) + QStringLiteral(" )"));
     reload();
-  }, [](const std::exception& e) { platform::inform(ganu::errorText(e).description, QString()); });
+  }, [](const std::exception& e) { platform::inform(platform::errorText(e).description, QString()); });
 }
 
 bool frmMRP_Work::reload(qint32 keep, int row) {
@@ -398,7 +398,7 @@ void frmMRP_Work::Command14_Click() {
 
 void frmMRP_Work::Command11_Click() {
   frmSAn dialog(this);
-  if (!ganu::openingFailed(dialog)) showDialog(dialog);
+  if (!platform::openingFailed(dialog)) showDialog(dialog);
 }
 
 void frmMRP_Work::Command12_Click() {
@@ -436,7 +436,7 @@ void frmMRP_Work::Command15_Click() {
   dialog.CusFun = 0;
   dialog.searchIn(MSHFlexGrid1, Text1);
   dialog.Form_Load();
-  if (ganu::openingFailed(dialog)) return;
+  if (platform::openingFailed(dialog)) return;
   showDialog(dialog);
   Text1->hide();
 }
@@ -512,7 +512,7 @@ void frmMRP_Work::mCntr_Auto_Click() {
     reload(0, MSHFlexGrid1->Row());
   } catch (const std::exception& e) {
     QApplication::restoreOverrideCursor();
-    if (!ganu::reportBusyFailure(e))
+    if (!platform::reportBusyFailure(e))
       platform::prompter().message(QString::fromUtf8(e.what()), QString(), platform::Icon::None, platform::Buttons::Ok);
     return;
   }

@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ganu/core/WindowOpening.h"
 #include "platform/services/Services.h"
+#include "platform/widgets/WindowOpening.h"
 #include "polt/core/Session.h"
 #include "polt/queue/WorkQueue.h"
 #include "polt/shell/Named.h"
@@ -50,7 +50,7 @@ frmSAn::frmSAn(QWidget* parent) : QDialog(parent) {
   connect(CmdCancel, &QPushButton::clicked, this, &QDialog::reject);
   // The stored announcements are the dialog's opening read: a failure is said once, and the dialog does not open
   // (its OK would store empty lines over them).
-  ganu::openingRead(*this, [this] {
+  platform::openingRead(*this, [this] {
     const auto stored = readAnnouncements(*openDatabase());
     for (size_t i = 0; i < Txt.size(); ++i)
       Txt[i]->setText(stored[i].value_or(i == size_t(kSymbolsLine) ? kDefaultSymbols : QString()));

@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 #include <QPushButton>
 
-#include "ganu/core/WindowOpening.h"
 #include "platform/services/Services.h"
+#include "platform/widgets/WindowOpening.h"
 #include "polt/core/Session.h"
 #include "polt/scheduling/JobActions.h"
 #include "polt/shell/Named.h"
@@ -34,7 +34,7 @@ frmMRP_AbNor::frmMRP_AbNor(qint32 job, const QString& flags, QWidget* parent)
   // The stored note is read whatever flags the grid handed in: a job whose row holds no flag still has its note.
   // It is the dialog's opening read: a failure is said once, and the dialog does not open (its OK would store an
   // empty note over the one it could not read).
-  ganu::openingRead(*this, [this] {
+  platform::openingRead(*this, [this] {
     if (const auto stored = readAbnormalFlags(*openDatabase(), AbNum)) note_ = stored->note;
   }, QString(), shell::programTitle());
   auto* frame2 = named(new QGroupBox(QStringLiteral("異常備註"), this), QStringLiteral("Frame2"));

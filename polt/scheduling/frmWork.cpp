@@ -5,10 +5,10 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "ganu/core/WindowOpening.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/WindowOpening.h"
 #include "polt/core/Helpers.h"
 #include "polt/core/Jobs.h"
 #include "polt/core/PoltSettings.h"
@@ -111,7 +111,7 @@ void frmWork::Form_Load() {
   CloseOnActivate = false;
   // The queue, the worker ids and the announcements are the terminal's opening read: a failure is said once, and
   // the terminal does not open.
-  ganu::openingRead(*this, [&] {
+  platform::openingRead(*this, [&] {
     connection_ = openDatabase();
     woUser_ = readWorkerIds(*connection_);
     if (connection_->scalar(QStringLiteral("SELECT COUNT(*) FROM Tmp_Mark")).toInt() == 0) {

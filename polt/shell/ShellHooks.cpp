@@ -2,7 +2,7 @@
 
 #include <QFileDialog>
 
-#include "ganu/core/ErrorText.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/errors/NumberedError.h"
 #include "platform/services/Services.h"
 
@@ -49,7 +49,7 @@ QString errorBoxText(const std::exception& e, const QString& separator) {
 }
 
 void showFailure(const std::exception& e, const QString& title, const QString& separator, platform::Icon icon) {
-  if (ganu::reportBusyFailure(e)) return;
+  if (platform::reportBusyFailure(e)) return;
   platform::prompter().message(errorBoxText(e, separator), title, icon, platform::Buttons::Ok);
 }
 

@@ -48,7 +48,7 @@ QString errorBoxText(const std::exception& e, const QString& separator = QString
 
 // The program's error box of a failure: errorBoxText titled `title`, with `icon` and an OK button. A failure
 // because another workstation kept the file busy is said in the busy box instead, once and without the file's path,
-// as the main program says it (ganu::reportBusyFailure).
+// as the main program says it (platform::reportBusyFailure).
 void showFailure(const std::exception& e, const QString& title = {}, const QString& separator = QStringLiteral(" "),
                  platform::Icon icon = platform::Icon::Information);
 

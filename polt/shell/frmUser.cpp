@@ -7,9 +7,9 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "ganu/core/WindowOpening.h"
 #include "platform/services/Services.h"
 #include "platform/services/Twips.h"
+#include "platform/widgets/WindowOpening.h"
 #include "polt/core/Session.h"
 #include "polt/core/Users.h"
 #include "polt/shell/Named.h"
@@ -70,7 +70,7 @@ frmUser::frmUser(QWidget* parent) : QWidget(parent, Qt::Window | Qt::MSWindowsFi
   connect(Command4, &QPushButton::clicked, this, &frmUser::close);
   // The users listed are the window's opening read: a file held or damaged is said once, and the window does not
   // open; the list's other failures are its own to say, and the window opens with what it listed.
-  ganu::openingRead(*this, [this] { buildList(); }, [this](const std::exception& e) { reportError(e); });
+  platform::openingRead(*this, [this] { buildList(); }, [this](const std::exception& e) { reportError(e); });
 }
 
 frmUser::~frmUser() = default;
@@ -95,7 +95,7 @@ void frmUser::buildList() {
       fillRow(item, u.name, powerText(u.power), targetText(u.amount));
     }
   } catch (const std::exception& e) {
-    if (ganu::inOpeningRead(*this) && ganu::keepsFromOpening(e)) throw;
+    if (platform::inOpeningRead(*this) && platform::keepsFromOpening(e)) throw;
     reportError(e);
   }
 }

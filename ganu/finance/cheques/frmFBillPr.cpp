@@ -1,6 +1,7 @@
 #include "ganu/finance/cheques/WindowHelpers.h"
-#include "ganu/core/WindowOpening.h"
 #include "ganu/finance/cheques/frmFBillPr.h"
+#include "platform/errors/ErrorText.h"
+#include "platform/widgets/WindowOpening.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -12,7 +13,6 @@
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/DocTables.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/PhraseCapture.h"
 #include "ganu/core/Session.h"
@@ -150,7 +150,7 @@ frmFBillPr::frmFBillPr(QWidget* parent) : QWidget(parent) {
   MBox_Imp[1]->setText(LongToDateStr(DateToLong(today)));
   Text2->setText(platform::GetSetting(u("Trade"), u("FBillPrTxt"), defaultReasonText(today)));
   // The cheques listed are the window's opening read: a file held says so once, and the window does not open.
-  openingRead(*this, [this] { loadList(); });
+  platform::openingRead(*this, [this] { loadList(); });
 }
 
 int frmFBillPr::chequeRows() const { return std::max(0, fa->Rows() - 2); }
@@ -210,8 +210,8 @@ void frmFBillPr::loadList() {
     fa->setRedraw(true);
   } catch (const std::exception& e) {
     fa->setRedraw(true);
-    if (inOpeningRead(*this) && isBusyFailure(e)) throw;
-    showError(e, u(","), QString());
+    if (platform::inOpeningRead(*this) && platform::isBusyFailure(e)) throw;
+    platform::showError(e, u(","), QString());
   }
 }
 
@@ -254,7 +254,7 @@ void frmFBillPr::print() {
     const report::Report slips = RptFBillPr(list, Text2->text());
     report::showPreview(slips, false, this);
   } catch (const std::exception& e) {
-    showError(e, u(","), QString());
+    platform::showError(e, u(","), QString());
   }
 }
 

@@ -8,10 +8,9 @@
 #include <QPushButton>
 
 #include "ganu/core/Dates.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Rights.h"
-#include "ganu/core/WindowOpening.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/finance/invoices/InvoiceStock.h"
@@ -20,6 +19,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/HalfWidth.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/WindowOpening.h"
 
 namespace ganu::finance::invoices {
 
@@ -125,7 +125,7 @@ frmAcPyNSet::frmAcPyNSet(const QString& ynGet, QWidget* parent) : QDialog(parent
   connect(Txt, &QLineEdit::returnPressed, this, &frmAcPyNSet::LoadInvoiceNumberList);
   // The numbers are the dialog's opening read: a file held says so once, and the dialog does not open.
   {
-    openingRead(*this, [this] { LoadInvoiceNumberList(); });
+    platform::openingRead(*this, [this] { LoadInvoiceNumberList(); });
   }
   // Picking starts on the lowest free number.
   if (pick_) {
@@ -185,9 +185,9 @@ void frmAcPyNSet::LoadInvoiceNumberList() {
       }
     }
   } catch (const std::exception& e) {
-    if (inOpeningRead(*this) && isBusyFailure(e)) throw;
-    const ErrorText error = errorText(e);
-    if (!reportBusyFailure(e))
+    if (platform::inOpeningRead(*this) && platform::isBusyFailure(e)) throw;
+    const platform::ErrorText error = platform::errorText(e);
+    if (!platform::reportBusyFailure(e))
       platform::inform(QString::number(error.number) + QStringLiteral(" ") + error.description, QStringLiteral("錯誤"));
   }
 }

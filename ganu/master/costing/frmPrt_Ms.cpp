@@ -13,12 +13,11 @@
 #include <QSignalBlocker>
 
 #include "ganu/core/EditLocks.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Rights.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/SystemParameters.h"
-#include "ganu/core/WindowOpening.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowRegistry.h"
@@ -34,6 +33,7 @@
 #include "platform/text/Literal.h"
 #include "platform/text/Numbers.h"
 #include "platform/widgets/NumberBox.h"
+#include "platform/widgets/WindowOpening.h"
 
 namespace ganu::costing {
 
@@ -135,7 +135,7 @@ frmPrt_Ms::frmPrt_Ms(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(Cmd_Cancel, &QPushButton::clicked, this, &QWidget::close);
   // The first grid, laid out as the settings choose, is the window's opening read: a file held says so once, and the
   // window does not open.
-  openingRead(*this, [this] { loadSettings(); });
+  platform::openingRead(*this, [this] { loadSettings(); });
 }
 
 void frmPrt_Ms::loadSettings() {
@@ -157,8 +157,8 @@ void frmPrt_Ms::loadSettings() {
     switchAnalysis();
     loaded_ = true;
   } catch (const std::exception& e) {
-    if (inOpeningRead(*this) && isBusyFailure(e)) throw;
-    showError(e, u(" "), u("錯誤"));
+    if (platform::inOpeningRead(*this) && platform::isBusyFailure(e)) throw;
+    platform::showError(e, u(" "), u("錯誤"));
   }
 }
 
@@ -181,7 +181,7 @@ void frmPrt_Ms::showProduct(int startKind, const QString& code, const QString& n
     switchAnalysis();
   } else {
     // The product handed to a window not yet open is its opening read.
-    openingRead(*this, [this] { switchAnalysis(); });
+    platform::openingRead(*this, [this] { switchAnalysis(); });
   }
   show();
   raise();
@@ -198,8 +198,8 @@ void frmPrt_Ms::switchAnalysis() {
     else
       Txt1->text().isEmpty() ? SetupCostGrid() : ShowCostAnalysis();
   } catch (const std::exception& e) {
-    if (inOpeningRead(*this) && isBusyFailure(e)) throw;
-    showError(e, u(" "), u("錯誤"));
+    if (platform::inOpeningRead(*this) && platform::isBusyFailure(e)) throw;
+    platform::showError(e, u(" "), u("錯誤"));
   }
 }
 

@@ -11,11 +11,11 @@
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/DocTables.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/WindowOpening.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
+#include "platform/widgets/WindowOpening.h"
 #include "platform/widgets/WindowPlacement.h"
 #include "ganu/print/queries/QuerySetup.h"
 #include "platform/grid/FlexGrid.h"
@@ -123,7 +123,7 @@ void frmPrtSQ::showEvent(QShowEvent* event) {
   const int list = SQKg <= Date ? int(SQKg) : int(Customers);
   // The first list is the picker's opening read: a file held says so once, and the picker does not open.
   // The option is set quietly and the list shown here, so that no failure passes through the option's signal.
-  openingRead(*this, [&] {
+  platform::openingRead(*this, [&] {
     {
       const QSignalBlocker quiet(Op[list]);
       Op[list]->setChecked(true);
@@ -191,8 +191,8 @@ void frmPrtSQ::loadList() {
     }
     if (rows.rowCount() > 0) fa->select(1, ColCode);
   } catch (const std::exception& e) {
-    if (inOpeningRead(*this) && isBusyFailure(e)) throw;  // a file held is the opening's to say
-    showError(e);
+    if (platform::inOpeningRead(*this) && platform::isBusyFailure(e)) throw;  // a file held is the opening's to say
+    platform::showError(e);
   }
 }
 
