@@ -115,14 +115,11 @@ bool runShowingErrors(const std::function<void()>& work) {
 
 bool runShowingErrors(const QWidget& window, const std::function<void()>& read) {
   if (!platform::inOpeningRead(window)) return runShowingErrors(read);
-  try {
-    read();
-    return true;
-  } catch (const platform::NumberedError& e) {
-    if (platform::isBusyFailure(e)) throw;
+  return platform::readSayingFailures(window, read, [](const std::exception& e) {
+    // As runShowingErrors, a failure without a number is none of the window's to say: it goes on (to the opening).
+    if (!dynamic_cast<const platform::NumberedError*>(&e)) throw;
     platform::showError(e);
-  }
-  return false;
+  });
 }
 
 }  // namespace ganu

@@ -124,13 +124,12 @@ void frmMainPro::listEntries() {
   fa->setColDataType(ColTick, grid::ColType::Check);
   fa->setColHidden(ColNumber, true);
   std::vector<BulletinEntry> entries;
-  try {
+  const bool read = platform::readSayingFailures(*this, [&] {
     entries = listBulletin(session().gUserName, bulletinListLength());
-  } catch (const std::exception& e) {
-    if (platform::inOpeningRead(*this) && platform::isBusyFailure(e)) throw;
+  }, [&](const std::exception& e) {
     platform::showError(e, QStringLiteral(","), QString());
-    return;
-  }
+  });
+  if (!read) return;
   if (entries.empty()) {  // one empty row below the captions
     fitColumns();
     return;

@@ -114,17 +114,16 @@ void frmPRT_Us::setupGrid() {
 void frmPRT_Us::refresh() {
   session().services.setBusyCursor(true);
   setupGrid();
-  try {
+  const bool read = platform::readSayingFailures(*this, [&] {
     const std::vector<StatsProduct> products = ProductsOfCategory(Cmb_PRT->currentText());
     fa->setRows(int(products.size()) + 3);
     GridCells cells(*fa);
     FillStats(cells, products, rules());
-  } catch (const std::exception& e) {
+  }, [&](const std::exception& e) {
     session().services.setBusyCursor(false);
-    if (platform::inOpeningRead(*this) && platform::isBusyFailure(e)) throw;
     platform::showError(e, QStringLiteral(" "), QStringLiteral("查詢錯誤"));
-    return;
-  }
+  });
+  if (!read) return;
   session().services.setBusyCursor(false);
 }
 

@@ -61,13 +61,10 @@ void refuseOpening(QWidget& window) {
   endOpening(window);
 }
 
-}  // namespace
-
-bool openingRead(QWidget& window, const std::function<void()>& read) {
-  return openingRead(window, read, QStringLiteral(" "), QStringLiteral("錯誤"));
-}
-
-bool openingRead(QWidget& window, const std::function<void()>& read, const QString& separator, const QString& title) {
+// The one body of every opening read: `fail` says a failure of `read` and tells whether it keeps the window from
+// opening.
+bool readAtOpening(QWidget& window, const std::function<void()>& read,
+                   const std::function<bool(const std::exception&)>& fail) {
   if (openingFailed(window)) return false;
   const bool outer = inOpeningRead(window);
   window.setProperty(kOpeningRead, true);
@@ -78,10 +75,22 @@ bool openingRead(QWidget& window, const std::function<void()>& read, const QStri
   } catch (const std::exception& e) {
     window.setProperty(kOpeningRead, outer);
     busyCursorOff();
-    showError(e, separator, title);
+    if (fail(e)) refuseOpening(window);
   }
-  refuseOpening(window);
   return false;
+}
+
+}  // namespace
+
+bool openingRead(QWidget& window, const std::function<void()>& read) {
+  return openingRead(window, read, QStringLiteral(" "), QStringLiteral("錯誤"));
+}
+
+bool openingRead(QWidget& window, const std::function<void()>& read, const QString& separator, const QString& title) {
+  return readAtOpening(window, read, [&](const std::exception& e) {
+    showError(e, separator, title);
+    return true;
+  });
 }
 
 bool keepsFromOpening(const std::exception& failure) {
@@ -92,18 +101,21 @@ bool keepsFromOpening(const std::exception& failure) {
 
 bool openingRead(QWidget& window, const std::function<void()>& read,
                  const std::function<void(const std::exception&)>& say) {
-  if (openingFailed(window)) return false;
-  const bool outer = inOpeningRead(window);
-  window.setProperty(kOpeningRead, true);
+  return readAtOpening(window, read, [&](const std::exception& e) {
+    if (!reportBusyFailure(e)) say(e);
+    return keepsFromOpening(e);
+  });
+}
+
+bool readSayingFailures(const QWidget& window, const std::function<void()>& read,
+                        const std::function<void(const std::exception&)>& say,
+                        bool (*leftToOpening)(const std::exception&)) {
   try {
     read();
-    window.setProperty(kOpeningRead, outer);
     return true;
   } catch (const std::exception& e) {
-    window.setProperty(kOpeningRead, outer);
-    busyCursorOff();
-    if (!reportBusyFailure(e)) say(e);
-    if (keepsFromOpening(e)) refuseOpening(window);
+    if (inOpeningRead(window) && leftToOpening(e)) throw;
+    say(e);
   }
   return false;
 }

@@ -3,6 +3,8 @@
 #include <exception>
 #include <functional>
 
+#include "platform/errors/ErrorText.h"
+
 class QWidget;
 
 namespace platform {
@@ -32,9 +34,15 @@ bool keepsFromOpening(const std::exception& failure);
 bool openingRead(QWidget& window, const std::function<void()>& read,
                  const std::function<void(const std::exception&)>& say);
 
-// Whether the window's openingRead is under way: a read of the window's own that says its failures leaves a file
-// held (or, by keepsFromOpening, held or damaged) to the opening then (the opening says it, and the window does not
-// open).
+// Runs a read of the window's own (a list or a grid filled, at the opening or again later) whose failures the window
+// says itself (`say`). Within the window's openingRead a failure that `leftToOpening` names (a file held; a window
+// opened by the openingRead with `say` names keepsFromOpening) is not said here: it goes on to the opening, which
+// says it once, and the window does not open. True when the read succeeded.
+bool readSayingFailures(const QWidget& window, const std::function<void()>& read,
+                        const std::function<void(const std::exception&)>& say,
+                        bool (*leftToOpening)(const std::exception&) = isBusyFailure);
+
+// Whether the window's openingRead is under way (readSayingFailures leaves a failure to the opening then).
 bool inOpeningRead(const QWidget& window);
 
 // Whether the window's opening read failed (openingRead): it is not to be shown or run.

@@ -371,7 +371,7 @@ void frmSrp::FillSrpGrid() {
   currentKey_.clear();
   if (!connection_) return;
   filling_ = true;
-  try {
+  platform::readSayingFailures(*this, [&] {
     switch (kind_) {
       case kRemnants:
         remnantRows_ = loadRemnants(*connection_);
@@ -422,11 +422,9 @@ void frmSrp::FillSrpGrid() {
         showRemnantList(remnantRows_);
         break;
     }
-  } catch (const std::exception& e) {
-    // Within the opening a file held or damaged is the opening's to say: the window does not open.
-    if (platform::inOpeningRead(*this) && platform::keepsFromOpening(e)) throw;
+  }, [&](const std::exception& e) {
     reportError(e);
-  }
+  }, platform::keepsFromOpening);
   fa->setColWidth(0, 280);
   fa->setColWidth(1, 950);
   filling_ = false;

@@ -77,13 +77,12 @@ frmTxt::frmTxt(quint8 hav, QWidget* parent) : QDialog(parent), mHav(hav) {
 }
 
 void frmTxt::refill() {
-  try {
+  platform::readSayingFailures(*this, [&] {
     listed_ = phrases(*openDatabase(), Text1[0]->text(), Text1[1]->text());
-  } catch (const std::exception& e) {
-    if (platform::inOpeningRead(*this) && platform::keepsFromOpening(e)) throw;
+  }, [&](const std::exception& e) {
     reportFailure(e, QStringLiteral("錯誤"));
     listed_.clear();
-  }
+  }, platform::keepsFromOpening);
   DataGrid1->setRows(int(listed_.size()) + 2);
   for (size_t i = 0; i < listed_.size(); ++i) {
     DataGrid1->setTextMatrix(int(i) + 1, 0, listed_[i].number);

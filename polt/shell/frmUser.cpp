@@ -81,7 +81,7 @@ void frmUser::reportError(const std::exception& e) {
 
 void frmUser::buildList() {
   ListView1->clear();
-  try {
+  platform::readSayingFailures(*this, [&] {
     if (!connection_) connection_ = openDatabase();
     const std::vector<UserRow> users = loadUsers(*connection_);
     if (users.empty()) {
@@ -94,10 +94,9 @@ void frmUser::buildList() {
       item->setText(kId, u.id);
       fillRow(item, u.name, powerText(u.power), targetText(u.amount));
     }
-  } catch (const std::exception& e) {
-    if (platform::inOpeningRead(*this) && platform::keepsFromOpening(e)) throw;
+  }, [&](const std::exception& e) {
     reportError(e);
-  }
+  }, platform::keepsFromOpening);
 }
 
 bool frmUser::hasSelection() {

@@ -168,14 +168,13 @@ void frmFBillCk::setCashed(int i, int row) {
 
 void frmFBillCk::LoadChequeLists() {
   for (int i = 0; i < 2; ++i) {
-    try {
+    const bool read = platform::readSayingFailures(*this, [&] {
       fillList(i);
-    } catch (const std::exception& e) {
+    }, [&](const std::exception& e) {
       list(i)->setRedraw(true);
-      if (platform::inOpeningRead(*this) && platform::isBusyFailure(e)) throw;
       platform::showError(e, u(","), QString());
-      return;
-    }
+    });
+    if (!read) return;
   }
 }
 

@@ -156,7 +156,7 @@ frmFBillPr::frmFBillPr(QWidget* parent) : QWidget(parent) {
 int frmFBillPr::chequeRows() const { return std::max(0, fa->Rows() - 2); }
 
 void frmFBillPr::loadList() {
-  try {
+  platform::readSayingFailures(*this, [&] {
     const QString dateColumn = u(kSlipDateColumns[std::clamp(Combo1->currentIndex(), 0, 2)]);
     QString sql = u("SELECT 兌現, 編號, 日期, 發票日, 兌現日, 廠商名稱, 票據號碼, 票據帳號, 金額, 付款行庫, 存提銀行, "
                     "存提帳號, 備註 FROM 票據登錄 WHERE ") +
@@ -208,11 +208,10 @@ void frmFBillPr::loadList() {
     fa->setTextMatrix(last, LNumber, kSlipTotal);
     fa->setTextMatrix(last, LAmount, grid::formatNumber(total, u("#,##0")));
     fa->setRedraw(true);
-  } catch (const std::exception& e) {
+  }, [&](const std::exception& e) {
     fa->setRedraw(true);
-    if (platform::inOpeningRead(*this) && platform::isBusyFailure(e)) throw;
     platform::showError(e, u(","), QString());
-  }
+  });
 }
 
 void frmFBillPr::tickAll(bool tick) {

@@ -199,7 +199,7 @@ void frmMainNRck::placeAccountGrid() {
 }
 
 void frmMainNRck::FillChequeGrid() {
-  try {
+  platform::readSayingFailures(*this, [&] {
     const bool detail = Check1->isChecked();
     fa->setRedraw(false);
     fa->Clear();
@@ -262,15 +262,14 @@ void frmMainNRck::FillChequeGrid() {
     fa->setTextMatrix(last, DAmount, money(difference_));
     for (int c = DDate; c < fa->Cols(); ++c) fa->setCellForeColor(last, c, kDifference);
     fa->setRedraw(true);
-  } catch (const std::exception& e) {
+  }, [&](const std::exception& e) {
     fa->setRedraw(true);
-    if (platform::inOpeningRead(*this) && platform::isBusyFailure(e)) throw;
     platform::showError(e, u(","), QString());
-  }
+  });
 }
 
 void frmMainNRck::FillAccountGrid() {
-  try {
+  platform::readSayingFailures(*this, [&] {
     const bool detail = Check2->isChecked();
     fa2->setRedraw(false);
     fa2->Clear();
@@ -312,11 +311,10 @@ void frmMainNRck::FillAccountGrid() {
       RecalcAccountTotals();
     }
     fa2->setRedraw(true);
-  } catch (const std::exception& e) {
+  }, [&](const std::exception& e) {
     fa2->setRedraw(true);
-    if (platform::inOpeningRead(*this) && platform::isBusyFailure(e)) throw;
     platform::showError(e, u(","), QString());
-  }
+  });
 }
 
 void frmMainNRck::RecalcAccountTotals() {

@@ -149,17 +149,16 @@ void frmAcPyNDvr::LoadCustomerDeliveryLines() {
   chosenCount_ = 0;
   chosenAmount_ = 0;
   showChoice();
-  try {
+  const bool read = platform::readSayingFailures(*this, [&] {
     const QString product = Txt->text();
     listing_ = ListCustomerDeliveries(pCusDvrNa, DateStrToLong(MBox_Imp[0]->text()), DateStrToLong(MBox_Imp[1]->text()),
                                       product, Chk->isChecked());
-  } catch (const std::exception& e) {
-    if (platform::inOpeningRead(*this) && platform::isBusyFailure(e)) throw;  // a file held is the opening's to say
+  }, [&](const std::exception& e) {
     const platform::ErrorText error = platform::errorText(e);
     if (!platform::reportBusyFailure(e))
       platform::inform(QString::number(error.number) + QStringLiteral(" ") + error.description, QStringLiteral("錯誤"));
-    return;
-  }
+  });
+  if (!read) return;
   const DeliveryListing& l = listing_;
   int r = 1;
   fa->setRows(int(l.lines.size()) + 5 + (l.year ? 3 : 0));

@@ -139,7 +139,7 @@ void frmAcPyNSet::LoadInvoiceNumberList() {
   fa->setFixedRows(1);
   fa->setFixedCols(1);
   fa->setRows(1);
-  try {
+  platform::readSayingFailures(*this, [&] {
     if (pick_) {
       fa->setCols(pickcol::kCount);
       fa->setTextMatrix(0, pickcol::kNumber, QStringLiteral("發票號碼(尚未使用)"));
@@ -184,12 +184,11 @@ void frmAcPyNSet::LoadInvoiceNumberList() {
         fa->setRowData(r, s.issued);
       }
     }
-  } catch (const std::exception& e) {
-    if (platform::inOpeningRead(*this) && platform::isBusyFailure(e)) throw;
+  }, [&](const std::exception& e) {
     const platform::ErrorText error = platform::errorText(e);
     if (!platform::reportBusyFailure(e))
       platform::inform(QString::number(error.number) + QStringLiteral(" ") + error.description, QStringLiteral("錯誤"));
-  }
+  });
 }
 
 bool frmAcPyNSet::mayChangeStock() const {

@@ -126,17 +126,16 @@ frmAttDate::frmAttDate(QWidget* parent) : QWidget(parent) {
 
 void frmAttDate::BuildTwoWeeks(const QDate& date) {
   if (!date.isValid()) return;
-  try {
+  platform::readSayingFailures(*this, [&] {
     const QDate today = platform::clock().today();
     cells_ = buildTwoWeeks(rules_, date, today, [](const QDate& d) { return readDaySetting(d); });
     anchor_ = date;
     for (int i = 0; i < 14; ++i) showCell(i);
     Label1->setText(leftHeading(date));
     Label2->setText(rightHeading(date));
-  } catch (const std::exception& e) {
-    if (platform::inOpeningRead(*this) && platform::isBusyFailure(e)) throw;  // a file held is the opening's to say
+  }, [&](const std::exception& e) {
     platform::showError(e);
-  }
+  });
 }
 
 void frmAttDate::showCell(int i) {

@@ -140,7 +140,7 @@ frmPrt_Ms::frmPrt_Ms(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void frmPrt_Ms::loadSettings() {
   loaded_ = false;
-  try {
+  platform::readSayingFailures(*this, [&] {
     costWidths_ = widthList<5>(platform::GetSetting(u("Trade"), u("PRT_MsLWs"), u("3800,640,600,700,700")));
     materialWidths_ =
         widthList<8>(platform::GetSetting(u("Trade"), u("PRT_MsLWs2"), u("4600,900,900,900,1000,1100,1200,2000")));
@@ -156,10 +156,9 @@ void frmPrt_Ms::loadSettings() {
     }
     switchAnalysis();
     loaded_ = true;
-  } catch (const std::exception& e) {
-    if (platform::inOpeningRead(*this) && platform::isBusyFailure(e)) throw;
+  }, [&](const std::exception& e) {
     platform::showError(e, u(" "), u("錯誤"));
-  }
+  });
 }
 
 bool frmPrt_Ms::costShown() const { return !Opt[1]->isChecked(); }
@@ -192,15 +191,14 @@ void frmPrt_Ms::switchAnalysis() {
   const bool material = Opt[1]->isChecked();
   Check1->setEnabled(!material);
   Check2->setEnabled(material);
-  try {
+  platform::readSayingFailures(*this, [&] {
     if (material)
       Txt1->text().isEmpty() ? SetupMaterialGrid() : ShowMaterialAnalysis();
     else
       Txt1->text().isEmpty() ? SetupCostGrid() : ShowCostAnalysis();
-  } catch (const std::exception& e) {
-    if (platform::inOpeningRead(*this) && platform::isBusyFailure(e)) throw;
+  }, [&](const std::exception& e) {
     platform::showError(e, u(" "), u("錯誤"));
-  }
+  });
 }
 
 // --- Layouts -------------------------------------------------------------------------------------------------

@@ -231,27 +231,25 @@ void frmCusMail::fillStreets(const QStringList& streets) {
 void frmCusMail::listAreas(const std::function<std::vector<PostalArea>()>& read) {
   // A failed read leaves the list laid out and empty.
   std::vector<PostalArea> areas;
-  try {
+  const bool listed = platform::readSayingFailures(*this, [&] {
     areas = read();
-  } catch (const std::exception& e) {
-    if (platform::inOpeningRead(*this) && platform::isBusyFailure(e)) throw;  // a file held is the opening's to say
+  }, [&](const std::exception& e) {
     fillAreas({});
     showReadFailure(e);
-    return;
-  }
+  });
+  if (!listed) return;
   fillAreas(areas);
 }
 
 void frmCusMail::listStreets(const std::function<QStringList()>& read) {
   QStringList streets;
-  try {
+  const bool listed = platform::readSayingFailures(*this, [&] {
     streets = read();
-  } catch (const std::exception& e) {
-    if (platform::inOpeningRead(*this) && platform::isBusyFailure(e)) throw;  // a file held is the opening's to say
+  }, [&](const std::exception& e) {
     fillStreets({});
     showReadFailure(e);
-    return;
-  }
+  });
+  if (!listed) return;
   fillStreets(streets);
 }
 

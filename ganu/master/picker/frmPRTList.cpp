@@ -222,7 +222,7 @@ void frmPRTList::load() {
   marked_ = 0;
   variants_.drop();
   Label5->clear();
-  try {
+  platform::readSayingFailures(*this, [&] {
     const int top = dialogs::twipsSetting(QStringLiteral("PRTLSet2_Top"), QStringLiteral("1800"));
     const int left = dialogs::twipsSetting(QStringLiteral("PRTLSet2_Left"), QStringLiteral("945"));
     platform::placeWindow(this, QPoint(platform::twipsToPx(this, left), platform::twipsToPx(this, top)));
@@ -260,11 +260,10 @@ void frmPRTList::load() {
     }
     query_.quickSearch = false;
     refill();
-  } catch (const std::exception& e) {
-    if (platform::inOpeningRead(*this) && platform::isBusyFailure(e)) throw;
+  }, [&](const std::exception& e) {
     session().services.setBusyCursor(false);
     platform::showError(e, QStringLiteral("  "), programTitle());
-  }
+  });
 }
 
 void frmPRTList::refill() {
@@ -274,15 +273,14 @@ void frmPRTList::refill() {
   query_.other = OtherSQL;
   query_.defectiveStock = StartMe == kDefectiveReturn;
   s.services.setBusyCursor(true);
-  try {
+  const bool read = platform::readSayingFailures(*this, [&] {
     products_ = fillProductList(*fa, query_);
-  } catch (const std::exception& e) {
-    if (platform::inOpeningRead(*this) && platform::isBusyFailure(e)) throw;
+  }, [&](const std::exception& e) {
     // The list, its marks and its counter stay as they were.
     s.services.setBusyCursor(false);
     showListFillError(e);
-    return;
-  }
+  });
+  if (!read) return;
   const bool canMarkAll = products_ <= kMaxPicks;
   Command1->setEnabled(canMarkAll);
   Command1->setToolTip(canMarkAll ? QString() : QStringLiteral("產品總量超過20項，無法多選"));

@@ -121,14 +121,13 @@ void frmPRTListHs::loadHistory() {
   if (!loadDone_) return;
   session().services.setBusyCursor(true);
   const HistoryQuery query{PickerMembers::StartMe, InPRTNum, partnerNo_, Check1->isChecked(), rowLimit_};
-  try {
+  const bool read = platform::readSayingFailures(*this, [&] {
     if (fillHistory(*fa, query) > 0) takePrice();
-  } catch (const std::exception& e) {
-    if (platform::inOpeningRead(*this) && platform::isBusyFailure(e)) throw;
+  }, [&](const std::exception& e) {
     session().services.setBusyCursor(false);
     showListFillError(e);
-    return;
-  }
+  });
+  if (!read) return;
   session().services.setBusyCursor(false);
 }
 

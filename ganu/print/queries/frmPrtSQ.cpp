@@ -180,7 +180,7 @@ void frmPrtSQ::loadList() {
                            "ORDER BY 編號");
       break;
   }
-  try {
+  platform::readSayingFailures(*this, [&] {
     const db::Recordset rows = openConnection(&Session::gConnMaster).query(sql, params);
     showRows(*fa, rows);
     if (list_ == Products) {
@@ -190,10 +190,9 @@ void frmPrtSQ::loadList() {
       for (int c = 1; c <= 3 && c <= widths.size(); ++c) fa->setColWidth(c, int(text::readNumber(widths.at(c - 1))));
     }
     if (rows.rowCount() > 0) fa->select(1, ColCode);
-  } catch (const std::exception& e) {
-    if (platform::inOpeningRead(*this) && platform::isBusyFailure(e)) throw;  // a file held is the opening's to say
+  }, [&](const std::exception& e) {
     platform::showError(e);
-  }
+  });
 }
 
 void frmPrtSQ::showYear() {

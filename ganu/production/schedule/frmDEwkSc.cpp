@@ -13,8 +13,6 @@
 #include "ganu/core/Dates.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
-#include "platform/errors/ErrorText.h"
-#include "platform/errors/NumberedError.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
@@ -234,19 +232,7 @@ void frmDEwkSc::LoadScheduleList() {
       for (int c = kMachine; c <= kReportAmount; ++c) g->setCellForeColor(row, c, kTypedColour);
     });
   };
-  bool loaded = true;
-  if (!platform::inOpeningRead(*this)) {
-    loaded = runShowingErrors(read);
-  } else {
-    try {
-      read();
-    } catch (const platform::NumberedError& e) {
-      if (platform::isBusyFailure(e)) throw;  // a file held is the opening's to say: the window does not open
-      platform::showError(e);
-      loaded = false;
-    }
-  }
-  if (loaded) appendTotalsRow();
+  if (runShowingErrors(*this, read)) appendTotalsRow();
   for (int c = kCustomer; c <= kSpec; ++c) g->setMergeCol(c, true);
   g->setMergeFirst(kCustomer, true);
   g->setRedraw(true);
