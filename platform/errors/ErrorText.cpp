@@ -12,9 +12,8 @@ ErrorText errorText(const std::exception& e) {
   return {5, QString::fromUtf8(e.what())};
 }
 
-void showError(const ErrorText& error, const QString& separator, const QString& title) {
-  prompter().message(QString::number(error.number) + separator + error.description, title, Icon::Information,
-                     Buttons::Ok);
+void showError(const ErrorText& error, const QString& separator, const QString& title, Icon icon) {
+  prompter().message(QString::number(error.number) + separator + error.description, title, icon, Buttons::Ok);
 }
 
 bool isBusyFailure(const std::exception& failure) {
@@ -30,9 +29,9 @@ bool reportBusyFailure(const std::exception& failure) {
   return true;
 }
 
-void showError(const std::exception& e, const QString& separator, const QString& title) {
+void showError(const std::exception& e, const QString& separator, const QString& title, Icon icon) {
   if (reportBusyFailure(e)) return;
-  showError(errorText(e), separator, title);
+  showError(errorText(e), separator, title, icon);
 }
 
 }  // namespace platform

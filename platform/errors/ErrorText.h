@@ -2,6 +2,8 @@
 #include <QString>
 #include <exception>
 
+#include "platform/services/Prompter.h"
+
 namespace platform {
 
 // The error number and description of a failure, as the users' messages show them: every numbered error (database,
@@ -20,12 +22,12 @@ bool reportBusyFailure(const std::exception& failure);
 // Whether the failure is one of a file another workstation kept busy until the wait ran out.
 bool isBusyFailure(const std::exception& failure);
 
-// Shows "number<separator>description" in an information box with an OK button; the command-level box is
-// "number description" titled "錯誤". A failure because a file was held is said in the busy box instead
-// (reportBusyFailure).
+// The one error box: "number<separator>description" titled `title`, with `icon` (information unless a window's
+// rules give another) and an OK button; the command-level box is "number description" titled "錯誤". A failure
+// because a file was held is said in the busy box instead (reportBusyFailure).
 void showError(const ErrorText& error, const QString& separator = QStringLiteral(" "),
-               const QString& title = QStringLiteral("錯誤"));
+               const QString& title = QStringLiteral("錯誤"), Icon icon = Icon::Information);
 void showError(const std::exception& e, const QString& separator = QStringLiteral(" "),
-               const QString& title = QStringLiteral("錯誤"));
+               const QString& title = QStringLiteral("錯誤"), Icon icon = Icon::Information);
 
 }  // namespace platform

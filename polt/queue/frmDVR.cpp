@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "platform/errors/ErrorText.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/widgets/WindowOpening.h"
@@ -124,7 +125,7 @@ void frmDVR::Reload() {
     connection_ = openDatabase();
     list();
   } catch (const std::exception& e) {
-    shell::showFailure(e);
+    platform::showError(e, QStringLiteral(" "), QString());
   }
 }
 

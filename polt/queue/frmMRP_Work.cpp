@@ -153,9 +153,20 @@ db::Connection& frmMRP_Work::connection() {
   return *WorkConn;
 }
 
+namespace {
+
+// A command stopped by what it found (the job gone from the queue, a due date that is none): said in the command's
+// error box, the text alone and untitled.
+void refuseCommand(const QString& text) {
+  QApplication::restoreOverrideCursor();
+  platform::inform(text, QString());
+}
+
+}  // namespace
+
 void frmMRP_Work::commandFailed(const std::exception& e) {
   QApplication::restoreOverrideCursor();
-  shell::showFailure(e, QString(), QString());
+  platform::showError(e, QString(), QString());
 }
 
 void frmMRP_Work::Form_Load() {
@@ -407,9 +418,9 @@ void frmMRP_Work::Command12_Click() {
   if (job == 0) return;
   try {
     const std::optional<DueAndQuantity> now = readDueAndQuantity(connection(), job);
-    if (!now) throw std::runtime_error("此製程已不在製令中");
+    if (!now) return refuseCommand(QStringLiteral("此製程已不在製令中"));
     const std::optional<QDate> due = readRocNumberText(QString::number(now->orderDate));
-    if (!due) throw std::runtime_error("交期錯誤");
+    if (!due) return refuseCommand(QStringLiteral("交期錯誤"));
     frmMRP_WorkC dialog(this);
     dialog.OrderDate2 = *due;
     dialog.WorkQu2 = now->markQ;

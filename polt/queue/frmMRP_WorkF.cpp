@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/errors/ErrorText.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/widgets/WindowOpening.h"
@@ -84,7 +85,7 @@ void frmMRP_WorkF::fillAsTyped(const QString& numberPart, const QString& namePar
   try {
     fill(numberPart, namePart, true);
   } catch (const std::exception& e) {
-    shell::showFailure(e);
+    platform::showError(e, QStringLiteral(" "), QString());
   }
 }
 

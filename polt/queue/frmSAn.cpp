@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Services.h"
 #include "platform/widgets/WindowOpening.h"
 #include "polt/core/Session.h"
@@ -63,7 +64,7 @@ void frmSAn::CmdOk_Click() {
   try {
     saveAnnouncements(*openDatabase(), texts);
   } catch (const std::exception& e) {
-    shell::showFailure(e, QString(), QString());
+    platform::showError(e, QString(), QString());
     return;
   }
   accept();

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "platform/errors/ErrorText.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/services/Services.h"
@@ -304,7 +305,7 @@ void frmSrp::reportError(const std::exception& e, const QString& separator) {
     platform::inform(refusal->text(), refusal->title());
     return;
   }
-  shell::showFailure(e, QStringLiteral("錯誤"), separator);
+  platform::showError(e, separator);
 }
 
 bool frmSrp::refuse(const QString& text, QWidget* focus) {

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/errors/ErrorText.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/services/Twips.h"
@@ -23,7 +24,7 @@ namespace {
 enum Column { kItem = 1, kNumbers, kKind, kReceived, kUsed, kStock, kScrap, kColumns };
 
 void reportError(const std::exception& e) {
-  shell::showFailure(e, QStringLiteral("錯誤"));
+  platform::showError(e);
 }
 
 }  // namespace

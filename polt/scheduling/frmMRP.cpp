@@ -166,7 +166,7 @@ bool frmMRP::listQuery(const JobQuery& query) {
     FillJobGrid(rows);
     return true;
   } catch (const std::exception& e) {
-    shell::showFailure(e);
+    platform::showError(e, QStringLiteral(" "), QString());
     return false;
   }
 }
@@ -195,7 +195,7 @@ void frmMRP::mnuQueue_Click() {
     queueJobs(*openDatabase(), jobs);
   } catch (const std::exception& e) {
     QApplication::restoreOverrideCursor();
-    shell::showFailure(e, shell::programTitle(), QString());
+    platform::showError(e, QString(), shell::programTitle());
     return;
   }
   for (int r = 1; r < MSHFlexGrid1->Rows(); ++r)
@@ -238,7 +238,7 @@ void frmMRP::mnuDelete_Click() {
   try {
     deleteJobs(*openDatabase(), jobs, dialog.DelYN == 2);
   } catch (const std::exception& e) {
-    shell::showFailure(e, shell::programTitle(), QString());
+    platform::showError(e, QString(), shell::programTitle());
     return;
   }
   for (int r = last; r >= first; --r) MSHFlexGrid1->RemoveItem(r);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <QPushButton>
 
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Services.h"
 #include "platform/widgets/WindowOpening.h"
 #include "polt/core/Session.h"
@@ -59,7 +60,7 @@ void frmMRP_AbNor::cmdOK_Click() {
     try {
       saveAbnormalFlags(*openDatabase(), AbNum, ticks, Text1->toPlainText());
     } catch (const std::exception& e) {
-      shell::showFailure(e, shell::programTitle(), QString(), platform::Icon::None);
+      platform::showError(e, QString(), shell::programTitle(), platform::Icon::None);
       return;
     }
     Abnors = ticks;

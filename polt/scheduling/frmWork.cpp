@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "platform/errors/ErrorText.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
@@ -276,7 +277,7 @@ QString frmWork::statusCaption(const QString& id, const QString& verb, int proce
 }
 
 void frmWork::showFailure(const std::exception& e) {
-  shell::showFailure(e);
+  platform::showError(e, QStringLiteral(" "), QString());
 }
 
 void frmWork::relist(int process) {

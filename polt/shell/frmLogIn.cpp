@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Services.h"
 #include "platform/services/Twips.h"
 #include "platform/widgets/WindowOpening.h"
@@ -90,7 +91,7 @@ int frmLogIn::checkTyped() {
     }
     return checkLogin(*connection, id, password, s.hashCost);
   } catch (const std::exception& e) {
-    showFailure(e);
+    platform::showError(e, QStringLiteral(" "), QString());
     return 0;
   }
 }

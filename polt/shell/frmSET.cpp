@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/widgets/WindowOpening.h"
@@ -235,7 +236,7 @@ void frmSET::load() {
   // open (its OK would store the box it could not fill); any other failure (a file gone, a KeyPro without its row)
   // is said as "number description", and the window opens with the values read so far.
   platform::openingRead(*this, [this] { Check4->setChecked(readMultiPause(*openDatabase())); },
-                    [](const std::exception& e) { showFailure(e); });
+                    [](const std::exception& e) { platform::showError(e, QStringLiteral(" "), QString()); });
 }
 
 void frmSET::autoCompactionChosen() {
@@ -311,7 +312,7 @@ bool frmSET::SaveSettings() {
     auto connection = openDatabase();
     writeMultiPause(*connection, Check4->isChecked());
   } catch (const std::exception& e) {
-    showFailure(e);
+    platform::showError(e, QStringLiteral(" "), QString());
   }
   return true;
 }

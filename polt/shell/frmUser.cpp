@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Services.h"
 #include "platform/services/Twips.h"
 #include "platform/widgets/WindowOpening.h"
@@ -76,7 +77,7 @@ frmUser::frmUser(QWidget* parent) : QWidget(parent, Qt::Window | Qt::MSWindowsFi
 frmUser::~frmUser() = default;
 
 void frmUser::reportError(const std::exception& e) {
-  showFailure(e, programTitle(), QString(), platform::Icon::None);
+  platform::showError(e, QString(), programTitle(), platform::Icon::None);
 }
 
 void frmUser::buildList() {
