@@ -11,10 +11,10 @@
 #include <memory>
 
 #include "ganu/core/EditLocks.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/records/RecordController.h"
+#include "platform/errors/ErrorText.h"
 #include "tests/support/RecordFixture.h"
 
 namespace {
@@ -88,7 +88,7 @@ class BenchNote : public RecordHooks {
     }
   }
   QString proposeNumber() override { return {}; }
-  void reportDuplicateNumber(const ErrorText&) override {}
+  void reportDuplicateNumber(const platform::ErrorText&) override {}
 };
 
 std::unique_ptr<BenchNote> note;

@@ -7,8 +7,8 @@
 #include "ganu/analysis/AnalysisRun.h"
 #include "ganu/core/RunProgress.h"
 #include "ganu/core/Dates.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/widgets/WindowPlacement.h"
@@ -82,7 +82,7 @@ bool AnalysisWindow::runQuery(const std::function<void()>& query) {
   } catch (const RunStopped&) {
     platform::inform(QStringLiteral("操作中止"), windowTitle());
   } catch (const std::exception& e) {
-    showError(e, QStringLiteral(" "), QStringLiteral("查詢錯誤"));
+    platform::showError(e, QStringLiteral(" "), QStringLiteral("查詢錯誤"));
   }
   return false;
 }

@@ -12,11 +12,11 @@
 #include "ganu/analysis/AnalysisRun.h"
 #include "ganu/core/RunProgress.h"
 #include "ganu/core/Dates.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/records/RecordPrint.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
@@ -123,7 +123,7 @@ void frmImDvSm::print() {
     report::Report rpt = grossProfitReport(printFeed(6, rows), Op[0]->isChecked(), periodText(), captions);
     records::outputReport(rpt, u("進銷貨毛利統計 列印"), this);
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
   }
 }
 

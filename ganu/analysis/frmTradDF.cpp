@@ -12,10 +12,10 @@
 #include "ganu/analysis/AnalysisReports.h"
 #include "ganu/analysis/AnalysisRun.h"
 #include "ganu/core/RunProgress.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/records/RecordPrint.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
@@ -110,7 +110,7 @@ void frmTradDF::print() {
     report::Report rpt = movementPrint();
     records::outputReport(rpt, u("歷史資料查詢 列印"), this);
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
   }
 }
 

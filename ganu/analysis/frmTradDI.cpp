@@ -13,13 +13,13 @@
 #include "ganu/analysis/AnalysisRun.h"
 #include "ganu/core/RunProgress.h"
 #include "ganu/analysis/frmTradHs.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/master/partners/PartnerDialogs.h"
 #include "ganu/master/staff/frmStufSel.h"
 #include "ganu/records/RecordPrint.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
@@ -180,7 +180,7 @@ void frmTradDI::print() {
     report::Report rpt = tradeDetailReport(stagedTradeDetails(), partyKind(), periodText(), pagePerParty);
     records::outputReport(rpt, u("歷史資料查詢 列印"), this);
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
   }
 }
 

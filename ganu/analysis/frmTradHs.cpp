@@ -9,13 +9,13 @@
 #include "ganu/analysis/AnalysisReports.h"
 #include "ganu/analysis/AnalysisRun.h"
 #include "ganu/core/RunProgress.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/master/picker/PickTargets.h"
 #include "ganu/master/picker/frmPRTList.h"
 #include "ganu/records/RecordPrint.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
 
@@ -182,7 +182,7 @@ void frmTradHs::print() {
         tradeHistoryReport(printFeed(7, rows), {periodText(), Txt4->text() + QLatin1Char(' ') + Txt3->text()});
     records::outputReport(rpt, u("歷史資料查詢 列印"), this);
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
   }
 }
 

@@ -48,9 +48,9 @@
 #include "ganu/production/notes/Windows.h"
 #include "ganu/export/orders/Windows.h"
 #include "ganu/export/quotations/Windows.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/shell/ShellUi.h"
 #include "ganu/shell/frmLogIn.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/report/Fonts.h"
 #include "platform/services/Application.h"
 #include "platform/services/Language.h"
@@ -60,7 +60,7 @@
 int main(int argc, char** argv) {
   if (!platform::displayAvailable("ganu")) return 1;
   // A failure that reaches the event loop shows in the command-level error box, and the program goes on.
-  platform::Application app(argc, argv, [](const std::exception& e) { ganu::showError(e); });
+  platform::Application app(argc, argv, [](const std::exception& e) { platform::showError(e); });
   QApplication::setApplicationName(QStringLiteral("Ganu"));
   // Chinese standard buttons and calendars whatever the system's locale; the screen font with the faces that
   // cover the rarer ideographs of names.
@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
     s.gDbPwd = ganu::ensureDatabasePassword();
     ganu::prepareFoldersAtStart(s.services.programFolder, s.gDbPwd);
   } catch (const std::exception& e) {
-    ganu::showError(e, QStringLiteral(" "), QStringLiteral("錯誤"));
+    platform::showError(e, QStringLiteral(" "), QStringLiteral("錯誤"));
   }
 
   if (!ganu::shell::frmLogIn::open(0)) return 0;

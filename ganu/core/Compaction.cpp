@@ -3,10 +3,10 @@
 #include <QFileInfo>
 
 #include "ganu/core/ClosingWindows.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Databases.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/SettingsCatalogue.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/settings/Settings.h"
 
 namespace ganu {
@@ -41,7 +41,7 @@ void reportFailure(const db::Error& e) {
         QStringLiteral("資料庫尚被使用中，請確認網路上所有電腦皆無使用。") + QLatin1Char('\n') + e.description(),
         QStringLiteral("重整壓縮錯誤"), platform::Icon::Information, platform::Buttons::Ok);
   } else {
-    showError(e);
+    platform::showError(e);
   }
 }
 
@@ -50,7 +50,7 @@ void reopen(const QString& companyCode) {
   try {
     OpenCompanyDatabases(companyCode);
   } catch (const db::Error& e) {
-    showError(e);
+    platform::showError(e);
   }
 }
 
@@ -79,7 +79,7 @@ void CompactAllDatabases() {
       progress->setMaximum(140);
     }
     s.services.processEvents();
-    s.ui.setBusyCursor(true);
+    s.services.setBusyCursor(true);
 
     for (int i = 1; i <= paths.size(); ++i) {
       const QString& path = paths[i - 1];
@@ -95,7 +95,7 @@ void CompactAllDatabases() {
       s.services.processEvents();
     }
 
-    s.ui.setBusyCursor(false);
+    s.services.setBusyCursor(false);
     OpenCompanyDatabases(s.gCompanyNo);
     if (!s.gConnSys) throw db::Error(53, QStringLiteral("找不到系統資料庫。"));
     const QString now = s.services.clock->now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
@@ -107,11 +107,11 @@ void CompactAllDatabases() {
     }
     if (progress) progress->setItem(QStringLiteral("重整壓縮資料庫完成！"));
   } catch (const db::Error& e) {
-    s.ui.setBusyCursor(false);
+    s.services.setBusyCursor(false);
     reportFailure(e);
     reopen(s.gCompanyNo);
   }
-  s.ui.setBusyCursor(false);
+  s.services.setBusyCursor(false);
 }
 
 }  // namespace ganu

@@ -5,12 +5,12 @@
 
 #include "ganu/core/DataFolder.h"
 #include "ganu/core/EditLocks.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/SettingsCatalogue.h"
 #include "platform/config/ProductionDatabase.h"
 #include "platform/db/SuperJournals.h"
 #include "platform/db/TemplateSchema.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
@@ -150,7 +150,7 @@ void CloseAllConnections() {
   try {
     if (s.gConnOther) ReleaseAllDocLocks();
   } catch (const platform::NumberedError& e) {
-    showError(e);
+    platform::showError(e);
   }
   ResetConnections();  // also after a failed release: the rows stay until this computer's next exit
 }

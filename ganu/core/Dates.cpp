@@ -6,9 +6,9 @@
 #include <limits>
 #include <optional>
 
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/RecordHeld.h"
 #include "ganu/core/Session.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/RocDates.h"
@@ -33,7 +33,7 @@ QString formatRocYear(int rocYear) {
 QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 // The error box of a failed conversion: information icon, OK, empty title, "<number>,<description>".
-void showConversionError(const ConversionError& error) { showError(error, QStringLiteral(","), QString()); }
+void showConversionError(const ConversionError& error) { platform::showError(error, QStringLiteral(","), QString()); }
 
 bool allDigits(const QString& s) {
   if (s.isEmpty()) return false;

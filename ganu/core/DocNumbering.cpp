@@ -1,5 +1,5 @@
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/DocNumbering.h"
+#include "platform/errors/ErrorText.h"
 
 #include <algorithm>
 #include <limits>
@@ -110,8 +110,8 @@ QString nextCode(ConnectionMember member, const QString& table, const QString& p
   } catch (const db::Error& e) {
     // A file another workstation holds past the busy wait is the caller's to say, once: a new record whose number
     // could not be read is not begun.
-    if (isBusyFailure(e)) throw;
-    showError(e);
+    if (platform::isBusyFailure(e)) throw;
+    platform::showError(e);
     return {};
   }
 }

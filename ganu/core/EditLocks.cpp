@@ -1,10 +1,10 @@
 #include "ganu/core/EditLocks.h"
 
 #include "ganu/core/DocTables.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "platform/db/Statement.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Services.h"
 
 namespace ganu {
@@ -51,7 +51,7 @@ bool AcquireDocLock(int functionNumber, const QString& recordNumber) {
     }
     throw db::Error(db::ErrFileInUse, db::busyText(), db::ErrorKind::Busy);
   } catch (const db::Error& e) {
-    showError(e);
+    platform::showError(e);
     return false;
   }
 }

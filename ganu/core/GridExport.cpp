@@ -4,8 +4,9 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include "ganu/core/ErrorText.h"
+#include "ganu/core/FileErrors.h"
 #include "ganu/core/Session.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Prompter.h"
 #include "platform/text/Cp950.h"
@@ -14,8 +15,8 @@ namespace ganu {
 
 void ExportGridToXls(const grid::FlexGrid& grid, QString& fileName, const QString& titleLine,
                      const QString& footerLine) {
-  const UiHooks& ui = session().ui;
-  ui.setBusyCursor(true);
+  const platform::Services& services = session().services;
+  services.setBusyCursor(true);
 
   fileName += QStringLiteral(".xls");
   QByteArray bytes;
@@ -33,14 +34,14 @@ void ExportGridToXls(const grid::FlexGrid& grid, QString& fileName, const QStrin
   }
   if (!footerLine.isEmpty()) line(footerLine);
 
-  const std::optional<ErrorText> failure =
+  const std::optional<platform::ErrorText> failure =
       writeWholeFile(fileName, [&](QIODevice& file) { return file.write(bytes) == bytes.size(); });
   if (failure) {
-    ui.setBusyCursor(false);
-    showError(*failure);
+    services.setBusyCursor(false);
+    platform::showError(*failure);
     return;
   }
-  ui.setBusyCursor(false);
+  services.setBusyCursor(false);
   platform::prompter().message(QStringLiteral("轉 ") + fileName + QStringLiteral(" Excel檔完成！"), QStringLiteral("完成"),
                                platform::Icon::Information, platform::Buttons::Ok);
 }

@@ -1,5 +1,5 @@
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Lookups.h"
+#include "platform/errors/ErrorText.h"
 
 #include <algorithm>
 
@@ -201,7 +201,7 @@ double GetLastUnitPrice(const QString& code, const QString& table, const QString
     if (price == 0) price = NzNum(db.scalar(lines + newest, {code}));
     return price;
   } catch (const db::Error& e) {
-    showError(e);
+    platform::showError(e);
     return 0;
   }
 }

@@ -1,5 +1,5 @@
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/PhraseCapture.h"
+#include "platform/errors/ErrorText.h"
 
 #include "ganu/core/Databases.h"
 #include "ganu/core/DocTables.h"
@@ -33,7 +33,7 @@ void storePhrase(bool exportTable, const QString& column, const QString& text) {
     phraseDb(exportTable).execute(
         QStringLiteral("INSERT INTO 片語表 (編號, ") + column + QStringLiteral(") VALUES (?, ?)"), {code, text});
   } catch (const db::Error& e) {
-    showError(e);
+    platform::showError(e);
   }
 }
 

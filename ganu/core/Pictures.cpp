@@ -1,5 +1,6 @@
-#include "ganu/core/ErrorText.h"
+#include "ganu/core/FileErrors.h"
 #include "ganu/core/Pictures.h"
+#include "platform/errors/ErrorText.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,7 +95,7 @@ QString FindProductPicture(const QString& code, int variant) {
     }
     return {};
   } catch (const db::Error& e) {
-    showError(e);
+    platform::showError(e);
     return {};
   }
 }
@@ -106,7 +107,7 @@ QString PictureVariantPath(const QString& picture, int variant) {
     const QString path = variant == 0 ? inPictureFolder(picture) : besideStoredPicture(picture, *suffix);
     return existingFile(path);
   } catch (const db::Error& e) {
-    showError(e);
+    platform::showError(e);
     return {};
   }
 }
@@ -119,7 +120,7 @@ QString GetProductPicturePath(const QString& code) {
     requirePlainName(code);
     return probeExtensions(inPictureFolder(code + session().gPicSufB));
   } catch (const db::Error& e) {
-    showError(e);
+    platform::showError(e);
     return {};
   }
 }
@@ -161,7 +162,7 @@ std::optional<QString> keepPictureFile(const QString& chosenPath) {
   QDir().mkpath(folder);
   QFile source(chosenPath);
   if (!source.copy(target)) {
-    showError(fileErrorText(source, target), QStringLiteral(" "), QStringLiteral("錯誤"));
+    platform::showError(fileErrorText(source, target), QStringLiteral(" "), QStringLiteral("錯誤"));
     return std::nullopt;
   }
   return name;

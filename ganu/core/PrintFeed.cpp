@@ -4,11 +4,11 @@
 #include <optional>
 
 #include "ganu/core/Databases.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/NamedRow.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "platform/db/Connection.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Prompter.h"
@@ -212,7 +212,7 @@ bool FillPrintTempFromGrid(const grid::FlexGrid& grid, int printMode, int hidePr
     fill(grid, printMode, hidePrices, documentName);
     return true;
   } catch (const platform::NumberedError& e) {
-    showError(e);
+    platform::showError(e);
     return false;
   }
 }

@@ -1,10 +1,10 @@
 #include "ganu/core/ProductLookup.h"
 
 #include "ganu/core/DocTables.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/TextHelpers.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Services.h"
 #include "ganu/core/ProgramTitle.h"
 
@@ -36,7 +36,7 @@ void writeEntry0(const PickEntry& e) {
 
 // The line search reports its failures as "number,description" titled with the program's title.
 void showFailure(int number, const QString& description) {
-  showError(ErrorText{number, description}, QStringLiteral(","), programTitle());
+  platform::showError(platform::ErrorText{number, description}, QStringLiteral(","), programTitle());
 }
 
 }  // namespace
@@ -123,7 +123,7 @@ EntryLookup LookupProductForEntry(qint32 mode, const QString& text) {
     writeEntry0(plainProduct());
     if (const std::shared_ptr<SpecPicker> specPicker = pickers().specPicker) specPicker->pick(code, unit);
   } catch (const db::Error& e) {
-    if (!reportBusyFailure(e)) showFailure(e.number(), e.description());
+    if (!platform::reportBusyFailure(e)) showFailure(e.number(), e.description());
     return EntryLookup::Failed;
   } catch (const RuntimeError& e) {
     showFailure(e.number(), e.description());

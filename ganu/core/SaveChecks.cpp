@@ -1,5 +1,5 @@
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/SaveChecks.h"
+#include "platform/errors/ErrorText.h"
 
 #include <stdexcept>
 
@@ -146,7 +146,7 @@ bool DocNoExists(const QString& table, const QString& number) {
   try {
     return codeExists(docTableConnection(table), table, number);
   } catch (const db::Error& e) {
-    showError(e);
+    platform::showError(e);
     return false;
   }
 }

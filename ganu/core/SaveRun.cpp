@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "ganu/core/Databases.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/RuntimeError.h"
 #include "ganu/core/Session.h"
+#include "platform/errors/ErrorText.h"
+#include "platform/widgets/WindowOpening.h"
 
 namespace ganu {
 
@@ -107,9 +108,18 @@ bool runShowingErrors(const std::function<void()>& work) {
     work();
     return true;
   } catch (const platform::NumberedError& e) {
-    showError(e);
+    platform::showError(e);
   }
   return false;
+}
+
+bool runShowingErrors(const QWidget& window, const std::function<void()>& read) {
+  if (!platform::inOpeningRead(window)) return runShowingErrors(read);
+  return platform::readSayingFailures(window, read, [](const std::exception& e) {
+    // As runShowingErrors, a failure without a number is none of the window's to say: it goes on (to the opening).
+    if (!dynamic_cast<const platform::NumberedError*>(&e)) throw;
+    platform::showError(e);
+  });
 }
 
 }  // namespace ganu

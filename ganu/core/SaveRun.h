@@ -8,6 +8,8 @@
 #include "ganu/core/DocTables.h"
 #include "platform/db/SaveTransaction.h"
 
+class QWidget;
+
 namespace ganu {
 
 // One save, delete or posting run across the database files it writes: a db::SaveTransaction (BEGIN
@@ -119,5 +121,9 @@ void addFile(std::vector<ConnectionMember>& files, ConnectionMember file);
 // While a run of the session is open (a posting called from a window's save), errors are not shown but raised to
 // the run's owner, whose run they have failed: no box is shown while a run holds its files.
 bool runShowingErrors(const std::function<void()>& work);
+// Runs a read of `window` that says its own failures, as runShowingErrors does; within the window's openingRead
+// (platform/widgets/WindowOpening.h), a file held is left to the opening to say, and the window does not open.
+// False when it failed.
+bool runShowingErrors(const QWidget& window, const std::function<void()>& read);
 
 }  // namespace ganu

@@ -32,7 +32,7 @@ void installProgramServices(Session& s, std::shared_ptr<platform::Prompter> prom
   s.gComputerName = cutComputerName(s.services.workstationName);
 }
 
-BusyCursor::BusyCursor() { session().ui.setBusyCursor(true); }
-BusyCursor::~BusyCursor() { session().ui.setBusyCursor(false); }
+BusyCursor::BusyCursor() { session().services.setBusyCursor(true); }
+BusyCursor::~BusyCursor() { session().services.setBusyCursor(false); }
 
 }  // namespace ganu

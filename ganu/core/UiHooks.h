@@ -51,8 +51,6 @@ struct UiHooks {
   std::function<std::vector<OpenWindow>()> otherWindows = [] { return std::vector<OpenWindow>{}; };
   // Opens the progress window for a job; may return null (no window).
   std::function<std::unique_ptr<ProgressWindow>()> openProgress = [] { return nullptr; };
-  // The busy (hourglass) mouse pointer on or off.
-  std::function<void(bool)> setBusyCursor = [](bool) {};
 };
 
 }  // namespace ganu

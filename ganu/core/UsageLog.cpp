@@ -1,8 +1,8 @@
 #include "ganu/core/UsageLog.h"
 
 #include "ganu/core/DocTables.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Services.h"
 
 namespace ganu {
@@ -14,7 +14,7 @@ void WriteUsageLog(const QString& user, const QString& function, const QString& 
         .execute(QStringLiteral("INSERT INTO ALRec (日期, 使用者, 使用功能, 使用項目, 備註) VALUES (?, ?, ?, ?, ?)"),
                  {at, user, function, action, note});
   } catch (const db::Error& e) {
-    if (reportBusyFailure(e)) return;
+    if (platform::reportBusyFailure(e)) return;
     platform::prompter().message(QString::number(e.number()) + e.description(), QStringLiteral("錯誤-G:WriteRec"),
                                  platform::Icon::Information, platform::Buttons::Ok);
   }

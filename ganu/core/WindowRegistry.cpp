@@ -8,7 +8,7 @@
 
 #include "ganu/core/Rights.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/WindowOpening.h"
+#include "platform/widgets/WindowOpening.h"
 #include "platform/widgets/WindowPlacement.h"
 
 namespace ganu {
@@ -47,7 +47,7 @@ QWidget* loadedWindow(const QString& windowName) {
   auto it = loaded().find(windowName);
   QWidget* w = it == loaded().end() ? nullptr : it->second.data();
   // One whose opening read failed is going: the next opening makes a new one, which reads again.
-  return w && !openingFailed(*w) ? w : nullptr;
+  return w && !platform::openingFailed(*w) ? w : nullptr;
 }
 
 QWidget* loadWindow(const QString& windowName) {
@@ -85,7 +85,7 @@ QWidget* openFunctionWindow(int item, const QString& displayName, const QString&
   QWidget* w = loadWindow(windowName);
   if (w->isMinimized()) w->showNormal();
   w->show();
-  if (openingFailed(*w)) return nullptr;  // its opening read failed: said, and it does not open
+  if (platform::openingFailed(*w)) return nullptr;  // its opening read failed: said, and it does not open
   w->raise();
   w->activateWindow();
   return w;

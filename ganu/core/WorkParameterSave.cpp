@@ -8,11 +8,12 @@
 #include <optional>
 
 #include "ganu/core/DocTables.h"
-#include "ganu/core/ErrorText.h"
+#include "ganu/core/FileErrors.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WorkParameters.h"
 #include "platform/db/Error.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/settings/Settings.h"
 
 namespace ganu {
@@ -98,7 +99,7 @@ std::optional<Journal> readJournal(const QString& path) {
 
 void writeJournal(const QString& path, const Journal& j) {
   const QByteArray bytes = journalBytes(j);
-  const std::optional<ErrorText> failed =
+  const std::optional<platform::ErrorText> failed =
       writeOwnerOnlyFile(path, [&](QIODevice& file) { return file.write(bytes) == bytes.size(); });
   if (failed) throw db::Error(failed->number, failed->description);
 }

@@ -1,10 +1,10 @@
 #include "ganu/dialogs/PhraseTables.h"
 
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Databases.h"
 #include "ganu/core/DocTables.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/TextHelpers.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Services.h"
 
 namespace ganu::dialogs {
@@ -53,7 +53,7 @@ bool checkNewPhrase(PhraseLibrary library, const QString& code, const QString& t
     if (phraseCodeExists(library, code))
       return refuse(QStringLiteral("編號 ") + code + QStringLiteral(" 已存在，請重新設定！"), QStringLiteral("編號重複"));
   } catch (const db::Error& e) {
-    showError(e);
+    platform::showError(e);
     return false;
   }
   return true;

@@ -5,17 +5,17 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Databases.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Rights.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/WindowOpening.h"
 #include "ganu/core/TextHelpers.h"
 #include "ganu/dialogs/DialogSupport.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/text/CodeKey.h"
+#include "platform/widgets/WindowOpening.h"
 
 namespace ganu::dialogs {
 
@@ -83,7 +83,7 @@ PhraseWindow::PhraseWindow(PhraseLibrary library, Layout layout, QWidget* parent
 
 void PhraseWindow::showEvent(QShowEvent* event) {
   // The phrases are the window's opening read: unread, it does not open (its showing ends at once).
-  if (!event->spontaneous()) openingRead(*this, [this] { load(); });
+  if (!event->spontaneous()) platform::openingRead(*this, [this] { load(); });
   QDialog::showEvent(event);
 }
 
@@ -130,7 +130,7 @@ void PhraseWindow::applyFilter() {
   try {
     records_ = openFilteredPhrases(library_, filters);
   } catch (const db::Error& e) {
-    showError(e);
+    platform::showError(e);
     return;  // the list keeps its rows
   }
   bind();
@@ -160,7 +160,7 @@ bool PhraseWindow::editCell(int row, int col, QString& text) {
     if (codeCell && codeTakenByAnotherRow(text, row - 1)) {
       informUser(QStringLiteral("編號 ") + text + QStringLiteral(" 已存在！"), QStringLiteral("編號重複"));
     } else {
-      showError(e);
+      platform::showError(e);
     }
     return false;  // the cell keeps its text
   }
@@ -202,7 +202,7 @@ void PhraseWindow::addPhrase() {
     if (duplicate) {
       informUser(QStringLiteral("編號 ") + phrase->first() + QStringLiteral(" 已存在！"), QStringLiteral("編號重複"));
     } else {
-      showError(e);
+      platform::showError(e);
     }
   }
   bind();  // the new row stands at the end until the next filter change
@@ -221,7 +221,7 @@ void PhraseWindow::deleteCurrent() {
     deletePhrase(library_, code);
     records_.requery();
   } catch (const db::Error& e) {
-    showError(e);
+    platform::showError(e);
   }
   bind();
 }

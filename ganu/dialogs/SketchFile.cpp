@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "ganu/core/DataFolder.h"
+#include "ganu/core/FileErrors.h"
 #include "ganu/core/Session.h"
 #include "platform/text/Numbers.h"
 
@@ -23,7 +24,7 @@ class ColourError : public std::invalid_argument {
  public:
   ColourError(int number, const QString& description)
       : std::invalid_argument(description.toStdString()), failure{number, description} {}
-  ErrorText failure;
+  platform::ErrorText failure;
 };
 
 }  // namespace
@@ -93,16 +94,16 @@ std::array<double, 3> readColourSetting(const QString& text) {
   return rgb;
 }
 
-ErrorText colourFailure(const std::exception& e) {
+platform::ErrorText colourFailure(const std::exception& e) {
   if (const auto* colour = dynamic_cast<const ColourError*>(&e)) return colour->failure;
-  return errorText(e);
+  return platform::errorText(e);
 }
 
 QString colourSettingText(int red, int green, int blue) {
   return QStringLiteral("%1,%2,%3,").arg(red).arg(green).arg(blue);
 }
 
-std::optional<ErrorText> writeSketchFile(const QImage& sketch, const QString& path) {
+std::optional<platform::ErrorText> writeSketchFile(const QImage& sketch, const QString& path) {
   return writeWholeFile(path, [&](QIODevice& file) { return sketch.save(&file, "BMP"); });
 }
 

@@ -5,8 +5,8 @@
 #include <array>
 #include <optional>
 
-#include "ganu/core/ErrorText.h"
 #include "ganu/dialogs/DialogSupport.h"
+#include "platform/errors/ErrorText.h"
 
 // What the sketch painter computes without a window: the sketch file's name, the sizes of the sketch and of its
 // enlarged canvas, the copies between the two, the stored pen colour, and writing the file.
@@ -39,12 +39,12 @@ void enlargeSketchIntoCanvas(const QImage& sketch, QImage& canvas, int factor);
 // std::invalid_argument for fewer than three values or a value whose rounded number lies outside 0 to 255; the
 // failure's number and description are in colourFailure().
 std::array<double, 3> readColourSetting(const QString& text);
-ErrorText colourFailure(const std::exception& e);
+platform::ErrorText colourFailure(const std::exception& e);
 // "r,g,b," as the setting stores it.
 QString colourSettingText(int red, int green, int blue);
 
 // Writes the sketch as a Windows bitmap, replacing the file only once the new one is whole. The failure's number
 // and description, or none when written.
-std::optional<ErrorText> writeSketchFile(const QImage& sketch, const QString& path);
+std::optional<platform::ErrorText> writeSketchFile(const QImage& sketch, const QString& path);
 
 }  // namespace ganu::dialogs

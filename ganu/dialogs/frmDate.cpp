@@ -12,9 +12,9 @@
 #include <QToolButton>
 
 #include "ganu/core/Dates.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
 #include "ganu/dialogs/DialogSupport.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/RocDates.h"
@@ -186,7 +186,7 @@ void frmDate::pickedInList() {
   const QDate date = dateFromLists(year, Combo2->currentText(), Combo3->currentText());
   if (!date.isValid() || date < MonthView1->minimumDate() || date > MonthView1->maximumDate()) {
     // Not a date (day 31 of a 30-day month, a year that is no number): everything stays as it was.
-    showError(ConversionError::typeMismatch());
+    platform::showError(ConversionError::typeMismatch());
     return;
   }
   moveCalendar(date);

@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 #include "ganu/core/WindowParts.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Databases.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/widgets/WindowPlacement.h"
 #include "ganu/dialogs/DialogSupport.h"
 #include "ganu/dialogs/PicturePane.h"
@@ -81,7 +81,7 @@ void frmPicVew::open() {
   try {
     pictures_ = findProductPictures(PRTName);
   } catch (const db::Error& e) {
-    showError(e);
+    platform::showError(e);
   }
   for (int i = 0; i < 3; ++i) {
     nPic[size_t(i)]->setEnabled(pictures_.available(i));

@@ -19,12 +19,12 @@
 #include <cmath>
 
 #include "ganu/core/InputFilters.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/dialogs/DialogSupport.h"
 #include "ganu/dialogs/PictureView.h"
 #include "ganu/dialogs/SketchCanvas.h"
 #include "ganu/dialogs/SketchFile.h"
 #include "platform/db/Error.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
@@ -232,7 +232,7 @@ void frmPicVewP::load() {
   try {
     rgb = readColourSetting(setting("PICVColor", "0,0,0"));
   } catch (const std::exception& e) {
-    showError(colourFailure(e));
+    platform::showError(colourFailure(e));
   }
   for (int i = 0; i < 3; ++i) {
     Text1[size_t(i)]->setText(text::numberText(rgb[size_t(i)]));
@@ -262,8 +262,8 @@ void frmPicVewP::load() {
   if (!FileName.isEmpty()) {
     const QImage file = readPictureFile(FileName);
     if (file.isNull()) {
-      showError(QFileInfo::exists(FileName) ? ErrorText{481, QStringLiteral("不正確的圖片")}
-                                              : ErrorText{53, QStringLiteral("找不到檔案")});
+      platform::showError(QFileInfo::exists(FileName) ? platform::ErrorText{481, QStringLiteral("不正確的圖片")}
+                                              : platform::ErrorText{53, QStringLiteral("找不到檔案")});
     } else {
       loaded_ = file.convertToFormat(QImage::Format_RGB32);
       QPainter p(&sketch_);
@@ -502,12 +502,12 @@ void frmPicVewP::clearDrawing() {
 void frmPicVewP::save() {
   try {
     const QString path = sketchFilePath(PrtPicName);
-    if (const std::optional<ErrorText> failure = writeSketchFile(sketch_, path)) {
-      showError(*failure, QString());
+    if (const std::optional<platform::ErrorText> failure = writeSketchFile(sketch_, path)) {
+      platform::showError(*failure, QString());
       return;
     }
   } catch (const db::Error& e) {
-    showError(e, QString());
+    platform::showError(e, QString());
     return;
   }
   HavSaveFile = -1;

@@ -4,9 +4,9 @@
 #include <QPlainTextEdit>
 #include <cmath>
 
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/PrintFeed.h"
 #include "ganu/core/Session.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/widgets/WindowPlacement.h"
 #include "ganu/documents/DocumentWindow.h"
 #include "ganu/print/options/frmPrintSel.h"
@@ -89,7 +89,7 @@ void DocumentWindow::printDocument(const QString& kind, const PrintSteps& steps)
   try {
     doc.lines = print::reports::readPrintFeed();
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
     return;
   }
   steps.output(doc);

@@ -4,12 +4,12 @@
 #include <QResizeEvent>
 #include <algorithm>
 
-#include "ganu/core/WindowOpening.h"
 #include "platform/services/Twips.h"
 #include "ganu/documents/PickGrid.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/widgets/NumberBox.h"
+#include "platform/widgets/WindowOpening.h"
 
 namespace ganu::documents {
 
@@ -42,7 +42,7 @@ QList<int> LineImportDialog::storedWidths() const { return readColumnWidths(widt
 
 void LineImportDialog::storeOnce() {
   // A dialog that never came on screen (its opening read failed) keeps what was remembered before it.
-  if (stored_ || openingFailed(*this)) return;
+  if (stored_ || platform::openingFailed(*this)) return;
   stored_ = true;
   storeSettings();
   if (!fa) return;

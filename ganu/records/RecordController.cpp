@@ -5,13 +5,13 @@
 
 #include "ganu/core/DocNumbering.h"
 #include "ganu/core/EditLocks.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/RecordHeld.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/UsageLog.h"
 #include "platform/db/Error.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/CodeKey.h"
@@ -31,7 +31,7 @@ bool reportHeldOrBusy(const std::exception& e) {
     inform(held->description(), held->title());
     return true;
   }
-  return reportBusyFailure(e);
+  return platform::reportBusyFailure(e);
 }
 
 // The edit lock a delete holds while it asks and deletes; released on every way out.
@@ -61,7 +61,7 @@ class BusyPointer {
 
 }  // namespace
 
-void RecordHooks::reportTakenNumber() { reportDuplicateNumber(ErrorText{db::ErrDuplicateKey, QString()}); }
+void RecordHooks::reportTakenNumber() { reportDuplicateNumber(platform::ErrorText{db::ErrDuplicateKey, QString()}); }
 
 RecordController::RecordController(RecordParameters parameters, RecordHooks& hooks)
     : params_(std::move(parameters)), hooks_(hooks), rights_(params_.functionItem, params_.functionName) {}
@@ -228,7 +228,7 @@ void RecordController::leaveForClose() {
     try {
       abandonEdit();
     } catch (const std::exception& e) {
-      showError(e, QStringLiteral(" "), QStringLiteral("錯誤"));
+      platform::showError(e, QStringLiteral(" "), QStringLiteral("錯誤"));
       releaseLock();  // the window goes: its lock must not outlive it
     }
   }
@@ -592,7 +592,7 @@ void RecordController::handleFailure(const QString& key, const std::exception& e
     records_.cancelUpdate();
     return;
   }
-  const ErrorText error = errorText(e);
+  const platform::ErrorText error = platform::errorText(e);
   // A row deleted or changed elsewhere gets the reload question either way: refused over another workstation's
   // change, the edit can only be given up, and the reload shows what is stored now.
   switch (failureKind(e)) {
@@ -639,7 +639,7 @@ void RecordController::commandFailed(const QString& key, const std::exception& e
   // A file that failed before the command moved the set or changed a field (a read refused at its start): the record
   // shown stays as it was read, whole, and is not read again, which would only fail on the same file. Any other
   // refusal shows the record as stored now, as the refusal may be of what another workstation changed in it.
-  if (*shown == showing() && isBusyFailure(e)) {
+  if (*shown == showing() && platform::isBusyFailure(e)) {
     records_.cancelUpdate();
     return;
   }
@@ -659,8 +659,8 @@ void RecordController::commandFailed(const QString& key, const std::exception& e
 }
 
 void RecordController::reportShowingFailure(const std::exception& e) {
-  if (reportBusyFailure(e)) return;
-  const ErrorText error = errorText(e);
+  if (platform::reportBusyFailure(e)) return;
+  const platform::ErrorText error = platform::errorText(e);
   showFailure(params_.failureForm, error.number, error.description);
 }
 

@@ -17,8 +17,11 @@
 
 namespace ganu {
 class SaveRun;
-struct ErrorText;
 }  // namespace ganu
+
+namespace platform {
+struct ErrorText;
+}  // namespace platform
 
 namespace ganu::records {
 
@@ -171,7 +174,7 @@ class RecordHooks {
   virtual void focusAfterCancel() {}
   // The close key: the window closes itself (its closing runs RecordController::confirmClose).
   virtual void closeWindow() {}
-  virtual void reportDuplicateNumber(const ErrorText& error) = 0;
+  virtual void reportDuplicateNumber(const platform::ErrorText& error) = 0;
   // A number corrected in an edit that another record holds, found before anything is written: the duplicate
   // number box unless the window's rules give the typed number its own refusal.
   virtual void reportTakenNumber();

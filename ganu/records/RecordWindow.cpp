@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "ganu/core/WindowParts.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/WindowOpening.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
+#include "platform/widgets/WindowOpening.h"
 
 namespace ganu::records {
 
@@ -185,7 +185,7 @@ void RecordWindow::keepClearOfToolbar() {
 void RecordWindow::setVisible(bool visible) {
   if (visible) {
     ensureFormBuilt();
-    if (openingFailed(*this)) return;  // it did not open, and it is going
+    if (platform::openingFailed(*this)) return;  // it did not open, and it is going
   }
   QWidget::setVisible(visible);
 }
@@ -195,7 +195,7 @@ void RecordWindow::showEvent(QShowEvent* event) {
   // Laid out by now, and not yet on screen: a window whose opening read fails reports it and never comes there.
   if (!loaded_) {
     loaded_ = true;
-    openingRead(*this, [this] { load(); }, QStringLiteral(","), QString());
+    platform::openingRead(*this, [this] { load(); }, QStringLiteral(","), QString());
   }
 }
 
@@ -390,7 +390,7 @@ void RecordWindow::clearDeletedLineLists() {
   for (DeletedLines* list : deletedLists_) list->clear();
 }
 
-void RecordWindow::reportDuplicateNumber(const ErrorText& error) {
+void RecordWindow::reportDuplicateNumber(const platform::ErrorText& error) {
   platform::prompter().message(duplicateNumberText(error.number), QStringLiteral("編號錯誤"),
                                platform::Icon::Information, platform::Buttons::Ok);
   if (QLineEdit* box = numberBox()) box->setFocus();
@@ -412,7 +412,7 @@ void RecordWindow::closeEvent(QCloseEvent* event) {
   }
   controller_.leaveForClose();
   // A window that never opened keeps what it remembers (widths and the like) as they were.
-  if (!openingFailed(*this)) windowClosing();
+  if (!platform::openingFailed(*this)) windowClosing();
   QWidget::closeEvent(event);
 }
 
@@ -446,7 +446,7 @@ QRect RecordWindow::twips(int left, int top, int width, int height) const {
 
 int RecordWindow::twipsToPx(int twips) const { return platform::twipsToPixels(twips, logicalDpiX()); }
 
-void RecordWindow::setBusy(bool on) { session().ui.setBusyCursor(on); }
+void RecordWindow::setBusy(bool on) { session().services.setBusyCursor(on); }
 
 void orderTabsByEnter(QWidget* first, const std::vector<std::pair<QWidget*, QWidget*>>& enter) {
   const auto nextOf = [&enter](QWidget* box) -> QWidget* {

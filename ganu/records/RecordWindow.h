@@ -28,7 +28,7 @@ class QLabel;
 class QLineEdit;
 class QStatusBar;
 
-namespace ganu {
+namespace platform {
 struct ErrorText;
 }
 
@@ -182,7 +182,7 @@ class RecordWindow : public QWidget, public ClosingQuestion, protected RecordHoo
   // When the window closes (in browse mode by then): remembered widths and the like.
   virtual void windowClosing() {}
   // The command-level box for a duplicate number: the number + "\n編號重複，請重新輸入!", focus to the number.
-  void reportDuplicateNumber(const ErrorText& error) override;
+  void reportDuplicateNumber(const platform::ErrorText& error) override;
 
   // --- Services for the windows -----------------------------------------------------------------------------
   // The one door of the window's own handlers (a button's click, a list's choice, a box's Enter): `handler` runs

@@ -11,8 +11,8 @@
 #include "ganu/core/Compaction.h"
 #include "ganu/core/Rights.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/shell/ShellHooks.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Services.h"
 
 namespace ganu::shell {
@@ -242,7 +242,7 @@ Registry& registry() {
 }
 
 void setBusy(bool on) {
-  if (hasSession()) session().ui.setBusyCursor(on);
+  if (hasSession()) session().services.setBusyCursor(on);
 }
 
 }  // namespace
@@ -372,7 +372,7 @@ void runCommand(const QString& commandName) {
     if (hourglass) setBusy(false);
   } catch (const std::exception& e) {
     setBusy(false);
-    showError(e, QStringLiteral(" "), QStringLiteral("錯誤"));
+    platform::showError(e, QStringLiteral(" "), QStringLiteral("錯誤"));
   }
 }
 

@@ -7,13 +7,13 @@
 #include <QFileInfo>
 #include <cmath>
 
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/DataFolder.h"
 #include "ganu/core/Databases.h"
 #include "ganu/core/FunctionItems.h"
 #include "ganu/core/Session.h"
 #include "ganu/shell/UserAccounts.h"
 #include "platform/db/SaveTransaction.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
@@ -178,7 +178,7 @@ bool checkUser(const QString& dataFolder, const QString& userId, const QString& 
     if (rows.columnIndex(QStringLiteral("庫價權限")) >= 0)
       s.gStockPriceRight = nzInt(rows.value(0, QStringLiteral("庫價權限")));
   } catch (const db::Error& e) {
-    showError(e);
+    platform::showError(e);
     if (!found) {
       s.gUserName.clear();
       s.gUserId.clear();

@@ -75,7 +75,7 @@ void installShellUi(Session& s) {
     window->open();
     return window;
   };
-  s.ui.setBusyCursor = setBusyCursor;
+  s.services.setBusyCursor = setBusyCursor;
 }
 
 void registerShellWindows() {

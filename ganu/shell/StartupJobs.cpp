@@ -14,8 +14,8 @@
 #include "ganu/core/SystemParameters.h"
 #include "ganu/core/WorkParameterSave.h"
 #include "ganu/shell/CommandMap.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/shell/ShellHooks.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
@@ -58,7 +58,7 @@ void TakeOpeningStockSnapshot() {
     db::Connection& od = openConnection(&Session::gConnSubTrade);
     if (!od.query(QStringLiteral("SELECT 1 FROM 初庫單 WHERE 編號 = ? LIMIT 1"), {day}).isEmpty()) return;
 
-    s.ui.setBusyCursor(true);
+    s.services.setBusyCursor(true);
     progress = s.ui.openProgress();
     if (progress) {
       progress->setCaption(QStringLiteral("紀錄本日期初庫存"));
@@ -100,11 +100,11 @@ void TakeOpeningStockSnapshot() {
       }
     });
     progress.reset();
-    s.ui.setBusyCursor(false);
+    s.services.setBusyCursor(false);
   } catch (const std::exception& e) {
-    s.ui.setBusyCursor(false);
+    s.services.setBusyCursor(false);
     progress.reset();
-    showError(e, QStringLiteral(","), QString());
+    platform::showError(e, QStringLiteral(","), QString());
   }
 }
 
@@ -173,7 +173,7 @@ void RunStartupSequence(const StartupSteps& steps) {
   const QChar dot(0x2027);
   try {
     steps.progressText(running + QString(2, dot));
-    s.ui.setBusyCursor(true);
+    s.services.setBusyCursor(true);
     steps.progressText(running + QString(3, dot));
     s.services.processEvents();
     steps.layOut();
@@ -193,20 +193,20 @@ void RunStartupSequence(const StartupSteps& steps) {
     ShowChequeReminder();
     PurgeUsageLog();
     MarkSignedIn();
-    s.ui.setBusyCursor(false);
+    s.services.setBusyCursor(false);
   } catch (const std::exception& e) {
-    s.ui.setBusyCursor(false);
-    showError(e, QStringLiteral(" "), programTitle());
+    s.services.setBusyCursor(false);
+    platform::showError(e, QStringLiteral(" "), programTitle());
   }
 }
 
 bool RunExitRoutine() {
   Session& s = session();
-  s.ui.setBusyCursor(true);
+  s.services.setBusyCursor(true);
   if (text::readNumber(sysSetting("AutoScreen", "0")) == 1 && s.gScreenW != 800)
     shellHooks().setDisplayResolution(s.gScreenW, s.gScreenH);
   if (!CloseOtherForms()) {
-    s.ui.setBusyCursor(false);
+    s.services.setBusyCursor(false);
     return false;
   }
   CloseAllConnections();
@@ -218,7 +218,7 @@ bool RunExitRoutine() {
   } catch (...) {
     // The program ends whatever the printer does.
   }
-  s.ui.setBusyCursor(false);
+  s.services.setBusyCursor(false);
   shellHooks().endProgram();
   return true;
 }

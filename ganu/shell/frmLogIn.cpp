@@ -18,7 +18,7 @@
 #include "ganu/core/Databases.h"
 #include "ganu/core/Session.h"
 #include "ganu/shell/Artwork.h"
-#include "ganu/core/ErrorText.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/widgets/WindowPlacement.h"
 #include "ganu/shell/LoginLogic.h"
 #include "ganu/shell/MainLayout.h"
@@ -48,7 +48,7 @@ const QString kCaption = QStringLiteral("系統登入 - 資料庫位置");
 
 using platform::inform;
 
-void setBusy(bool on) { session().ui.setBusyCursor(on); }
+void setBusy(bool on) { session().services.setBusyCursor(on); }
 
 QLabel* fieldLabel(const QString& text, QWidget* parent) {
   auto* l = new QLabel(text, parent);
@@ -244,7 +244,7 @@ bool frmLogIn::load() {
     setFirstAdministratorMode(!empty && !hasUsers(state.dataFolder));
     state.failureCount = 0;
   } catch (const std::exception& e) {
-    showError(e, QStringLiteral(" "), QStringLiteral("錯誤"));
+    platform::showError(e, QStringLiteral(" "), QStringLiteral("錯誤"));
   }
   return true;
 }
@@ -255,7 +255,7 @@ bool frmLogIn::checkDatabase() {
   try {
     missing = checkCompanyDatabase(state.dataFolder);
   } catch (const std::exception& e) {
-    showError(e, QStringLiteral(" "), QStringLiteral("檔案錯誤"));
+    platform::showError(e, QStringLiteral(" "), QStringLiteral("檔案錯誤"));
     return true;
   }
   if (!missing) return true;
@@ -277,7 +277,7 @@ bool frmLogIn::checkDatabase() {
       prepareDataFolder(s.services.programFolder, folder, s.services.userFolder, s.gDbPwd, shellHooks().hashCost);
     }
   } catch (const std::exception& e) {
-    showError(e, QStringLiteral(" "), QStringLiteral("檔案錯誤"));
+    platform::showError(e, QStringLiteral(" "), QStringLiteral("檔案錯誤"));
   }
   return true;
 }
@@ -288,7 +288,7 @@ void frmLogIn::loadCompanyList() {
   try {
     readCompanyList(loginState().dataFolder, entries);
   } catch (const std::exception& e) {
-    showError(e, QStringLiteral(","), QString());
+    platform::showError(e, QStringLiteral(","), QString());
   }
   for (const QString& entry : entries) Cmb->addItem(entry);
 }
@@ -402,7 +402,7 @@ void frmLogIn::CmdOK_Click() {
         return;
       }
     } catch (const std::exception& e) {
-      showError(e, QStringLiteral(","), QString());
+      platform::showError(e, QStringLiteral(","), QString());
       return;
     }
     TxtName->clear();
@@ -474,7 +474,7 @@ void frmLogIn::CmdOK_Click() {
   } catch (const std::exception& e) {
     ResetConnections();
     setBusy(false);
-    showError(e, QStringLiteral(","), QString());
+    platform::showError(e, QStringLiteral(","), QString());
   }
 }
 

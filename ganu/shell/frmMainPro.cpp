@@ -12,11 +12,11 @@
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/WindowOpening.h"
 #include "ganu/shell/Bulletin.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/shell/MainLayout.h"
 #include "ganu/core/WindowParts.h"
+#include "platform/errors/ErrorText.h"
+#include "platform/widgets/WindowOpening.h"
 #include "platform/widgets/WindowPlacement.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
@@ -102,7 +102,7 @@ frmMainPro::frmMainPro(QWidget* parent) : QWidget(parent, Qt::Window) {
                            platform::twipsToPixels(settingTwips("MainPro_Top", "1500"), dpi)));
   // The notices are the window's opening read: a file held says so once, and the window does not open.
   {
-    openingRead(*this, [this] { listEntries(); });
+    platform::openingRead(*this, [this] { listEntries(); });
   }
   // Wide enough for the columns at their designed widths (the date column as its dates need) beside the
   // scroll bar.
@@ -124,13 +124,12 @@ void frmMainPro::listEntries() {
   fa->setColDataType(ColTick, grid::ColType::Check);
   fa->setColHidden(ColNumber, true);
   std::vector<BulletinEntry> entries;
-  try {
+  const bool read = platform::readSayingFailures(*this, [&] {
     entries = listBulletin(session().gUserName, bulletinListLength());
-  } catch (const std::exception& e) {
-    if (inOpeningRead(*this) && isBusyFailure(e)) throw;
-    showError(e, QStringLiteral(","), QString());
-    return;
-  }
+  }, [&](const std::exception& e) {
+    platform::showError(e, QStringLiteral(","), QString());
+  });
+  if (!read) return;
   if (entries.empty()) {  // one empty row below the captions
     fitColumns();
     return;
@@ -212,8 +211,8 @@ void frmMainPro::deleteTicked() {
   try {
     deleteBulletinEntries(numbers);
   } catch (const std::exception& e) {
-    session().ui.setBusyCursor(false);
-    showError(e, QStringLiteral(","), QString());
+    session().services.setBusyCursor(false);
+    platform::showError(e, QStringLiteral(","), QString());
     return;
   }
   listEntries();

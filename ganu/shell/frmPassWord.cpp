@@ -18,12 +18,12 @@
 #include "ganu/core/DocNumbering.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/records/RecordPrint.h"
 #include "ganu/shell/PasswordBox.h"
 #include "ganu/shell/ShellHooks.h"
 #include "ganu/core/CaptionFit.h"
 #include "ganu/core/WindowParts.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/widgets/WindowPlacement.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/shell/frmPassWordF.h"
@@ -374,7 +374,7 @@ void frmPassWord::writeDetails(SaveRun& run) {
   newHash_.reset();
 }
 
-void frmPassWord::reportDuplicateNumber(const ErrorText& error) {
+void frmPassWord::reportDuplicateNumber(const platform::ErrorText& error) {
   // The record number is drawn inside the save; what another workstation can take at the same moment is the
   // login id.
   if (error.description.contains(QStringLiteral("使用者編號"))) {

@@ -88,7 +88,7 @@ class frmPassWord : public ganu::records::RecordWindow {
   bool canDelete() override;
   std::optional<QString> chooseRecordToFind() override;
   void printRecord() override;
-  void reportDuplicateNumber(const ErrorText& error) override;
+  void reportDuplicateNumber(const platform::ErrorText& error) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -11,14 +11,14 @@
 #include "ganu/core/Dates.h"
 #include "ganu/core/Session.h"
 #include "ganu/shell/Bulletin.h"
-#include "ganu/core/ErrorText.h"
-#include "ganu/core/WindowOpening.h"
 #include "ganu/shell/MainLayout.h"
 #include "ganu/shell/UserAccounts.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/dialogs/DialogInputs.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
+#include "platform/widgets/WindowOpening.h"
 
 namespace ganu::shell {
 
@@ -92,14 +92,14 @@ frmPromulgate::frmPromulgate(QWidget* parent) : QWidget(parent, Qt::Window) {
   fa->setTextMatrix(kAllUsersRow, ColRecipient, QStringLiteral("全體使用者"));
   fa->setTextMatrix(kWorkSiteRow, ColRecipient, kWorkSite);
   // What it shows is its opening read: a file held says so once, and it does not open.
-  openingRead(*this, [&] {
+  platform::openingRead(*this, [&] {
     try {
       const QStringList users = userDisplayNames();
       fa->setRows(int(users.size()) + 3);
       for (int i = 0; i < users.size(); ++i) fa->setTextMatrix(kWorkSiteRow + 1 + i, ColRecipient, users.at(i));
     } catch (const std::exception& e) {
-      if (isBusyFailure(e)) throw;
-      showError(e, QStringLiteral(" "), QStringLiteral("錯誤"));
+      if (platform::isBusyFailure(e)) throw;
+      platform::showError(e, QStringLiteral(" "), QStringLiteral("錯誤"));
     }
   });
 }
@@ -127,7 +127,7 @@ void frmPromulgate::post() {
   try {
     postBulletin(message);
   } catch (const std::exception& e) {
-    showError(e, QStringLiteral(" "), QStringLiteral("錯誤"));
+    platform::showError(e, QStringLiteral(" "), QStringLiteral("錯誤"));
     return;
   }
   platform::prompter().message(QStringLiteral("儲存完成！"), QStringLiteral("完成"), platform::Icon::Information,

@@ -9,16 +9,16 @@
 
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/shell/MainLayout.h"
 #include "ganu/core/TextHelpers.h"
 #include "ganu/shell/UsageLogQuery.h"
 #include "ganu/shell/UserAccounts.h"
 #include "ganu/core/CaptionFit.h"
-#include "ganu/core/WindowOpening.h"
 #include "ganu/core/WindowParts.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
+#include "platform/widgets/WindowOpening.h"
 
 namespace ganu::shell {
 
@@ -70,14 +70,14 @@ frmUserRec::frmUserRec(QWidget* parent) : QWidget(parent, Qt::Window) {
   DTPicker1->setDate(today.addDays(-60));
   DTPicker2->setDate(today);
   // What it shows is its opening read: a file held says so once, and it does not open.
-  openingRead(*this, [&] {
+  platform::openingRead(*this, [&] {
     try {
       Combo1->clear();
       Combo1->addItems(userDisplayNames());
       Combo1->setCurrentIndex(-1);
     } catch (const std::exception& e) {
-      if (isBusyFailure(e)) throw;
-      showError(e, QStringLiteral(" "), QStringLiteral("錯誤"));
+      if (platform::isBusyFailure(e)) throw;
+      platform::showError(e, QStringLiteral(" "), QStringLiteral("錯誤"));
     }
   });
   Combo3->clear();
@@ -94,7 +94,7 @@ void frmUserRec::runQuery() {
     rows = queryUsageLog(
         {DTPicker1->date(), DTPicker2->date(), Combo1->currentText(), Text1->text(), Combo3->currentText()});
   } catch (const std::exception& e) {
-    showError(e, QStringLiteral(" "), QStringLiteral("錯誤"));
+    platform::showError(e, QStringLiteral(" "), QStringLiteral("錯誤"));
     return;
   }
   const int cols = rows.columnCount() + 1;

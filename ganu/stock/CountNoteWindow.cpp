@@ -15,9 +15,9 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "platform/db/Connection.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
@@ -229,7 +229,7 @@ void CountNoteWindow::clearForm() {
 }
 
 void CountNoteWindow::showNoteLines(const QString& number) {
-  session().ui.setBusyCursor(true);
+  session().services.setBusyCursor(true);
   layoutGrid();
   // The mark first: a posting that lands between the two reads is then taken as not yet in the figures.
   const qint64 mark = PostedCountMark(kind_);
@@ -267,7 +267,7 @@ void CountNoteWindow::showNoteLines(const QString& number) {
   }
   if (fa->Rows() < 2) fa->setRows(2);
   fa->setRedraw(true);
-  session().ui.setBusyCursor(false);
+  session().services.setBusyCursor(false);
 }
 
 void CountNoteWindow::deriveQuantity(int row, int col) {
@@ -306,7 +306,7 @@ bool CountNoteWindow::reportOwnFailure(const std::exception& failure) {
   try {
     relist(codes);
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
   }
   platform::inform(counted->message() + QStringLiteral("\r\n已重新列出這些產品目前的") + texts_.listedCaption +
                        QStringLiteral("，請核對盤點量後再存檔！"),

@@ -3,7 +3,6 @@
 #include <map>
 
 #include "ganu/core/DocTables.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Lookups.h"
 #include "ganu/core/PickBuffer.h"
@@ -13,6 +12,7 @@
 #include "ganu/purchase/orders/OrderWriting.h"
 #include "ganu/purchase/outsourcing/DeliveryWriting.h"
 #include "platform/db/Connection.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/CodeKey.h"

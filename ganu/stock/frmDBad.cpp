@@ -1,8 +1,8 @@
 #include "ganu/stock/frmDBad.h"
 
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
 #include "ganu/records/RecordPrint.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/settings/Settings.h"
 
 namespace ganu::stock {
@@ -43,7 +43,7 @@ void frmDBad::printRecord() {
     report::Report printout = RptDBad(printHeader(), printRows(false));
     records::outputReport(printout, texts().printTitle, this);
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
   }
 }
 

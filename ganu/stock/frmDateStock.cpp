@@ -7,11 +7,10 @@
 #include <memory>
 
 #include "ganu/core/Dates.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/UiHooks.h"
-#include "ganu/core/WindowOpening.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/records/RecordPrint.h"
 #include "ganu/stock/DailyStock.h"
@@ -19,6 +18,7 @@
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
+#include "platform/widgets/WindowOpening.h"
 
 namespace ganu::stock {
 
@@ -42,7 +42,7 @@ std::vector<int> dateStockWidths() {
 }
 
 // The window's error box: number and description joined by a comma, with no title.
-void showFailure(const std::exception& e) { showError(e, QStringLiteral(","), QString()); }
+void showFailure(const std::exception& e) { platform::showError(e, QStringLiteral(","), QString()); }
 
 }  // namespace
 
@@ -67,11 +67,11 @@ frmDateStock::frmDateStock(QWidget* parent) : QWidget(parent, Qt::Window) {
   widths_ = dateStockWidths();
   initGrid();
   // What it shows is its opening read: a file held says so once, and it does not open.
-  openingRead(*this, [&] {
+  platform::openingRead(*this, [&] {
     try {
       for (qint32 day : SnapshotDays()) Cmb->addItem(LongToDateStr(day));
     } catch (const std::exception& e) {
-      if (isBusyFailure(e)) throw;
+      if (platform::isBusyFailure(e)) throw;
       showFailure(e);
     }
   });
@@ -97,7 +97,7 @@ void frmDateStock::initGrid() {
 
 void frmDateStock::setBusy(bool busy) {
   for (QWidget* w : std::initializer_list<QWidget*>{Cmd_RestView, Cmd_Print, Cmd_Quit, Cmb, Chk}) w->setEnabled(!busy);
-  session().ui.setBusyCursor(busy);
+  session().services.setBusyCursor(busy);
 }
 
 void frmDateStock::restView() {

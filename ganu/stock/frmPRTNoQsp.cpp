@@ -3,11 +3,10 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include "ganu/core/ErrorText.h"
-#include "ganu/core/WindowOpening.h"
 #include "ganu/core/RuntimeError.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowRegistry.h"
@@ -21,6 +20,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 #include "platform/widgets/NumberBox.h"
+#include "platform/widgets/WindowOpening.h"
 
 namespace ganu::stock {
 
@@ -95,7 +95,7 @@ frmPRTNoQsp::frmPRTNoQsp(QWidget* parent) : QDialog(parent) {
 void frmPRTNoQsp::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // The shortages are the dialog's opening read: a file held says so once, and the dialog does not open.
-  if (!loaded_) openingRead(*this, [this] { load(); });
+  if (!loaded_) platform::openingRead(*this, [this] { load(); });
 }
 
 void frmPRTNoQsp::load() {
@@ -109,8 +109,8 @@ void frmPRTNoQsp::load() {
       for (const ShortageRow& r : ListBelowSafety()) addRow(r);
     }
   } catch (const std::exception& e) {
-    if (isBusyFailure(e)) throw;
-    showError(e);
+    if (platform::isBusyFailure(e)) throw;
+    platform::showError(e);
     return;
   }
   for (int row = 1; row < fa->Rows(); ++row) {
@@ -191,7 +191,7 @@ void frmPRTNoQsp::printList() {
     report::Report report = RptPRTNoQsp(printRows());
     records::outputReport(report, QStringLiteral("不足量分析報表 列印"), this);
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
   }
 }
 

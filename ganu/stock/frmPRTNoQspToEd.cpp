@@ -7,11 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/WindowOpening.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/ConversionGuards.h"
@@ -21,6 +20,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 #include "platform/widgets/NumberBox.h"
+#include "platform/widgets/WindowOpening.h"
 
 namespace ganu::stock {
 
@@ -72,7 +72,7 @@ frmPRTNoQspToEd::frmPRTNoQspToEd(std::vector<ShortagePick> picks, QWidget* paren
   Op7[size_t(tax >= 0 && tax <= 2 ? tax : 0)]->setChecked(true);
   layoutGrid();
   // What it shows is its opening read: a file held says so once, and it does not open.
-  openingRead(*this, [&] {
+  platform::openingRead(*this, [&] {
     try {
       for (const StepRow& r : ListShortageSteps(picks)) {
         const int row = fa->Rows();
@@ -88,8 +88,8 @@ frmPRTNoQspToEd::frmPRTNoQspToEd(std::vector<ShortagePick> picks, QWidget* paren
         fa->setTextMatrix(row, ColMkOrd, r.workOrder);
       }
     } catch (const std::exception& e) {
-      if (isBusyFailure(e)) throw;
-      showError(e);
+      if (platform::isBusyFailure(e)) throw;
+      platform::showError(e);
     }
   });
 }
@@ -198,7 +198,7 @@ void frmPRTNoQspToEd::lookUpVendor(int row) {
                         NzStr(openConnection(&Session::gConnMaster)
                                   .scalar(QStringLiteral("SELECT 單位 FROM 產品 WHERE 編號 = ?"), {fa->TextMatrix(row, ColPrt)})));
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
   }
 }
 

@@ -6,10 +6,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/WindowOpening.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/records/RecordPrint.h"
@@ -19,6 +18,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 #include "platform/widgets/NumberBox.h"
+#include "platform/widgets/WindowOpening.h"
 
 namespace ganu::stock {
 
@@ -81,7 +81,7 @@ frmPRT_Us::frmPRT_Us(QWidget* parent) : QWidget(parent, Qt::Window) {
   Txt->setText(setting("PrtUs2", "混料"));
   Txt2->setText(text::numberText(text::readNumber(setting("PrtUs3", "70"))));
   // The statistics are the window's opening read: a file held says so once, and the window does not open.
-  openingRead(*this, [this] { refresh(); });
+  platform::openingRead(*this, [this] { refresh(); });
 }
 
 StatsRules frmPRT_Us::rules() const {
@@ -112,20 +112,19 @@ void frmPRT_Us::setupGrid() {
 }
 
 void frmPRT_Us::refresh() {
-  session().ui.setBusyCursor(true);
+  session().services.setBusyCursor(true);
   setupGrid();
-  try {
+  const bool read = platform::readSayingFailures(*this, [&] {
     const std::vector<StatsProduct> products = ProductsOfCategory(Cmb_PRT->currentText());
     fa->setRows(int(products.size()) + 3);
     GridCells cells(*fa);
     FillStats(cells, products, rules());
-  } catch (const std::exception& e) {
-    session().ui.setBusyCursor(false);
-    if (inOpeningRead(*this) && isBusyFailure(e)) throw;
-    showError(e, QStringLiteral(" "), QStringLiteral("查詢錯誤"));
-    return;
-  }
-  session().ui.setBusyCursor(false);
+  }, [&](const std::exception& e) {
+    session().services.setBusyCursor(false);
+    platform::showError(e, QStringLiteral(" "), QStringLiteral("查詢錯誤"));
+  });
+  if (!read) return;
+  session().services.setBusyCursor(false);
 }
 
 std::vector<PrintRow> frmPRT_Us::printRows() const {
@@ -149,7 +148,7 @@ void frmPRT_Us::printReport() {
     report.Title = QStringLiteral("原物料庫存統計 列印");
     records::outputReport(report, QStringLiteral("原物料庫存統計 列印"), this);
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
   }
 }
 

@@ -1,9 +1,9 @@
 #include "ganu/stock/frmStkv.h"
 
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
 #include "ganu/records/RecordPrint.h"
 #include "ganu/stock/frmStkvSET.h"
+#include "platform/errors/ErrorText.h"
 
 namespace ganu::stock {
 
@@ -36,7 +36,7 @@ void frmStkv::printRecord() {
     report::Report printout = RptStkv(printHeader(), printRows(blankSheet));
     records::outputReport(printout, texts().printTitle, this);
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
   }
 }
 

@@ -23,6 +23,9 @@ struct Services {
   QString userFolder;
   // Lets the event loop run during long jobs (progress windows repaint); no-op in tests.
   std::function<void()> processEvents = [] {};
+  // The busy (hourglass) mouse pointer on or off. A program that sets its pointer itself installs none (the
+  // default does nothing).
+  std::function<void(bool)> setBusyCursor = [](bool) {};
 };
 
 // The current services; the program installs them at start-up, tests per test.

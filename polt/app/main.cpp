@@ -1,6 +1,7 @@
 // The production program's entry: installs the services and the session, reads the installation's database
 // password, and shows the panel, which runs the start-up.
 #include "platform/config/InstallationConfig.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/report/Fonts.h"
 #include "platform/services/Application.h"
 #include "platform/services/Language.h"
@@ -12,7 +13,6 @@
 #include "polt/queue/Register.h"
 #include "polt/scheduling/Register.h"
 #include "polt/shell/Placement.h"
-#include "polt/shell/ShellHooks.h"
 #include "polt/shell/frmMain.h"
 #include "polt/shell/frmST.h"
 
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   if (!platform::displayAvailable("polt")) return 1;
   // A failure that reaches the event loop shows in the program's error box, and the program goes on.
   platform::Application app(argc, argv,
-                            [](const std::exception& e) { polt::shell::showFailure(e); });
+                            [](const std::exception& e) { platform::showError(e, QStringLiteral(" "), QString()); });
   QApplication::setApplicationName(QStringLiteral("Polt"));
   platform::useTaiwanChinese(app);
   QApplication::setFont(report::screenFont());
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
   try {
     session.dbPassword = platform::ensureDatabasePassword();
   } catch (const std::exception& e) {
-    polt::shell::showFailure(e);
+    platform::showError(e, QStringLiteral(" "), QString());
   }
 
   polt::remnants::registerWindows();

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "ganu/core/ErrorText.h"
 #include "platform/db/Error.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Services.h"
 #include "platform/text/CodeKey.h"
 #include "polt/core/Session.h"
@@ -49,7 +49,7 @@ QStringList upgradeSchema(db::Connection& connection) {
       if (!step.done(connection)) connection.execute(step.statement);
     } catch (const db::Error& e) {
       // A file another workstation holds fails every step alike: the upgrade stops there, to be said once.
-      if (ganu::isBusyFailure(e)) throw;
+      if (platform::isBusyFailure(e)) throw;
       failures << errorText(e);
     }
   }
@@ -62,7 +62,7 @@ void UpgradeDatabase() {
     auto connection = openDatabase();
     failures = upgradeSchema(*connection);
   } catch (const db::Error& e) {
-    if (ganu::reportBusyFailure(e)) return;
+    if (platform::reportBusyFailure(e)) return;
     failures << errorText(e);
   }
   if (failures.isEmpty()) {

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QPointer>
 
-#include "ganu/core/WindowOpening.h"
+#include "platform/widgets/WindowOpening.h"
 #include "polt/queue/frmDVR.h"
 #include "polt/queue/frmMRP_Work.h"
 #include "polt/shell/ShellHooks.h"
@@ -20,7 +20,7 @@ void registerWindows() {
       window->setAttribute(Qt::WA_DeleteOnClose);
       window->Form_Load();
     }
-    if (ganu::openingFailed(*window)) return;  // said, and it is going
+    if (platform::openingFailed(*window)) return;  // said, and it is going
     window->show();
     window->raise();
     window->activateWindow();

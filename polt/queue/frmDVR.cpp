@@ -7,9 +7,10 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "ganu/core/WindowOpening.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
+#include "platform/widgets/WindowOpening.h"
 #include "polt/core/Helpers.h"
 #include "polt/core/Session.h"
 #include "polt/core/Startup.h"
@@ -103,7 +104,7 @@ bool frmDVR::Form_Load() {
   // The worker ids and the list are the window's opening read: a failure is said once, and the window does not
   // open.
   bool listed = false;
-  const bool read = ganu::openingRead(*this, [&] {
+  const bool read = platform::openingRead(*this, [&] {
     connection_ = openDatabase();
     WoUser = readWorkerIds(*connection_);
     listed = list();
@@ -124,7 +125,7 @@ void frmDVR::Reload() {
     connection_ = openDatabase();
     list();
   } catch (const std::exception& e) {
-    shell::showFailure(e);
+    platform::showError(e, QStringLiteral(" "), QString());
   }
 }
 

@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "platform/errors/ErrorText.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/widgets/TypingLimit.h"
@@ -154,7 +155,7 @@ void frmDVR_Sel::CmdOk_Click() {
     try {
       stampDeliveries(*openDatabase(), notes, code, at);
     } catch (const std::exception& e) {
-      shell::showFailure(e, shell::programTitle(), QString(), platform::Icon::None);
+      platform::showError(e, QString(), shell::programTitle(), platform::Icon::None);
       return;
     }
   }

@@ -11,13 +11,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ganu/core/ErrorText.h"
-#include "ganu/core/WindowOpening.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/services/Services.h"
 #include "platform/services/Twips.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/WindowOpening.h"
 #include "polt/core/Helpers.h"
 #include "polt/core/RocDates.h"
 #include "polt/core/Session.h"
@@ -153,21 +153,32 @@ db::Connection& frmMRP_Work::connection() {
   return *WorkConn;
 }
 
+namespace {
+
+// A command stopped by what it found (the job gone from the queue, a due date that is none): said in the command's
+// error box, the text alone and untitled.
+void refuseCommand(const QString& text) {
+  QApplication::restoreOverrideCursor();
+  platform::inform(text, QString());
+}
+
+}  // namespace
+
 void frmMRP_Work::commandFailed(const std::exception& e) {
   QApplication::restoreOverrideCursor();
-  shell::showFailure(e, QString(), QString());
+  platform::showError(e, QString(), QString());
 }
 
 void frmMRP_Work::Form_Load() {
   // The caption's value and the queue are the window's opening read. A file held or damaged is said once, and the
   // window does not open; any other failure (a file gone) is said by its description alone, and the window opens
   // with what was filled so far.
-  ganu::openingRead(*this, [this] {
+  platform::openingRead(*this, [this] {
     WorkConn = openDatabase();
     DayQuota = dayQuota(*WorkConn, platform::clock().today());
     setWindowTitle(kCaption + QStringLiteral(" ( 本日預估產值為：") + moneyText(double(DayQuota)) + QStringLiteral(" )"));
     reload();
-  }, [](const std::exception& e) { platform::inform(ganu::errorText(e).description, QString()); });
+  }, [](const std::exception& e) { platform::inform(platform::errorText(e).description, QString()); });
 }
 
 bool frmMRP_Work::reload(qint32 keep, int row) {
@@ -398,7 +409,7 @@ void frmMRP_Work::Command14_Click() {
 
 void frmMRP_Work::Command11_Click() {
   frmSAn dialog(this);
-  if (!ganu::openingFailed(dialog)) showDialog(dialog);
+  if (!platform::openingFailed(dialog)) showDialog(dialog);
 }
 
 void frmMRP_Work::Command12_Click() {
@@ -407,9 +418,9 @@ void frmMRP_Work::Command12_Click() {
   if (job == 0) return;
   try {
     const std::optional<DueAndQuantity> now = readDueAndQuantity(connection(), job);
-    if (!now) throw std::runtime_error("此製程已不在製令中");
+    if (!now) return refuseCommand(QStringLiteral("此製程已不在製令中"));
     const std::optional<QDate> due = readRocNumberText(QString::number(now->orderDate));
-    if (!due) throw std::runtime_error("交期錯誤");
+    if (!due) return refuseCommand(QStringLiteral("交期錯誤"));
     frmMRP_WorkC dialog(this);
     dialog.OrderDate2 = *due;
     dialog.WorkQu2 = now->markQ;
@@ -436,7 +447,7 @@ void frmMRP_Work::Command15_Click() {
   dialog.CusFun = 0;
   dialog.searchIn(MSHFlexGrid1, Text1);
   dialog.Form_Load();
-  if (ganu::openingFailed(dialog)) return;
+  if (platform::openingFailed(dialog)) return;
   showDialog(dialog);
   Text1->hide();
 }
@@ -512,7 +523,7 @@ void frmMRP_Work::mCntr_Auto_Click() {
     reload(0, MSHFlexGrid1->Row());
   } catch (const std::exception& e) {
     QApplication::restoreOverrideCursor();
-    if (!ganu::reportBusyFailure(e))
+    if (!platform::reportBusyFailure(e))
       platform::prompter().message(QString::fromUtf8(e.what()), QString(), platform::Icon::None, platform::Buttons::Ok);
     return;
   }

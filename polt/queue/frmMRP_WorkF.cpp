@@ -7,9 +7,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ganu/core/WindowOpening.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
+#include "platform/widgets/WindowOpening.h"
 #include "polt/core/Session.h"
 #include "polt/queue/WorkQueue.h"
 #include "polt/shell/Named.h"
@@ -74,7 +75,7 @@ void frmMRP_WorkF::Form_Load() {
   Command1->setVisible(!picker);
   if (marker_) marker_->hide();
   // The list is the dialog's opening read: a failure is said once, and the dialog does not open.
-  ganu::openingRead(*this, [this] {
+  platform::openingRead(*this, [this] {
     connection_ = openDatabase();
     fill(QString(), QString(), false);
   }, QStringLiteral(" "), QString());
@@ -84,7 +85,7 @@ void frmMRP_WorkF::fillAsTyped(const QString& numberPart, const QString& namePar
   try {
     fill(numberPart, namePart, true);
   } catch (const std::exception& e) {
-    shell::showFailure(e);
+    platform::showError(e, QStringLiteral(" "), QString());
   }
 }
 

@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "platform/errors/ErrorText.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/text/RocDates.h"
@@ -121,7 +122,7 @@ void frmMRP_Work_Dvr::CmdOk_Click() {
   try {
     numberDeliveries(*openDatabase(), jobs, number);
   } catch (const std::exception& e) {
-    shell::showFailure(e, shell::programTitle(), QString(), platform::Icon::None);
+    platform::showError(e, QString(), shell::programTitle(), platform::Icon::None);
     return;
   }
   for (const int r : rows)

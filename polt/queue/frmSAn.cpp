@@ -7,8 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ganu/core/WindowOpening.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Services.h"
+#include "platform/widgets/WindowOpening.h"
 #include "polt/core/Session.h"
 #include "polt/queue/WorkQueue.h"
 #include "polt/shell/Named.h"
@@ -50,7 +51,7 @@ frmSAn::frmSAn(QWidget* parent) : QDialog(parent) {
   connect(CmdCancel, &QPushButton::clicked, this, &QDialog::reject);
   // The stored announcements are the dialog's opening read: a failure is said once, and the dialog does not open
   // (its OK would store empty lines over them).
-  ganu::openingRead(*this, [this] {
+  platform::openingRead(*this, [this] {
     const auto stored = readAnnouncements(*openDatabase());
     for (size_t i = 0; i < Txt.size(); ++i)
       Txt[i]->setText(stored[i].value_or(i == size_t(kSymbolsLine) ? kDefaultSymbols : QString()));
@@ -63,7 +64,7 @@ void frmSAn::CmdOk_Click() {
   try {
     saveAnnouncements(*openDatabase(), texts);
   } catch (const std::exception& e) {
-    shell::showFailure(e, QString(), QString());
+    platform::showError(e, QString(), QString());
     return;
   }
   accept();

@@ -15,13 +15,14 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "ganu/core/WindowOpening.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/services/Services.h"
 #include "platform/services/Twips.h"
 #include "platform/text/Numbers.h"
 #include "platform/widgets/NumberBox.h"
+#include "platform/widgets/WindowOpening.h"
 #include "polt/core/RocDates.h"
 #include "polt/core/Session.h"
 #include "polt/remnants/RptSrp.h"
@@ -77,12 +78,12 @@ frmSrp::frmSrp(QWidget* parent) : QWidget(parent, Qt::Window) {
   // the window does not open; any other failure is said as "number description" titled "錯誤", and the window opens
   // with what it read (a list that failed stays empty).
   const auto say = [this](const std::exception& e) { reportError(e); };
-  ganu::openingRead(*this, [this] {
+  platform::openingRead(*this, [this] {
     connection_ = openDatabase();
     fillChoiceLists();
   }, say);
-  if (ganu::openingFailed(*this)) return;
-  ganu::openingRead(*this, [this] { chooseKind(kRemnants); }, say);
+  if (platform::openingFailed(*this)) return;
+  platform::openingRead(*this, [this] { chooseKind(kRemnants); }, say);
 }
 
 frmSrp::~frmSrp() = default;
@@ -304,7 +305,7 @@ void frmSrp::reportError(const std::exception& e, const QString& separator) {
     platform::inform(refusal->text(), refusal->title());
     return;
   }
-  shell::showFailure(e, QStringLiteral("錯誤"), separator);
+  platform::showError(e, separator);
 }
 
 bool frmSrp::refuse(const QString& text, QWidget* focus) {
@@ -371,7 +372,7 @@ void frmSrp::FillSrpGrid() {
   currentKey_.clear();
   if (!connection_) return;
   filling_ = true;
-  try {
+  platform::readSayingFailures(*this, [&] {
     switch (kind_) {
       case kRemnants:
         remnantRows_ = loadRemnants(*connection_);
@@ -422,11 +423,9 @@ void frmSrp::FillSrpGrid() {
         showRemnantList(remnantRows_);
         break;
     }
-  } catch (const std::exception& e) {
-    // Within the opening a file held or damaged is the opening's to say: the window does not open.
-    if (ganu::inOpeningRead(*this) && ganu::keepsFromOpening(e)) throw;
+  }, [&](const std::exception& e) {
     reportError(e);
-  }
+  }, platform::keepsFromOpening);
   fa->setColWidth(0, 280);
   fa->setColWidth(1, 950);
   filling_ = false;
@@ -909,7 +908,7 @@ void frmSrp::Command9_Click() {
 
 void frmSrp::Command10_Click() {
   frmSrpNs statistics(this);
-  if (!ganu::openingFailed(statistics)) showStatistics(statistics);
+  if (!platform::openingFailed(statistics)) showStatistics(statistics);
 }
 
 void frmSrp::Cmd_Date_Click() {
@@ -927,7 +926,7 @@ void registerWindows() {
       window->setAttribute(Qt::WA_DeleteOnClose);
       shell::centreOnOwner(window, QApplication::activeWindow());
     }
-    if (ganu::openingFailed(*window)) return;  // said, and it is going
+    if (platform::openingFailed(*window)) return;  // said, and it is going
     window->show();
     window->raise();
     window->activateWindow();

@@ -5,11 +5,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ganu/core/WindowOpening.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/services/Twips.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/WindowOpening.h"
 #include "polt/core/Session.h"
 #include "polt/shell/Named.h"
 #include "polt/shell/ShellHooks.h"
@@ -23,7 +24,7 @@ namespace {
 enum Column { kItem = 1, kNumbers, kKind, kReceived, kUsed, kStock, kScrap, kColumns };
 
 void reportError(const std::exception& e) {
-  shell::showFailure(e, QStringLiteral("錯誤"));
+  platform::showError(e);
 }
 
 }  // namespace
@@ -73,7 +74,7 @@ frmSrpNs::frmSrpNs(QWidget* parent) : QDialog(parent) {
   DTPicker2->setDate(to);
   // Its connection is the dialog's opening: a file held or damaged is said once, and the dialog does not open; any
   // other failure (a file gone) is said as "number description" titled "錯誤", and the dialog opens without it.
-  ganu::openingRead(*this, [this] { connection_ = openDatabase(); }, [](const std::exception& e) { reportError(e); });
+  platform::openingRead(*this, [this] { connection_ = openDatabase(); }, [](const std::exception& e) { reportError(e); });
 }
 
 frmSrpNs::~frmSrpNs() = default;

@@ -4,7 +4,7 @@
 #include <QEventLoop>
 #include <QPointer>
 
-#include "ganu/core/WindowOpening.h"
+#include "platform/widgets/WindowOpening.h"
 #include "polt/queue/frmMRP_WorkF.h"
 #include "polt/reports/ClosingCodeDialog.h"
 #include "polt/reports/WindowParts.h"
@@ -62,7 +62,7 @@ void openAbnormality(const QStringList& prefill) {
   abnormality->EditMd3 = prefill.value(2);
   abnormality->EditMd4 = prefill.value(3);
   if (fresh) abnormality->Form_Load();
-  if (ganu::openingFailed(*abnormality)) return;  // said, and it is going
+  if (platform::openingFailed(*abnormality)) return;  // said, and it is going
   abnormality->show();
   abnormality->raise();
   abnormality->activateWindow();
@@ -84,7 +84,7 @@ void registerWindows() {
   // The settings window's "辭庫編輯": the phrase library for editing only.
   openers[QStringLiteral("frmSET.Command9")] = [] {
     frmTxt library(0, QApplication::activeWindow());
-    if (!ganu::openingFailed(library)) library.exec();
+    if (!platform::openingFailed(library)) library.exec();
   };
   // The settings window's closing-code command.
   openers[QStringLiteral("frmSET.ClosingCode")] = [] {
@@ -97,7 +97,7 @@ void registerWindows() {
     queue::frmMRP_WorkF search(owner);
     search.CusFun = 1;
     search.Form_Load();
-    if (ganu::openingFailed(search)) return std::nullopt;
+    if (platform::openingFailed(search)) return std::nullopt;
     search.exec();
     if (search.CusName.isEmpty()) return std::nullopt;
     return std::make_pair(search.CusName, search.PrtName);
@@ -112,7 +112,7 @@ void registerWindows() {
     form->setWindowModality(Qt::ApplicationModal);
     form->InputSql = product;
     form->Form_Load();
-    if (ganu::openingFailed(*form)) return;  // said, and it is going
+    if (platform::openingFailed(*form)) return;  // said, and it is going
     QEventLoop wait;
     QObject::connect(form, &QObject::destroyed, &wait, &QEventLoop::quit);
     form->show();

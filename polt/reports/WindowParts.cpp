@@ -7,7 +7,7 @@
 #include <QHBoxLayout>
 #include <QToolButton>
 
-#include "ganu/core/ErrorText.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/errors/NumberedError.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
@@ -58,7 +58,7 @@ QHBoxLayout* upDown(QWidget* parent, QToolButton*& up, QToolButton*& down) {
 }
 
 void reportFailure(const std::exception& e, const QString& title, bool descriptionOnly, const QString& separator) {
-  if (ganu::reportBusyFailure(e)) return;
+  if (platform::reportBusyFailure(e)) return;
   QString text = QString::fromStdString(e.what());
   if (const auto* numbered = dynamic_cast<const platform::NumberedError*>(&e))
     text = descriptionOnly ? numbered->description() : QString::number(numbered->number()) + separator + numbered->description();

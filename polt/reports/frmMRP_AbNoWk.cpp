@@ -18,15 +18,15 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "ganu/core/ErrorText.h"
-#include "ganu/core/WindowOpening.h"
 #include "platform/db/Error.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Services.h"
 #include "platform/text/Literal.h"
 #include "platform/services/Twips.h"
 #include "platform/text/Numbers.h"
 #include "platform/widgets/NumberBox.h"
 #include "platform/widgets/TypingLimit.h"
+#include "platform/widgets/WindowOpening.h"
 #include "polt/core/Helpers.h"
 #include "polt/core/RocDates.h"
 #include "polt/core/Session.h"
@@ -85,7 +85,7 @@ bool isMultiLine(int i) {
 // A command that failed: a file another workstation holds in the busy box, anything else as "執行錯誤,代碼:  number
 // description" titled "系統錯誤".
 void reportExecutionError(const std::exception& e) {
-  if (ganu::reportBusyFailure(e)) return;
+  if (platform::reportBusyFailure(e)) return;
   QString text = QString::fromStdString(e.what());
   if (const auto* numbered = dynamic_cast<const platform::NumberedError*>(&e))
     text = QString::number(numbered->number()) + QLatin1Char(' ') + numbered->description();
@@ -356,10 +356,10 @@ void frmMRP_AbNoWk::setBoxText(int i, const QString& text) {
 void frmMRP_AbNoWk::Form_Load() {
   // The reports are the window's opening read. A file held or damaged is said once, and the window does not open;
   // any other failure (a file gone) is said as "number,description", and the window opens with no report.
-  const bool read = ganu::openingRead(*this, [this] {
+  const bool read = platform::openingRead(*this, [this] {
     rows_ = loadReports(connection(), InputSql.isEmpty() ? std::nullopt : std::optional<QString>(InputSql));
   }, [](const std::exception& e) { reportFailure(e, QString(), false, QStringLiteral(",")); });
-  if (ganu::openingFailed(*this)) return;
+  if (platform::openingFailed(*this)) return;
   if (read) {
     pos_ = rows_.empty() ? -1 : InputSql.isEmpty() ? int(rows_.size()) - 1 : 0;
     if (pos_ >= 0) ShowRecord();
@@ -679,7 +679,7 @@ void frmMRP_AbNoWk::Cmd_Date_Click(int i) {
 
 void frmMRP_AbNoWk::Cmd_User_Click(int i) {
   frmUser_Sel picker(this);
-  if (ganu::openingFailed(picker)) return;
+  if (platform::openingFailed(picker)) return;
   showDialog(picker);
   if (picker.mUser.isEmpty()) return;
   static const int boxes[] = {8, 10, 13};
@@ -780,7 +780,7 @@ void frmMRP_AbNoWk::openPhrases(int box) {
   library.insertPhrase = [edit](const QString& phrase) {
     if (edit) edit->insertPlainText(QString(phrase).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   };
-  if (!ganu::openingFailed(library)) showDialog(library);
+  if (!platform::openingFailed(library)) showDialog(library);
 }
 
 bool frmMRP_AbNoWk::eventFilter(QObject* watched, QEvent* event) {

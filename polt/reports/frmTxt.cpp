@@ -6,9 +6,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ganu/core/WindowOpening.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
+#include "platform/widgets/WindowOpening.h"
 #include "polt/core/Session.h"
 #include "polt/reports/WindowParts.h"
 #include "polt/shell/Named.h"
@@ -57,7 +57,7 @@ frmTxt::frmTxt(quint8 hav, QWidget* parent) : QDialog(parent), mHav(hav) {
   resize(860, 480);
   // The phrases listed are the dialog's opening read: a file held or damaged is said once, and the dialog does not
   // open; the list's other failures are its own to say, and the dialog opens with an empty grid.
-  ganu::openingRead(*this, [this] { refill(); },
+  platform::openingRead(*this, [this] { refill(); },
                     [](const std::exception& e) { reportFailure(e, QStringLiteral("錯誤")); });
   // A typed line in the empty last line becomes a row; a new empty line follows it.
   DataGrid1->onAfterEdit = [this](int row, int) {
@@ -77,13 +77,12 @@ frmTxt::frmTxt(quint8 hav, QWidget* parent) : QDialog(parent), mHav(hav) {
 }
 
 void frmTxt::refill() {
-  try {
+  platform::readSayingFailures(*this, [&] {
     listed_ = phrases(*openDatabase(), Text1[0]->text(), Text1[1]->text());
-  } catch (const std::exception& e) {
-    if (ganu::inOpeningRead(*this) && ganu::keepsFromOpening(e)) throw;
+  }, [&](const std::exception& e) {
     reportFailure(e, QStringLiteral("錯誤"));
     listed_.clear();
-  }
+  }, platform::keepsFromOpening);
   DataGrid1->setRows(int(listed_.size()) + 2);
   for (size_t i = 0; i < listed_.size(); ++i) {
     DataGrid1->setTextMatrix(int(i) + 1, 0, listed_[i].number);

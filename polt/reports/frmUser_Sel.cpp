@@ -2,8 +2,8 @@
 
 #include <QVBoxLayout>
 
-#include "ganu/core/WindowOpening.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/widgets/WindowOpening.h"
 #include "polt/core/Helpers.h"
 #include "polt/core/Session.h"
 #include "polt/reports/WindowParts.h"
@@ -34,7 +34,7 @@ frmUser_Sel::frmUser_Sel(QWidget* parent) : QDialog(parent) {
   layout->addWidget(MSHFlexGrid1);
   resize(240, 360);
   // The users listed are the dialog's opening read: a failure is said once, and the dialog does not open.
-  ganu::openingRead(*this, [this] {
+  platform::openingRead(*this, [this] {
     const db::Recordset users = openDatabase()->query(QStringLiteral("SELECT ID, Name FROM CUser ORDER BY rowid"));
     MSHFlexGrid1->setRows(users.rowCount() + 1);
     for (int r = 0; r < users.rowCount(); ++r) {

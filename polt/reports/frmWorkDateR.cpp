@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ganu/core/WindowOpening.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
+#include "platform/widgets/WindowOpening.h"
 #include "polt/core/PoltSettings.h"
 #include "polt/core/PrintBuffer.h"
 #include "polt/core/Session.h"
@@ -95,7 +95,7 @@ void frmWorkDateR::InitWorkGridHeader() {
 
 void frmWorkDateR::Command1_Click() {
   frmWorkDateR_wkr picker(this);
-  if (ganu::openingFailed(picker)) return;
+  if (platform::openingFailed(picker)) return;
   showPicker(picker);
   CWker = picker.CWker;
   if (CWker.isEmpty()) return;

@@ -5,7 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "ganu/core/WindowOpening.h"
+#include "platform/widgets/WindowOpening.h"
 #include "polt/core/Helpers.h"
 #include "polt/core/Session.h"
 #include "polt/reports/WindowParts.h"
@@ -32,7 +32,7 @@ frmWorkDateR_wkr::frmWorkDateR_wkr(QWidget* parent) : QDialog(parent) {
   layout->addWidget(Command1, 3, 0);
   layout->addWidget(Command2, 3, 1);
   // The users listed are the dialog's opening read: a failure is said once, and the dialog does not open.
-  ganu::openingRead(*this, [this] {
+  platform::openingRead(*this, [this] {
     const db::Recordset users = openDatabase()->query(QStringLiteral("SELECT ID, Name FROM CUser ORDER BY rowid"));
     for (const auto& u : users.rows()) {
       auto* item = new QListWidgetItem(NullToStr(u[0]) + QLatin1Char(' ') + NullToStr(u[1]), ListView1);

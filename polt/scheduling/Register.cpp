@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QPointer>
 
-#include "ganu/core/WindowOpening.h"
+#include "platform/widgets/WindowOpening.h"
 #include "polt/scheduling/frmMRP.h"
 #include "polt/scheduling/frmMRP_SQL.h"
 #include "polt/scheduling/frmWork.h"
@@ -15,7 +15,7 @@ void registerWindows() {
   auto& openers = shell::shellHooks().openers;
   frmMRP::askQuery = [](QWidget* owner) -> std::optional<JobQuery> {
     frmMRP_SQL dialog(owner);
-    if (ganu::openingFailed(dialog)) return std::nullopt;
+    if (platform::openingFailed(dialog)) return std::nullopt;
     frmMRP::showDialog(dialog);
     if (dialog.mYn != 1) return std::nullopt;
     return dialog.query;
@@ -30,7 +30,7 @@ void registerWindows() {
       window = new frmMRP(QApplication::activeWindow());
       window->setAttribute(Qt::WA_DeleteOnClose);
       window->Form_Load(query);
-      if (ganu::openingFailed(*window)) return;  // said, and it is going
+      if (platform::openingFailed(*window)) return;  // said, and it is going
       window->showMaximized();
     }
     window->show();
@@ -41,7 +41,7 @@ void registerWindows() {
     auto* terminal = new frmWork(QApplication::activeWindow());
     terminal->setAttribute(Qt::WA_DeleteOnClose);
     terminal->Form_Load();
-    if (ganu::openingFailed(*terminal)) return;  // said, and it is going
+    if (platform::openingFailed(*terminal)) return;  // said, and it is going
     terminal->showMaximized();
   };
 }

@@ -8,11 +8,11 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
-#include "ganu/core/ErrorText.h"
-#include "ganu/core/WindowOpening.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/WindowOpening.h"
 #include "polt/core/Helpers.h"
 #include "polt/core/Session.h"
 #include "polt/scheduling/Cells.h"
@@ -119,8 +119,8 @@ void frmMRP::Form_Load(const std::optional<JobQuery>& handedOver) {
   // open; any other failure (a file gone, a stored query the database refuses) is said by its description alone,
   // and the window opens with an empty grid.
   std::vector<JobRow> rows;
-  if (!ganu::openingRead(*this, [&] { rows = readJobRows(*openDatabase(), handedOver.value_or(storedJobQuery())); },
-                         [](const std::exception& e) { platform::inform(ganu::errorText(e).description, QString()); }))
+  if (!platform::openingRead(*this, [&] { rows = readJobRows(*openDatabase(), handedOver.value_or(storedJobQuery())); },
+                         [](const std::exception& e) { platform::inform(platform::errorText(e).description, QString()); }))
     return;
   if (rows.empty()) {
     platform::inform(kNoRows, QStringLiteral("查無資料"));
@@ -166,7 +166,7 @@ bool frmMRP::listQuery(const JobQuery& query) {
     FillJobGrid(rows);
     return true;
   } catch (const std::exception& e) {
-    shell::showFailure(e);
+    platform::showError(e, QStringLiteral(" "), QString());
     return false;
   }
 }
@@ -195,7 +195,7 @@ void frmMRP::mnuQueue_Click() {
     queueJobs(*openDatabase(), jobs);
   } catch (const std::exception& e) {
     QApplication::restoreOverrideCursor();
-    shell::showFailure(e, shell::programTitle(), QString());
+    platform::showError(e, QString(), shell::programTitle());
     return;
   }
   for (int r = 1; r < MSHFlexGrid1->Rows(); ++r)
@@ -238,7 +238,7 @@ void frmMRP::mnuDelete_Click() {
   try {
     deleteJobs(*openDatabase(), jobs, dialog.DelYN == 2);
   } catch (const std::exception& e) {
-    shell::showFailure(e, shell::programTitle(), QString());
+    platform::showError(e, QString(), shell::programTitle());
     return;
   }
   for (int r = last; r >= first; --r) MSHFlexGrid1->RemoveItem(r);
@@ -300,7 +300,7 @@ void frmMRP::mnuAbNor_Click() {
     flags +=
         MSHFlexGrid1->CellForeColor(r, jobcol::kFirstProcess + k) == kAbnormalRed ? QLatin1Char('1') : QLatin1Char('0');
   frmMRP_AbNor dialog(MSHFlexGrid1->TextMatrix(r, jobcol::kSNum).toInt(), flags, this);
-  if (ganu::openingFailed(dialog)) return;
+  if (platform::openingFailed(dialog)) return;
   showDialog(dialog);
   for (int k = 0; k < 8; ++k)
     MSHFlexGrid1->setCellForeColor(r, jobcol::kFirstProcess + k,

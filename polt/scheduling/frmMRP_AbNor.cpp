@@ -9,8 +9,9 @@
 #include <QVBoxLayout>
 #include <QPushButton>
 
-#include "ganu/core/WindowOpening.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Services.h"
+#include "platform/widgets/WindowOpening.h"
 #include "polt/core/Session.h"
 #include "polt/scheduling/JobActions.h"
 #include "polt/shell/Named.h"
@@ -34,7 +35,7 @@ frmMRP_AbNor::frmMRP_AbNor(qint32 job, const QString& flags, QWidget* parent)
   // The stored note is read whatever flags the grid handed in: a job whose row holds no flag still has its note.
   // It is the dialog's opening read: a failure is said once, and the dialog does not open (its OK would store an
   // empty note over the one it could not read).
-  ganu::openingRead(*this, [this] {
+  platform::openingRead(*this, [this] {
     if (const auto stored = readAbnormalFlags(*openDatabase(), AbNum)) note_ = stored->note;
   }, QString(), shell::programTitle());
   auto* frame2 = named(new QGroupBox(QStringLiteral("異常備註"), this), QStringLiteral("Frame2"));
@@ -59,7 +60,7 @@ void frmMRP_AbNor::cmdOK_Click() {
     try {
       saveAbnormalFlags(*openDatabase(), AbNum, ticks, Text1->toPlainText());
     } catch (const std::exception& e) {
-      shell::showFailure(e, shell::programTitle(), QString(), platform::Icon::None);
+      platform::showError(e, QString(), shell::programTitle(), platform::Icon::None);
       return;
     }
     Abnors = ticks;

@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "platform/errors/ErrorText.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/text/RocDates.h"
@@ -115,7 +116,7 @@ void frmMRP_Dvr::cmdOK_Click() {
   try {
     setDeliveryNumber(*openDatabase(), jobs, number);
   } catch (const std::exception& e) {
-    shell::showFailure(e, shell::programTitle(), QString());
+    platform::showError(e, QString(), shell::programTitle());
     return;
   }
   for (const int r : rows) {

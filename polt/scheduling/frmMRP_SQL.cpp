@@ -11,8 +11,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "ganu/core/WindowOpening.h"
 #include "platform/services/Services.h"
+#include "platform/widgets/WindowOpening.h"
 #include "polt/core/PoltSettings.h"
 #include "polt/core/Session.h"
 #include "polt/shell/Named.h"
@@ -130,7 +130,7 @@ frmMRP_SQL::frmMRP_SQL(QWidget* parent) : QDialog(parent) {
 
   Label3 = named(new QLabel(this), QStringLiteral("Label3"));
   // The count of jobs is the dialog's opening read: a failure is said once, and the dialog does not open.
-  ganu::openingRead(*this, [this] {
+  platform::openingRead(*this, [this] {
     auto connection = openDatabase();
     const db::Recordset rs = connection->query(QStringLiteral("SELECT MAX(SNum), COUNT(*) FROM Mark"));
     Label3->setText(QStringLiteral("製令資料筆數：") + rs.value(0, 0).toString() + QStringLiteral(" / ") +

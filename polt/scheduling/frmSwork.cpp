@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
 #include "platform/widgets/NumberBox.h"
@@ -58,7 +59,7 @@ void frmSwork::cmdOK_Click() {
     try {
       setFlowAndAmount(*openDatabase(), SworkSNum, newFlow, newAmount);
     } catch (const std::exception& e) {
-      shell::showFailure(e, QString(), QString(), platform::Icon::None);
+      platform::showError(e, QString(), QString(), platform::Icon::None);
       return;
     }
   }

@@ -5,10 +5,11 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "ganu/core/WindowOpening.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/WindowOpening.h"
 #include "polt/core/Helpers.h"
 #include "polt/core/Jobs.h"
 #include "polt/core/PoltSettings.h"
@@ -111,7 +112,7 @@ void frmWork::Form_Load() {
   CloseOnActivate = false;
   // The queue, the worker ids and the announcements are the terminal's opening read: a failure is said once, and
   // the terminal does not open.
-  ganu::openingRead(*this, [&] {
+  platform::openingRead(*this, [&] {
     connection_ = openDatabase();
     woUser_ = readWorkerIds(*connection_);
     if (connection_->scalar(QStringLiteral("SELECT COUNT(*) FROM Tmp_Mark")).toInt() == 0) {
@@ -276,7 +277,7 @@ QString frmWork::statusCaption(const QString& id, const QString& verb, int proce
 }
 
 void frmWork::showFailure(const std::exception& e) {
-  shell::showFailure(e);
+  platform::showError(e, QStringLiteral(" "), QString());
 }
 
 void frmWork::relist(int process) {

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
-#include "ganu/core/ErrorText.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Services.h"
 #include "polt/core/PoltSettings.h"
 #include "polt/core/Session.h"
@@ -55,7 +55,7 @@ bool runImport(const QString& lineBreak, const std::function<void()>& work) {
     work();
     return true;
   } catch (const std::exception& e) {
-    if (ganu::reportBusyFailure(e)) return false;
+    if (platform::reportBusyFailure(e)) return false;
     QString text = errorBoxText(e);
     if (const auto* atLine = dynamic_cast<const ImportError*>(&e))
       text += lineBreak + atLine->lineText() + QStringLiteral("\r\n") + kNothingStored;

@@ -2,7 +2,6 @@
 
 #include <QFileDialog>
 
-#include "ganu/core/ErrorText.h"
 #include "platform/errors/NumberedError.h"
 #include "platform/services/Services.h"
 
@@ -46,11 +45,6 @@ QString errorBoxText(const std::exception& e, const QString& separator) {
   if (const auto* numbered = dynamic_cast<const platform::NumberedError*>(&e))
     return QString::number(numbered->number()) + separator + numbered->description();
   return QString::fromUtf8(e.what());
-}
-
-void showFailure(const std::exception& e, const QString& title, const QString& separator, platform::Icon icon) {
-  if (ganu::reportBusyFailure(e)) return;
-  platform::prompter().message(errorBoxText(e, separator), title, icon, platform::Buttons::Ok);
 }
 
 }  // namespace polt::shell

@@ -4,8 +4,6 @@
 #include <functional>
 #include <map>
 
-#include "platform/services/Prompter.h"
-
 // What the production program's windows need of the world outside them: ending the program, the file chooser,
 // and the windows of other folders that the panel's buttons open. The program installs the real ones; tests
 // replace them to watch what would happen.
@@ -45,11 +43,5 @@ QString programTitle();
 
 // "number description" of a failure, or "numberdescription" with an empty separator.
 QString errorBoxText(const std::exception& e, const QString& separator = QStringLiteral(" "));
-
-// The program's error box of a failure: errorBoxText titled `title`, with `icon` and an OK button. A failure
-// because another workstation kept the file busy is said in the busy box instead, once and without the file's path,
-// as the main program says it (ganu::reportBusyFailure).
-void showFailure(const std::exception& e, const QString& title = {}, const QString& separator = QStringLiteral(" "),
-                 platform::Icon icon = platform::Icon::Information);
 
 }  // namespace polt::shell

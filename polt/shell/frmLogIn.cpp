@@ -6,9 +6,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ganu/core/WindowOpening.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Services.h"
 #include "platform/services/Twips.h"
+#include "platform/widgets/WindowOpening.h"
 #include "polt/core/Session.h"
 #include "polt/core/Users.h"
 #include "polt/shell/IdBox.h"
@@ -69,7 +70,7 @@ void frmLogIn::showEvent(QShowEvent* event) {
   // Whether a first controller is to be made is the dialog's opening read: a failure is said once, and the dialog
   // does not open.
   bool first = false;
-  ganu::openingRead(*this, [&] { first = lacksProductionControl(*openDatabase()); }, QStringLiteral(" "), QString());
+  platform::openingRead(*this, [&] { first = lacksProductionControl(*openDatabase()); }, QStringLiteral(" "), QString());
   lblFirstUser->setVisible(first);
   QDialog::showEvent(event);
   txtField0->setFocus();
@@ -90,7 +91,7 @@ int frmLogIn::checkTyped() {
     }
     return checkLogin(*connection, id, password, s.hashCost);
   } catch (const std::exception& e) {
-    showFailure(e);
+    platform::showError(e, QStringLiteral(" "), QString());
     return 0;
   }
 }

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ganu/core/WindowOpening.h"
 #include "platform/services/Twips.h"
+#include "platform/widgets/WindowOpening.h"
 #include "polt/core/Session.h"
 #include "polt/core/Startup.h"
 #include "polt/shell/CsvCommands.h"
@@ -30,7 +30,7 @@ void showOnce(QPointer<W>& window, QWidget* owner) {
     window = new W(owner);
     centreOnOwner(window, owner);
   }
-  if (ganu::openingFailed(*window)) return;  // said, and it is going
+  if (platform::openingFailed(*window)) return;  // said, and it is going
   window->show();
   window->raise();
   window->activateWindow();

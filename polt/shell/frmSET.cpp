@@ -14,9 +14,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "ganu/core/WindowOpening.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
+#include "platform/widgets/WindowOpening.h"
 #include "polt/core/Compaction.h"
 #include "polt/core/Helpers.h"
 #include "polt/core/KeyOptions.h"
@@ -234,8 +235,8 @@ void frmSET::load() {
   // The stored option is the window's opening read. A file held or damaged is said once, and the window does not
   // open (its OK would store the box it could not fill); any other failure (a file gone, a KeyPro without its row)
   // is said as "number description", and the window opens with the values read so far.
-  ganu::openingRead(*this, [this] { Check4->setChecked(readMultiPause(*openDatabase())); },
-                    [](const std::exception& e) { showFailure(e); });
+  platform::openingRead(*this, [this] { Check4->setChecked(readMultiPause(*openDatabase())); },
+                    [](const std::exception& e) { platform::showError(e, QStringLiteral(" "), QString()); });
 }
 
 void frmSET::autoCompactionChosen() {
@@ -311,7 +312,7 @@ bool frmSET::SaveSettings() {
     auto connection = openDatabase();
     writeMultiPause(*connection, Check4->isChecked());
   } catch (const std::exception& e) {
-    showFailure(e);
+    platform::showError(e, QStringLiteral(" "), QString());
   }
   return true;
 }

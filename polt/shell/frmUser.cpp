@@ -7,9 +7,10 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "ganu/core/WindowOpening.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Services.h"
 #include "platform/services/Twips.h"
+#include "platform/widgets/WindowOpening.h"
 #include "polt/core/Session.h"
 #include "polt/core/Users.h"
 #include "polt/shell/Named.h"
@@ -70,18 +71,18 @@ frmUser::frmUser(QWidget* parent) : QWidget(parent, Qt::Window | Qt::MSWindowsFi
   connect(Command4, &QPushButton::clicked, this, &frmUser::close);
   // The users listed are the window's opening read: a file held or damaged is said once, and the window does not
   // open; the list's other failures are its own to say, and the window opens with what it listed.
-  ganu::openingRead(*this, [this] { buildList(); }, [this](const std::exception& e) { reportError(e); });
+  platform::openingRead(*this, [this] { buildList(); }, [this](const std::exception& e) { reportError(e); });
 }
 
 frmUser::~frmUser() = default;
 
 void frmUser::reportError(const std::exception& e) {
-  showFailure(e, programTitle(), QString(), platform::Icon::None);
+  platform::showError(e, QString(), programTitle(), platform::Icon::None);
 }
 
 void frmUser::buildList() {
   ListView1->clear();
-  try {
+  platform::readSayingFailures(*this, [&] {
     if (!connection_) connection_ = openDatabase();
     const std::vector<UserRow> users = loadUsers(*connection_);
     if (users.empty()) {
@@ -94,10 +95,9 @@ void frmUser::buildList() {
       item->setText(kId, u.id);
       fillRow(item, u.name, powerText(u.power), targetText(u.amount));
     }
-  } catch (const std::exception& e) {
-    if (ganu::inOpeningRead(*this) && ganu::keepsFromOpening(e)) throw;
+  }, [&](const std::exception& e) {
     reportError(e);
-  }
+  }, platform::keepsFromOpening);
 }
 
 bool frmUser::hasSelection() {

@@ -6,16 +6,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/WindowOpening.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/errors/NumberedError.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/WindowOpening.h"
 
 namespace ganu::accounts {
 
@@ -87,7 +87,7 @@ frmAccFgClassSel::frmAccFgClassSel(QWidget* parent) : QDialog(parent) {
   });
   closeOnEscape(this);
   // The first list is the picker's opening read: a file held says so once, and the picker does not open.
-  openingRead(*this, [this] { search(); });
+  platform::openingRead(*this, [this] { search(); });
 }
 
 void frmAccFgClassSel::search() {

@@ -12,7 +12,6 @@
 #include "ganu/accounting/accounts/RptAccFgClass.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/WindowOpening.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/grid/FlexGrid.h"
@@ -22,6 +21,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 #include "platform/widgets/NumberBox.h"
+#include "platform/widgets/WindowOpening.h"
 
 namespace ganu::accounts {
 
@@ -144,7 +144,7 @@ void frmAccFgClassSet::showEvent(QShowEvent* event) {
   }
   // The picker's edit right (from the company file) and class A as stored are the window's opening read: unread,
   // the window does not open, so that no empty grid stands for a chart that was never read.
-  if (!openingRead(*this, [&] {
+  if (!platform::openingRead(*this, [&] {
         applyEditRight();
         loadClass(QLatin1Char('A'));
       }))

@@ -10,11 +10,11 @@
 #include "ganu/accounting/assets/Assets.h"
 #include "ganu/accounting/assets/Catalogue.h"
 #include "ganu/core/SaveRun.h"
-#include "ganu/core/WindowOpening.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/records/RecordPrint.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/widgets/WindowOpening.h"
 
 namespace ganu::assets {
 
@@ -40,7 +40,7 @@ frmAccFACa::frmAccFACa(QWidget* parent) : QWidget(parent) {
   connect(Cmd_Quit, &QPushButton::clicked, this, &QWidget::close);
   closeOnEscape(this);
   // The asset types and the catalogue are the window's opening read: unread, it does not open.
-  openingRead(*this, [this] {
+  platform::openingRead(*this, [this] {
     Combo1->clear();
     Combo1->addItems(AssetTypeChoices());
     Combo1->setEditText(QString());

@@ -10,9 +10,9 @@
 #include "ganu/core/Dates.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/WindowOpening.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
+#include "platform/widgets/WindowOpening.h"
 #include "platform/widgets/WindowPlacement.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "platform/grid/FlexGrid.h"
@@ -71,7 +71,7 @@ frmAccFAsMr::frmAccFAsMr(QWidget* parent) : QWidget(parent) {
   connect(Cmd_Quit, &QPushButton::clicked, this, &QWidget::close);
   closeOnEscape(this);
   // The assets are the window's opening read: unread, it does not open.
-  openingRead(*this, [this] { listAssets(); });
+  platform::openingRead(*this, [this] { listAssets(); });
 }
 
 void frmAccFAsMr::setupGrid() {

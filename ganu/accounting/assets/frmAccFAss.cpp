@@ -312,13 +312,13 @@ void frmAccFAss::fillAssetLists() {
 QString frmAccFAss::proposeNumber() { return NextAssetNumber(platform::clock().today()); }
 
 void frmAccFAss::prepareNewRecord() {
-  session().ui.setBusyCursor(true);
+  session().services.setBusyCursor(true);
   for (const char16_t* column : {u"用途", u"取得原價", u"耐用年限"})
     fieldMap()->setText(QString::fromUtf16(column), QStringLiteral("0"));
   for (int i = 0; i < 3; ++i) Comb[size_t(i)]->setEditText(Comb[size_t(i)]->count() > 0 ? Comb[size_t(i)]->itemText(0) : QString());
   lineMap()->reset();
   loadedLines_.clear();
-  session().ui.setBusyCursor(false);
+  session().services.setBusyCursor(false);
 }
 
 void frmAccFAss::clearForm() {
@@ -331,11 +331,11 @@ void frmAccFAss::clearForm() {
 }
 
 void frmAccFAss::showRecord() {
-  session().ui.setBusyCursor(true);
+  session().services.setBusyCursor(true);
   fa->setRedraw(false);
   RecordWindow::showRecord();
   fa->setRedraw(true);
-  session().ui.setBusyCursor(false);
+  session().services.setBusyCursor(false);
   loadedLines_ = StoredLineIds(fieldMap()->text(QStringLiteral("編號")));
   LabNum->setText(records().value(QStringLiteral("建立傳票")).toString());
   for (int i = 0; i < 2; ++i) {

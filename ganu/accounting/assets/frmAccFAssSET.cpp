@@ -5,14 +5,14 @@
 #include <QPushButton>
 
 #include "ganu/accounting/assets/Assets.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/SaveRun.h"
-#include "ganu/core/WindowOpening.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/errors/NumberedError.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
+#include "platform/widgets/WindowOpening.h"
 
 namespace ganu::assets {
 
@@ -50,7 +50,7 @@ frmAccFAssSET::frmAccFAssSET(QWidget* parent) : QDialog(parent) {
   closeOnEscape(this);
   // The asset types are the window's opening read: unread, it does not open, since its save writes the list it
   // shows.
-  openingRead(*this, [this] { loadList(); });
+  platform::openingRead(*this, [this] { loadList(); });
 }
 
 void frmAccFAssSET::loadList() {
@@ -81,7 +81,7 @@ bool frmAccFAssSET::saveList() {
   } catch (const AssetTypeRefused& refused) {
     platform::inform(refused.name + QStringLiteral(" 資料重複，請重新設定！"), QStringLiteral("資料重複"));
   } catch (const platform::NumberedError& e) {
-    if (!reportBusyFailure(e))
+    if (!platform::reportBusyFailure(e))
       platform::inform(QString::number(e.number()) + QLatin1Char(',') + e.description(), QString());
   }
   return false;

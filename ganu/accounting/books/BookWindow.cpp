@@ -7,9 +7,9 @@
 #include <QShowEvent>
 
 #include "ganu/core/Dates.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/RunProgress.h"
 #include "ganu/core/Session.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/widgets/WindowPlacement.h"
@@ -157,7 +157,7 @@ bool BookWindow::compute(const std::function<Book(RunProgress*)>& make) {
   } catch (const RunStopped&) {
     platform::inform(QStringLiteral("操作中止"), windowTitle());
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
   }
   return false;
 }
@@ -180,7 +180,7 @@ void BookWindow::output(report::Report& report, const QString& tag) {
   try {
     records::outputReport(report, tag, this);
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
   }
 }
 

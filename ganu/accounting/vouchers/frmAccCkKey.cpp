@@ -18,7 +18,6 @@
 #include "ganu/accounting/vouchers/VoucherPrint.h"
 #include "ganu/accounting/vouchers/frmAccCkKeySET.h"
 #include "ganu/core/Dates.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/RecordHeld.h"
 #include "ganu/core/Rights.h"
@@ -31,6 +30,7 @@
 #include "ganu/records/FieldMap.h"
 #include "ganu/records/LineMap.h"
 #include "ganu/records/RecordPrint.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
@@ -254,11 +254,11 @@ void frmAccCkKey::clearForm() {
 }
 
 void frmAccCkKey::showRecord() {
-  session().ui.setBusyCursor(true);
+  session().services.setBusyCursor(true);
   fa->setRedraw(false);
   RecordWindow::showRecord();
   fa->setRedraw(true);
-  session().ui.setBusyCursor(false);
+  session().services.setBusyCursor(false);
   // The stored totals, and the difference between them.
   const QString pattern = amountPattern();
   const double debit = ::text::readNumber(records().value(QStringLiteral("借方合計")));
@@ -600,7 +600,7 @@ void frmAccCkKey::runSettings() {
   if (settingsDialog) settingsDialog(this);
 }
 
-void frmAccCkKey::reportDuplicateNumber(const ErrorText&) {
+void frmAccCkKey::reportDuplicateNumber(const platform::ErrorText&) {
   platform::inform(QStringLiteral("編號重複，請重新輸入！"), QStringLiteral("編號重複"));
   // Stored by another workstation in the same instant: the next save takes the next free number.
   if (mode() == records::RecordMode::Adding) takeNextFreeNumber();

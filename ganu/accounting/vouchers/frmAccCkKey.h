@@ -77,7 +77,7 @@ class frmAccCkKey : public documents::NoteWindow {
   void focusAfterCancel() override;
   void printRecord() override;
   void runSettings() override;
-  void reportDuplicateNumber(const ErrorText& error) override;
+  void reportDuplicateNumber(const platform::ErrorText& error) override;
   bool storeWidthsOnClose() const override;
   QWidget* firstBoxToFill() const override;
 

@@ -10,13 +10,14 @@
 #include "ganu/core/DataFolder.h"
 #include "ganu/core/Databases.h"
 #include "ganu/core/Dates.h"
-#include "ganu/core/ErrorText.h"
+#include "ganu/core/FileErrors.h"
 #include "ganu/core/NamedRow.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Rights.h"
 #include "ganu/core/Session.h"
 #include "ganu/documents/ConversionGuards.h"
 #include "platform/db/Error.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Services.h"
 #include "platform/text/CodeKey.h"
 #include "platform/text/Cp950.h"
@@ -199,7 +200,7 @@ void convertDocument(SaveRun& run, const Member& m, const OldRow& row, const QSt
 }
 
 QString errorLine(const QString& prefix, const QString& key, const std::exception& e, bool lineBreak) {
-  const ErrorText error = errorText(e);
+  const platform::ErrorText error = platform::errorText(e);
   return prefix + key + QStringLiteral("發生錯誤！") + (lineBreak ? QStringLiteral("\r\n") : QString()) +
          QString::number(error.number) + error.description;
 }
@@ -411,7 +412,7 @@ ConversionReport convertDeliveriesA(OldDatabase& old, const ConversionProgress& 
 SlipText readSlipText(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    const ErrorText error = fileErrorText(file, path);
+    const platform::ErrorText error = fileErrorText(file, path);
     throw db::Error(error.number == 76 || error.number == 75 ? 53 : error.number,
                     QStringLiteral("找不到檔案 %1").arg(QDir::toNativeSeparators(path)));
   }
@@ -473,7 +474,7 @@ ConversionReport mergeProducts(const ConversionProgress& progress) {
     report.lines << merged;
     report.lines << QStringLiteral("轉換完成！");
   } catch (const std::exception& e) {
-    const ErrorText error = errorText(e);
+    const platform::ErrorText error = platform::errorText(e);
     report.lines << QStringLiteral("%1 %2 發生錯誤！%3%4").arg(caption, current).arg(error.number).arg(error.description);
     report.failed << caption;
   }

@@ -14,8 +14,8 @@
 #include "ganu/admin/maintenance/Backup.h"
 #include "ganu/core/ClosingWindows.h"
 #include "ganu/core/Databases.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/services/Services.h"
@@ -73,7 +73,7 @@ void frmBackUpMdb::closeEvent(QCloseEvent* event) {
 }
 
 void frmBackUpMdb::setIdle(bool idle) {
-  session().ui.setBusyCursor(!idle);
+  session().services.setBusyCursor(!idle);
   Label1->setVisible(!idle);
   CmdOK->setEnabled(idle);
 }
@@ -101,7 +101,7 @@ void frmBackUpMdb::CmdOK_Click() {
       break;
     }
   } catch (const std::exception& e) {
-    showError(e, QStringLiteral(","), QString());
+    platform::showError(e, QStringLiteral(","), QString());
     return;
   }
   setIdle(false);
@@ -127,12 +127,12 @@ void frmBackUpMdb::CmdOK_Click() {
     platform::inform(QStringLiteral("備份完成，開啟 ") + company + QStringLiteral(" 資料庫！"), QStringLiteral("備份"));
   } catch (const std::exception& e) {
     setIdle(true);
-    showError(e, QStringLiteral(","), QString());
+    platform::showError(e, QStringLiteral(","), QString());
   }
   try {
     OpenCompanyDatabases(company);
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
   }
 }
 

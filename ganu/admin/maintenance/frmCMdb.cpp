@@ -10,8 +10,8 @@
 #include <QPushButton>
 
 #include "ganu/admin/maintenance/FileClearing.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/ProgramTitle.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/services/Services.h"
@@ -95,7 +95,7 @@ std::unique_ptr<OldDatabase> frmCMdb::openFile(bool withPassword) {
       return nullptr;
     return old;
   } catch (const std::exception& e) {
-    showError(e, QString(), programTitle());
+    platform::showError(e, QString(), programTitle());
     return nullptr;
   }
 }
@@ -141,7 +141,7 @@ void frmCMdb::Command3_Click() {
     const SlipText read = readSlipText(path);
     List2->addItem(QStringLiteral("%1：%2 行，%3 個欄位").arg(QFileInfo(path).fileName()).arg(read.lines).arg(read.fields));
   } catch (const std::exception& e) {
-    platform::inform(errorText(e).description, QString());
+    platform::inform(platform::errorText(e).description, QString());
   }
 }
 

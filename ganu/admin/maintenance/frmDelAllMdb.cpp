@@ -8,8 +8,8 @@
 #include <QPushButton>
 
 #include "ganu/admin/maintenance/FileClearing.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/services/Services.h"
@@ -83,7 +83,7 @@ void frmDelAllMdb::Command5_Click() {
     try {
       deleteFileData(folder, chosen, [this](const QString& line) { List2->addItem(line); });
     } catch (const std::exception& e) {
-      showError(e, QStringLiteral(","), QString());
+      platform::showError(e, QStringLiteral(","), QString());
       return;
     }
   }

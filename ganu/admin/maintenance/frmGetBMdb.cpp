@@ -10,8 +10,8 @@
 
 #include "ganu/core/ClosingWindows.h"
 #include "ganu/core/Databases.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/services/Services.h"
@@ -87,7 +87,7 @@ void frmGetBMdb::Cmd_Ok_Click() {
   try {
     OpenCompanyDatabases(session().gCompanyNo);
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
   }
   accept();
 }

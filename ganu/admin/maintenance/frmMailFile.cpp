@@ -10,8 +10,8 @@
 #include "ganu/admin/maintenance/FileClearing.h"
 #include "ganu/admin/maintenance/MailFiles.h"
 #include "ganu/core/Databases.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/services/Services.h"
@@ -82,12 +82,12 @@ void frmMailFile::Cmd_Ok_Click() {
     if (!problems.isEmpty())
       platform::prompter().message(problems.join(QLatin1Char('\n')), QStringLiteral("自動Email資料庫檔功能"), platform::Icon::Warning);
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
   }
   try {
     OpenCompanyDatabases(company);
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
   }
 }
 

@@ -10,8 +10,8 @@
 #include <QPushButton>
 
 #include "ganu/admin/maintenance/FileClearing.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/services/Services.h"
@@ -84,16 +84,16 @@ void frmSET_DelMdb::CmdOK_Click() {
   if (platform::prompter().message(clearingQuestion(path, names), QStringLiteral("清除資料庫資料"), platform::Icon::Question,
                                    platform::Buttons::YesNo) != platform::Answer::Yes)
     return;
-  session().ui.setBusyCursor(true);
+  session().services.setBusyCursor(true);
   try {
     clearFiles(path, platform::services().userFolder, ticked, [this](const QString& line) { Text1->appendPlainText(line); });
   } catch (const std::exception& e) {
-    session().ui.setBusyCursor(false);
-    showError(e, QStringLiteral(","), QString());
+    session().services.setBusyCursor(false);
+    platform::showError(e, QStringLiteral(","), QString());
     return;
   }
   platform::inform(QStringLiteral("刪除完畢!"), QStringLiteral("完成"));
-  session().ui.setBusyCursor(false);
+  session().services.setBusyCursor(false);
 }
 
 }  // namespace ganu::admin::maintenance

@@ -1,8 +1,9 @@
 #include "ganu/admin/settings/SettingsFile.h"
 
-#include "ganu/core/ErrorText.h"
+#include "ganu/core/FileErrors.h"
 #include "ganu/core/SettingsCatalogue.h"
 #include "platform/db/Error.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Cp950.h"
 
@@ -58,7 +59,7 @@ SettingsExport buildSettingsExport() {
 }
 
 void writeSettingsFile(const QString& path, const QByteArray& content) {
-  const std::optional<ErrorText> failed =
+  const std::optional<platform::ErrorText> failed =
       writeWholeFile(path, [&](QIODevice& file) { return file.write(content) == content.size(); });
   if (failed) throw db::Error(failed->number, failed->description);
 }

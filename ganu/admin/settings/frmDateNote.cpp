@@ -7,11 +7,10 @@
 #include "ganu/admin/settings/RptDateNote.h"
 #include "ganu/admin/settings/frmDateNoteTxt.h"
 #include "ganu/core/CaptionFit.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/SettingsCatalogue.h"
-#include "ganu/core/WindowOpening.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/errors/NumberedError.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
@@ -19,6 +18,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/WindowOpening.h"
 
 namespace ganu::admin::settings {
 
@@ -111,7 +111,7 @@ frmDateNote::frmDateNote(QWidget* parent) : QWidget(parent) {
   // The rules of the days and the first fortnight are the window's opening read: a file held says so once, and the
   // window does not open.
   {
-    openingRead(*this, [this] {
+    platform::openingRead(*this, [this] {
       loadMarks();
       const QSignalBlocker quiet(DTPicker1);
       DTPicker1->setDate(platform::clock().today());

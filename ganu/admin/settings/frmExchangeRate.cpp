@@ -6,10 +6,9 @@
 #include "ganu/admin/settings/ExchangeRates.h"
 #include "ganu/core/CaptionFit.h"
 #include "ganu/core/Dates.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/WindowOpening.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/errors/NumberedError.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
@@ -19,6 +18,7 @@
 #include "platform/text/Numbers.h"
 #include "platform/text/Literal.h"
 #include "platform/widgets/NumberBox.h"
+#include "platform/widgets/WindowOpening.h"
 
 namespace ganu::admin::settings {
 
@@ -64,7 +64,7 @@ frmExchangeRate::frmExchangeRate(QWidget* parent) : QWidget(parent) {
   InitRateGrid();
   // The day's rates are the window's opening read: unread, it does not open, since its save writes what it shows.
   {
-    openingRead(*this, [this] { LoadDayRates(); });
+    platform::openingRead(*this, [this] { LoadDayRates(); });
   }
   fitCaptions(this);
 }

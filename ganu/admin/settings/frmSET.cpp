@@ -26,7 +26,6 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/SettingsCatalogue.h"
 #include "ganu/core/SystemParameters.h"
-#include "ganu/core/WindowOpening.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/core/WorkParameterSave.h"
@@ -37,6 +36,7 @@
 #include "platform/text/Numbers.h"
 #include "platform/text/Literal.h"
 #include "platform/widgets/TypingLimit.h"
+#include "platform/widgets/WindowOpening.h"
 
 namespace ganu::admin::settings {
 
@@ -649,7 +649,7 @@ void frmSET::load() {
   Txt_DB1->setText(folder);
   // The last compaction, from the schedule database, and the payroll parameters are the window's opening read:
   // unread, it does not open, since its save writes the parameters it shows.
-  openingRead(*this, [&] {
+  platform::openingRead(*this, [&] {
     const db::Recordset r = openConnection(&Session::gConnSys).query(QStringLiteral("SELECT RgDate, RgCnt FROM Rgm LIMIT 1"));
     if (r.rowCount() == 0 || r.value(0, 0).isNull()) return;
     const QDateTime when = QDateTime::fromString(NzStr(r.value(0, 0)), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
@@ -694,7 +694,7 @@ void frmSET::stepSerial(int step) {
 }
 
 void frmSET::LoadSaSet() {
-  openingRead(*this, [&] {
+  platform::openingRead(*this, [&] {
     db::Connection& other = openConnection(&Session::gConnOther);
     for (int i = 0; i < 6; ++i) Txt_Sa[size_t(i)]->setText(readWorkParameter(other, u(kRateRows[i])));
     for (int i = 0; i < 2; ++i) {

@@ -7,13 +7,13 @@
 
 #include "ganu/admin/settings/FooterClauses.h"
 #include "ganu/core/CaptionFit.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/SaveRun.h"
-#include "ganu/core/WindowOpening.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/errors/NumberedError.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/services/Services.h"
+#include "platform/widgets/WindowOpening.h"
 
 namespace ganu::admin::settings {
 
@@ -45,7 +45,7 @@ frmSet2::frmSet2(QWidget* parent) : QWidget(parent) {
   // The kinds and the first kind's clause are the window's opening read: unread, it does not open, since its save
   // writes what it shows.
   {
-    openingRead(*this, [this] { LoadKinds(); });
+    platform::openingRead(*this, [this] { LoadKinds(); });
   }
   fitCaptions(this);
 }

@@ -8,8 +8,8 @@
 
 #include "ganu/admin/settings/SettingsFile.h"
 #include "ganu/core/CaptionFit.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/ProgramTitle.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/db/Error.h"

@@ -14,7 +14,6 @@
 #include <QToolButton>
 #include <cmath>
 
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Lookups.h"
 #include "ganu/core/Pictures.h"
 #include "ganu/documents/DocumentDialogs.h"
@@ -26,6 +25,7 @@
 #include "ganu/records/DocumentTotals.h"
 #include "ganu/records/FieldMap.h"
 #include "ganu/records/LineMap.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/report/PreviewWindow.h"
@@ -522,7 +522,7 @@ void ExportDocumentWindow::printExport(const ExportPrintKind& printKind, Languag
       report::showPreview(r, false, this);
     }
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
   }
 }
 

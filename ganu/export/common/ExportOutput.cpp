@@ -2,8 +2,9 @@
 
 #include <QDir>
 
-#include "ganu/core/ErrorText.h"
+#include "ganu/core/FileErrors.h"
 #include "platform/desktop/Desktop.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Services.h"
 
 namespace ganu::exporting::common {
@@ -14,9 +15,9 @@ bool writeExportTextFile(const ExportDocument& doc) {
   const QString path = exportTextPath();
   const QByteArray bytes = (exportText(doc) + QStringLiteral("\r\n")).toUtf8();
   // The document's text lies in the workstation's folder: readable by its owner only.
-  if (const std::optional<ErrorText> failed =
+  if (const std::optional<platform::ErrorText> failed =
           writeOwnerOnlyFile(path, [&](QIODevice& f) { return f.write(bytes) == bytes.size(); })) {
-    showError(*failed);
+    platform::showError(*failed);
     return false;
   }
   const platform::Answer open = platform::prompter().message(
@@ -24,7 +25,7 @@ bool writeExportTextFile(const ExportDocument& doc) {
       platform::Icon::Information, platform::Buttons::YesNo);
   if (open != platform::Answer::Yes) return true;
   QString why;
-  if (!platform::openInTextViewer(path, &why)) showError(ErrorText{53, why});
+  if (!platform::openInTextViewer(path, &why)) platform::showError(platform::ErrorText{53, why});
   return true;
 }
 
@@ -53,7 +54,7 @@ bool sendExportMail(const ExportDocument& doc) {
     case platform::MailResult::Outcome::Failed:
       break;
   }
-  showError(ErrorText{5, sent.error});
+  platform::showError(platform::ErrorText{5, sent.error});
   return false;
 }
 

@@ -10,14 +10,14 @@
 #include <QToolButton>
 #include <cmath>
 
-#include "ganu/core/ErrorText.h"
-#include "ganu/core/WindowOpening.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/export/common/ExportSettings.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 #include "platform/widgets/NumberBox.h"
+#include "platform/widgets/WindowOpening.h"
 
 namespace ganu::exporting::common {
 
@@ -89,7 +89,7 @@ ExportSettingsDialog::ExportSettingsDialog(const ExportSettingKeys& keys, const 
   placeButtons(120, heightTwips - 480);
   // The stored settings are the dialog's opening read: unread, it does not open, since its save writes what it
   // shows.
-  openingRead(*this, [this] { showSettings(loadExportWindowSettings(keys_)); });
+  platform::openingRead(*this, [this] { showSettings(loadExportWindowSettings(keys_)); });
 }
 
 ExportSettingsDialog::~ExportSettingsDialog() = default;
@@ -211,7 +211,7 @@ bool ExportSettingsDialog::store() {
     Text1->setText(v.rowHeight);
     return held.writeFile();
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
   }
   return false;
 }

@@ -1,7 +1,6 @@
 #include "ganu/export/common/ProductWriteBack.h"
 
 #include "ganu/core/EditLocks.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/NamedRow.h"
 #include "ganu/core/SaveRun.h"
@@ -9,6 +8,7 @@
 #include "ganu/export/common/ExportLines.h"
 #include "ganu/sales/quotations/RouteCost.h"
 #include "platform/db/Error.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
@@ -122,7 +122,7 @@ bool saveBackToProduct(const ProductWriteBack& w) {
                    {QStringLiteral("項次"), ++order}});
     });
   } catch (const std::exception& e) {
-    showError(e, QStringLiteral(","), kOrlune);
+    platform::showError(e, QStringLiteral(","), kOrlune);
     return false;
   }
   platform::inform(QStringLiteral("品項：") + w.code + QStringLiteral(" 資料回存完成。"), QStringLiteral("回存完成"));

@@ -1,11 +1,11 @@
 #include "ganu/export/orders/OrderToMk.h"
 
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/documents/ConversionGuards.h"
 #include "ganu/export/orders/ExportOrders.h"
+#include "platform/errors/ErrorText.h"
 
 namespace ganu::exporting::orders {
 

@@ -4,10 +4,10 @@
 #include <QLineEdit>
 #include <memory>
 
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/export/orders/ExportOrders.h"
 #include "ganu/records/RecordPrint.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/settings/Settings.h"
@@ -72,7 +72,7 @@ void frmDExMk::printManufacturingOrder(bool withoutPrices) {
   try {
     report::showPreview(RptDExMk(record(), withoutPrices), false, this);
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
   }
 }
 

@@ -14,7 +14,7 @@
 #include "ganu/export/orders/OrderKinds.h"
 #include "ganu/export/orders/OrderToMk.h"
 #include "ganu/export/orders/frmDExOrderCMk.h"
-#include "ganu/core/ErrorText.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Services.h"
 #include "ganu/records/RecordPrint.h"
 #include "platform/services/Twips.h"

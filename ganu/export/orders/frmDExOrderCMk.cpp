@@ -5,12 +5,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/export/orders/ExportOrders.h"
 #include "ganu/export/orders/OrderToMk.h"
 #include "ganu/export/orders/frmDExOrderCMkASK.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"

@@ -2,7 +2,6 @@
 
 #include <QPushButton>
 
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
@@ -11,6 +10,7 @@
 #include "ganu/export/common/ExportLines.h"
 #include "ganu/export/quotations/ExportQuotes.h"
 #include "ganu/export/quotations/QuoteToOrder.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"

@@ -10,15 +10,15 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "ganu/core/ErrorText.h"
-#include "ganu/core/WindowOpening.h"
 #include "ganu/core/WindowParts.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/services/Twips.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 #include "platform/widgets/NumberBox.h"
+#include "platform/widgets/WindowOpening.h"
 
 namespace ganu::exporting::quotations {
 
@@ -76,7 +76,7 @@ frmDExQu_SET::frmDExQu_SET(QWidget* parent) : ExportSettingsDialog({QStringLiter
 
   // The stored settings are the dialog's opening read: unread, it does not open, since its save writes what it
   // shows.
-  openingRead(*this, [this] { showValues(loadExportQuoteSettings()); });
+  platform::openingRead(*this, [this] { showValues(loadExportQuoteSettings()); });
 }
 
 frmDExQu_SET::~frmDExQu_SET() = default;
@@ -116,7 +116,7 @@ bool frmDExQu_SET::store() {
     Text1->setText(v.rowHeight);
     return held.writeFile();
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
   }
   return false;
 }

@@ -2,12 +2,12 @@
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/DocNumbering.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/RecordHeld.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/VoucherPosting.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/settings/Settings.h"
 
 namespace ganu::finance::banks {
@@ -105,7 +105,7 @@ TransferPosting PostTransfer(SaveRun& run, const Transfer& t, const QString& cur
   return posting;
 }
 
-TransferPostingFailed::TransferPostingFailed(const ErrorText& error) : RuntimeError(error.number, error.description) {}
+TransferPostingFailed::TransferPostingFailed(const platform::ErrorText& error) : RuntimeError(error.number, error.description) {}
 
 TransferPosting BookTransfer(SaveRun& run, Transfer& t, bool adding, const QString& currency) {
   RequireDateNumber(t.date);
@@ -120,7 +120,7 @@ TransferPosting BookTransfer(SaveRun& run, Transfer& t, bool adding, const QStri
   try {
     posting = PostTransfer(run, t, currency);
   } catch (const std::exception& e) {
-    throw TransferPostingFailed(errorText(e));
+    throw TransferPostingFailed(platform::errorText(e));
   }
   if (posting.firstAfter) t.balance = *posting.firstAfter;
   return posting;

@@ -15,8 +15,11 @@
 
 namespace ganu {
 class SaveRun;
-struct ErrorText;
 }  // namespace ganu
+
+namespace platform {
+struct ErrorText;
+}  // namespace platform
 
 namespace ganu::finance::banks {
 
@@ -72,7 +75,7 @@ TransferPosting PostTransfer(SaveRun& run, const Transfer& transfer, const QStri
 // A failure while entering: the run that held it has failed with it. Carries the error's number and description.
 class TransferPostingFailed : public RuntimeError {
  public:
-  explicit TransferPostingFailed(const ErrorText& error);
+  explicit TransferPostingFailed(const platform::ErrorText& error);
 };
 
 // The save of a transfer inside its run (statement and master file), before its row is written:

@@ -15,8 +15,8 @@
 
 #include "ganu/core/CaptionFit.h"
 #include "ganu/core/Dates.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/widgets/WindowPlacement.h"
@@ -44,7 +44,7 @@ const QColor kLaterDue(26, 26, 255);
 const QColor kCashed(168, 0, 168);
 
 // The window's error box: number and description joined by a comma, no title.
-void showFailure(const std::exception& e) { showError(e, QStringLiteral(","), QString()); }
+void showFailure(const std::exception& e) { platform::showError(e, QStringLiteral(","), QString()); }
 
 QString money(double value) { return grid::formatNumber(value, kMoney); }
 QString whole(double value) { return grid::formatNumber(value, kWhole); }

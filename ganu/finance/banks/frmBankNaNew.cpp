@@ -8,8 +8,8 @@
 #include <QTabWidget>
 #include <vector>
 
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/finance/banks/BankNames.h"
@@ -81,7 +81,7 @@ void frmBankNaNew::add() {
                    : AddBranch(BankNu, Txt2[0]->text(), Txt2[1]->text(), Txt2[2]->text(), Txt2[3]->text(),
                                Chk2->isChecked());
   } catch (const std::exception& e) {
-    showError(e, QStringLiteral(","), QString());
+    platform::showError(e, QStringLiteral(","), QString());
     return;
   }
   if (refusal) {

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/finance/banks/frmBankNaNew.h"
@@ -47,7 +47,7 @@ bool showingFailure(Work&& work) {
     work();
     return true;
   } catch (const std::exception& e) {
-    showError(e, QStringLiteral(","), QString());
+    platform::showError(e, QStringLiteral(","), QString());
     return false;
   }
 }

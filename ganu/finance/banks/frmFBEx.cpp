@@ -14,13 +14,13 @@
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/DocNumbering.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/PhraseCapture.h"
 #include "ganu/core/SaveChecks.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/VoucherPosting.h"
 #include "ganu/core/WindowParts.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/widgets/TypingLimit.h"
 #include "platform/widgets/WindowPlacement.h"
 #include "ganu/core/WindowRegistry.h"
@@ -364,7 +364,7 @@ void frmFBEx::checkStoredBeforeDelete(SaveRun& run, const QString& key) { CheckT
 bool frmFBEx::reportOwnFailure(const std::exception& failure) {
   if (const auto* posting = dynamic_cast<const TransferPostingFailed*>(&failure)) {
     // Nothing of the transfer was stored; a further save keeps it as not entered unless 入帳 is ticked again.
-    showError(ErrorText{posting->number(), posting->description()}, QStringLiteral(","), QString());
+    platform::showError(platform::ErrorText{posting->number(), posting->description()}, QStringLiteral(","), QString());
     Chk2->setChecked(false);
     return true;
   }

@@ -4,11 +4,11 @@
 #include <QPushButton>
 
 #include "ganu/core/SaveRun.h"
-#include "ganu/core/WindowOpening.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/WindowOpening.h"
 
 namespace ganu::finance::banks {
 
@@ -34,7 +34,7 @@ frmFBillBkSel::frmFBillBkSel(QWidget* parent) : QDialog(parent) {
   fa->setFixedRows(1);
   fa->setFixedCols(1);
   // The accounts are the dialog's opening read: unread, it does not open.
-  openingRead(*this, [&] { accounts_ = LoadAccountChoices(); });
+  platform::openingRead(*this, [&] { accounts_ = LoadAccountChoices(); });
   fa->setRows(int(accounts_.size()) + 1);
   const char* const captions[kColumns] = {"", "銀行名稱", "帳號", "種類", "餘額", "內部用"};
   const int widths[kColumns] = {280, 2000, 2000, 800, 1400, 700};

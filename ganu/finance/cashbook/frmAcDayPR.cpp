@@ -8,8 +8,8 @@
 #include <iterator>
 
 #include "ganu/core/Dates.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/widgets/WindowPlacement.h"
@@ -119,7 +119,7 @@ frmAcDayPR::frmAcDayPR(QWidget* parent) : QWidget(parent) {
     Check1->setChecked(text::readNumber(platform::GetSetting(kSection, kOptionKey, QStringLiteral("0"))) != 0);
     SetupStatisticsGrid();
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
   }
 }
 
@@ -149,7 +149,7 @@ void frmAcDayPR::RunMonthlyStatistics() {
   const std::optional<QDate> end = StatisticsMonth(Combo3->currentText(), Combo4->currentText());
   if (!start || !end) {
     // A year or month that forms no date: the grid keeps what it shows.
-    showError(ErrorText{13, QStringLiteral("型態不符合")});
+    platform::showError(platform::ErrorText{13, QStringLiteral("型態不符合")});
     return;
   }
   const bool withTrade = Check1->isChecked();
@@ -169,7 +169,7 @@ void frmAcDayPR::RunMonthlyStatistics() {
     }
   } catch (const std::exception& e) {
     // The months filled so far stay; no total row.
-    showError(e);
+    platform::showError(e);
     return;
   }
   const int totalRow = fa->Rows();
@@ -197,7 +197,7 @@ void frmAcDayPR::PrintStatistics() {
     report::Report printout = StatisticsReport(statistics);
     records::outputReport(printout, QStringLiteral("日記簿作業報表 列印"), this);
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
   }
 }
 

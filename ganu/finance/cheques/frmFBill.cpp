@@ -14,7 +14,6 @@
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/DocNumbering.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Lookups.h"
 #include "ganu/core/PhraseCapture.h"
@@ -33,6 +32,7 @@
 #include "ganu/finance/cheques/frmFBillCk.h"
 #include "ganu/finance/cheques/frmFBillSet.h"
 #include "ganu/records/RecordPrint.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/HalfWidth.h"

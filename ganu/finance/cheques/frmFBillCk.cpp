@@ -13,14 +13,14 @@
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/DocTables.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/RecordHeld.h"
 #include "ganu/core/Session.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/VoucherPosting.h"
-#include "ganu/core/WindowOpening.h"
 #include "ganu/core/WindowParts.h"
+#include "platform/widgets/WindowOpening.h"
 #include "platform/widgets/WindowPlacement.h"
 #include "ganu/dialogs/DialogInputs.h"
 #include "ganu/finance/banks/BankPickers.h"
@@ -151,7 +151,7 @@ frmFBillCk::frmFBillCk(QWidget* parent) : QWidget(parent) {
   MBox_Imp[0]->setText(LongToDateStr(DateToLong(today.addDays(-30))));
   MBox_Imp[1]->setText(LongToDateStr(DateToLong(today.addDays(30))));
   // The cheque lists are the window's opening read: a file held says so once, and the window does not open.
-  openingRead(*this, [this] { LoadChequeLists(); });
+  platform::openingRead(*this, [this] { LoadChequeLists(); });
 }
 
 bool frmFBillCk::rowCashed(int i, int row) const {
@@ -168,14 +168,13 @@ void frmFBillCk::setCashed(int i, int row) {
 
 void frmFBillCk::LoadChequeLists() {
   for (int i = 0; i < 2; ++i) {
-    try {
+    const bool read = platform::readSayingFailures(*this, [&] {
       fillList(i);
-    } catch (const std::exception& e) {
+    }, [&](const std::exception& e) {
       list(i)->setRedraw(true);
-      if (inOpeningRead(*this) && isBusyFailure(e)) throw;
-      showError(e, u(","), QString());
-      return;
-    }
+      platform::showError(e, u(","), QString());
+    });
+    if (!read) return;
   }
 }
 
@@ -279,11 +278,11 @@ void frmFBillCk::runCashing(int i) {
       numbers << g->TextMatrix(r, CNumber);
       rows.push_back(r);
     }
-  session().ui.setBusyCursor(true);
+  session().services.setBusyCursor(true);
   try {
     const MultiCashing done = CashCheques(numbers, currency_, DateToLong(platform::clock().today()));
     if (!done.refused.isEmpty()) {  // the lock's message has named the cheque: nothing was cashed
-      session().ui.setBusyCursor(false);
+      session().services.setBusyCursor(false);
       return;
     }
     for (size_t k = 0; k < rows.size(); ++k) {
@@ -296,18 +295,18 @@ void frmFBillCk::runCashing(int i) {
       }
       if (nowCashed) setCashed(i, rows[k]);
     }
-    session().ui.setBusyCursor(false);
+    session().services.setBusyCursor(false);
     HavRenCk = 1;
     const int count = i == 0 ? done.postedToOwn : static_cast<int>(done.cashed.size());
     platform::inform(u("應收票據兌現及轉帳完成(共 ") + QString::number(count) + u(" 筆)！"), u("兌現完成"));
   } catch (const RecordHeld& refused) {  // a cheque the run may not cash: nothing of the list was written
-    session().ui.setBusyCursor(false);
+    session().services.setBusyCursor(false);
     HavRenCk = 1;
     platform::inform(refused.description(), refused.title());
   } catch (const std::exception& e) {
-    session().ui.setBusyCursor(false);
+    session().services.setBusyCursor(false);
     HavRenCk = 1;
-    showError(e, u(","), QString());
+    platform::showError(e, u(","), QString());
   }
   Q_EMIT chequesCashed();
 }
@@ -380,7 +379,7 @@ void printCashingLists(const std::vector<FeedRow>& feed, QWidget* parent) {
   try {
     banks::printBillCk(kCashingReportTitle, rows, kCashingPrintTitle, banks::PreviewKind::Modal, parent);
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
   }
 }
 

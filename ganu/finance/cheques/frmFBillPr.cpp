@@ -1,6 +1,7 @@
 #include "ganu/finance/cheques/WindowHelpers.h"
-#include "ganu/core/WindowOpening.h"
 #include "ganu/finance/cheques/frmFBillPr.h"
+#include "platform/errors/ErrorText.h"
+#include "platform/widgets/WindowOpening.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -12,7 +13,6 @@
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/DocTables.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/PhraseCapture.h"
 #include "ganu/core/Session.h"
@@ -150,13 +150,13 @@ frmFBillPr::frmFBillPr(QWidget* parent) : QWidget(parent) {
   MBox_Imp[1]->setText(LongToDateStr(DateToLong(today)));
   Text2->setText(platform::GetSetting(u("Trade"), u("FBillPrTxt"), defaultReasonText(today)));
   // The cheques listed are the window's opening read: a file held says so once, and the window does not open.
-  openingRead(*this, [this] { loadList(); });
+  platform::openingRead(*this, [this] { loadList(); });
 }
 
 int frmFBillPr::chequeRows() const { return std::max(0, fa->Rows() - 2); }
 
 void frmFBillPr::loadList() {
-  try {
+  platform::readSayingFailures(*this, [&] {
     const QString dateColumn = u(kSlipDateColumns[std::clamp(Combo1->currentIndex(), 0, 2)]);
     QString sql = u("SELECT 兌現, 編號, 日期, 發票日, 兌現日, 廠商名稱, 票據號碼, 票據帳號, 金額, 付款行庫, 存提銀行, "
                     "存提帳號, 備註 FROM 票據登錄 WHERE ") +
@@ -208,11 +208,10 @@ void frmFBillPr::loadList() {
     fa->setTextMatrix(last, LNumber, kSlipTotal);
     fa->setTextMatrix(last, LAmount, grid::formatNumber(total, u("#,##0")));
     fa->setRedraw(true);
-  } catch (const std::exception& e) {
+  }, [&](const std::exception& e) {
     fa->setRedraw(true);
-    if (inOpeningRead(*this) && isBusyFailure(e)) throw;
-    showError(e, u(","), QString());
-  }
+    platform::showError(e, u(","), QString());
+  });
 }
 
 void frmFBillPr::tickAll(bool tick) {
@@ -254,7 +253,7 @@ void frmFBillPr::print() {
     const report::Report slips = RptFBillPr(list, Text2->text());
     report::showPreview(slips, false, this);
   } catch (const std::exception& e) {
-    showError(e, u(","), QString());
+    platform::showError(e, u(","), QString());
   }
 }
 

@@ -8,8 +8,8 @@
 #include <QPushButton>
 
 #include "ganu/core/Dates.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/grid/FlexGrid.h"
@@ -125,7 +125,7 @@ void frmFBillSet::loadList() {
     fa->setRedraw(true);
   } catch (const std::exception& e) {
     fa->setRedraw(true);
-    showError(e, u(","), QString());
+    platform::showError(e, u(","), QString());
   }
 }
 
@@ -133,7 +133,7 @@ void frmFBillSet::addRange() {
   try {
     if (AddNumberRange({text::typedCode(Txt->text()), text::typedCode(Txt1->text()), text::typedCode(Txt2->text())})) loadList();
   } catch (const std::exception& e) {
-    showError(e, u(","), QString());
+    platform::showError(e, u(","), QString());
   }
 }
 
@@ -152,7 +152,7 @@ void frmFBillSet::deleteSelected() {
     loadList();
     if (fa->Rows() > 1) fa->select(std::min(row, fa->Rows() - 1), NNumber);
   } catch (const std::exception& e) {
-    showError(e, u(","), QString());
+    platform::showError(e, u(","), QString());
   }
 }
 

@@ -12,22 +12,22 @@
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/DocTables.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Lookups.h"
 #include "ganu/core/Rights.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/WindowOpening.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/finance/cheques/Cheques.h"
 #include "ganu/records/RecordPrint.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Literal.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/WindowOpening.h"
 #include "tarvo2/Tarvo.h"
 
 namespace ganu::finance::cheques {
@@ -159,7 +159,7 @@ frmMainNRck::frmMainNRck(QWidget* parent) : QWidget(parent) {
   closeOnEscape(this);
   // Both grids are the window's opening read: a file held says so once, and the window does not open.
   {
-    openingRead(*this, [this] {
+    platform::openingRead(*this, [this] {
       FillChequeGrid();
       FillAccountGrid();
     });
@@ -199,7 +199,7 @@ void frmMainNRck::placeAccountGrid() {
 }
 
 void frmMainNRck::FillChequeGrid() {
-  try {
+  platform::readSayingFailures(*this, [&] {
     const bool detail = Check1->isChecked();
     fa->setRedraw(false);
     fa->Clear();
@@ -262,15 +262,14 @@ void frmMainNRck::FillChequeGrid() {
     fa->setTextMatrix(last, DAmount, money(difference_));
     for (int c = DDate; c < fa->Cols(); ++c) fa->setCellForeColor(last, c, kDifference);
     fa->setRedraw(true);
-  } catch (const std::exception& e) {
+  }, [&](const std::exception& e) {
     fa->setRedraw(true);
-    if (inOpeningRead(*this) && isBusyFailure(e)) throw;
-    showError(e, u(","), QString());
-  }
+    platform::showError(e, u(","), QString());
+  });
 }
 
 void frmMainNRck::FillAccountGrid() {
-  try {
+  platform::readSayingFailures(*this, [&] {
     const bool detail = Check2->isChecked();
     fa2->setRedraw(false);
     fa2->Clear();
@@ -312,11 +311,10 @@ void frmMainNRck::FillAccountGrid() {
       RecalcAccountTotals();
     }
     fa2->setRedraw(true);
-  } catch (const std::exception& e) {
+  }, [&](const std::exception& e) {
     fa2->setRedraw(true);
-    if (inOpeningRead(*this) && isBusyFailure(e)) throw;
-    showError(e, u(","), QString());
-  }
+    platform::showError(e, u(","), QString());
+  });
 }
 
 void frmMainNRck::RecalcAccountTotals() {
@@ -353,7 +351,7 @@ void frmMainNRck::print() {
     report::Report r = RptMainNRck(printFeed(), Chk1->isChecked());
     records::outputReport(r, u("未收付票據提示 列印"), this);
   } catch (const std::exception& e) {
-    showError(e, u(","), QString());
+    platform::showError(e, u(","), QString());
   }
 }
 

@@ -1,12 +1,12 @@
 #include "ganu/finance/invoices/InvoiceStock.h"
 
 #include "ganu/core/DocTables.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/RuntimeError.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/documents/Invoices.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Services.h"
 
 namespace ganu::finance::invoices {
@@ -35,8 +35,8 @@ bool confirm(const QString& text, const QString& title) {
 }
 
 void reportFailure(const std::exception& e) {
-  if (reportBusyFailure(e)) return;
-  const ErrorText error = errorText(e);
+  if (platform::reportBusyFailure(e)) return;
+  const platform::ErrorText error = platform::errorText(e);
   platform::inform(QString::number(error.number) + QStringLiteral(",") + error.description, QString());
 }
 

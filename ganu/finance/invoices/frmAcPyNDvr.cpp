@@ -7,9 +7,8 @@
 #include <QPushButton>
 
 #include "ganu/core/Dates.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/WindowOpening.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
@@ -18,6 +17,7 @@
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/WindowOpening.h"
 
 namespace ganu::finance::invoices {
 
@@ -103,7 +103,7 @@ frmAcPyNDvr::frmAcPyNDvr(const QString& customer, const QString& editMode, QWidg
     return true;
   };
   // The customer's deliveries are the dialog's opening read: unread, it does not open.
-  openingRead(*this, [this] { LoadCustomerDeliveryLines(); });
+  platform::openingRead(*this, [this] { LoadCustomerDeliveryLines(); });
   fa->setFocus();
   if (fa->Rows() > 1) fa->select(1, kCode);
 }
@@ -149,17 +149,16 @@ void frmAcPyNDvr::LoadCustomerDeliveryLines() {
   chosenCount_ = 0;
   chosenAmount_ = 0;
   showChoice();
-  try {
+  const bool read = platform::readSayingFailures(*this, [&] {
     const QString product = Txt->text();
     listing_ = ListCustomerDeliveries(pCusDvrNa, DateStrToLong(MBox_Imp[0]->text()), DateStrToLong(MBox_Imp[1]->text()),
                                       product, Chk->isChecked());
-  } catch (const std::exception& e) {
-    if (inOpeningRead(*this) && isBusyFailure(e)) throw;  // a file held is the opening's to say
-    const ErrorText error = errorText(e);
-    if (!reportBusyFailure(e))
+  }, [&](const std::exception& e) {
+    const platform::ErrorText error = platform::errorText(e);
+    if (!platform::reportBusyFailure(e))
       platform::inform(QString::number(error.number) + QStringLiteral(" ") + error.description, QStringLiteral("錯誤"));
-    return;
-  }
+  });
+  if (!read) return;
   const DeliveryListing& l = listing_;
   int r = 1;
   fa->setRows(int(l.lines.size()) + 5 + (l.year ? 3 : 0));

@@ -8,10 +8,9 @@
 #include <QPushButton>
 
 #include "ganu/core/Dates.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Rights.h"
-#include "ganu/core/WindowOpening.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/finance/invoices/InvoiceStock.h"
@@ -21,6 +20,7 @@
 #include "platform/text/HalfWidth.h"
 #include "platform/text/Numbers.h"
 #include "platform/widgets/TypingLimit.h"
+#include "platform/widgets/WindowOpening.h"
 
 namespace ganu::finance::invoices {
 
@@ -126,7 +126,7 @@ frmAcPyNSet::frmAcPyNSet(const QString& ynGet, QWidget* parent) : QDialog(parent
   connect(Txt, &QLineEdit::returnPressed, this, &frmAcPyNSet::LoadInvoiceNumberList);
   // The numbers are the dialog's opening read: a file held says so once, and the dialog does not open.
   {
-    openingRead(*this, [this] { LoadInvoiceNumberList(); });
+    platform::openingRead(*this, [this] { LoadInvoiceNumberList(); });
   }
   // Picking starts on the lowest free number.
   if (pick_) {
@@ -140,7 +140,7 @@ void frmAcPyNSet::LoadInvoiceNumberList() {
   fa->setFixedRows(1);
   fa->setFixedCols(1);
   fa->setRows(1);
-  try {
+  platform::readSayingFailures(*this, [&] {
     if (pick_) {
       fa->setCols(pickcol::kCount);
       fa->setTextMatrix(0, pickcol::kNumber, QStringLiteral("發票號碼(尚未使用)"));
@@ -185,12 +185,11 @@ void frmAcPyNSet::LoadInvoiceNumberList() {
         fa->setRowData(r, s.issued);
       }
     }
-  } catch (const std::exception& e) {
-    if (inOpeningRead(*this) && isBusyFailure(e)) throw;
-    const ErrorText error = errorText(e);
-    if (!reportBusyFailure(e))
+  }, [&](const std::exception& e) {
+    const platform::ErrorText error = platform::errorText(e);
+    if (!platform::reportBusyFailure(e))
       platform::inform(QString::number(error.number) + QStringLiteral(" ") + error.description, QStringLiteral("錯誤"));
-  }
+  });
 }
 
 bool frmAcPyNSet::mayChangeStock() const {

@@ -5,10 +5,10 @@
 
 #include "ganu/core/DocTables.h"
 #include "ganu/core/EditLocks.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/RuntimeError.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Services.h"
 
 namespace ganu::finance::statements {
@@ -146,7 +146,7 @@ RunReport RunStatements(const BuildOptions& options, const std::vector<RunParty>
     try {
       outcome = BuildStatement(options, p.party, start, end);
     } catch (const std::exception& e) {
-      const ErrorText error = errorText(e);
+      const platform::ErrorText error = platform::errorText(e);
       report.failure = p.party.code + QStringLiteral(": ") + QString::number(error.number) + QLatin1Char(',') +
                        error.description;
       outcome.texts << report.failure;

@@ -17,11 +17,10 @@
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/DocTables.h"
-#include "ganu/core/ErrorText.h"
-#include "ganu/core/WindowOpening.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Rights.h"
 #include "ganu/core/Session.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowRegistry.h"
@@ -30,6 +29,7 @@
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/WindowOpening.h"
 
 namespace ganu::finance::statements {
 
@@ -193,7 +193,7 @@ void frmFCkNew::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // The rights and the customers' lists are the window's opening read: a file held says so once, and the window
   // does not open.
-  if (!loaded_) openingRead(*this, [this] { load(); });
+  if (!loaded_) platform::openingRead(*this, [this] { load(); });
 }
 
 void frmFCkNew::load() {
@@ -220,8 +220,8 @@ void frmFCkNew::load() {
     loadLists();
     SSTab1->setCurrentIndex(0);
   } catch (const std::exception& e) {
-    if (isBusyFailure(e)) throw;
-    showError(e);
+    if (platform::isBusyFailure(e)) throw;
+    platform::showError(e);
   }
 }
 
@@ -439,7 +439,7 @@ void frmFCkNew::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  if (loaded_ && !openingFailed(*this)) saveSettings();  // a window that never came on screen keeps its settings
+  if (loaded_ && !platform::openingFailed(*this)) saveSettings();  // a window that never came on screen keeps its settings
   QWidget::closeEvent(event);
 }
 

@@ -13,7 +13,6 @@
 #include <set>
 
 #include "ganu/core/Dates.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Lookups.h"
 #include "ganu/core/PhraseCapture.h"
@@ -21,6 +20,7 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/widgets/WindowPlacement.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/dialogs/DialogInputs.h"
@@ -571,7 +571,7 @@ bool frmFCkRac::canDelete() {
   try {
     inSaveRun(&Session::gConnStmt, {&Session::gConnAcct}, [&](SaveRun& run) { CheckStatementDeletable(run, kind_, key); });
   } catch (const RecordHeld& taken) {
-    platform::inform(errorText(taken).description, taken.title());
+    platform::inform(platform::errorText(taken).description, taken.title());
     return false;
   }
   return true;

@@ -7,11 +7,11 @@
 #include <QTimer>
 
 #include "ganu/core/Dates.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Lookups.h"
 #include "ganu/core/SaveChecks.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/widgets/WindowPlacement.h"
 #include "ganu/dialogs/DialogInputs.h"
 #include "ganu/finance/invoices/frmAcPyNSet.h"
@@ -219,7 +219,7 @@ void frmFCkRacDNu::recomputeTotals() {
 
 bool frmFCkRacDNu::issue() {
   if (kind_ != StatementKind::Receivable) {
-    platform::inform(errorText(SupplierInvoiceNotIssued()).description, u("應付對帳發票作業"));
+    platform::inform(platform::errorText(SupplierInvoiceNotIssued()).description, u("應付對帳發票作業"));
     return false;
   }
   QString number = Text1->text().trimmed();
@@ -248,7 +248,7 @@ bool frmFCkRacDNu::issue() {
     const std::optional<documents::InvoiceSource> stored = documents::StoredInvoiceSource(number);
     const documents::InvoiceSource own{tablesOf(kind_).header, statementNumber_, {}};
     if (stored && !stored->sameAs(own)) {
-      platform::inform(errorText(documents::InvoiceOfAnotherSource(number, stored->text())).description, u("已開立"));
+      platform::inform(platform::errorText(documents::InvoiceOfAnotherSource(number, stored->text())).description, u("已開立"));
       return false;
     }
     if (stored && platform::prompter().message(u("此發票編號已開立，請問是否覆蓋！"), u("已開立"), platform::Icon::Question,
@@ -268,15 +268,15 @@ bool frmFCkRacDNu::issue() {
     IssueStatementInvoice(kind_, invoice, chosen, stored.has_value());
   } catch (const StatementLinesInvoiced& meanwhile) {
     // Invoiced by another workstation since the question: shown with their invoices, nothing written.
-    platform::inform(errorText(meanwhile).description, u("已開立"));
+    platform::inform(platform::errorText(meanwhile).description, u("已開立"));
     takeStoredInvoices();
     for (int r = 1; r < fa->Rows(); ++r) showInvoice(r);
     return false;
   } catch (const documents::InvoiceOfAnotherSource& other) {
-    platform::inform(errorText(other).description, u("已開立"));
+    platform::inform(platform::errorText(other).description, u("已開立"));
     return false;
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
     return false;
   }
   issued_ = number;

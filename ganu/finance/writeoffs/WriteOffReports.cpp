@@ -1,12 +1,12 @@
 #include "ganu/finance/writeoffs/WriteOffReports.h"
 
 #include "ganu/core/Dates.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
 #include "ganu/finance/writeoffs/StatementStatistics.h"
 #include "ganu/finance/writeoffs/WriteOffs.h"
 #include "ganu/print/reports/ReportParts.h"
 #include "ganu/records/RecordPrint.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
@@ -154,7 +154,7 @@ void PrintWriteOff(StatementKind kind, const grid::FlexGrid& grid, const QString
     // write-off's.
     records::outputReport(r, session().gPrintMode == 0 ? kStatisticsPrintTitle : WriteOffPrintTitle(kind), parent);
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
   }
 }
 
@@ -272,7 +272,7 @@ void PrintStatistics(StatementKind kind, bool detail, const grid::FlexGrid& grid
     report::Report r = RptFPRSQ(kind, detail, StatisticsFeed(grid, detail), startMonth, endMonth);
     records::outputReport(r, kStatisticsPrintTitle, parent);
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
   }
 }
 

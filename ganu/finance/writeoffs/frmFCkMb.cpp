@@ -9,11 +9,10 @@
 #include <QTabWidget>
 
 #include "ganu/core/Dates.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/UsageLog.h"
-#include "ganu/core/WindowOpening.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/dialogs/DialogInputs.h"
@@ -26,6 +25,7 @@
 #include "platform/text/Literal.h"
 #include "platform/text/Numbers.h"
 #include "platform/widgets/NumberBox.h"
+#include "platform/widgets/WindowOpening.h"
 
 #include "ganu/finance/writeoffs/Helpers.h"
 
@@ -135,12 +135,12 @@ frmFCkMb::frmFCkMb(QWidget* parent) : QWidget(parent), rights_(kWriteOffFunction
   Check2->setChecked(text::readNumber(platform::GetSetting(u("Settings"), u("FckMb"), u("1"))) != 0);
   for (int tab = 0; tab < 2; ++tab) setUpGrid(tab);
   // What it shows is its opening read: a file held says so once, and it does not open.
-  openingRead(*this, [&] {
+  platform::openingRead(*this, [&] {
     try {
       rights_.open(0);  // the run's own rights, whatever function was opened last
     } catch (const std::exception& e) {
-      if (isBusyFailure(e)) throw;
-      showError(e);
+      if (platform::isBusyFailure(e)) throw;
+      platform::showError(e);
     }
   });
 }
@@ -199,7 +199,7 @@ void frmFCkMb::LoadWriteOffStatements() {
       fillGrid(tab);
     } catch (const std::exception& e) {
       grid(tab)->setRedraw(true);
-      showError(e);
+      platform::showError(e);
       return;
     }
   }
@@ -286,13 +286,13 @@ void frmFCkMb::runWriteOff() {
       platform::Answer::Ok)
     return;
   LogUserAction(kWriteOffName, u("沖帳"));
-  session().ui.setBusyCursor(true);
+  session().services.setBusyCursor(true);
   WriteOffResult result;
   try {
     result = RunWriteOff(kind, lines_[size_t(tab)], Check2->isChecked());
   } catch (const std::exception& e) {
-    session().ui.setBusyCursor(false);
-    showError(e, u(","), QString());
+    session().services.setBusyCursor(false);
+    platform::showError(e, u(","), QString());
     return;
   }
   grid::FlexGrid* g = grid(tab);
@@ -300,7 +300,7 @@ void frmFCkMb::runWriteOff() {
   for (size_t i = 0; i < lines_[size_t(tab)].size(); ++i) showLine(tab, i);
   refreshTotals(tab);
   g->setRedraw(true);
-  session().ui.setBusyCursor(false);
+  session().services.setBusyCursor(false);
   if (!result.skipped.isEmpty()) platform::inform(SkippedText(result.skipped), kSkippedTitle);
   if (!result.unbooked.isEmpty()) platform::inform(UnbookedText(result.unbooked), kSkippedTitle);
   platform::inform(WriteOffSummary(kind, result), kWriteOffDoneTitle);

@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include "ganu/core/ErrorText.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/finance/writeoffs/WriteOffReports.h"
@@ -195,7 +195,7 @@ void frmFPRSQ::restView() {
     Label2[3]->setText(wholeAmount(totals[1]));
     Label2[5]->setText(wholeAmount(totals[0] - totals[1]));
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
   }
 }
 

@@ -4,11 +4,11 @@
 
 #include "ganu/core/DocTables.h"
 #include "ganu/core/EditLocks.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/NamedRow.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Services.h"
 
 namespace ganu::attendance {
@@ -172,7 +172,7 @@ Created CreateSheet(int rocYear, int month, const QString& employeeCode, const Q
     if (!heldBefore) ReleaseDocLock(kAttendanceItem, number);
     return Created::Written;
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
     return Created::Failed;
   }
 }
@@ -208,7 +208,7 @@ QStringList createSheetsForAll(int rocYear, int month) {
     });
     for (const auto& sheet : toWrite) written << sheet.first;
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
     written.clear();
   }
   ReleaseDocLocksShown(locked);

@@ -14,11 +14,10 @@
 #include <QToolButton>
 
 #include "ganu/core/CaptionFit.h"
-#include "ganu/core/WindowOpening.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Rights.h"
 #include "ganu/core/Session.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowRegistry.h"
@@ -26,6 +25,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/text/Literal.h"
+#include "platform/widgets/WindowOpening.h"
 
 namespace ganu::attendance {
 
@@ -211,7 +211,7 @@ frmAttHDaySet::frmAttHDaySet(QWidget* parent) : QDialog(parent) {
 
   // The stored settings are the window's opening read: unread, it does not open, since its save writes what it
   // shows.
-  openingRead(*this, [this] { load(); });
+  platform::openingRead(*this, [this] { load(); });
   fitCaptions(this);
 }
 
@@ -281,7 +281,7 @@ bool frmAttHDaySet::save() {
     saveWorkSettings(settingsShown());
     return true;
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
     return false;
   }
 }
@@ -343,7 +343,7 @@ bool mayEditWorkParameters() {
   try {
     return CheckFunctionRight(0, s.gUserId, s.gUserPwdHash, 108, QStringLiteral("薪資參數設定"));
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
     return false;
   }
 }

@@ -5,13 +5,13 @@
 #include <QStyle>
 
 #include "ganu/core/Dates.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/hr/attendance/frmAttendanceNew.h"
 #include "ganu/master/staff/frmStufSET.h"
 #include "ganu/master/staff/frmStufSel.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/text/CodeKey.h"

@@ -8,9 +8,9 @@
 
 #include "ganu/core/CaptionFit.h"
 #include "ganu/core/DocTables.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/hr/attendance/AttendanceSheets.h"
@@ -93,7 +93,7 @@ void frmAttendanceNew::confirm() {
     try {
       name = NzStr(openConnection(&Session::gConnMaster).scalar(QStringLiteral("SELECT 姓名 FROM 員工 WHERE 編號 = ?"), {code}));
     } catch (const std::exception& e) {
-      showError(e);
+      platform::showError(e);
     }
   }
   useType_ = sheetNumber(year, month, code);

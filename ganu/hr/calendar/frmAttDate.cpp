@@ -8,15 +8,15 @@
 
 #include "ganu/core/CaptionFit.h"
 #include "ganu/core/Dates.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/WindowOpening.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/hr/attendance/frmAttHDaySet.h"
 #include "ganu/hr/calendar/frmAttEdit.h"
 #include "ganu/hr/calendar/frmAttpYear.h"
 #include "platform/services/Services.h"
+#include "platform/widgets/WindowOpening.h"
 
 namespace ganu::calendar {
 
@@ -111,12 +111,12 @@ frmAttDate::frmAttDate(QWidget* parent) : QWidget(parent) {
 
   const QDate today = platform::clock().today();
   // What it shows is its opening read: a file held says so once, and it does not open.
-  openingRead(*this, [&] {
+  platform::openingRead(*this, [&] {
     try {
       rules_ = attendance::LoadDayRules(rules_);
     } catch (const std::exception& e) {
-      if (isBusyFailure(e)) throw;
-      showError(e);
+      if (platform::isBusyFailure(e)) throw;
+      platform::showError(e);
     }
     DTPicker1->setDate(today);
     BuildTwoWeeks(today);
@@ -126,17 +126,16 @@ frmAttDate::frmAttDate(QWidget* parent) : QWidget(parent) {
 
 void frmAttDate::BuildTwoWeeks(const QDate& date) {
   if (!date.isValid()) return;
-  try {
+  platform::readSayingFailures(*this, [&] {
     const QDate today = platform::clock().today();
     cells_ = buildTwoWeeks(rules_, date, today, [](const QDate& d) { return readDaySetting(d); });
     anchor_ = date;
     for (int i = 0; i < 14; ++i) showCell(i);
     Label1->setText(leftHeading(date));
     Label2->setText(rightHeading(date));
-  } catch (const std::exception& e) {
-    if (inOpeningRead(*this) && isBusyFailure(e)) throw;  // a file held is the opening's to say
-    showError(e);
-  }
+  }, [&](const std::exception& e) {
+    platform::showError(e);
+  });
 }
 
 void frmAttDate::showCell(int i) {
@@ -172,7 +171,7 @@ void frmAttDate::editDay(int i) {
     for (int j : {i, 5, 6, 12, 13}) showCell(j);
     for (size_t j = 0; j < 14; ++j) paintBox(Lab[j], lit[j]);
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
   }
 }
 
@@ -188,7 +187,7 @@ void frmAttDate::openParameters() {
   try {
     rules_ = attendance::LoadDayRules(rules_);
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
   }
   BuildTwoWeeks(DTPicker1->date());
 }

@@ -8,8 +8,8 @@
 #include <QTimeEdit>
 
 #include "ganu/core/CaptionFit.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WorkParameters.h"
@@ -78,7 +78,7 @@ void frmAttEdit::setEditDate(const QDate& date) {
   try {
     load();
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
   }
 }
 
@@ -130,7 +130,7 @@ bool frmAttEdit::save() {
     writeDaySetting(settingShown());
     return true;
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
     return false;
   }
 }

@@ -1,12 +1,12 @@
 #include "ganu/hr/payroll/SetupTables.h"
 
 #include "ganu/core/DocTables.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/NamedRow.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "platform/db/Connection.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/text/Numbers.h"
 
 namespace ganu::payroll {
@@ -25,7 +25,7 @@ std::optional<TableSaveError> replaceTable(const QString& name, Write&& write) {
       write(run, table);
     });
   } catch (const std::exception& e) {
-    const ErrorText error = errorText(e);
+    const platform::ErrorText error = platform::errorText(e);
     return TableSaveError{error.number, error.description};
   }
   return std::nullopt;

@@ -13,9 +13,9 @@
 #include <QToolButton>
 
 #include "ganu/core/Dates.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/master/staff/frmStufSel.h"
@@ -239,7 +239,7 @@ void frmSalaryNew::runPayroll() {
     PrBar->hide();
   } catch (const std::exception& e) {
     PrBar->hide();
-    showError(e);
+    platform::showError(e);
     return;
   }
   UseType = one ? runNumber(r.rocYear, r.month, r.run).left(5) + u'-' + r.employee : u("@全體員工");

@@ -15,11 +15,11 @@
 #include "ganu/core/DataFolder.h"
 #include "ganu/core/Dates.h"
 #include "ganu/core/DocNumbering.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/SaveChecks.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/SystemParameters.h"
 #include "ganu/core/WindowParts.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/widgets/TypingLimit.h"
 #include "platform/widgets/WindowPlacement.h"
 #include "ganu/core/WindowRegistry.h"
@@ -291,7 +291,7 @@ std::optional<records::RecordPostings> frmComp::planSave() {
   return records::RecordPostings{};
 }
 
-void frmComp::reportDuplicateNumber(const ErrorText&) {
+void frmComp::reportDuplicateNumber(const platform::ErrorText&) {
   inform(u("編號重複，請重新輸入！"), u("編號重複"));
   box(u("編號"))->setFocus();
 }

@@ -67,7 +67,7 @@ class frmComp : public records::RecordWindow {
   std::optional<QString> chooseRecordToFind() override;
   void printRecord() override;
   void runSettings() override;
-  void reportDuplicateNumber(const ErrorText& error) override;
+  void reportDuplicateNumber(const platform::ErrorText& error) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

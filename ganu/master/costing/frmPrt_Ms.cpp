@@ -13,12 +13,11 @@
 #include <QSignalBlocker>
 
 #include "ganu/core/EditLocks.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Rights.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/SystemParameters.h"
-#include "ganu/core/WindowOpening.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowRegistry.h"
@@ -34,6 +33,7 @@
 #include "platform/text/Literal.h"
 #include "platform/text/Numbers.h"
 #include "platform/widgets/NumberBox.h"
+#include "platform/widgets/WindowOpening.h"
 
 namespace ganu::costing {
 
@@ -135,12 +135,12 @@ frmPrt_Ms::frmPrt_Ms(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(Cmd_Cancel, &QPushButton::clicked, this, &QWidget::close);
   // The first grid, laid out as the settings choose, is the window's opening read: a file held says so once, and the
   // window does not open.
-  openingRead(*this, [this] { loadSettings(); });
+  platform::openingRead(*this, [this] { loadSettings(); });
 }
 
 void frmPrt_Ms::loadSettings() {
   loaded_ = false;
-  try {
+  platform::readSayingFailures(*this, [&] {
     costWidths_ = widthList<5>(platform::GetSetting(u("Trade"), u("PRT_MsLWs"), u("3800,640,600,700,700")));
     materialWidths_ =
         widthList<8>(platform::GetSetting(u("Trade"), u("PRT_MsLWs2"), u("4600,900,900,900,1000,1100,1200,2000")));
@@ -156,10 +156,9 @@ void frmPrt_Ms::loadSettings() {
     }
     switchAnalysis();
     loaded_ = true;
-  } catch (const std::exception& e) {
-    if (inOpeningRead(*this) && isBusyFailure(e)) throw;
-    showError(e, u(" "), u("錯誤"));
-  }
+  }, [&](const std::exception& e) {
+    platform::showError(e, u(" "), u("錯誤"));
+  });
 }
 
 bool frmPrt_Ms::costShown() const { return !Opt[1]->isChecked(); }
@@ -181,7 +180,7 @@ void frmPrt_Ms::showProduct(int startKind, const QString& code, const QString& n
     switchAnalysis();
   } else {
     // The product handed to a window not yet open is its opening read.
-    openingRead(*this, [this] { switchAnalysis(); });
+    platform::openingRead(*this, [this] { switchAnalysis(); });
   }
   show();
   raise();
@@ -192,15 +191,14 @@ void frmPrt_Ms::switchAnalysis() {
   const bool material = Opt[1]->isChecked();
   Check1->setEnabled(!material);
   Check2->setEnabled(material);
-  try {
+  platform::readSayingFailures(*this, [&] {
     if (material)
       Txt1->text().isEmpty() ? SetupMaterialGrid() : ShowMaterialAnalysis();
     else
       Txt1->text().isEmpty() ? SetupCostGrid() : ShowCostAnalysis();
-  } catch (const std::exception& e) {
-    if (inOpeningRead(*this) && isBusyFailure(e)) throw;
-    showError(e, u(" "), u("錯誤"));
-  }
+  }, [&](const std::exception& e) {
+    platform::showError(e, u(" "), u("錯誤"));
+  });
 }
 
 // --- Layouts -------------------------------------------------------------------------------------------------

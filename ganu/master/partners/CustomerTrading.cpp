@@ -5,11 +5,11 @@
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/DocTables.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
 #include "ganu/records/RecordPrint.h"
 #include "platform/db/Connection.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
@@ -127,7 +127,7 @@ bool printTradingReport(const std::vector<DueCustomer>& rows, QWidget* parent) {
     report::Report rpt = buildTradingReport(tradingPrintRecord(rows), session().gPrintMode);
     records::outputReport(rpt, QStringLiteral("客戶交易頻率分析報表 列印"), parent);
   } catch (const std::exception& e) {
-    showError(e, QStringLiteral(" "), QStringLiteral("錯誤"));
+    platform::showError(e, QStringLiteral(" "), QStringLiteral("錯誤"));
     return false;
   }
   return true;

@@ -7,16 +7,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/TextHelpers.h"
-#include "ganu/core/WindowOpening.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/master/partners/PartnerSettings.h"
 #include "ganu/master/partners/frmCusMailE.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
+#include "platform/widgets/WindowOpening.h"
 
 namespace ganu::partners {
 
@@ -35,7 +35,7 @@ constexpr int kKeyHeight = 360;
 
 // A list that cannot be read: the failure's description in a box without a title.
 void showReadFailure(const std::exception& e) {
-  if (!reportBusyFailure(e)) platform::inform(errorText(e).description, QString());
+  if (!platform::reportBusyFailure(e)) platform::inform(platform::errorText(e).description, QString());
 }
 
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
@@ -50,7 +50,7 @@ frmCusMail::frmCusMail(QWidget* parent) : QDialog(parent) {
 
   // The areas and the first area's streets are the dialog's opening read: unread, it does not open.
   {
-    openingRead(*this, [this] {
+    platform::openingRead(*this, [this] {
       listAreas([] { return areasOfClass(AreaClass::Common); });
       showStreetsOf(firstListedPostcode());
     });
@@ -231,27 +231,25 @@ void frmCusMail::fillStreets(const QStringList& streets) {
 void frmCusMail::listAreas(const std::function<std::vector<PostalArea>()>& read) {
   // A failed read leaves the list laid out and empty.
   std::vector<PostalArea> areas;
-  try {
+  const bool listed = platform::readSayingFailures(*this, [&] {
     areas = read();
-  } catch (const std::exception& e) {
-    if (inOpeningRead(*this) && isBusyFailure(e)) throw;  // a file held is the opening's to say
+  }, [&](const std::exception& e) {
     fillAreas({});
     showReadFailure(e);
-    return;
-  }
+  });
+  if (!listed) return;
   fillAreas(areas);
 }
 
 void frmCusMail::listStreets(const std::function<QStringList()>& read) {
   QStringList streets;
-  try {
+  const bool listed = platform::readSayingFailures(*this, [&] {
     streets = read();
-  } catch (const std::exception& e) {
-    if (inOpeningRead(*this) && isBusyFailure(e)) throw;  // a file held is the opening's to say
+  }, [&](const std::exception& e) {
     fillStreets({});
     showReadFailure(e);
-    return;
-  }
+  });
+  if (!listed) return;
   fillStreets(streets);
 }
 

@@ -7,15 +7,15 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Rights.h"
 #include "ganu/core/Session.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/master/partners/PostalTables.h"
 #include "platform/services/Services.h"
 #include "platform/widgets/TypingLimit.h"
 #include "ganu/core/ProgramTitle.h"
-#include "ganu/core/WindowOpening.h"
+#include "platform/widgets/WindowOpening.h"
 
 namespace ganu::partners {
 
@@ -79,15 +79,15 @@ frmCusMailE::frmCusMailE(QWidget* parent) : QDialog(parent) {
   connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
 
   // What it shows is its opening read: a file held says so once, and it does not open.
-  openingRead(*this, [&] {
+  platform::openingRead(*this, [&] {
     try {
       loadAreas();
       // The opening list: an area without streets (as every area of the delivered tables) is no search that
       // found nothing, so no message comes before the window.
       loadStreets(QStringLiteral("100"), false);
     } catch (const std::exception& e) {
-      if (isBusyFailure(e)) throw;
-      showError(e);
+      if (platform::isBusyFailure(e)) throw;
+      platform::showError(e);
     }
   });
 }
@@ -130,7 +130,7 @@ void frmCusMailE::clickArea(int row) {
   try {
     loadStreets(code);
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
   }
 }
 
@@ -142,7 +142,7 @@ void frmCusMailE::addStreetName() {
     if (!area) throw std::runtime_error("沒有選取區域");
     addStreet(area->text(2).toLongLong(), name);
   } catch (const std::exception& e) {
-    showError(e, QStringLiteral(" "), programTitle());
+    platform::showError(e, QStringLiteral(" "), programTitle());
     return;
   }
   new QTreeWidgetItem(ListView2, {name});
@@ -160,7 +160,7 @@ void frmCusMailE::deleteStreetName() {
   try {
     deleteStreet(area->text(2).toLongLong(), street->text(0));
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
     return;
   }
   delete street;
@@ -176,7 +176,7 @@ void frmCusMailE::confirm() {
   try {
     writeCommonMarks(changed);
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
     return;
   }
   accept();

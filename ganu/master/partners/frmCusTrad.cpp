@@ -4,10 +4,10 @@
 
 #include <QPushButton>
 
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/WindowOpening.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
+#include "platform/widgets/WindowOpening.h"
 #include "platform/widgets/WindowPlacement.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
@@ -35,12 +35,12 @@ frmCusTrad::frmCusTrad(QWidget* parent) : QWidget(parent) {
 
   layoutList();
   // What it shows is its opening read: a file held says so once, and it does not open.
-  openingRead(*this, [&] {
+  platform::openingRead(*this, [&] {
     try {
       rows_ = customersDueForOrder(platform::clock().today());
     } catch (const std::exception& e) {
-      if (isBusyFailure(e)) throw;
-      showError(e);
+      if (platform::isBusyFailure(e)) throw;
+      platform::showError(e);
     }
   });
   fillList();

@@ -20,7 +20,6 @@
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/DocNumbering.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Lookups.h"
 #include "ganu/core/PhraseCapture.h"
@@ -28,6 +27,7 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/widgets/TypingLimit.h"
 #include "platform/widgets/WindowPlacement.h"
 #include "ganu/master/partners/PartnerCard.h"
@@ -535,7 +535,7 @@ bool frmPartner::validateSave() {
 
 // A code another partner holds (a typed code changed in an edit, or one stored meanwhile by another workstation)
 // gets the editor's own duplicate message, as the check before a new record's save gives it.
-void frmPartner::reportDuplicateNumber(const ErrorText&) {
+void frmPartner::reportDuplicateNumber(const platform::ErrorText&) {
   platform::inform(QStringLiteral("編號重複，請重新輸入！"), QStringLiteral("編號重複"));
   focusField(kCode);
 }
@@ -609,11 +609,11 @@ void frmPartner::FillTradeHistory() {
       try {
         stageHistory(staged);
       } catch (const std::exception& e) {
-        showError(e, QStringLiteral(" "), QStringLiteral("查詢錯誤"));
+        platform::showError(e, QStringLiteral(" "), QStringLiteral("查詢錯誤"));
       }
     });
   } catch (const std::exception& e) {
-    showError(e, QStringLiteral(" "), QStringLiteral("查詢錯誤"));
+    platform::showError(e, QStringLiteral(" "), QStringLiteral("查詢錯誤"));
   }
 }
 
@@ -621,7 +621,7 @@ void frmPartner::stageOpeningHistory() {
   try {
     stageHistory({});
   } catch (const std::exception& e) {
-    showError(e, QStringLiteral(" "), QStringLiteral("查詢錯誤"));
+    platform::showError(e, QStringLiteral(" "), QStringLiteral("查詢錯誤"));
   }
 }
 

@@ -91,7 +91,7 @@ class frmPartner : public records::RecordWindow {
   // The first field of the Enter order open to typing: the code, or the name when codes are automatic.
   QWidget* firstBoxToFill() const override;
   bool validateSave() override;
-  void reportDuplicateNumber(const ErrorText& error) override;
+  void reportDuplicateNumber(const platform::ErrorText& error) override;
   std::optional<records::RecordPostings> planSave() override;
   void writeRecord(db::Snapshot& records, SaveRun& run) override;
   void writeDetails(SaveRun& run) override;

@@ -3,11 +3,11 @@
 #include <exception>
 
 #include "ganu/core/DocTables.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Lookups.h"
 #include "ganu/core/Session.h"
 #include "ganu/master/picker/PickTargets.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/text/Numbers.h"
 
@@ -201,7 +201,7 @@ void HandOverPicks(const QString& kind) {
       writePicksIntoGrid(*found, *target);
     }
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
   }
 }
 

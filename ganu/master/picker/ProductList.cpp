@@ -7,12 +7,12 @@
 #include <array>
 
 #include "ganu/core/DocTables.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/ProductLookup.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/TextHelpers.h"
 #include "ganu/master/picker/HandOver.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
 
@@ -127,8 +127,8 @@ int fillProductList(grid::FlexGrid& list, const ProductListQuery& query) {
 }
 
 void showListFillError(const std::exception& e) {
-  if (reportBusyFailure(e)) return;
-  platform::prompter().message(errorText(e).description, QString(), platform::Icon::None, platform::Buttons::Ok);
+  if (platform::reportBusyFailure(e)) return;
+  platform::prompter().message(platform::errorText(e).description, QString(), platform::Icon::None, platform::Buttons::Ok);
 }
 
 bool VariantCycle::next(grid::FlexGrid& list, int row) {

@@ -16,11 +16,12 @@
 #include <QStyle>
 
 #include "ganu/core/CaptionFit.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/TextHelpers.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
+#include "platform/widgets/WindowOpening.h"
 #include "platform/widgets/WindowPlacement.h"
 #include "ganu/dialogs/DialogSupport.h"
 #include "ganu/master/picker/PickList.h"
@@ -29,7 +30,6 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 #include "ganu/core/ProgramTitle.h"
-#include "ganu/core/WindowOpening.h"
 
 namespace ganu::picker {
 
@@ -79,7 +79,7 @@ bool isKeypadPlus(const QKeyEvent* key) {
 
 frmPRTList* frmPRTList::instance() {
   frmPRTList* open = openPicker().data();
-  return open && !openingFailed(*open) ? open : nullptr;  // one whose opening failed is going
+  return open && !platform::openingFailed(*open) ? open : nullptr;  // one whose opening failed is going
 }
 
 frmPRTList* frmPRTList::showPicker(bool modal) {
@@ -105,7 +105,7 @@ frmPRTList::frmPRTList(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Windo
   buildControls();
   buildMenu();
   // The list is the picker's opening read: a file held says so once, and the picker does not open.
-  openingRead(*this, [this] { load(); });
+  platform::openingRead(*this, [this] { load(); });
 }
 
 frmPRTList::~frmPRTList() = default;
@@ -222,7 +222,7 @@ void frmPRTList::load() {
   marked_ = 0;
   variants_.drop();
   Label5->clear();
-  try {
+  platform::readSayingFailures(*this, [&] {
     const int top = dialogs::twipsSetting(QStringLiteral("PRTLSet2_Top"), QStringLiteral("1800"));
     const int left = dialogs::twipsSetting(QStringLiteral("PRTLSet2_Left"), QStringLiteral("945"));
     platform::placeWindow(this, QPoint(platform::twipsToPx(this, left), platform::twipsToPx(this, top)));
@@ -260,11 +260,10 @@ void frmPRTList::load() {
     }
     query_.quickSearch = false;
     refill();
-  } catch (const std::exception& e) {
-    if (inOpeningRead(*this) && isBusyFailure(e)) throw;
-    session().ui.setBusyCursor(false);
-    showError(e, QStringLiteral("  "), programTitle());
-  }
+  }, [&](const std::exception& e) {
+    session().services.setBusyCursor(false);
+    platform::showError(e, QStringLiteral("  "), programTitle());
+  });
 }
 
 void frmPRTList::refill() {
@@ -273,16 +272,15 @@ void frmPRTList::refill() {
   query_.outsourcePartner = mOnlyListFac->isChecked() ? std::optional<QString>(InCuaName) : std::nullopt;
   query_.other = OtherSQL;
   query_.defectiveStock = StartMe == kDefectiveReturn;
-  s.ui.setBusyCursor(true);
-  try {
+  s.services.setBusyCursor(true);
+  const bool read = platform::readSayingFailures(*this, [&] {
     products_ = fillProductList(*fa, query_);
-  } catch (const std::exception& e) {
-    if (inOpeningRead(*this) && isBusyFailure(e)) throw;
+  }, [&](const std::exception& e) {
     // The list, its marks and its counter stay as they were.
-    s.ui.setBusyCursor(false);
+    s.services.setBusyCursor(false);
     showListFillError(e);
-    return;
-  }
+  });
+  if (!read) return;
   const bool canMarkAll = products_ <= kMaxPicks;
   Command1->setEnabled(canMarkAll);
   Command1->setToolTip(canMarkAll ? QString() : QStringLiteral("產品總量超過20項，無法多選"));
@@ -294,7 +292,7 @@ void frmPRTList::refill() {
   marked_ = 0;
   if (!Label5->text().isEmpty()) showCounter();
   variants_.drop();
-  s.ui.setBusyCursor(false);
+  s.services.setBusyCursor(false);
 }
 
 void frmPRTList::searchChanged() {
@@ -377,7 +375,7 @@ void frmPRTList::cycleVariant() {
   try {
     variants_.next(*fa, fa->Row());
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
   }
 }
 
@@ -475,7 +473,7 @@ void frmPRTList::changeEvent(QEvent* event) {
 
 void frmPRTList::closeEvent(QCloseEvent* event) {
   OtherSQL.reset();
-  if (!openingFailed(*this)) {  // a picker that never came on screen keeps the place it had
+  if (!platform::openingFailed(*this)) {  // a picker that never came on screen keeps the place it had
     const QRect frame = frameGeometry();
     save(QStringLiteral("PRTLSet2_Top"), QString::number(qRound(platform::pxToTwips(this, frame.y()))));
     save(QStringLiteral("PRTLSet2_Left"), QString::number(qRound(platform::pxToTwips(this, frame.x()))));

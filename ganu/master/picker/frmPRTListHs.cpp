@@ -6,11 +6,11 @@
 #include <QPushButton>
 
 #include "ganu/core/CaptionFit.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/WindowOpening.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
+#include "platform/widgets/WindowOpening.h"
 #include "platform/widgets/WindowPlacement.h"
 #include "ganu/dialogs/DialogSupport.h"
 #include "ganu/master/picker/PickerMembers.h"
@@ -41,7 +41,7 @@ void keepTwips(const QWidget* w, const QString& key, int pixels) {
 
 frmPRTListHs* frmPRTListHs::instance() {
   frmPRTListHs* open = openWindow().data();
-  return open && !openingFailed(*open) ? open : nullptr;  // one whose opening failed is going
+  return open && !platform::openingFailed(*open) ? open : nullptr;  // one whose opening failed is going
 }
 
 void frmPRTListHs::closeOpen() {
@@ -96,7 +96,7 @@ frmPRTListHs::frmPRTListHs(grid::FlexGrid* pickerList, QWidget* parent)
     return true;
   };
   // The history is the window's opening read: a file held says so once, and the window does not open.
-  openingRead(*this, [this] { load(); });
+  platform::openingRead(*this, [this] { load(); });
 }
 
 void frmPRTListHs::load() {
@@ -119,17 +119,16 @@ void frmPRTListHs::load() {
 
 void frmPRTListHs::loadHistory() {
   if (!loadDone_) return;
-  session().ui.setBusyCursor(true);
+  session().services.setBusyCursor(true);
   const HistoryQuery query{PickerMembers::StartMe, InPRTNum, partnerNo_, Check1->isChecked(), rowLimit_};
-  try {
+  const bool read = platform::readSayingFailures(*this, [&] {
     if (fillHistory(*fa, query) > 0) takePrice();
-  } catch (const std::exception& e) {
-    if (inOpeningRead(*this) && isBusyFailure(e)) throw;
-    session().ui.setBusyCursor(false);
+  }, [&](const std::exception& e) {
+    session().services.setBusyCursor(false);
     showListFillError(e);
-    return;
-  }
-  session().ui.setBusyCursor(false);
+  });
+  if (!read) return;
+  session().services.setBusyCursor(false);
 }
 
 void frmPRTListHs::takePrice() {
@@ -174,7 +173,7 @@ void frmPRTListHs::resizeEvent(QResizeEvent* event) {
 }
 
 void frmPRTListHs::closeEvent(QCloseEvent* event) {
-  if (!openingFailed(*this)) {  // a window that never came on screen keeps the place it had
+  if (!platform::openingFailed(*this)) {  // a window that never came on screen keeps the place it had
     keepTwips(this, QStringLiteral("PRTLhsSet2_Top"), frameGeometry().y());
     keepTwips(this, QStringLiteral("PRTLhsSet2_Left"), frameGeometry().x());
     keepTwips(this, QStringLiteral("PRTLhsSet2_Height"), height());

@@ -9,12 +9,12 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/master/processes/ProcessItems.h"
 #include "ganu/records/RecordPrint.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/text/Literal.h"
@@ -202,7 +202,7 @@ void frmProItem::LoadProItemList() {
   try {
     showItemList(loadProcessItemList());
   } catch (const std::exception& e) {
-    if (!reportBusyFailure(e))
+    if (!platform::reportBusyFailure(e))
       platform::prompter().message(QString::fromUtf8(e.what()), QString(), platform::Icon::None, platform::Buttons::Ok);
   }
 }

@@ -1,12 +1,12 @@
 #include "ganu/master/product/ProductCard.h"
 
 #include "ganu/core/Dates.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
 #include "ganu/master/product/Text.h"
 #include "ganu/records/RecordPrint.h"
 #include "platform/db/Connection.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/report/PageLine.h"
@@ -276,7 +276,7 @@ bool printProductCard(const QString& code, const CardGrids& grids, const QString
     report::Report card = buildProductCard(*row, mode, options, lines, picture, created);
     records::outputReport(card, u("產品 列印"), parent);
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
   }
   return true;
 }

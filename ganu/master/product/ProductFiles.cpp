@@ -2,9 +2,9 @@
 
 #include <QFileInfo>
 
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Pictures.h"
 #include "ganu/master/product/Text.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 
@@ -26,7 +26,7 @@ void openDrawingFile(const QString& drawingFile) {
   const QFileInfo drawing(drawingFile);
   if (!drawingFile.isEmpty() && drawing.isFile()) arguments << drawing.absoluteFilePath();
   QString error;
-  if (!platform::startDesktopProgram(program, arguments, &error)) showError(ErrorText{5, error});
+  if (!platform::startDesktopProgram(program, arguments, &error)) platform::showError(platform::ErrorText{5, error});
 }
 
 }  // namespace ganu::product

@@ -23,7 +23,6 @@
 
 #include "ganu/core/CaptionFit.h"
 #include "ganu/core/Dates.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/DocNumbering.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Lookups.h"
@@ -33,6 +32,7 @@
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/widgets/TypingLimit.h"
 #include "platform/widgets/WindowPlacement.h"
 #include "ganu/core/WindowRegistry.h"
@@ -802,7 +802,7 @@ void frmPRT::showAnalysisTree() {
     buildAnalysisTree(*treeModel_, input);
   } catch (const std::exception& e) {
     QApplication::restoreOverrideCursor();
-    showError(e, u(","), QString());
+    platform::showError(e, u(","), QString());
     return;
   }
   QApplication::restoreOverrideCursor();

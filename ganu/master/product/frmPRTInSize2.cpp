@@ -6,9 +6,8 @@
 #include <QResizeEvent>
 
 #include "ganu/core/CaptionFit.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/WindowOpening.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/master/product/EntryGrid.h"
@@ -19,6 +18,7 @@
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/WindowOpening.h"
 
 namespace ganu::product {
 
@@ -93,7 +93,7 @@ void frmPRTInSize2::layOutList() {
 
 int frmPRTInSize2::exec() {
   // The product's specifications are the picker's opening read: unread, it does not open and nothing is picked.
-  if (!loaded_ && !openingRead(*this, [this] { load(); })) return QDialog::Rejected;
+  if (!loaded_ && !platform::openingRead(*this, [this] { load(); })) return QDialog::Rejected;
   return QDialog::exec();
 }
 
@@ -123,7 +123,7 @@ void frmPRTInSize2::load() {
       fa->setTextMatrix(r, ColPrice, grid::formatNumber(text::readNumber(variants.value(i, 3)), price));
     }
   } catch (const db::Error& e) {
-    if (isBusyFailure(e)) throw;  // the opening's: said once, and the picker does not open
+    if (platform::isBusyFailure(e)) throw;  // the opening's: said once, and the picker does not open
     platform::inform(e.description(), QString());
   }
   fa->setColForeColor(ColMark, QColor(255, 0, 0));

@@ -4,9 +4,9 @@
 #include <QPushButton>
 
 #include "ganu/core/CaptionFit.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Rights.h"
 #include "ganu/core/Session.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/master/product/EntryGrid.h"
@@ -144,10 +144,10 @@ void frmPRT_Add::confirm() {
     if (e.kind() == db::ErrorKind::UniqueKey && !failedCode.isEmpty())
       platform::inform(failedCode + u(" 品號重複，無法加入產品資料，請重新選擇。"), u("品號重複"));
     else
-      showError(e);
+      platform::showError(e);
     return;
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
     return;
   }
   accept();

@@ -9,7 +9,6 @@
 #include <QPushButton>
 
 #include "ganu/core/BomExplosion.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Pictures.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
@@ -20,6 +19,7 @@
 #include "ganu/master/product/ProductFiles.h"
 #include "ganu/master/product/Text.h"
 #include "ganu/master/product/frmPRT.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
@@ -155,7 +155,7 @@ void frmPRT::showProductPicture(const QString& stored) {
   QImageReader reader(file);
   const QImage image = reader.read();
   if (image.isNull()) {
-    showError(ErrorText{481, reader.errorString()});
+    platform::showError(platform::ErrorText{481, reader.errorString()});
     return;
   }
   picture_ = image;

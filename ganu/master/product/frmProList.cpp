@@ -3,10 +3,9 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/ProgramTitle.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
-#include "ganu/core/WindowOpening.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/master/processes/ProcessItems.h"
@@ -14,6 +13,7 @@
 #include "ganu/master/product/frmPRT.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
+#include "platform/widgets/WindowOpening.h"
 
 namespace ganu::product {
 
@@ -41,7 +41,7 @@ frmProList::frmProList(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Windo
   fa->setSelectionBehavior(QAbstractItemView::SelectRows);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   // The process items are the picker's opening read: a file held says so once, and the picker does not open.
-  openingRead(*this, [&] {
+  platform::openingRead(*this, [&] {
     try {
       const std::vector<processes::ProcessItemRow> items = processes::loadProcessItemList();
       fa->setCols(ColCount);
@@ -63,7 +63,7 @@ frmProList::frmProList(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Windo
       }
       fa->setColForeColor(ColTick, QColor(255, 0, 0));
     } catch (const std::exception& e) {
-      if (isBusyFailure(e)) throw;
+      if (platform::isBusyFailure(e)) throw;
       QApplication::restoreOverrideCursor();
       platform::prompter().message(QString::fromUtf8(e.what()), QString(), platform::Icon::None, platform::Buttons::Ok);
       QApplication::setOverrideCursor(Qt::WaitCursor);

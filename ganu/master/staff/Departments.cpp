@@ -2,13 +2,13 @@
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/DocTables.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/NamedRow.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/report/Fonts.h"
 #include "platform/services/Services.h"
 #include "platform/text/Literal.h"
@@ -66,7 +66,7 @@ std::optional<DepartmentSaveError> saveDepartments(const std::vector<Department>
       }
     });
   } catch (const std::exception& e) {
-    ErrorText error = errorText(e);
+    platform::ErrorText error = platform::errorText(e);
     // A number the grid holds twice (compared without regard to case) is told in the house's words, not the
     // database's.
     if (const auto* dbError = dynamic_cast<const db::Error*>(&e); dbError && dbError->kind() == db::ErrorKind::UniqueKey)

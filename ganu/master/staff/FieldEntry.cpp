@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "ganu/core/DocTables.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Lookups.h"
 #include "ganu/core/PhraseCapture.h"
@@ -18,6 +17,7 @@
 #include "ganu/dialogs/DialogInputs.h"
 #include "ganu/dialogs/frmKeyNum.h"
 #include "platform/db/Connection.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 
@@ -140,7 +140,7 @@ void postcodeLookup(const QString& postcode, QLineEdit* address, QLineEdit* phon
     const QString area = postcodeArea(postcode);
     if (!area.isEmpty() && !address->text().startsWith(area)) address->setText(area);
   } catch (const std::exception& e) {
-    showError(e, QStringLiteral(" "), QStringLiteral("錯誤"));
+    platform::showError(e, QStringLiteral(" "), QStringLiteral("錯誤"));
     return;
   }
   if (phone && phone->text().isEmpty()) {

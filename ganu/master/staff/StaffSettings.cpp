@@ -5,9 +5,9 @@
 #include <QFileInfo>
 
 #include "ganu/core/DataFolder.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/TextHelpers.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"

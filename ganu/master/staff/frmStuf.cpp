@@ -19,7 +19,6 @@
 #include "ganu/core/Dates.h"
 #include "ganu/core/DocNumbering.h"
 #include "ganu/core/DocTables.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Pictures.h"
 #include "ganu/core/SaveChecks.h"
@@ -27,6 +26,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/SettingsCatalogue.h"
 #include "ganu/core/WindowParts.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/widgets/TypingLimit.h"
 #include "platform/widgets/WindowPlacement.h"
 #include "ganu/core/WindowRegistry.h"
@@ -405,7 +405,7 @@ void frmStuf::showPhoto(const QString& stored) {
   }
   QPixmap picture;
   if (!picture.load(file)) {
-    showError(ErrorText{481, u("無效的圖片")}, QStringLiteral(" "), u("錯誤"));
+    platform::showError(platform::ErrorText{481, u("無效的圖片")}, QStringLiteral(" "), u("錯誤"));
     return;
   }
   Image1->setPixmap(picture.scaled(Image1->contentsRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
@@ -460,7 +460,7 @@ bool frmStuf::validateSave() {
 
 void frmStuf::writeDetails(SaveRun& run) { writePayItems(run, fields_->text(u("編號")), payItems()); }
 
-void frmStuf::reportDuplicateNumber(const ErrorText&) {
+void frmStuf::reportDuplicateNumber(const platform::ErrorText&) {
   inform(u("編號重複，請重新輸入！"), u("編號重複"));
   box(u("編號"))->setFocus();
 }

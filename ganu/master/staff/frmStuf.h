@@ -85,7 +85,7 @@ class frmStuf : public records::RecordWindow {
   std::optional<QString> chooseRecordToFind() override;
   void printRecord() override;
   void runSettings() override;
-  void reportDuplicateNumber(const ErrorText& error) override;
+  void reportDuplicateNumber(const platform::ErrorText& error) override;
 
  private:
   void buildBasicPage(QWidget* page);

@@ -11,9 +11,9 @@
 #include "ganu/core/DocNumbering.h"
 #include "ganu/core/DocTables.h"
 #include "ganu/core/EditLocks.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/UsageLog.h"
 #include "ganu/core/WindowParts.h"
@@ -155,7 +155,7 @@ void frmTargets::loadTargets() {
   try {
     figures = staff::loadTargets(twin_, code, year);
   } catch (const std::exception& e) {
-    showError(e, QStringLiteral(" "), u("錯誤"));
+    platform::showError(e, QStringLiteral(" "), u("錯誤"));
     if (!loaded_) return;
     for (int r = 1; r < fa2->Rows(); ++r)
       if (fa2->TextMatrix(r, ListCode) == loadedCode_) {
@@ -195,7 +195,7 @@ bool frmTargets::save() {
   try {
     saveTargets(twin_, loadedCode_, loadedYear_, figuresOnScreen());
   } catch (const std::exception& e) {
-    showError(e, QStringLiteral(" "), u("錯誤"));
+    platform::showError(e, QStringLiteral(" "), u("錯誤"));
     return false;
   }
   LogUserAction(twin_.functionName, u("存檔"));

@@ -18,9 +18,9 @@
 #include <algorithm>
 
 #include "ganu/core/Dates.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Session.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/widgets/WindowPlacement.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/dialogs/DialogInputs.h"
@@ -869,7 +869,7 @@ void frmPrintSel::confirm() {
       staging(*this);
     } catch (const std::exception& e) {
       // The print data are incomplete: the error box, and nothing prints (the staging rolled its rows back).
-      showError(e);
+      platform::showError(e);
       PrtYn = 0;
       reject();
       return;

@@ -1,6 +1,6 @@
 #include "ganu/print/queries/CustomCondition.h"
 
-#include "ganu/core/ErrorText.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Services.h"
 
 namespace ganu::queries {
@@ -36,7 +36,7 @@ std::optional<db::Recordset> runQuery(db::Connection& connection, const QueryCon
       return std::nullopt;
     }
   } catch (const std::exception& e) {
-    if (!reportBusyFailure(e)) platform::inform(errorText(e).description, QString());
+    if (!platform::reportBusyFailure(e)) platform::inform(platform::errorText(e).description, QString());
     return std::nullopt;
   }
 }

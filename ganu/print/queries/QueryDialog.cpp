@@ -12,12 +12,11 @@
 #include <QToolButton>
 
 #include "ganu/core/Dates.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/RuntimeError.h"
 #include "ganu/core/Session.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
-#include "ganu/core/WindowOpening.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/core/PhraseCapture.h"
 #include "ganu/dialogs/DialogInputs.h"
@@ -28,6 +27,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/WindowOpening.h"
 
 namespace ganu::queries {
 
@@ -224,7 +224,7 @@ void QueryDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (loaded_) return;
   // A file held past the busy wait at the opening read: said once, and the dialog does not open.
-  if (!openingRead(*this, [this] { load(); })) return;
+  if (!platform::openingRead(*this, [this] { load(); })) return;
   // A master or product query whose table or stored lists cannot be read ends the opening: back to the caller, which gets no
   // answer. The document search stays open with what it loaded.
   if (!LoadDone && variant_ != Variant::Document) QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
@@ -255,8 +255,8 @@ bool QueryDialog::readColumns() {
     context_ = std::move(context);
     return true;
   } catch (const std::exception& e) {
-    if (isBusyFailure(e)) throw;
-    showError(e);
+    if (platform::isBusyFailure(e)) throw;
+    platform::showError(e);
     return false;
   }
 }
@@ -341,7 +341,7 @@ bool QueryDialog::LoadQuerySet() {
     setRowEnabled(i, i == 0);
   }
   if (failure) {
-    showError(*failure);
+    platform::showError(*failure);
     return false;
   }
   CmbBy[0]->addItems(firstRowOperators(variant_));
@@ -415,7 +415,7 @@ void QueryDialog::Command1_Click() {
   try {
     rows = runQuery(openConnection(kind_.database), *context_, built_, OrderStr);
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
     return;
   }
   if (!rows) return;
@@ -500,7 +500,7 @@ void QueryDialog::openRecordWindow(const QString& number) {
     window->activateWindow();
     QMetaObject::invokeMethod(window, "goToRecord", Qt::DirectConnection, Q_ARG(QString, number));
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
   }
 }
 

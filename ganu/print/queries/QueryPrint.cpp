@@ -6,7 +6,6 @@
 #include <QRadioButton>
 
 #include "ganu/core/Dates.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
 #include "ganu/print/queries/CustomCondition.h"
 #include "ganu/print/queries/LabelPrint.h"
@@ -15,6 +14,7 @@
 #include "ganu/print/queries/frmCusPLabPr.h"
 #include "ganu/print/queries/frmPrintSelQ2.h"
 #include "ganu/print/queries/frmPrtLabPr.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/Output.h"
 #include "platform/report/PreviewWindow.h"
@@ -157,7 +157,7 @@ void printQueryResult(QueryDialog& dialog) {
     }
     showQueryReport(*r, reportTitle(dialog) + QStringLiteral("查詢 列印"), &dialog);
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
   }
 }
 
@@ -214,7 +214,7 @@ void printQueryLabels(QueryDialog& dialog) {
     }
     showQueryReport(*r, reportTitle(dialog) + QStringLiteral("標籤列印"), &dialog);
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
   }
 }
 

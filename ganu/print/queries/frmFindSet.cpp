@@ -3,8 +3,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 
-#include "ganu/core/ErrorText.h"
-#include "ganu/core/WindowOpening.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/print/queries/QuerySetup.h"
@@ -12,6 +11,7 @@
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/WindowOpening.h"
 
 namespace ganu::queries {
 
@@ -99,7 +99,7 @@ frmFindSet::frmFindSet(const QueryKind& kind, const grid::FlexGrid* resultGrid, 
 
   // The kind's columns: the defaults and the check of stored names.
   // What it shows is its opening read: a file held says so once, and it does not open.
-  openingRead(*this, [&] {
+  platform::openingRead(*this, [&] {
     try {
       db::Connection& connection = openConnection(kind.database);
       const QueryContext context = QueryContext::read(connection, kind.variant, kind.table);
@@ -109,8 +109,8 @@ frmFindSet::frmFindSet(const QueryKind& kind, const grid::FlexGrid* resultGrid, 
         return context.resolve(name).found ? name : QString();
       };
     } catch (const std::exception& e) {
-      if (isBusyFailure(e)) throw;
-      showError(e);
+      if (platform::isBusyFailure(e)) throw;
+      platform::showError(e);
     }
   });
   LoadColumnSettings();

@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "ganu/core/ErrorText.h"
-#include "ganu/core/WindowOpening.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
+#include "platform/widgets/WindowOpening.h"
 #include "platform/widgets/WindowPlacement.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
@@ -66,12 +66,12 @@ void frmLabPr::buildControls() {
 // and the chooser does not open.
 void frmLabPr::showEvent(QShowEvent* event) {
   if (!loaded_) {
-    openingRead(*this, [this] {
+    platform::openingRead(*this, [this] {
       try {
         load();
       } catch (const std::exception& e) {
-        if (isBusyFailure(e)) throw;
-        showError(e);
+        if (platform::isBusyFailure(e)) throw;
+        platform::showError(e);
       }
     });
   }

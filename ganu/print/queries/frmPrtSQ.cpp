@@ -11,11 +11,11 @@
 
 #include "ganu/core/Dates.h"
 #include "ganu/core/DocTables.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/WindowOpening.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
+#include "platform/widgets/WindowOpening.h"
 #include "platform/widgets/WindowPlacement.h"
 #include "ganu/print/queries/QuerySetup.h"
 #include "platform/grid/FlexGrid.h"
@@ -123,7 +123,7 @@ void frmPrtSQ::showEvent(QShowEvent* event) {
   const int list = SQKg <= Date ? int(SQKg) : int(Customers);
   // The first list is the picker's opening read: a file held says so once, and the picker does not open.
   // The option is set quietly and the list shown here, so that no failure passes through the option's signal.
-  openingRead(*this, [&] {
+  platform::openingRead(*this, [&] {
     {
       const QSignalBlocker quiet(Op[list]);
       Op[list]->setChecked(true);
@@ -180,7 +180,7 @@ void frmPrtSQ::loadList() {
                            "ORDER BY 編號");
       break;
   }
-  try {
+  platform::readSayingFailures(*this, [&] {
     const db::Recordset rows = openConnection(&Session::gConnMaster).query(sql, params);
     showRows(*fa, rows);
     if (list_ == Products) {
@@ -190,10 +190,9 @@ void frmPrtSQ::loadList() {
       for (int c = 1; c <= 3 && c <= widths.size(); ++c) fa->setColWidth(c, int(text::readNumber(widths.at(c - 1))));
     }
     if (rows.rowCount() > 0) fa->select(1, ColCode);
-  } catch (const std::exception& e) {
-    if (inOpeningRead(*this) && isBusyFailure(e)) throw;  // a file held is the opening's to say
-    showError(e);
-  }
+  }, [&](const std::exception& e) {
+    platform::showError(e);
+  });
 }
 
 void frmPrtSQ::showYear() {

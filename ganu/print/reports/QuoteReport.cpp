@@ -3,13 +3,13 @@
 #include <cmath>
 #include <exception>
 
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Lookups.h"
 #include "ganu/core/Session.h"
 #include "ganu/print/reports/CaptionSpacing.h"
 #include "ganu/print/reports/DesignFonts.h"
 #include "ganu/print/reports/LayoutValues.h"
 #include "ganu/records/RecordPrint.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 #include "platform/report/PageLine.h"
@@ -315,7 +315,7 @@ bool printQuotationDocument(const TradeDocPrint& doc) {
     printQuotationA4(doc);
     return true;
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
     return false;
   }
 }

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <exception>
 
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/Lookups.h"
 #include "ganu/core/Session.h"
@@ -14,6 +13,7 @@
 #include "ganu/print/reports/CaptionSpacing.h"
 #include "ganu/print/reports/StyleLayout.h"
 #include "ganu/records/RecordPrint.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
@@ -302,7 +302,7 @@ bool printTradeDocument(const TradeDocPrint& doc) {
     printTradeDocStyle(style, doc);
     return true;
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
     return false;
   }
 }

@@ -1,10 +1,10 @@
 #include "ganu/production/schedule/SchedulePrints.h"
 
 #include "ganu/core/Dates.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Session.h"
 #include "ganu/production/schedule/ScheduleList.h"
 #include "ganu/records/RecordPrint.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/services/Services.h"
@@ -213,7 +213,7 @@ bool printSchedule(const grid::FlexGrid& schedule, QWidget* parent) {
       records::outputReport(rpt, title, parent);
     }
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
     return false;
   }
   return true;
@@ -268,7 +268,7 @@ bool printStats(const grid::FlexGrid& stats, const QString& period, QWidget* par
     report::Report rpt = statsReport(statsPrintRecord(stats), period, session().gPrintMode);
     records::outputReport(rpt, QStringLiteral("已交(完工)量統計 列印"), parent);
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
     return false;
   }
   return true;

@@ -11,11 +11,8 @@
 #include <optional>
 
 #include "ganu/core/Dates.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/WindowOpening.h"
-#include "platform/errors/NumberedError.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
@@ -29,6 +26,7 @@
 #include "platform/text/Numbers.h"
 #include "platform/text/RocDates.h"
 #include "platform/widgets/NumberBox.h"
+#include "platform/widgets/WindowOpening.h"
 
 namespace ganu::production::schedule {
 
@@ -136,7 +134,7 @@ frmDEwkSc::frmDEwkSc(QWidget* parent) : QWidget(parent) {
   receiptAmountsAsNumbers_ = platform::GetSetting(kTrade, QStringLiteral("EntImpSmUi3"), QStringLiteral("0")) == QLatin1String("0");
   // The schedule and the machines are the window's opening read: a file held says so once, and it does not open.
   {
-    openingRead(*this, [this] {
+    platform::openingRead(*this, [this] {
       LoadScheduleList();
       LoadCapacityTable();
     });
@@ -234,19 +232,7 @@ void frmDEwkSc::LoadScheduleList() {
       for (int c = kMachine; c <= kReportAmount; ++c) g->setCellForeColor(row, c, kTypedColour);
     });
   };
-  bool loaded = true;
-  if (!inOpeningRead(*this)) {
-    loaded = runShowingErrors(read);
-  } else {
-    try {
-      read();
-    } catch (const platform::NumberedError& e) {
-      if (isBusyFailure(e)) throw;  // a file held is the opening's to say: the window does not open
-      showError(e);
-      loaded = false;
-    }
-  }
-  if (loaded) appendTotalsRow();
+  if (runShowingErrors(*this, read)) appendTotalsRow();
   for (int c = kCustomer; c <= kSpec; ++c) g->setMergeCol(c, true);
   g->setMergeFirst(kCustomer, true);
   g->setRedraw(true);

@@ -8,7 +8,6 @@
 #include "ganu/core/Lookups.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/WindowOpening.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/PickGrid.h"
@@ -16,6 +15,7 @@
 #include "platform/grid/NumberFormat.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/WindowOpening.h"
 
 namespace ganu::purchase::orders {
 
@@ -52,7 +52,7 @@ bool flagSetting(const char* key) {
 frmDBuyDcImp::frmDBuyDcImp(const ConversionStart& start, QWidget* parent) : ConversionDialog(frameOfOrder(), parent) {
   if (session().gTNewStock == 1) fa->setColHidden(kStock, true), fa->setColHidden(kNewStock, true);
   // The order's lines are the dialog's opening read: unread, it does not open.
-  openingRead(*this, [&] { loadLines(start.orderNo); });
+  platform::openingRead(*this, [&] { loadLines(start.orderNo); });
   Check1 = placeChild<QCheckBox>(this, QStringLiteral("Check1"), platform::twipsRect(this, 6800, 3900, 3000, 260),
                                  QStringLiteral("拋轉前先更新庫存"));
   Check2 = placeChild<QCheckBox>(this, QStringLiteral("Check2"), platform::twipsRect(this, 6800, 4160, 3000, 260),

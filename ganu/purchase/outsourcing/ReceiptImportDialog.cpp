@@ -10,13 +10,13 @@
 #include "ganu/core/Lookups.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/WindowOpening.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
 #include "ganu/documents/PickGrid.h"
 #include "ganu/purchase/outsourcing/frmDEntImp.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/widgets/WindowOpening.h"
 
 namespace ganu::purchase::outsourcing {
 
@@ -98,7 +98,7 @@ void ReceiptImportDialog::setTargetWindow(QObject* window) {
   layoutList();
   std::vector<QStringList> rows;
   // The processor's lines are the dialog's opening read: unread, it does not open.
-  if (openingRead(*this, [&] { rows = listRows(processorCode()->text()); })) showRows(rows);
+  if (platform::openingRead(*this, [&] { rows = listRows(processorCode()->text()); })) showRows(rows);
 }
 
 void ReceiptImportDialog::layoutList() {

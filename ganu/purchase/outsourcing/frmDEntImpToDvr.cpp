@@ -13,7 +13,6 @@
 #include "ganu/core/Lookups.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/StockPosting.h"
-#include "ganu/core/WindowOpening.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
@@ -23,6 +22,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/WindowOpening.h"
 
 namespace ganu::purchase::outsourcing {
 
@@ -81,7 +81,7 @@ frmDEntImpToDvr::frmDEntImpToDvr(const grid::FlexGrid& lines, const QString& rec
   remembered_ = platform::GetSetting(kTrade, kCustomersKey, QString());
   ChkA->setChecked(std::lround(text::readNumber(platform::GetSetting(kTrade, kProcessKey, QStringLiteral("0")))) != 0);
   // The receipt's customers are the dialog's opening read: unread, it does not open.
-  openingRead(*this, [&] { loadCustomers(receiptNo); });
+  platform::openingRead(*this, [&] { loadCustomers(receiptNo); });
   listLines(lines);
 
   fa->setFrozenCols(session().gTLockCol);

@@ -8,11 +8,10 @@
 #include <QToolButton>
 
 #include "ganu/core/Dates.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Lookups.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/WindowOpening.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
@@ -24,6 +23,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/WindowOpening.h"
 
 namespace ganu::purchase::receipts {
 
@@ -87,7 +87,7 @@ void frmDImpFromDc::setTargetWindow(QObject* window) {
   supplierCode()->setText(shown.supplierCode);
   supplierName()->setText(shown.supplierName);
   // The supplier's short name and open lines are the dialog's opening read: unread, it does not open.
-  openingRead(*this, [this] {
+  platform::openingRead(*this, [this] {
     if (!supplierCode()->text().isEmpty())
       supplierName()->setText(GetShortNameByCode(supplierCode()->text(), QStringLiteral("廠商")));
     ListOpenReqLines(supplierName()->text());

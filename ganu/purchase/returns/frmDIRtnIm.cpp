@@ -7,10 +7,9 @@
 #include <QToolButton>
 
 #include "ganu/core/Dates.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/WindowOpening.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
@@ -19,6 +18,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
+#include "platform/widgets/WindowOpening.h"
 
 namespace ganu::purchase::returns {
 
@@ -107,7 +107,7 @@ void frmDIRtnIm::showEvent(QShowEvent* event) {
   // They are the dialog's opening read: unread, it does not open.
   if (!listed_) {
     listed_ = true;
-    openingRead(*this, [this] { LoadReceiptLines(); });
+    platform::openingRead(*this, [this] { LoadReceiptLines(); });
   }
   LineImportDialog::showEvent(event);
 }

@@ -3,9 +3,9 @@
 
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/WindowOpening.h"
 #include "ganu/documents/PickGrid.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/widgets/WindowOpening.h"
 
 namespace ganu::sales::conversions {
 
@@ -25,11 +25,11 @@ void GridImportDialog::setCustomer(const QString& code) {
     return;
   }
   // The customer's lines are the dialog's opening read: unread, it does not open.
-  openingRead(*this, [this] { listLines(); });
+  platform::openingRead(*this, [this] { listLines(); });
 }
 
 bool GridImportDialog::readLines(const std::function<void()>& read) {
-  if (!inOpeningRead(*this)) return runShowingErrors(read);
+  if (!platform::inOpeningRead(*this)) return runShowingErrors(read);
   read();
   return true;
 }

@@ -5,11 +5,11 @@
 
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/WindowOpening.h"
 #include "ganu/documents/PickGrid.h"
 #include "ganu/sales/orders/QuoteConversion.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
+#include "platform/widgets/WindowOpening.h"
 
 namespace ganu::sales::conversions {
 
@@ -32,7 +32,7 @@ void frmDQuoteCD::setQuoteNo(const QString& number) {
   fa->setColHidden(kLinks, true);
   std::vector<Line> lines;
   // The quotation's lines are the dialog's opening read: unread, it does not open.
-  if (!openingRead(*this, [&] {
+  if (!platform::openingRead(*this, [&] {
         for (const orders::QuoteLine& l : orders::storedQuoteLines(number))
           lines.push_back({l.lineNo, l.code, l.name, l.unit, QString(), l.note, l.stock, l.quantity, l.price, l.amount});
       }))

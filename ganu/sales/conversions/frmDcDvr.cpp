@@ -9,7 +9,6 @@
 #include "ganu/core/Lookups.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
-#include "ganu/core/WindowOpening.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentWindow.h"
@@ -18,6 +17,7 @@
 #include "ganu/sales/delivery/DeliveryWriting.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/services/Services.h"
+#include "platform/widgets/WindowOpening.h"
 
 namespace ganu::sales::conversions {
 
@@ -46,7 +46,7 @@ void frmDcDvr::setOrderNo(const QString& number) {
   layoutGrid(session().gTNewStock == 1);
   std::vector<Line> lines;
   // The order's lines are the dialog's opening read: unread, it does not open.
-  if (!openingRead(*this, [&] {
+  if (!platform::openingRead(*this, [&] {
         const delivery::OrderDeliveryState state = delivery::orderDeliveryState(number);
         earlier_ = state.earlier;
         customerOrderNo_ = state.customerOrderNo;

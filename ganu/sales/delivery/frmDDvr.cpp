@@ -17,7 +17,6 @@
 
 #include "ganu/core/BomExplosion.h"
 #include "ganu/core/Dates.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Lookups.h"
 #include "ganu/core/SaveChecks.h"
 #include "ganu/core/SaveRun.h"
@@ -26,6 +25,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/ShortageAnalysis.h"
 #include "ganu/core/StockPosting.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/widgets/TypingLimit.h"
@@ -434,7 +434,7 @@ void frmDDvr::recordSaved() {
 bool frmDDvr::reportOwnFailure(const std::exception& failure) {
   if (const auto* other = dynamic_cast<const documents::InvoiceOfAnotherSource*>(&failure)) {
     // The number box names an invoice this note did not issue: the note never replaces it.
-    platform::inform(errorText(*other).description, QStringLiteral("已開立"));
+    platform::inform(platform::errorText(*other).description, QStringLiteral("已開立"));
     box(QStringLiteral("發票號碼"))->setFocus();
     return true;
   }

@@ -3,11 +3,11 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/PickBuffer.h"
 #include "ganu/core/Rights.h"
 #include "ganu/core/Session.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/core/WindowRegistry.h"
@@ -110,7 +110,7 @@ void frmDDvrNoQ::load() {
     fa->setRows(rows + 1);
     fill();
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
   }
   mark();
 }
@@ -212,7 +212,7 @@ void frmDDvrNoQ::printTable(bool shortOnly) {
     report::Report report = RptDDvrNoQ(title, printRows(shortOnly));
     records::outputReport(report, title, this);
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
   }
 }
 
@@ -242,7 +242,7 @@ void frmDDvrNoQ::handOver() {
   try {
     fillHandOver();
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
     return;
   }
   runDialogByName(QStringLiteral("frmPRTNoQsp"), {{"StartKg", 1}});
@@ -290,7 +290,7 @@ class RegisteredShortageDialog : public ShortageDialog {
       // Analysis only can answer nothing but 0; a save check 0, 1 or 2.
       return ksMode == 1 && (d.CntNoQ == 1 || d.CntNoQ == 2) ? d.CntNoQ : 0;
     } catch (const std::exception& e) {
-      showError(e);
+      platform::showError(e);
       return 0;
     }
   }

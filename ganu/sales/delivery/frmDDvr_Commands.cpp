@@ -5,10 +5,10 @@
 #include <QComboBox>
 #include <cmath>
 
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/PrintFeed.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/ShortageAnalysis.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/widgets/WindowPlacement.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/print/options/frmPrintSel.h"

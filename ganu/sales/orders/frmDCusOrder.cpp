@@ -7,12 +7,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/SaveChecks.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/records/FieldMap.h"
 #include "ganu/sales/orders/frmDCusOrder_SET.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/grid/FlexGrid.h"
 
 namespace ganu::sales::orders {
@@ -147,7 +147,7 @@ void frmDCusOrder::showProductionColumn(int row) {
         if (const QString status = progress_->GetProductionProgress(mark); !status.isEmpty()) shown = status;
       } catch (const platform::NumberedError& e) {
         progress_.reset();
-        showError(e);
+        platform::showError(e);
       }
     }
   }

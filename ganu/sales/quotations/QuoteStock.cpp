@@ -1,9 +1,9 @@
 #include "ganu/sales/quotations/QuoteStock.h"
 
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/RuntimeError.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/ShortageAnalysis.h"
+#include "platform/errors/ErrorText.h"
 
 namespace ganu::sales::quotations {
 
@@ -59,7 +59,7 @@ int AnalyzeQuotationStock(const LineSource& lines) {
     if (levels[0].empty()) return 0;
     written = bom::writeAnalysis(levels, 1);
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
     return 0;
   }
   if (const std::shared_ptr<ShortageDialog> dialog = shortageDialog()) {

@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/Lookups.h"
 #include "ganu/core/Session.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Twips.h"
 #include "ganu/core/WindowParts.h"
 #include "ganu/documents/DocumentDialogs.h"
@@ -100,7 +100,7 @@ void frmDQuoteTP::load() {
     showSteps(readRoute(sPrteNu, figures_.exists));
     recalculate();
   } catch (const std::exception& e) {
-    showError(e);
+    platform::showError(e);
   }
 }
 
@@ -197,7 +197,7 @@ void frmDQuoteTP::writeBack() {
   try {
     figures_ = writeBackProduct(figures_, values);
   } catch (const std::exception& e) {
-    showError(e, QStringLiteral(" "), QStringLiteral("回存"));
+    platform::showError(e, QStringLiteral(" "), QStringLiteral("回存"));
     return;
   }
   platform::inform(QStringLiteral("回存產品資料完成！"), kWriteBackTitle);

@@ -101,7 +101,7 @@ TEST_F(BomExplosionTest, AHundredRowsOfALevelTakeThreeDigitCounters) {
 
 TEST_F(BomExplosionTest, RefusalsAndErrorsLeaveTheTableAndOpenNoWindow) {
   std::vector<bool> busy;
-  session.ui.setBusyCursor = [&](bool on) { busy.push_back(on); };
+  session.services.setBusyCursor = [&](bool on) { busy.push_back(on); };
   addProduct(QStringLiteral("P"), 1);
   session.gConnMaster->execute(QStringLiteral("INSERT INTO 產品 (編號, 名稱) VALUES ('NONAME', '')"));
   ExplodeBom(QStringLiteral("P"), QString(), 1);

@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "ganu/core/DocNumbering.h"
-#include "ganu/core/ErrorText.h"
+#include "platform/errors/ErrorText.h"
 #include "tests/support/ChildProcess.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
@@ -253,7 +253,7 @@ TEST_F(DocNumberingTest, AMasterCodeUnderAHeldFileIsRaisedForTheCallerToSay) {
     GetNextCode(QStringLiteral("客戶"), QStringLiteral("C"), 5);
     ADD_FAILURE() << "a number was given";
   } catch (const std::exception& e) {
-    EXPECT_TRUE(isBusyFailure(e)) << e.what();
+    EXPECT_TRUE(platform::isBusyFailure(e)) << e.what();
   }
   EXPECT_TRUE(prompter->shown.empty());
 }

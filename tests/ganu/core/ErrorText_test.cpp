@@ -1,4 +1,4 @@
-#include "ganu/core/ErrorText.h"
+#include "platform/errors/ErrorText.h"
 
 #include "ganu/core/RuntimeError.h"
 #include "ganu/core/SaveRun.h"
@@ -38,7 +38,7 @@ TEST_F(SessionTest, EveryNumberedErrorIsShownWithItsOwnNumberAndText) {
     EXPECT_EQ(prompter->last().text, c.shown);
     EXPECT_EQ(prompter->last().title, QStringLiteral("錯誤"));
   }
-  const ErrorText other = errorText(std::logic_error("bad call"));
+  const platform::ErrorText other = platform::errorText(std::logic_error("bad call"));
   EXPECT_EQ(other.number, 5);
   EXPECT_EQ(other.description, QStringLiteral("bad call"));
 }

@@ -13,7 +13,7 @@ namespace {
 class GridExportTest : public test::SessionTest {
  protected:
   void SetUp() override {
-    session.ui.setBusyCursor = [this](bool on) { busy.push_back(on); };
+    session.services.setBusyCursor = [this](bool on) { busy.push_back(on); };
     // A product query result: the row-number column, code, name, note.
     grid.setCols(4);
     grid.setRows(3);

@@ -1,7 +1,8 @@
 // The one rule of a window's or a dialog's opening: a read that fails at the opening (another workstation holding the
 // file) is said once in the busy box, without the file's path, and the window or dialog does not open, whoever opens
 // it: the registry's openers, a dialog's exec() after a setter read its rows, a window shown by its caller.
-#include "ganu/core/WindowOpening.h"
+#include "platform/errors/ErrorText.h"
+#include "platform/widgets/WindowOpening.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -9,7 +10,6 @@
 #include <QShowEvent>
 #include <QTest>
 
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/WindowRegistry.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
@@ -34,13 +34,13 @@ class ReadingWindow : public QWidget {
  protected:
   void showEvent(QShowEvent* event) override {
     QWidget::showEvent(event);
-    openingRead(*this, [] { failAsAHeldFile(); });
+    platform::openingRead(*this, [] { failAsAHeldFile(); });
   }
 };
 class SetterDialog : public QDialog {
  public:
   bool read() {
-    return openingRead(*this, [] { failAsAHeldFile(); });
+    return platform::openingRead(*this, [] { failAsAHeldFile(); });
   }
 };
 
@@ -56,7 +56,7 @@ TEST_F(SessionTest, AWindowOrDialogWhoseOpeningReadFailsSaysItOnceAndDoesNotOpen
   const QPointer<QWidget> window = loadWindow(QStringLiteral("frmReading"));
   window->show();
   expectSaidOnceInTheBusyBox(*prompter);
-  EXPECT_TRUE(openingFailed(*window));
+  EXPECT_TRUE(platform::openingFailed(*window));
   EXPECT_TRUE(window->testAttribute(Qt::WA_DontShowOnScreen));
   EXPECT_EQ(loadedWindow(QStringLiteral("frmReading")), nullptr);
   QTest::qWait(20);
@@ -74,8 +74,8 @@ TEST_F(SessionTest, AWindowOrDialogWhoseOpeningReadFailsSaysItOnceAndDoesNotOpen
   // A read that succeeds opens the window as before.
   prompter->clear();
   QWidget plain;
-  EXPECT_TRUE(openingRead(plain, [] {}));
-  EXPECT_FALSE(openingFailed(plain));
+  EXPECT_TRUE(platform::openingRead(plain, [] {}));
+  EXPECT_FALSE(platform::openingFailed(plain));
   EXPECT_TRUE(prompter->shown.empty());
 }
 
@@ -93,7 +93,7 @@ TEST_F(DataFolderTest, AFileHeldAtItsOpeningIsSaidInTheBusyBoxWithoutItsPath) {
   } catch (const db::Error& e) {
     EXPECT_TRUE(e.description().contains(path));
     prompter->clear();
-    showError(e);
+    platform::showError(e);
     expectSaidOnceInTheBusyBox(*prompter);
   }
 }

@@ -6,10 +6,10 @@
 #include <memory>
 #include <ostream>
 
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/ShortageAnalysis.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/services/Services.h"
 #include "tests/support/RecordFixture.h"
 #include "tests/support/RowTexts.h"
@@ -135,7 +135,7 @@ class PlainDocument : public RecordHooks {
   QString proposeNumber() override { return ownNumber ? ownNumber() : controller.standardNumber(); }
   std::optional<QString> findAnswer;  // the find dialog's choice
   std::optional<QString> chooseRecordToFind() override { return findAnswer; }
-  void reportDuplicateNumber(const ErrorText& error) override {
+  void reportDuplicateNumber(const platform::ErrorText& error) override {
     platform::prompter().message(duplicateNumberText(error.number), QStringLiteral("編號錯誤"),
                                  platform::Icon::Information, platform::Buttons::Ok);
   }

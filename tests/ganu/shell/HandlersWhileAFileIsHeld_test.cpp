@@ -16,7 +16,6 @@
 #include "ganu/accounting/assets/frmAccFAss.h"
 #include "ganu/accounting/vouchers/frmAccCkKey.h"
 #include "ganu/core/Pickers.h"
-#include "ganu/core/WindowOpening.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/dialogs/DialogInputs.h"
 #include "ganu/documents/DocumentDialogs.h"
@@ -56,6 +55,7 @@
 #include "ganu/sales/delivery/frmDDvr.h"
 #include "ganu/stock/frmPRTNoQspToEd.h"
 #include "platform/db/Error.h"
+#include "platform/widgets/WindowOpening.h"
 #include "tests/support/KeyInput.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
@@ -377,7 +377,7 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
     const std::unique_ptr<QWidget> dialog =
         runDialogByName(name, {{"sOpenEntimp", 0}, {"targetWindow", QVariant::fromValue(target)}});
     auto* import = qobject_cast<QDialog*>(dialog.get());
-    if (!import || import->result() != QDialog::Rejected || !openingFailed(*import))
+    if (!import || import->result() != QDialog::Rejected || !platform::openingFailed(*import))
       ADD_FAILURE() << name.toStdString() << " opened";
   };
 
@@ -386,7 +386,7 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
   const auto refusedByName = [](const char* name) {
     QWidget* w = loadWindow(QString::fromUtf8(name));
     w->show();
-    if (!openingFailed(*w) || !w->testAttribute(Qt::WA_DontShowOnScreen)) ADD_FAILURE() << name << " opened";
+    if (!platform::openingFailed(*w) || !w->testAttribute(Qt::WA_DontShowOnScreen)) ADD_FAILURE() << name << " opened";
   };
   const auto goneByName = [](const char* name) {
     return [name] {
@@ -397,7 +397,7 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
   };
   // A dialog run modally: refused, its exec ends at once.
   const auto refusedDialog = [](QDialog& dialog) {
-    if (dialog.exec() != QDialog::Rejected || !openingFailed(dialog)) ADD_FAILURE() << "it opened";
+    if (dialog.exec() != QDialog::Rejected || !platform::openingFailed(dialog)) ADD_FAILURE() << "it opened";
   };
 
   struct Row {
@@ -625,7 +625,7 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
          queries::frmDIMPFind find;
          find.STy = QStringLiteral("傳票");
          find.SetTy = QStringLiteral("AccCkKeyFind");
-         if (find.exec() != QDialog::Rejected || !openingFailed(find)) ADD_FAILURE() << "傳票查詢 opened";
+         if (find.exec() != QDialog::Rejected || !platform::openingFailed(find)) ADD_FAILURE() << "傳票查詢 opened";
        },
        [] { return QString(); }},
       {"the phrase picker", "frmPhrase", &Session::gConnOther, &note,
@@ -644,21 +644,21 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
        [&] {
          product::frmPRTInSize2 pick;
          pick.SelProNa = QStringLiteral("P1");
-         if (pick.exec() != QDialog::Rejected || !openingFailed(pick)) ADD_FAILURE() << "the picker opened";
+         if (pick.exec() != QDialog::Rejected || !platform::openingFailed(pick)) ADD_FAILURE() << "the picker opened";
        },
        [] { return QString(); }},
       {"the process picker", "frmProList", &Session::gConnProd, &note,
        [&] {
          product::frmProList pick;
          pick.show();
-         if (!openingFailed(pick) || !pick.testAttribute(Qt::WA_DontShowOnScreen)) ADD_FAILURE() << "the picker opened";
+         if (!platform::openingFailed(pick) || !pick.testAttribute(Qt::WA_DontShowOnScreen)) ADD_FAILURE() << "the picker opened";
        },
        [] { return QString(); }},
       {"訂單轉入作業", "frmDDvrOd", &Session::gConnSubTrade, &note,
        [&] {
          sales::conversions::frmDDvrOd import;
          import.setCustomer(QStringLiteral("C9"));
-         if (import.exec() != QDialog::Rejected || !openingFailed(import)) ADD_FAILURE() << "the import opened";
+         if (import.exec() != QDialog::Rejected || !platform::openingFailed(import)) ADD_FAILURE() << "the import opened";
        },
        [] { return QString(); }},
       {"報價單拋轉訂貨單", "frmDQuoteCD", &Session::gConnSubTrade, &note,
@@ -666,7 +666,7 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
          sales::conversions::frmDQuoteCD convert;
          convert.CDType = QStringLiteral("訂貨單");
          convert.setQuoteNo(QStringLiteral("Q1"));
-         if (convert.exec() != QDialog::Rejected || !openingFailed(convert)) ADD_FAILURE() << "the conversion opened";
+         if (convert.exec() != QDialog::Rejected || !platform::openingFailed(convert)) ADD_FAILURE() << "the conversion opened";
        },
        [] { return QString(); }},
       {"歷史價格", "frmPRTListHs", &Session::gConnTrade, &note,
@@ -680,19 +680,19 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
       {"出貨資料 of the invoice", "frmAcPyNDvr", &Session::gConnTrade, &note,
        [&] {
          finance::invoices::frmAcPyNDvr deliveries(QStringLiteral("C9"), QStringLiteral("1"));
-         if (deliveries.exec() != QDialog::Rejected || !openingFailed(deliveries)) ADD_FAILURE() << "it opened";
+         if (deliveries.exec() != QDialog::Rejected || !platform::openingFailed(deliveries)) ADD_FAILURE() << "it opened";
        },
        [] { return QString(); }},
       {"郵遞區號查詢與輸入", "frmCusMail", &Session::gConnOther, &note,
        [&] {
          partners::frmCusMail postcodes;
-         if (postcodes.exec() != QDialog::Rejected || !openingFailed(postcodes)) ADD_FAILURE() << "it opened";
+         if (postcodes.exec() != QDialog::Rejected || !platform::openingFailed(postcodes)) ADD_FAILURE() << "it opened";
        },
        [] { return QString(); }},
       {"採購單 to 進貨單", "frmDBuyDcImp", &Session::gConnSubTrade, &note,
        [&] {
          purchase::orders::frmDBuyDcImp convert(purchase::orders::ConversionStart{QStringLiteral("B1"), {}, {}});
-         if (convert.exec() != QDialog::Rejected || !openingFailed(convert)) ADD_FAILURE() << "it opened";
+         if (convert.exec() != QDialog::Rejected || !platform::openingFailed(convert)) ADD_FAILURE() << "it opened";
        },
        [] { return QString(); }},
       {"委入單 to 出貨單", "frmDEntImpToDvr", &Session::gConnAddDoc, &note,
@@ -701,7 +701,7 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
          lines.setCols(20);
          lines.setRows(1);
          purchase::outsourcing::frmDEntImpToDvr convert(lines, QStringLiteral("E1"), 0);
-         if (convert.exec() != QDialog::Rejected || !openingFailed(convert)) ADD_FAILURE() << "it opened";
+         if (convert.exec() != QDialog::Rejected || !platform::openingFailed(convert)) ADD_FAILURE() << "it opened";
        },
        [] { return QString(); }},
       {"委入單's import of work orders", "frmDEntIFromWk", &Session::gConnAddDoc, &note,
@@ -714,7 +714,7 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
        [&] {
          const std::unique_ptr<QWidget> dialog = runDialogByName(QStringLiteral("frmDIRtnIm"), {{"customer", "S1"}});
          auto* import = qobject_cast<QDialog*>(dialog.get());
-         if (!import || import->result() != QDialog::Rejected || !openingFailed(*import)) ADD_FAILURE() << "it opened";
+         if (!import || import->result() != QDialog::Rejected || !platform::openingFailed(*import)) ADD_FAILURE() << "it opened";
        },
        [] { return QString(); }},
       {"a customer typed into 出貨匯入託工單 once open", "frmDDvrFromEw", &Session::gConnAddDoc, &note,
@@ -724,26 +724,26 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
          if (!workImport.isVisible()) ADD_FAILURE() << "the import closed";
        },
        // The list read again is no opening: the import stays open on the list it showed.
-       [&] { return openingFailed(workImport) ? QStringLiteral("the import was refused") : QString(); }},
+       [&] { return platform::openingFailed(workImport) ? QStringLiteral("the import was refused") : QString(); }},
       {"不足量分析", "frmPRTNoQsp", &Session::gConnMaster, &note,
        [&] {
          const std::unique_ptr<QWidget> dialog = runDialogByName(QStringLiteral("frmPRTNoQsp"), {{"StartKg", 0}});
          auto* shortages = qobject_cast<QDialog*>(dialog.get());
-         if (!shortages || shortages->result() != QDialog::Rejected || !openingFailed(*shortages))
+         if (!shortages || shortages->result() != QDialog::Rejected || !platform::openingFailed(*shortages))
            ADD_FAILURE() << "it opened";
        },
        [] { return QString(); }},
       {"the customers' label chooser", "frmCusPLabPr", &Session::gConnMaster, &note,
        [&] {
          queries::frmCusPLabPr labels;
-         if (labels.exec() != QDialog::Rejected || !openingFailed(labels)) ADD_FAILURE() << "it opened";
+         if (labels.exec() != QDialog::Rejected || !platform::openingFailed(labels)) ADD_FAILURE() << "it opened";
        },
        [] { return QString(); }},
       {"新增對帳單作業", "frmFCkNew", &Session::gConnMaster, &note,
        [&] {
          QWidget* statements = loadWindow(QStringLiteral("frmFCkNew"));
          statements->show();
-         if (!openingFailed(*statements)) ADD_FAILURE() << "it opened";
+         if (!platform::openingFailed(*statements)) ADD_FAILURE() << "it opened";
        },
        [] {
          QApplication::processEvents();
@@ -833,7 +833,7 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
        [&] {
          auto* analysis = static_cast<costing::frmPrt_Ms*>(loadWindow(QStringLiteral("frmPrt_Ms")));
          analysis->showProduct(1, QStringLiteral("P1"), QStringLiteral("產品一"));
-         if (!openingFailed(*analysis) || !analysis->testAttribute(Qt::WA_DontShowOnScreen))
+         if (!platform::openingFailed(*analysis) || !analysis->testAttribute(Qt::WA_DontShowOnScreen))
            ADD_FAILURE() << "the analysis opened";
        },
        goneByName("frmPrt_Ms")},

@@ -308,6 +308,34 @@ TEST_F(QueueEditorTest, TheDueDateDialogRefusesADayThatDoesNotExist) {
   EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(2, queuecol::kDue), "02/28");
 }
 
+// A job gone from the queue since the list was read, or one whose due date is none, stops the command before the
+// dialog with its own text alone in an untitled box (no error number), and nothing is written.
+TEST_F(QueueEditorTest, TheDueDateCommandOnAJobGoneOrWithoutADueDateSaysSoAndOpensNoDialog) {
+  struct Case {
+    const char* change;
+    const char* said;
+  };
+  const Case cases[] = {{"UPDATE Tmp_Mark SET OrderDate = 0 WHERE SNum = 2", "交期錯誤"},
+                        {"DELETE FROM Tmp_Mark WHERE SNum = 2", "此製程已不在製令中"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said);
+    frmMRP_Work w;
+    w.Form_Load();
+    w.MSHFlexGrid1->select(2, 1);
+    open()->execute(QString::fromUtf8(c.change));
+    bool dialogShown = false;
+    answer([&](QDialog&) { dialogShown = true; });
+    prompter->clear();
+    w.Command12_Click();
+    EXPECT_FALSE(dialogShown);
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->last().text, QString::fromUtf8(c.said));
+    EXPECT_EQ(prompter->last().title, QString());
+    EXPECT_EQ(prompter->last().icon, platform::Icon::Information);
+    EXPECT_EQ(open()->scalar(QStringLiteral("SELECT MarkQ FROM Mark WHERE SNum = 2")).toDouble(), 10);
+  }
+}
+
 TEST_F(QueueEditorTest, APastedQuantityIsCheckedAsTheKeysWould) {
   frmMRP_Work w;
   w.Form_Load();

@@ -17,8 +17,8 @@
 #include <functional>
 #include <memory>
 
-#include "ganu/core/ErrorText.h"
 #include "platform/db/Error.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/grid/FlexGrid.h"
 #include "polt/core/PoltSettings.h"
 #include "polt/queue/Register.h"
@@ -163,11 +163,11 @@ class WhileTheFileIsHeldTest : public test::PoltTest {
     return seen;
   }
   // The failure the program's connection meets now.
-  static ganu::ErrorText openingFailure() {
+  static platform::ErrorText openingFailure() {
     try {
       openDatabase();
     } catch (const std::exception& e) {
-      return ganu::errorText(e);
+      return platform::errorText(e);
     }
     ADD_FAILURE() << "the database opened";
     return {};
@@ -388,7 +388,7 @@ TEST_F(WhileTheFileIsHeldTest, AWindowWhoseOpeningMeetsNoFailedReadSaysItsOwnTex
 
   // The file gone from its folder.
   ASSERT_TRUE(QFile::rename(dbPath(), dbPath() + QStringLiteral(".away")));
-  const ganu::ErrorText gone = openingFailure();
+  const platform::ErrorText gone = openingFailure();
   const QString number = QString::number(gone.number);
   scheduling::frmMRP::askQuery = [](QWidget*) { return std::optional<JobQuery>(storedJobQuery()); };
   const struct {

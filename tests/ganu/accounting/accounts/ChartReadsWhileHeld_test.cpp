@@ -8,9 +8,9 @@
 #include <QTest>
 
 #include "ganu/accounting/accounts/frmAccFgClassSet.h"
-#include "ganu/core/WindowOpening.h"
 #include "platform/db/Error.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/widgets/WindowOpening.h"
 #include "tests/ganu/accounting/accounts/AccountsFixture.h"
 #include "tests/ganu/shell/HeldFile.h"
 #include "tests/support/KeyInput.h"
@@ -143,7 +143,7 @@ TEST_F(ChartReadsWhileHeldTest, AnOpeningThatCannotReadTheChartReportsOnceAndDoe
       const ganu::test::ClosingModals closing;  // a picker that did open would otherwise wait here for good
       EXPECT_EQ(picker.exec(), QDialog::Rejected);
     }
-    EXPECT_TRUE(openingFailed(picker));
+    EXPECT_TRUE(platform::openingFailed(picker));
     EXPECT_FALSE(picker.picked().chosen());
     ASSERT_EQ(prompter->shown.size(), 1u);
     EXPECT_EQ(prompter->shown.front().title, "資料庫使用中");

@@ -17,12 +17,12 @@
 
 #include "ganu/admin/settings/frmSET.h"
 #include "ganu/core/Databases.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/SystemParameters.h"
 #include "ganu/core/WorkParameterSave.h"
 #include "ganu/core/WorkParameters.h"
 #include "platform/db/Error.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Literal.h"
 #include "tests/support/ChildProcess.h"
@@ -124,7 +124,7 @@ TEST_F(SettingsSaveKillTest, ASaveToldAsFailedIsNeverStoredLaterWhateverKeepsFai
     } catch (const std::exception& e) {
       thrown = true;
       if (c.from == Step::JournalWritten) {
-        EXPECT_TRUE(errorText(e).description.contains(u("未儲存任何設定"))) << e.what();
+        EXPECT_TRUE(platform::errorText(e).description.contains(u("未儲存任何設定"))) << e.what();
       }
     }
     EXPECT_EQ(thrown, !c.done);

@@ -9,11 +9,11 @@
 #include "ganu/core/Databases.h"
 #include "ganu/core/Dates.h"
 #include "ganu/core/DocNumbering.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/InputFilters.h"
 #include "ganu/core/RecordHeld.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/VoucherPosting.h"
+#include "platform/errors/ErrorText.h"
 #include "tests/ganu/finance/banks/BankEntryFixture.h"
 
 namespace ganu::finance::banks::test {
@@ -92,7 +92,7 @@ class PlainEntries : public records::RecordHooks {
     ++refused;
     return true;
   }
-  void reportDuplicateNumber(const ErrorText&) override {}
+  void reportDuplicateNumber(const platform::ErrorText&) override {}
 
  private:
   bool voucherKept_ = false;

@@ -7,13 +7,13 @@
 
 #include "ganu/core/Databases.h"
 #include "ganu/core/EditLocks.h"
-#include "ganu/core/ErrorText.h"
 #include "ganu/core/RecordHeld.h"
 #include "ganu/core/SaveRun.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/VoucherPosting.h"
 #include "platform/db/Error.h"
 #include "platform/db/Snapshot.h"
+#include "platform/errors/ErrorText.h"
 #include "platform/settings/Settings.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/RecordFixture.h"
@@ -372,7 +372,7 @@ TEST_F(ChequesTest, AnIssuedChequeNumberIsUsedOnce) {
     ADD_FAILURE() << "a number used twice was stored";
   } catch (const RecordHeld& refused) {
     EXPECT_EQ(refused.title(), QStringLiteral("票據號碼重複"));
-    EXPECT_EQ(errorText(refused).description, QStringLiteral("票據號碼KA1000002重複，請重新輸入！"));
+    EXPECT_EQ(platform::errorText(refused).description, QStringLiteral("票據號碼KA1000002重複，請重新輸入！"));
   }
   EXPECT_EQ(session.gConnStmt->scalar(QStringLiteral("SELECT group_concat(CAST(金額 AS INTEGER)) FROM 票據登錄")).toString(),
             QStringLiteral("700"));
@@ -409,7 +409,7 @@ TEST_F(ChequesTest, ACashingWithoutItsAccountIsRefusedBeforeAnythingIsWritten) {
     ADD_FAILURE() << "cheques without their accounts were cashed";
   } catch (const RecordHeld& refused) {
     EXPECT_EQ(refused.title(), QStringLiteral("兌現"));
-    EXPECT_EQ(errorText(refused).description,
+    EXPECT_EQ(platform::errorText(refused).description,
               QStringLiteral("登錄編號 %1：未輸入託收帳號，不得兌現！\n登錄編號 %2：未輸入票據帳號或付款帳號，不得兌現！")
                   .arg(noDeposit, noAccount));
   }

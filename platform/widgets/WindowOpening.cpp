@@ -1,4 +1,4 @@
-#include "ganu/core/WindowOpening.h"
+#include "platform/widgets/WindowOpening.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -6,18 +6,16 @@
 #include <QWidget>
 #include <exception>
 
-#include "ganu/core/ErrorText.h"
-#include "ganu/core/SaveRun.h"
-#include "ganu/core/Session.h"
 #include "platform/db/Error.h"
-#include "platform/errors/NumberedError.h"
+#include "platform/errors/ErrorText.h"
+#include "platform/services/Services.h"
 
-namespace ganu {
+namespace platform {
 
 namespace {
 
-constexpr const char* kOpeningFailed = "ganuOpeningFailed";
-constexpr const char* kOpeningRead = "ganuOpeningRead";
+constexpr const char* kOpeningFailed = "platformOpeningFailed";
+constexpr const char* kOpeningRead = "platformOpeningRead";
 
 // A dialog ends its exec() with Rejected, a window closes; later, so that whoever is opening it has returned first.
 void endOpening(QWidget& window) {
@@ -49,6 +47,11 @@ class EndAtShow : public QObject {
   QWidget& window_;
 };
 
+// The box of a failed opening read shows over the normal pointer.
+void busyCursorOff() {
+  if (hasServices()) services().setBusyCursor(false);
+}
+
 void refuseOpening(QWidget& window) {
   if (openingFailed(window)) return;
   window.setProperty(kOpeningFailed, true);
@@ -58,13 +61,10 @@ void refuseOpening(QWidget& window) {
   endOpening(window);
 }
 
-}  // namespace
-
-bool openingRead(QWidget& window, const std::function<void()>& read) {
-  return openingRead(window, read, QStringLiteral(" "), QStringLiteral("錯誤"));
-}
-
-bool openingRead(QWidget& window, const std::function<void()>& read, const QString& separator, const QString& title) {
+// The one body of every opening read: `fail` says a failure of `read` and tells whether it keeps the window from
+// opening.
+bool readAtOpening(QWidget& window, const std::function<void()>& read,
+                   const std::function<bool(const std::exception&)>& fail) {
   if (openingFailed(window)) return false;
   const bool outer = inOpeningRead(window);
   window.setProperty(kOpeningRead, true);
@@ -74,12 +74,23 @@ bool openingRead(QWidget& window, const std::function<void()>& read, const QStri
     return true;
   } catch (const std::exception& e) {
     window.setProperty(kOpeningRead, outer);
-    // The production program runs its windows without this program's session, and sets its pointer itself.
-    if (hasSession()) session().ui.setBusyCursor(false);
-    showError(e, separator, title);
+    busyCursorOff();
+    if (fail(e)) refuseOpening(window);
   }
-  refuseOpening(window);
   return false;
+}
+
+}  // namespace
+
+bool openingRead(QWidget& window, const std::function<void()>& read) {
+  return openingRead(window, read, QStringLiteral(" "), QStringLiteral("錯誤"));
+}
+
+bool openingRead(QWidget& window, const std::function<void()>& read, const QString& separator, const QString& title) {
+  return readAtOpening(window, read, [&](const std::exception& e) {
+    showError(e, separator, title);
+    return true;
+  });
 }
 
 bool keepsFromOpening(const std::exception& failure) {
@@ -90,18 +101,21 @@ bool keepsFromOpening(const std::exception& failure) {
 
 bool openingRead(QWidget& window, const std::function<void()>& read,
                  const std::function<void(const std::exception&)>& say) {
-  if (openingFailed(window)) return false;
-  const bool outer = inOpeningRead(window);
-  window.setProperty(kOpeningRead, true);
+  return readAtOpening(window, read, [&](const std::exception& e) {
+    if (!reportBusyFailure(e)) say(e);
+    return keepsFromOpening(e);
+  });
+}
+
+bool readSayingFailures(const QWidget& window, const std::function<void()>& read,
+                        const std::function<void(const std::exception&)>& say,
+                        bool (*leftToOpening)(const std::exception&)) {
   try {
     read();
-    window.setProperty(kOpeningRead, outer);
     return true;
   } catch (const std::exception& e) {
-    window.setProperty(kOpeningRead, outer);
-    if (hasSession()) session().ui.setBusyCursor(false);
-    if (!reportBusyFailure(e)) say(e);
-    if (keepsFromOpening(e)) refuseOpening(window);
+    if (inOpeningRead(window) && leftToOpening(e)) throw;
+    say(e);
   }
   return false;
 }
@@ -110,16 +124,4 @@ bool openingFailed(const QWidget& window) { return window.property(kOpeningFaile
 
 bool inOpeningRead(const QWidget& window) { return window.property(kOpeningRead).toBool(); }
 
-bool runShowingErrors(const QWidget& window, const std::function<void()>& read) {
-  if (!inOpeningRead(window)) return runShowingErrors(read);
-  try {
-    read();
-    return true;
-  } catch (const platform::NumberedError& e) {
-    if (isBusyFailure(e)) throw;
-    showError(e);
-  }
-  return false;
-}
-
-}  // namespace ganu
+}  // namespace platform
