@@ -534,9 +534,13 @@ bool RecordController::showIfChanged(const std::optional<std::vector<QVariant>>&
     return true;
   }
   if (shown) {
+    // The record shown is its header row and its detail rows: the same header over detail rows another workstation
+    // stored since (the record deleted and stored again, or its lines changed) is another record, shown as stored.
     const std::vector<QVariant>& now = records_.currentValues();
     const auto same = [](const QVariant& a, const QVariant& b) { return db::sameValue(a, b); };
-    if (std::equal(now.begin(), now.end(), shown->begin(), shown->end(), same)) return false;
+    if (std::equal(now.begin(), now.end(), shown->begin(), shown->end(), same) &&
+        hooks_.detailsStoredAsRead(nullptr, currentKey()))
+      return false;
   }
   showRow();
   return true;

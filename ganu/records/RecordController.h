@@ -308,8 +308,9 @@ class RecordController {
   std::vector<QVariant> heldRow() const;
   // After a move that may have landed on the row shown before it (`shown`, as heldRow() gave it then; none: not
   // known): the row shown when the set read it otherwise (the empty form without one), so that the fields never
-  // keep another row, or another workstation's change, unseen; the record shown as read is left as it is, its
-  // grid's line and scroll with it. True when the form changed.
+  // keep another row, or another workstation's change, unseen; the record shown as read, its header row and its
+  // detail rows (detailsStoredAsRead), is left as it is, its grid's line and scroll with it. True when the form
+  // changed.
   bool showIfChanged(const std::optional<std::vector<QVariant>>& shown);
   // The one showing of the set's row as stored: the set moved to `position` reads its row as stored now (the record
   // in its place when another workstation deleted it), shown, or the empty form when the set holds none; with

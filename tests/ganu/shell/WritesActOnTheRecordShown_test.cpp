@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QTest>
 
+#include "ganu/core/Session.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/records/RecordWindow.h"
 #include "platform/db/Connection.h"
@@ -36,24 +37,27 @@ struct Move {
   bool fromFirst;  // the record changed is the first (else the last)
   std::function<void(records::RecordWindow&)> run;
   bool still = false;  // no move: the record shown is the one changed elsewhere
+  // The set stays on the row shown: a move past the end the record shown is at, or a find that finds nothing.
+  bool staysOnTheRowShown = false;
 };
 
 QLineEdit* findBoxOf(records::RecordWindow& w) { return w.findChild<QLineEdit*>(QStringLiteral("TxtFind")); }
 
 const std::vector<Move>& moves() {
   static const std::vector<Move> all = {
-      {"下一筆 at the end", false, [](records::RecordWindow& w) { w.RunToolbarKey(keys::Next); }},
-      {"上一筆 at the start", true, [](records::RecordWindow& w) { w.RunToolbarKey(keys::Previous); }},
+      {"下一筆 at the end", false, [](records::RecordWindow& w) { w.RunToolbarKey(keys::Next); }, false, true},
+      {"上一筆 at the start", true, [](records::RecordWindow& w) { w.RunToolbarKey(keys::Previous); }, false, true},
       {"第一筆", true, [](records::RecordWindow& w) { w.RunToolbarKey(keys::First); }},
       {"末筆", false, [](records::RecordWindow& w) { w.RunToolbarKey(keys::Last); }},
       {"a number the find does not find", false,
-       [](records::RecordWindow& w) { w.goToRecord(QStringLiteral("無此號碼")); }},
+       [](records::RecordWindow& w) { w.goToRecord(QStringLiteral("無此號碼")); }, false, true},
       {"the quick-find box finding nothing", false,
        [](records::RecordWindow& w) {
          QLineEdit* box = findBoxOf(w);
          box->setText(QStringLiteral("無此號碼"));
          QTest::keyClick(box, Qt::Key_Return);
-       }},
+       },
+       false, true},
       {"no move", false, [](records::RecordWindow&) {}, true},
   };
   return all;
@@ -370,6 +374,72 @@ QMap<qlonglong, QString> rowsOf(ConnectionMember file, const QString& table) {
   return rows;
 }
 
+// The records of a window with detail rows that the sweeps below store, and store again under a number.
+struct DetailRecords {
+  DetailRecords(records::RecordWindow& w, std::vector<DetailTable> tables)
+      : p(w.parameters()), details(std::move(tables)), named(markedColumn(w)) {}
+
+  // Three records W<serial>1 to W<serial>3 that the window's save takes as they stand (a name or partner, a date),
+  // each with a detail row marked 甲<serial> in every detail table.
+  void store(int serial) const {
+    const bool statements = headerColumns.contains(QStringLiteral("對帳單號"));
+    const bool dated = headerColumns.contains(QStringLiteral("日期"));
+    const QString prefix = QStringLiteral("W%1").arg(serial, 3, 10, QLatin1Char('0'));
+    for (int i = 1; i <= 3; ++i) {
+      const QString n = prefix + QString::number(i);
+      db::NamedValues values = {{p.findColumn, n}};
+      if (p.keyColumn != p.findColumn) values.emplace_back(p.keyColumn, n);
+      if (statements) values.emplace_back(QStringLiteral("對帳單號"), QStringLiteral("未入帳"));
+      if (!named.isEmpty()) values.emplace_back(named, QStringLiteral("名") + n);
+      if (dated) values.emplace_back(QStringLiteral("日期"), 20240115);
+      for (const char* partner : {"廠商編號", "廠商名稱", "使用者編號"})
+        if (headerColumns.contains(QString::fromUtf8(partner)) && named != QString::fromUtf8(partner))
+          values.emplace_back(QString::fromUtf8(partner), QStringLiteral("名") + n);
+      db::insertRow(openConnection(p.database), p.headerTable, values);
+      for (const DetailTable& t : details) storeDetailRows(t, n, {QStringLiteral("甲%1").arg(serial)});
+    }
+  }
+
+  // The record `number` deleted, and another stored under its number with the same header row under the same rowid,
+  // and two detail rows marked 乙<serial> and 丙<serial> in every detail table.
+  void storeAgain(const QString& number, int serial) const {
+    db::Connection& file = openConnection(p.database);
+    const QString table = db::quoteId(p.headerTable);
+    const qlonglong rowId = rowidOf(p, number);
+    QString columns;
+    for (const QString& column : headerColumns)
+      columns += (columns.isEmpty() ? QString() : QStringLiteral(", ")) + db::quoteId(column);
+    file.execute(
+        QStringLiteral("CREATE TEMP TABLE again AS SELECT * FROM ") + table + QStringLiteral(" WHERE rowid = ?"), {rowId});
+    file.execute(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE rowid = ?"), {rowId});
+    for (const DetailTable& t : details)
+      openConnection(t.file).execute(QStringLiteral("DELETE FROM ") + db::quoteId(t.table) + QStringLiteral(" WHERE ") +
+                                         db::quoteId(t.key) + QStringLiteral(" = ?"),
+                                     {number});
+    file.execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (rowid, ") + columns +
+                     QStringLiteral(") SELECT ?, ") + columns + QStringLiteral(" FROM temp.again"),
+                 {rowId});
+    file.execute(QStringLiteral("DROP TABLE temp.again"));
+    for (const DetailTable& t : details)
+      storeDetailRows(t, number, {QStringLiteral("乙%1").arg(serial), QStringLiteral("丙%1").arg(serial)});
+  }
+
+  const records::RecordParameters& p;
+  const std::vector<DetailTable> details;
+  const QString named;  // the header's text column that a box shows, which store() fills
+  const QStringList headerColumns = openConnection(p.database).columns(p.headerTable);
+};
+
+// The record windows with detail rows: the notes, orders, vouchers, journals, statements, invoices and fixed assets
+// with their lines, the stock documents, the counts, the payslips, the attendance sheets, the assembly notes and
+// manufacturing orders, the products, the employees with their pay items and the users with their rights.
+std::string windowsWithDetailRows() {
+  return "frmAcDayPm frmAcDayRm frmAcPyN frmAccCkKey frmAccFAss frmAttendance frmDBRtn frmDBad frmDBuy frmDCmp "
+         "frmDCusOrder frmDDRtn frmDDvr frmDEntDvr frmDEntImp frmDEwk frmDExMk frmDExOrder frmDExQu frmDFmPrt frmDGPrt "
+         "frmDIMP frmDIRtn frmDInStock frmDQuote frmFCkPac frmFCkRac frmMarkg frmMks frmPRT frmPassWord frmSalary "
+         "frmStkv frmStuf";
+}
+
 // Every record window with detail rows: its record shown, another workstation deletes it and stores a record under
 // its number with the same header row (its rowid too) and other detail rows. That is another record, never shown:
 // 刪除 asks the reload question alone and deletes nothing; 修改 begins from the record as stored, so that 存檔, with
@@ -401,30 +471,8 @@ TEST_P(StoredAgainWithOtherDetailRowsTest, TheRecordIsNeitherDeletedNorWrittenOv
     const std::vector<DetailTable> details = detailTablesOf(*w);
     if (details.empty()) return;
     all << name;
-    const bool statements = !openConnection(p.database)
-                                 .query(QStringLiteral("SELECT 1 FROM pragma_table_info(?) WHERE name = '對帳單號'"),
-                                        {p.headerTable})
-                                 .isEmpty();
-    // A record the window's save takes as it stands: a name (or partner) and a date.
-    const QString named = markedColumn(*w);
-    const QStringList headerColumns = openConnection(p.database).columns(p.headerTable);
-    const bool dated = headerColumns.contains(QStringLiteral("日期"));
-    const auto store = [&] {
-      const QString prefix = QStringLiteral("W%1").arg(++serial, 3, 10, QLatin1Char('0'));
-      for (int i = 1; i <= 3; ++i) {
-        const QString n = prefix + QString::number(i);
-        db::NamedValues values = {{p.findColumn, n}};
-        if (p.keyColumn != p.findColumn) values.emplace_back(p.keyColumn, n);
-        if (statements) values.emplace_back(QStringLiteral("對帳單號"), QStringLiteral("未入帳"));
-        if (!named.isEmpty()) values.emplace_back(named, QStringLiteral("名") + n);
-        if (dated) values.emplace_back(QStringLiteral("日期"), 20240115);
-        for (const char* partner : {"廠商編號", "廠商名稱", "使用者編號"})
-          if (headerColumns.contains(QString::fromUtf8(partner)) && named != QString::fromUtf8(partner))
-            values.emplace_back(QString::fromUtf8(partner), QStringLiteral("名") + n);
-        db::insertRow(openConnection(p.database), p.headerTable, values);
-        for (const DetailTable& t : details) storeDetailRows(t, n, {QStringLiteral("甲%1").arg(serial)});
-      }
-    };
+    const DetailRecords records(*w, details);
+    const auto store = [&] { records.store(++serial); };
     store();
     w->show();
     for (const bool deleting : {true, false}) {
@@ -438,26 +486,7 @@ TEST_P(StoredAgainWithOtherDetailRowsTest, TheRecordIsNeitherDeletedNorWrittenOv
         continue;
       }
       const qlonglong shown = rowidOf(p, end);
-      elsewhere([&] {
-        db::Connection& file = openConnection(p.database);
-        const QString table = db::quoteId(p.headerTable);
-        QString columns;
-        for (const QString& column : file.columns(p.headerTable))
-          columns += (columns.isEmpty() ? QString() : QStringLiteral(", ")) + db::quoteId(column);
-        file.execute(QStringLiteral("CREATE TEMP TABLE again AS SELECT * FROM ") + table + QStringLiteral(" WHERE rowid = ?"),
-                     {shown});
-        file.execute(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE rowid = ?"), {shown});
-        for (const DetailTable& t : details)
-          openConnection(t.file).execute(QStringLiteral("DELETE FROM ") + db::quoteId(t.table) + QStringLiteral(" WHERE ") +
-                                             db::quoteId(t.key) + QStringLiteral(" = ?"),
-                                         {end});
-        file.execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (rowid, ") + columns +
-                         QStringLiteral(") SELECT ?, ") + columns + QStringLiteral(" FROM temp.again"),
-                     {shown});
-        file.execute(QStringLiteral("DROP TABLE temp.again"));
-        for (const DetailTable& t : details)
-          storeDetailRows(t, end, {QStringLiteral("乙%1").arg(serial), QStringLiteral("丙%1").arg(serial)});
-      });
+      elsewhere([&] { records.storeAgain(end, serial); });
       if (rowidOf(p, end) != shown) problems << write + QStringLiteral(": the header was not stored again as it was");
       // The edit may write the record as stored, as the window writes it: its header row and its detail rows.
       const auto itsOwn = [&](size_t table, qlonglong rowId) {
@@ -529,14 +558,7 @@ TEST_P(StoredAgainWithOtherDetailRowsTest, TheRecordIsNeitherDeletedNorWrittenOv
     }
   });
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
-  // The notes, orders, vouchers, journals, statements, invoices and fixed assets with their lines, the stock
-  // documents, the counts, the payslips, the attendance sheets, the assembly notes and manufacturing orders, the
-  // products, the employees with their pay items and the users with their rights.
-  const std::string withDetails =
-      "frmAcDayPm frmAcDayRm frmAcPyN frmAccCkKey frmAccFAss frmAttendance frmDBRtn frmDBad frmDBuy frmDCmp "
-      "frmDCusOrder frmDDRtn frmDDvr frmDEntDvr frmDEntImp frmDEwk frmDExMk frmDExOrder frmDExQu frmDFmPrt frmDGPrt "
-      "frmDIMP frmDIRtn frmDInStock frmDQuote frmFCkPac frmFCkRac frmMarkg frmMks frmPRT frmPassWord frmSalary frmStkv "
-      "frmStuf";
+  const std::string withDetails = windowsWithDetailRows();
   EXPECT_EQ(all.join(QLatin1Char(' ')).toStdString(), withDetails);
   EXPECT_EQ(deleteRefused.join(QLatin1Char(' ')).toStdString(), withDetails);
   EXPECT_EQ(edited.join(QLatin1Char(' ')).toStdString(), withDetails);
@@ -544,6 +566,92 @@ TEST_P(StoredAgainWithOtherDetailRowsTest, TheRecordIsNeitherDeletedNorWrittenOv
   QStringList savable = QString::fromStdString(withDetails).split(QLatin1Char(' '));
   savable.removeOne(QStringLiteral("frmAccCkKey"));
   EXPECT_EQ(saved, savable);
+}
+
+// What the window's grids show, grid by grid: their sizes, and each cell's text and tick.
+QStringList gridsShown(records::RecordWindow& w) {
+  QStringList shown;
+  for (const grid::FlexGrid* g : w.findChildren<grid::FlexGrid*>()) {
+    shown << QStringLiteral("%1 × %2").arg(g->Rows()).arg(g->Cols());
+    for (int r = 0; r < g->Rows(); ++r)
+      for (int c = 0; c < g->Cols(); ++c)
+        shown << g->TextMatrix(r, c) + (g->CellChecked(r, c) ? QStringLiteral("☑") : QString());
+  }
+  return shown;
+}
+
+// The detail rows stored again under `number` holding what the windows that show such rows by code of their own
+// show: a user's rights as ticks, an employee's pay items as amounts under a stored item (本薪).
+void holdWhatTheirWindowShows(const DetailTable& t, const QString& number, int serial) {
+  db::Connection& file = openConnection(t.file);
+  if (t.table == QStringLiteral("密碼表明細"))
+    file.execute(QStringLiteral("UPDATE 密碼表明細 SET 權限 = '1111111' WHERE 編號 = ?"), {number});
+  else if (t.table == QStringLiteral("員工薪資"))
+    file.execute(QStringLiteral("UPDATE 員工薪資 SET 薪資科目 = '本薪', 金額 = ? WHERE 編號 = ?"), {serial, number});
+}
+
+// The same record stored again, the window at it, then a move that leaves the set on the row shown (past the end the
+// record is at, or a find that finds nothing): the record shows again as stored, its detail rows with it, as the
+// end key (第一筆 or 末筆) then shows it; the window never keeps detail rows no longer stored.
+TEST_P(StoredAgainWithOtherDetailRowsTest, AMoveThatStaysOnTheRowShownShowsItsDetailRowsAsStored) {
+  const test::EveryWindowRegistered everyWindow;
+  ganu::test::Workstation& other = secondComputer();
+  db::insertRow(openConnection(&Session::gConnOther), QStringLiteral("薪資科目"),
+                {{QStringLiteral("代碼"), QStringLiteral("A01")}, {QStringLiteral("薪資科目"), QStringLiteral("本薪")}});
+  QStringList problems, reached, passedOver;
+  int serial = 0;
+  test::forEachRecordWindow([&](const QString& name, records::RecordWindow& window) {
+    records::RecordWindow* w = &window;
+    const DetailRecords records(*w, detailTablesOf(*w));
+    if (records.details.empty()) return;
+    records.store(++serial);
+    w->show();
+    for (const Move& move : moves()) {
+      if (!move.staysOnTheRowShown) continue;
+      if (QString::fromUtf8(move.name).contains(QStringLiteral("quick-find")) && !findBoxOf(*w)) continue;
+      const QString when = name + QLatin1Char(' ') + QString::fromUtf8(move.name);
+      if (!w->isVisible()) {
+        problems << when + QStringLiteral(": the window has closed");
+        break;
+      }
+      records.store(++serial);
+      const QString endKey = move.fromFirst ? keys::First : keys::Last;
+      w->RunToolbarKey(endKey);
+      const QString end = w->controller().currentKey();
+      // Only a record of the test's own is stored again (the first user is the one signed in).
+      if (!end.startsWith(QLatin1Char('W'))) {
+        passedOver << when;
+        continue;
+      }
+      const QStringList before = gridsShown(*w);
+      ++serial;
+      const auto again = [&] {
+        records.storeAgain(end, serial);
+        for (const DetailTable& t : records.details) holdWhatTheirWindowShows(t, end, serial);
+      };
+      GetParam() == StoredBy::AnotherWorkstation ? other.run(again) : again();
+      {
+        const ganu::test::ClosingModals closing;
+        move.run(*w);
+      }
+      const QStringList afterTheMove = gridsShown(*w);
+      if (w->controller().currentKey() != end)
+        problems << when + QStringLiteral(": the set moved to ") + w->controller().currentKey();
+      w->RunToolbarKey(endKey);
+      const QStringList asStored = gridsShown(*w);
+      if (asStored == before)
+        problems << when + QStringLiteral(": the grids show nothing of the detail rows stored again");
+      else if (afterTheMove != asStored)
+        problems << when + QStringLiteral(": the grids do not show the detail rows as stored");
+      else
+        reached << name;
+    }
+  });
+  EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+  // Every record window with detail rows, after each of the moves its toolbar and boxes have.
+  reached.removeDuplicates();
+  EXPECT_EQ(reached.join(QLatin1Char(' ')).toStdString(), windowsWithDetailRows());
+  EXPECT_EQ(passedOver.join(QLatin1Char('\n')).toStdString(), "frmPassWord 上一筆 at the start");
 }
 
 INSTANTIATE_TEST_SUITE_P(StoredBy, StoredAgainWithOtherDetailRowsTest,
