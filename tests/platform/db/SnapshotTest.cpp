@@ -360,6 +360,13 @@ class DbRowSetPages : public dbtest::TempFolder {
     return out;
   }
   static QString code(const Snapshot& s) { return s.value(QStringLiteral("編號")).toString(); }
+  // The table holds K001 to K`rows` alone, in order.
+  void storeOnly(int rows) {
+    c_->execute(QStringLiteral("DELETE FROM 單"));
+    c_->execute(QStringLiteral(
+        "WITH RECURSIVE i(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM i WHERE x < 300) "
+        "INSERT INTO 單 SELECT printf('K%03d', x), x % 5, '名' FROM i WHERE x <= ?"), {rows});
+  }
 
   QString file_;
   std::unique_ptr<Connection> c_;
@@ -577,10 +584,7 @@ TEST_F(DbRowSetPages, TheEndsStandAtTheirPlaceAmongTheRowsStoredWithTheirCount) 
   auto other = Connection::open(file_);
   for (const Case& t : cases) {
     SCOPED_TRACE(t.what);
-    c_->execute(QStringLiteral("DELETE FROM 單"));
-    c_->execute(QStringLiteral(
-        "WITH RECURSIVE i(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM i WHERE x < 300) "
-        "INSERT INTO 單 SELECT printf('K%03d', x), x % 5, '名' FROM i WHERE x <= ?"), {t.rows});
+    storeOnly(t.rows);
     Snapshot s = Snapshot::open(*c_, QStringLiteral("單"), {}, QStringLiteral("編號"));
     if (t.walkForward) {
       s.moveFirst();
@@ -646,10 +650,7 @@ TEST_F(DbRowSetPages, AWalkStandsAtItsPlaceAmongTheRowsStoredWithTheirCount) {
   auto other = Connection::open(file_);
   for (const Case& t : cases) {
     SCOPED_TRACE(t.what);
-    c_->execute(QStringLiteral("DELETE FROM 單"));
-    c_->execute(QStringLiteral(
-        "WITH RECURSIVE i(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM i WHERE x < 300) "
-        "INSERT INTO 單 SELECT printf('K%03d', x), x % 5, '名' FROM i WHERE x <= ?"), {t.rows});
+    storeOnly(t.rows);
     Snapshot s = Snapshot::open(*c_, QStringLiteral("單"), {}, QStringLiteral("編號"));
     switch (t.start) {
       case First:
