@@ -61,6 +61,10 @@ void frmDExOrder::buildForm() {
   ExportDocumentWindow::buildForm();
   SSTab1->setTabText(1, QStringLiteral(" &2. 交易資料  "));
   SSTab1->addTab(page3_, QStringLiteral("&3. 進階資料"));
+  // The terms' second lines and the other matters take what the order's own form lets be typed.
+  for (const char* column : {"付款條件2", "交貨時間", "交貨時間2", "有效期限2", "其他事項"})
+    platform::limitTyping(fieldBox(QString::fromUtf8(column)), 50);
+  platform::limitTyping(fieldBox(QStringLiteral("其他事項2")), 80);
 }
 
 QWidget* frmDExOrder::buildBasicPage() {
@@ -82,13 +86,9 @@ QWidget* frmDExOrder::buildAdvancedPage() {
   QWidget* trade = newPage("Page2");
   placeTermRows(trade, {{"交貨條件：", 11}, {"付款條件：", 13}, {"交貨時間：", 17}, {"有效期限：", 19}}, 60);
   placePaymentList(trade, 1100, 1330);
-  platform::limitTyping(Txt[14], 50);
-  for (int box : {17, 18, 20}) platform::limitTyping(Txt[size_t(box)], 50);
   // The third page, added after the two the form places: other matters, remarks and the delivery date.
   QWidget* more = newPage("Page3");
   placeTermRows(more, {{"其他事項：", 15}}, 60);
-  platform::limitTyping(Txt[15], 50);
-  platform::limitTyping(Txt[16], 80);
   placeLabel(more, "備註：", 120, 435);
   placeBox(more, 21, 1100, 450, 10500)->setFixedHeight(twipsToPx(290));
   placeLabel(more, "預交日期：", 120, 825);
