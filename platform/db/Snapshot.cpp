@@ -555,11 +555,14 @@ void Snapshot::forgetPages() const {
   cache_.base = 0;
 }
 
-void Snapshot::countAgainIfChanged() const {
-  Cache& c = cache_;
-  // Read before the count, so that a commit between the two makes the next end count again rather than pass over it.
+std::optional<Connection::ChangeStamp> Snapshot::changedSinceCounted() const {
   const Connection::ChangeStamp now = connection_->changeStamp();
-  if (c.counted && *c.counted == now) return;
+  if (cache_.counted && *cache_.counted == now) return std::nullopt;
+  return now;
+}
+
+void Snapshot::countAgain(const Connection::ChangeStamp& now) const {
+  Cache& c = cache_;
   dropAddedGone(c.pos);
   forgetPages();
   c.currentRead = false;
@@ -567,20 +570,19 @@ void Snapshot::countAgainIfChanged() const {
   c.counted = now;
 }
 
+void Snapshot::countAgainIfChanged() const {
+  if (const std::optional<Connection::ChangeStamp> now = changedSinceCounted()) countAgain(*now);
+}
+
 bool Snapshot::walkedCountingAgain(int direction) const {
+  const std::optional<Connection::ChangeStamp> now = changedSinceCounted();
+  if (!now) return false;
   Cache& c = cache_;
-  // Read before the count, as the ends read it.
-  const Connection::ChangeStamp now = connection_->changeStamp();
-  if (c.counted && *c.counted == now) return false;
   const bool inOrder = c.currentRead && c.pos >= 0 && c.pos < c.ordered;
   const bool added = c.currentRead && c.pos >= c.ordered && c.pos < c.count();
   const Entry from = inOrder || added ? c.current : Entry();
   const bool nearEnd = c.pos > c.ordered / 2;
-  dropAddedGone(c.pos);
-  forgetPages();
-  c.currentRead = false;
-  countOrdered(countInOrder());
-  c.counted = now;
+  countAgain(*now);
   if (inOrder) {
     takeBeyond(from, direction, nearEnd);
     return true;

@@ -237,6 +237,12 @@ class Snapshot {
   // the added rows that are gone and counts the rows in the order again, the pages forgotten with the old count. The
   // current row is left unread.
   void countAgainIfChanged() const;
+  // The file's change stamp now, when anything was written to the file since the rows were last counted (read before
+  // the count, so that a commit between the two makes the next move count again rather than pass over it); none when
+  // nothing was.
+  std::optional<Connection::ChangeStamp> changedSinceCounted() const;
+  // countAgainIfChanged()'s count, the file being as `now` says.
+  void countAgain(const Connection::ChangeStamp& now) const;
   // For moveNext() and movePrevious(), when anything was written to the file since the rows were last counted: counts
   // them again, the pages forgotten with the old count, and moves from the current row as read to its neighbour in
   // `direction` at its place among the rows stored. False when the move is still to be made (nothing was written; or
