@@ -331,55 +331,46 @@ void LineMap::write(SaveRun& run, const QString& number, bool editing) const {
 }
 
 void LineMap::checkStoredAsLoaded(SaveRun& run, const QString& number, bool editing) const {
-  if (unchangedSinceLoad(number)) return;
-  // Only the columns compared are read, beside the row: a line's other columns (what other documents write on it)
-  // are no part of the check. A map that loaded no line compares none: the count of the stored lines decides.
+  // Only the columns that say what a line moves and delivers are compared: a line's other columns (what other
+  // documents write on it) are no part of the check. In an edit a loaded line still in the grid is written back as
+  // write() says, so only its being stored counts.
   static const QStringList moving = {QStringLiteral("品號"), QStringLiteral("品名"), QStringLiteral("數量"),
                                      QStringLiteral("單位")};
-  std::vector<size_t> compared;  // indexes of columns_, in the order they are selected after the row
-  QString select = QStringLiteral("SELECT rowid");
-  for (size_t k = 0; k < columns_.size() && !loaded_.empty(); ++k) {
-    const LineColumn& c = columns_[k];
-    if (!holdsStoredValue(c) || !moving.contains(c.column)) continue;
-    compared.push_back(k);
-    select += QLatin1Char(',') + db::quoteId(c.column);
-  }
-  const db::Recordset stored =
-      run.query(select + QStringLiteral(" FROM ") + run.table(table_.file, table_.table) + QStringLiteral(" WHERE ") +
-                    db::quoteId(table_.keyColumn) + QStringLiteral(" = ?"),
-                {number});
-  if (size_t(stored.rowCount()) != loaded_.size()) throw db::rowChangedError();
   std::set<qint64> inGrid;
   for (int row = grid_.FixedRows(); row < grid_.Rows() && editing; ++row) {
     qint64 rowId = 0;
     if (loadedLine(row, &rowId)) inGrid.insert(rowId);
   }
-  for (int i = 0; i < stored.rowCount(); ++i) {
-    const qint64 rowId = stored.value(i, 0).toLongLong();
-    const auto loaded = loaded_.find(rowId);
-    if (loaded == loaded_.end()) throw db::rowChangedError();
-    if (inGrid.count(rowId)) continue;
-    for (size_t j = 0; j < compared.size(); ++j)
-      if (!db::sameValue(stored.value(i, int(j) + 1), loaded->second.values[compared[j]])) throw db::rowChangedError();
-  }
+  if (!storedLikeLoaded(&run, number, [](const LineColumn& c) { return moving.contains(c.column); }, inGrid))
+    throw db::rowChangedError();
 }
 
 bool LineMap::storedAsLoaded(SaveRun* run, const QString& number) const {
+  return storedLikeLoaded(run, number, [](const LineColumn&) { return true; }, {});
+}
+
+bool LineMap::storedLikeLoaded(SaveRun* run, const QString& number,
+                               const std::function<bool(const LineColumn&)>& compares,
+                               const std::set<qint64>& presenceOnly) const {
   if (unchangedSinceLoad(number)) return true;
+  // Only the columns compared are read, beside the row. A map that loaded no line compares none: the count of the
+  // stored lines decides.
   QStringList read;
-  std::vector<size_t> held;  // indexes of columns_, in the order of `read`
-  for (size_t k = 0; k < columns_.size(); ++k)
-    if (holdsStoredValue(columns_[k])) {
+  std::vector<size_t> compared;  // indexes of columns_, in the order of `read`
+  for (size_t k = 0; k < columns_.size() && !loaded_.empty(); ++k)
+    if (holdsStoredValue(columns_[k]) && compares(columns_[k])) {
       read << columns_[k].column;
-      held.push_back(k);
+      compared.push_back(k);
     }
   const db::Recordset stored = readStoredRows(run, table_.file, table_.table, table_.keyColumn, read, number);
   if (size_t(stored.rowCount()) != loaded_.size()) return false;
   for (const std::vector<QVariant>& row : stored.rows()) {
-    const auto loaded = loaded_.find(row.front().toLongLong());
+    const qint64 rowId = row.front().toLongLong();
+    const auto loaded = loaded_.find(rowId);
     if (loaded == loaded_.end()) return false;
-    for (size_t j = 0; j < held.size(); ++j)
-      if (!db::sameValue(row[j + 1], loaded->second.values[held[j]])) return false;
+    if (presenceOnly.count(rowId)) continue;
+    for (size_t j = 0; j < compared.size(); ++j)
+      if (!db::sameValue(row[j + 1], loaded->second.values[compared[j]])) return false;
   }
   return true;
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "ganu/core/DocTables.h"
@@ -207,6 +208,11 @@ class LineMap {
   ReadStamp loadedAt_;                   // the line table's file when the lines were loaded
   // Whether nothing was written to the line table's file since the lines of `number` were loaded.
   bool unchangedSinceLoad(const QString& number) const;
+  // Whether the stored lines of `number` are the lines loaded, none added or gone, each holding what it was loaded
+  // with in the columns `compares` takes; a line in `presenceOnly` need only be stored (readStoredRows, through `run`
+  // when given).
+  bool storedLikeLoaded(SaveRun* run, const QString& number, const std::function<bool(const LineColumn&)>& compares,
+                        const std::set<qint64>& presenceOnly) const;
 };
 
 }  // namespace ganu::records
