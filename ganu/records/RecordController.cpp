@@ -486,8 +486,10 @@ bool RecordController::deleteRecord() {
 // --- Navigation and find -------------------------------------------------------------------------------------
 
 bool RecordController::navigate(const QString& key) {
-  if (key == keys::First || key == keys::Last) {
-    key == keys::First ? records_.moveFirst() : records_.moveLast();
+  if (key == keys::First) {
+    records_.moveFirst();
+  } else if (key == keys::Last) {
+    records_.moveLast();
   } else {
     // Past an end the set stands on that end's row as stored now, which need not be the row shown: another
     // workstation may have deleted or changed it, or stored one beyond it. The mode display follows a change of
@@ -565,11 +567,11 @@ bool RecordController::findAndShow(const QString& number) {
   return false;
 }
 
+void RecordController::showSetsRowAsStored() { showAgainAt(records_.position(), heldRow()); }
+
 bool RecordController::showStoredRow() {
   return guard([&] {
-    if (mode_ != RecordMode::Browse) return;
-    const std::optional<std::vector<QVariant>> held = heldRow();
-    showAgainAt(records_.position(), held);
+    if (mode_ == RecordMode::Browse) showSetsRowAsStored();
   });
 }
 
@@ -670,8 +672,7 @@ void RecordController::reportShowingFailure(const std::exception& e) {
 
 void RecordController::showRefusedRowAsStored() {
   try {
-    const std::optional<std::vector<QVariant>> held = heldRow();
-    showAgainAt(records_.position(), held);
+    showSetsRowAsStored();
   } catch (const std::exception& e) {
     reportShowingFailure(e);
   }

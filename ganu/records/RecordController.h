@@ -316,6 +316,8 @@ class RecordController {
   // in its place when another workstation deleted it), shown, or the empty form when the set holds none; with
   // `shown` (the row on display, as heldRow() gave it), only when what is stored differs from it (showIfChanged).
   void showAgainAt(int position, const std::optional<std::vector<QVariant>>& shown = std::nullopt);
+  // The set's row where it stands, shown again only when what is stored differs from what is on display.
+  void showSetsRowAsStored();
   void findRecord();
   // The find and the showing of the record found; false when none was found (the record on display stays).
   bool findAndShow(const QString& number);
