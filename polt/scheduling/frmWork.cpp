@@ -307,15 +307,18 @@ void frmWork::RunWorkCode(const QString& code) {
       relist(process);
       return;
     }
-    // The caption of a start, finish or pause says what was stored: it changes once the write went through.
+    // The caption of a start, finish or pause says what was stored: it changes once the write went through (a start
+    // refused for want of a job row shows it first, as the terminal always has).
     if (op == QLatin1Char('+')) {
+      const QString started = statusCaption(id, QStringLiteral(" , 開始 ["), process) + openTail_;
       int row = CurRow + (woption_ == 1 ? 1 : 0);
       if (row < 1 || row >= MSHFlexGrid1->Rows() || size_t(row) >= RowSNum.size()) {
+        setWindowTitle(started);
         platform::inform(QStringLiteral("無產品可供製作，請洽詢生管人員。"), QStringLiteral("無產品可供製作"));
         return;
       }
       startWork(*connection_, RowSNum[size_t(row)], process, id, now);
-      setWindowTitle(statusCaption(id, QStringLiteral(" , 開始 ["), process) + openTail_);
+      setWindowTitle(started);
       MSHFlexGrid1->setTextMatrix(row, workcol::kStart, FormatTimeCell(now));
       MSHFlexGrid1->setTextMatrix(row, workcol::kEnd, QString());
       const QString workers = MSHFlexGrid1->TextMatrix(row, workcol::kWorkers);

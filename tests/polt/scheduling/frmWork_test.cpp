@@ -256,6 +256,7 @@ TEST_F(TerminalTest, StartingTheNextJobTakesTheRowBelowAndNeverPassesTheLast) {
   pressKey(w.MSHFlexGrid1, Qt::Key_Down);
   code(w, QStringLiteral("AB3+"));
   EXPECT_EQ(prompter->last().text, "無產品可供製作，請洽詢生管人員。");
+  EXPECT_TRUE(w.windowTitle().contains(QStringLiteral(" , 開始 ["))) << w.windowTitle().toStdString();
   EXPECT_EQ(open()->scalar(QStringLiteral("SELECT COUNT(*) FROM Mark_son WHERE Worker = 'AB'")).toInt(), 0);
   pressKey(w.MSHFlexGrid1, Qt::Key_Up);
   code(w, QStringLiteral("AB3+"));
