@@ -17,30 +17,43 @@
 
 namespace {
 
+// A copy of the database at `from`, writable by its owner, at `to` (what stood there before gone).
+void copyDatabase(const QString& from, const QString& to) {
+  QFile::remove(to);
+  QFile::copy(from, to);
+  QFile(to).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// A CSV file at `path`: the six heading lines the imports pass over, then `lines`.
+void writeCsv(const QString& path, const QByteArray& lines) {
+  QFile out(path);
+  out.open(QIODevice::WriteOnly);
+  QByteArray text;
+  for (int h = 1; h <= 6; ++h) text += "heading " + QByteArray::number(h) + "\r\n";
+  out.write(text + lines);
+}
+
+QString deliveredDatabase() { return QCoreApplication::applicationDirPath() + QStringLiteral("/Polt.db"); }
+
 struct Fixture {
   QTemporaryDir dir;
   QString file;
 
   explicit Fixture(int lines) {
     file = dir.filePath(QStringLiteral("orders.csv"));
-    QFile out(file);
-    out.open(QIODevice::WriteOnly);
     QByteArray text;
-    for (int h = 1; h <= 6; ++h) text += "heading " + QByteArray::number(h) + "\r\n";
     for (int n = 1; n <= lines; ++n) {
       const QByteArray product = QByteArray("P-") + QByteArray::number(n % (lines / 5 + 1));
       text += "S" + QByteArray::number(1130000 + n) + "," + QByteArray::number(n) + "," + product +
               ",不銹鋼機架,20,03-1130315-AB-" + (n % 7 == 0 ? "舊圖" : "新圖") + ",113/03/01\r\n";
     }
-    out.write(text);
+    writeCsv(file, text);
   }
 
   // A fresh copy of the delivered database, as the office's file is before the import.
   QString freshDatabase(int run) const {
     const QString path = dir.filePath(QStringLiteral("Polt%1.db").arg(run));
-    QFile::remove(path);
-    QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/Polt.db"), path);
-    QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    copyDatabase(deliveredDatabase(), path);
     return path;
   }
 };
@@ -58,8 +71,7 @@ struct AmountFixture {
 
   explicit AmountFixture(int jobs) {
     stored = dir.filePath(QStringLiteral("Stored.db"));
-    QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/Polt.db"), stored);
-    QFile(stored).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    copyDatabase(deliveredDatabase(), stored);
     {
       auto connection = db::Connection::open(stored);
       db::inTransaction(*connection, [&](db::SaveTransaction& save) {
@@ -70,22 +82,17 @@ struct AmountFixture {
       });
     }
     file = dir.filePath(QStringLiteral("amounts.csv"));
-    QFile out(file);
-    out.open(QIODevice::WriteOnly);
     QByteArray text;
-    for (int h = 1; h <= 6; ++h) text += "heading " + QByteArray::number(h) + "\r\n";
     for (int n = 1; n <= jobs; ++n) {
       const QByteArray order = n % 10 == 0 ? "X" + orderOf(n) : orderOf(n);
       text += "A,1," + order + ",x,x," + productOf(n, jobs) + ",x,x,x,x," + QByteArray::number(1000 + n) + "\r\n";
     }
-    out.write(text);
+    writeCsv(file, text);
   }
 
   QString freshDatabase(int run) const {
     const QString path = dir.filePath(QStringLiteral("Polt%1.db").arg(run));
-    QFile::remove(path);
-    QFile::copy(stored, path);
-    QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    copyDatabase(stored, path);
     return path;
   }
 };
