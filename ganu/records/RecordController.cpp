@@ -577,11 +577,13 @@ bool RecordController::showStoredRow() {
 
 void RecordController::showRow() {
   formChanged();
+  hooks_.readAsShown(true);
   hooks_.showRecord();
 }
 
 void RecordController::clearShown() {
   formChanged();
+  hooks_.readAsShown(false);
   hooks_.clearForm();
 }
 

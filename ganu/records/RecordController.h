@@ -116,6 +116,10 @@ class RecordHooks {
   // showRow, which count each change of the form.
   virtual void clearForm() = 0;
   virtual void showRecord() = 0;
+  // Right before each showing of the current row (`shown`) and each emptying of the form (not `shown`), whatever
+  // the window's own showRecord and clearForm do: what the record is known by besides its header row (its detail
+  // rows as read, detailsStoredAsRead) is read with it as stored now, or forgotten.
+  virtual void readAsShown(bool /*shown*/) {}
   // The check of what was typed (dates, numbers), before the window's own checks. False stops the save.
   virtual bool checkTypedValues() { return true; }
   // The checks of a save, each with its message. False stops the save with nothing written.

@@ -331,18 +331,21 @@ void RecordWindow::showNumber(const QString& number) {
 }
 
 void RecordWindow::clearForm() {
-  detailRows_.forget();
   if (fields_) fields_->clear();
   if (lines_) lines_->reset();
 }
 
 void RecordWindow::showRecord() {
-  readDetailRows();
   if (fields_) fields_->show(records());
   if (lines_) lines_->load(shownNumber());
 }
 
-void RecordWindow::readDetailRows() { detailRows_.read(currentKey()); }
+void RecordWindow::readAsShown(bool shown) {
+  if (shown)
+    detailRows_.read(currentKey());
+  else
+    detailRows_.forget();
+}
 
 void RecordWindow::applyModeEditability(RecordMode mode) {
   if (fields_) {

@@ -167,10 +167,12 @@ class RecordWindow : public QWidget, public ClosingQuestion, protected RecordHoo
   // The stored lines are the ones the line map loaded (LineMap::checkStoredAsLoaded).
   void checkLinesAsRead(SaveRun& run, const QString& key) override;
   // The lines as the line map loaded them (LineMap::storedAsLoaded), and the rows of the other detail tables as
-  // read when the record was shown (readDetailRows).
+  // read when the record was shown (readAsShown).
   bool detailsStoredAsRead(SaveRun* run, const QString& key) override;
   // The line map's lines (LineMap::postingLines), when it holds the header table's own lines.
   std::optional<std::vector<StoredDocLine>> linesAsRead() const override;
+  // The current record's rows of the detail tables (readsDetailRows) read as stored now, or forgotten.
+  void readAsShown(bool shown) final;
 
   // --- Optional steps (RecordHooks): planSave, planDelete, checkStoredBeforeDelete, deleteDetails,
   // prepareNewRecord, confirmEdit, editStarted, editAbandoned, checkEditable, canDelete, recordSaved,
@@ -217,11 +219,9 @@ class RecordWindow : public QWidget, public ClosingQuestion, protected RecordHoo
   void addDeletedLineList(DeletedLines* list) { deletedLists_.push_back(list); }
   // The detail tables whose rows of the record go with it are read as the rows the window read with the record
   // shown: each of the parameters' detail tables that the line map does not hold, and the tables a window that
-  // shows further detail rows by code of its own names here (in buildForm).
+  // shows further detail rows by code of its own names here (in buildForm). They are read as stored before every
+  // showing of a record, whatever the window's showRecord does (readAsShown).
   void readsDetailRows(DetailRowsRead::Table table) { detailRows_.add(std::move(table)); }
-  // The current record's rows of those tables, read as stored now. showRecord() does it before it shows anything;
-  // a window that shows its record without the base's showRecord calls it first.
-  void readDetailRows();
 
   db::Connection& database() const { return controller_.database(); }
   db::Snapshot& recordSet() { return controller_.records(); }

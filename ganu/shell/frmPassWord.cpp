@@ -228,7 +228,6 @@ void frmPassWord::clearForm() {
 }
 
 void frmPassWord::showRecord() {
-  readDetailRows();
   const db::Snapshot& user = records();
   fields_->show(user);
   box(kPassword)->clear();

@@ -720,7 +720,6 @@ void frmPRT::showRecord() {
 
 void frmPRT::showProduct(bool rebuildAnalysis) {
   SSTab1->setCurrentIndex(0);
-  readDetailRows();
   form_.load(currentKey());
   showForm();
   if (rebuildAnalysis) showAnalysisTree();

@@ -63,7 +63,6 @@ class frmTestRec : public RecordWindow {
     Txt1->clear();
   }
   void showRecord() override {
-    readDetailRows();
     Txt0->setText(NzStr(records().value(QStringLiteral("編號"))));
     Txt1->setText(NzStr(records().value(QStringLiteral("名稱"))));
   }
