@@ -27,6 +27,11 @@ std::unique_ptr<db::Connection> openDatabase() {
   return db::Connection::open(s.gConnStr, options);
 }
 
+db::Connection& windowConnection(std::unique_ptr<db::Connection>& held) {
+  if (!held) held = openDatabase();
+  return *held;
+}
+
 std::unique_ptr<db::Connection> openVerified(const QString& path, const QString& password, crypto::HashCost cost) {
   auto connection = db::Connection::open(path);
   platform::storeDatabasePasswordHashIfNone(*connection, password, cost);

@@ -62,6 +62,11 @@ class SessionScope {
 // failed: the failure start-up reported) or the file cannot be opened.
 std::unique_ptr<db::Connection> openDatabase();
 
+// The connection a window keeps on the production database: the one it holds, or one opened now when it holds none
+// (its opening could not open the file, which may be back since), so that every command of the window reaches the
+// file once it can be opened. Throws as openDatabase() does while it cannot, and the window still holds none.
+db::Connection& windowConnection(std::unique_ptr<db::Connection>& held);
+
 // Opens the production database at `path` with the installation's password: a file that holds no password hash
 // yet (a delivered copy) takes the hash of `password`; a file whose hash does not verify is refused with
 // db::Error(db::ErrBadPassword, ...).

@@ -75,10 +75,7 @@ void frmMRP_WorkF::Form_Load() {
   Command1->setVisible(!picker);
   if (marker_) marker_->hide();
   // The list is the dialog's opening read: a failure is said once, and the dialog does not open.
-  platform::openingRead(*this, [this] {
-    connection_ = openDatabase();
-    fill(QString(), QString(), false);
-  }, QStringLiteral(" "), QString());
+  platform::openingRead(*this, [this] { fill(QString(), QString(), false); }, QStringLiteral(" "), QString());
 }
 
 void frmMRP_WorkF::fillAsTyped(const QString& numberPart, const QString& namePart) {
@@ -90,8 +87,7 @@ void frmMRP_WorkF::fillAsTyped(const QString& numberPart, const QString& namePar
 }
 
 void frmMRP_WorkF::fill(const QString& numberPart, const QString& namePart, bool keepWhenNone) {
-  if (!connection_) return;
-  const QStringList names = customerNames(*connection_, numberPart, namePart);
+  const QStringList names = customerNames(windowConnection(connection_), numberPart, namePart);
   if (names.isEmpty() && keepWhenNone) return;
   List1->clear();
   List1->addItems(names);

@@ -83,7 +83,14 @@ frmSrp::frmSrp(QWidget* parent) : QWidget(parent, Qt::Window) {
     fillChoiceLists();
   }, say);
   if (platform::openingFailed(*this)) return;
-  platform::openingRead(*this, [this] { chooseKind(kRemnants); }, say);
+  if (connection_) {
+    platform::openingRead(*this, [this] { chooseKind(kRemnants); }, say);
+  } else {
+    // Without its file the window opens on kind A with nothing listed, the failure said once; its commands open
+    // the file when it is back.
+    showKind(kRemnants);
+    updateEditable();
+  }
 }
 
 frmSrp::~frmSrp() = default;
@@ -308,6 +315,16 @@ void frmSrp::reportError(const std::exception& e, const QString& separator) {
   platform::showError(e, separator);
 }
 
+bool frmSrp::fileOpen(const QString& separator) {
+  try {
+    windowConnection(connection_);
+    return true;
+  } catch (const std::exception& e) {
+    reportError(e, separator);
+    return false;
+  }
+}
+
 bool frmSrp::refuse(const QString& text, QWidget* focus) {
   platform::inform(text, kCheckTitle);
   if (focus) focus->setFocus();
@@ -321,6 +338,12 @@ void frmSrp::ClearEditBoxes() {
 // --- Edit kinds and lists -----------------------------------------------------------------------------------
 
 void frmSrp::chooseKind(Kind kind) {
+  showKind(kind);
+  FillSrpGrid();
+  updateEditable();
+}
+
+void frmSrp::showKind(Kind kind) {
   kind_ = kind;
   Op[kind]->setChecked(true);
   SrpMode.clear();
@@ -332,8 +355,6 @@ void frmSrp::chooseKind(Kind kind) {
   // The remnant search is offered wherever remnants are edited.
   Command2->setEnabled(kind_ == kRemnants);
   layOutKind();
-  FillSrpGrid();
-  updateEditable();
 }
 
 void frmSrp::layOutKind() {
@@ -370,9 +391,9 @@ void frmSrp::layOutKind() {
 void frmSrp::FillSrpGrid() {
   ClearEditBoxes();
   currentKey_.clear();
-  if (!connection_) return;
   filling_ = true;
   platform::readSayingFailures(*this, [&] {
+    windowConnection(connection_);
     switch (kind_) {
       case kRemnants:
         remnantRows_ = loadRemnants(*connection_);
@@ -532,7 +553,7 @@ void frmSrp::selectResultRow(int row, const QString& returnCaption) {
 // --- New, number, save, delete ------------------------------------------------------------------------------
 
 void frmSrp::Command1_Click() {
-  if (!connection_) return;
+  if (!fileOpen()) return;
   try {
     std::optional<QString> code;
     if (kind_ == kMaterials) {
@@ -609,7 +630,7 @@ bool frmSrp::checkSizes(bool withNumber) {
 }
 
 void frmSrp::Command6_Click() {
-  if (!connection_ || !checkSizes(false)) return;
+  if (!fileOpen() || !checkSizes(false)) return;
   const double width = valueOf(Txt[kWidthBox]);
   const double length = valueOf(Txt[kLengthBox]);
   if (length < width) {
@@ -641,7 +662,7 @@ std::optional<RemnantEntry> frmSrp::typedRemnant() {
 
 void frmSrp::Command4_Click() {
   Command3->setEnabled(true);
-  if (!connection_) return;
+  if (!fileOpen(QString())) return;
   if (kind_ == kReceipts) {
     saveReceipt();
     return;
@@ -755,7 +776,7 @@ void frmSrp::Command3_Click() {
 }
 
 void frmSrp::deleteRecord() {
-  if (!connection_ || kind_ == kReceipts) return;
+  if (kind_ == kReceipts || !fileOpen()) return;
   const QString key = currentRowText(1);
   if (key.isEmpty()) return;
   const char* tags[] = {"【餘料】", "【材質】", "【板厚】"};
@@ -778,7 +799,7 @@ void frmSrp::deleteRecord() {
 // --- Search, use, return ------------------------------------------------------------------------------------
 
 void frmSrp::Command2_Click() {
-  if (!connection_) return;
+  if (!fileOpen()) return;
   if (SrpMode.isEmpty()) {
     // From the list: the search starts as a new remnant does, with empty boxes for what is wanted.
     Command1_Click();
@@ -827,7 +848,7 @@ void frmSrp::Command2_Click() {
 }
 
 void frmSrp::Command7_Click() {
-  if (!connection_ || SrpMode != kSearch || !checkSizes(false)) return;
+  if (SrpMode != kSearch || !fileOpen() || !checkSizes(false)) return;
   const QString no = currentRowText(kNo);
   if (no.isEmpty()) return;
   const double wanted = valueOf(Txt[kQuantityBox]);
@@ -852,7 +873,7 @@ void frmSrp::Command7_Click() {
 }
 
 void frmSrp::Command71_Click() {
-  if (!connection_ || SrpMode != kSearch || !checkSizes(false)) return;
+  if (SrpMode != kSearch || !fileOpen() || !checkSizes(false)) return;
   const QString no = currentRowText(kNo);
   if (no.isEmpty()) return;
   if (platform::prompter().message(QStringLiteral("確定將此餘料入庫至") + no, QStringLiteral("合併餘料入庫"),
@@ -872,7 +893,7 @@ void frmSrp::Command71_Click() {
 // --- Notes, print, statistics, date -------------------------------------------------------------------------
 
 void frmSrp::Command8_Click() {
-  if (!connection_ || kind_ != kRemnants) return;
+  if (kind_ != kRemnants || !fileOpen()) return;
   const int row = fa->Row();
   const QString no = currentRowText(kNo);
   if (no.isEmpty()) return;
@@ -891,7 +912,7 @@ void frmSrp::Command8_Click() {
 }
 
 void frmSrp::Command9_Click() {
-  if (!connection_) return;
+  if (!fileOpen()) return;
   std::vector<QStringList> rows;
   for (int r = 1; r < fa->Rows(); ++r) {
     QStringList texts;

@@ -114,6 +114,11 @@ class frmSrp : public QWidget {
   bool checkSizes(bool withNumber);
   bool refuse(const QString& text, QWidget* focus);
   void reportError(const std::exception& e, const QString& separator = QStringLiteral(" "));
+  // Whether the window holds its file, opened now when it holds none; false, the failure said in the command's
+  // box ("number" + `separator` + "description" titled "錯誤"), while the file cannot be opened.
+  bool fileOpen(const QString& separator = QStringLiteral(" "));
+  // Lays out the edit area for the kind, without reading its list.
+  void showKind(Kind kind);
   void selectResultRow(int row, const QString& returnCaption);
   void saveReceipt();
   void saveRecord();

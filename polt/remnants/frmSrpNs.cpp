@@ -80,9 +80,9 @@ frmSrpNs::frmSrpNs(QWidget* parent) : QDialog(parent) {
 frmSrpNs::~frmSrpNs() = default;
 
 void frmSrpNs::Command2_Click() {
-  if (!connection_ || !shell::datesRead({DTPicker1, DTPicker2})) return;
+  if (!shell::datesRead({DTPicker1, DTPicker2})) return;
   try {
-    show(leftoverStatistics(*connection_, DTPicker1->date(), DTPicker2->date()));
+    show(leftoverStatistics(windowConnection(connection_), DTPicker1->date(), DTPicker2->date()));
   } catch (const std::exception& e) {
     reportError(e);
   }

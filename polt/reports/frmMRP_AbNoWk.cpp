@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/db/Error.h"
@@ -367,10 +368,7 @@ void frmMRP_AbNoWk::Form_Load() {
   RefreshState();
 }
 
-db::Connection& frmMRP_AbNoWk::connection() {
-  if (!connection_) connection_ = openDatabase();
-  return *connection_;
-}
+db::Connection& frmMRP_AbNoWk::connection() { return windowConnection(connection_); }
 
 void frmMRP_AbNoWk::RefreshState() {
   const bool adding = FormMode == kAdding;
@@ -589,14 +587,14 @@ void frmMRP_AbNoWk::Save() {
           setBoxText(0, next);
         }
       }
-      rows_.push_back(*loadReport(connection(), values.value(QStringLiteral("編號")).toString()));
+      rows_.push_back(values);
       pos_ = rowCount() - 1;
     } else {
       updateReport(connection(), rows_[size_t(pos_)], values);
-      if (const auto stored = loadReport(connection(), values.value(QStringLiteral("編號")).toString()))
-        rows_[size_t(pos_)] = *stored;
     }
     FormMode.clear();
+    // What another workstation stored beside this save shows with it.
+    showStoredAt(pos_);
   } catch (const db::Error& e) {
     if (e.kind() == db::ErrorKind::UniqueKey) {
       platform::inform(QString::number(db::ErrDuplicateKey) + QLatin1Char('\n') + QStringLiteral("編號重複，請重新輸入!"),
@@ -606,11 +604,40 @@ void frmMRP_AbNoWk::Save() {
     }
     FormMode.clear();
     reportExecutionError(e);
+    showStoredAfterFailure();
   } catch (const std::exception& e) {
     FormMode.clear();
     platform::inform(QStringLiteral("執行錯誤,代碼:  ") + QString::fromStdString(e.what()), QStringLiteral("系統錯誤"));
+    showStoredAfterFailure();
   }
   RefreshState();
+}
+
+void frmMRP_AbNoWk::showStoredAt(int row) {
+  pos_ = row;
+  while (pos_ >= 0 && pos_ < rowCount()) {
+    if (const auto stored = loadReport(connection(), rows_[size_t(pos_)].value(QStringLiteral("編號")).toString())) {
+      rows_[size_t(pos_)] = *stored;
+      ShowRecord();
+      return;
+    }
+    // Deleted by another workstation: the report before it takes its place, the next one when it was the first.
+    rows_.erase(rows_.begin() + pos_);
+    pos_ = std::min(std::max(pos_ - 1, 0), rowCount() - 1);
+  }
+  ClearForm();
+}
+
+void frmMRP_AbNoWk::showStoredAfterFailure() {
+  try {
+    showStoredAt(pos_);
+  } catch (const std::exception&) {
+    // The command's failure is said already; without a read the report shows as the window read it.
+    if (pos_ >= 0 && pos_ < rowCount())
+      ShowRecord();
+    else
+      ClearForm();
+  }
 }
 
 void frmMRP_AbNoWk::Cancel() {
@@ -734,6 +761,8 @@ void frmMRP_AbNoWk::Command3_Click() {
     if (const auto stored = loadReport(connection(), closed.value(QStringLiteral("編號")).toString())) rows_[size_t(pos_)] = *stored;
   } catch (const db::Error& e) {
     reportExecutionError(e);
+    showStoredAfterFailure();
+    RefreshState();
     return;
   }
   setBoxText(21, QStringLiteral("OK"));

@@ -104,6 +104,13 @@ class frmMRP_AbNoWk : public QWidget {
   void Find(const QString& number);
   void Print();
   void moveTo(int row);
+  // Shows the report at `row` as it is stored now. One another workstation deleted leaves the set and gives way to
+  // the report before it (the next one when it was the first), shown as stored too; the form is emptied when none
+  // is left. Throws when a read fails, the form left as it was.
+  void showStoredAt(int row);
+  // After a write that failed, its failure said: the current report as stored, or as the window read it when it
+  // cannot be read.
+  void showStoredAfterFailure();
   void focusBox(QWidget* box);
   std::optional<double> typedNumber(int box) const;
   bool checkTypedValues();

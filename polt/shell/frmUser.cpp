@@ -83,8 +83,7 @@ void frmUser::reportError(const std::exception& e) {
 void frmUser::buildList() {
   ListView1->clear();
   platform::readSayingFailures(*this, [&] {
-    if (!connection_) connection_ = openDatabase();
-    const std::vector<UserRow> users = loadUsers(*connection_);
+    const std::vector<UserRow> users = loadUsers(windowConnection(connection_));
     if (users.empty()) {
       platform::prompter().message(QStringLiteral("使用者資料庫沒有資料。"), programTitle(), platform::Icon::None,
                                    platform::Buttons::Ok);
@@ -114,10 +113,10 @@ void frmUser::Command1_Click() {
     frmUser_Edit editor(0, QStringLiteral("新增"), {}, this);
     if (typed) editor.keep(*typed);
     showEditor(editor);
-    if (!editor.mblnUpdate || !connection_) return;
+    if (!editor.mblnUpdate) return;
     typed = editor.mobjCol_Shippers;
     try {
-      addUser(*connection_, *typed, session().hashCost);
+      addUser(windowConnection(connection_), *typed, session().hashCost);
       break;
     } catch (const db::Error& e) {
       if (e.kind() != db::ErrorKind::UniqueKey) {
@@ -141,7 +140,7 @@ void frmUser::Command1_Click() {
 }
 
 void frmUser::Command2_Click() {
-  if (!hasSelection() || !connection_) return;
+  if (!hasSelection()) return;
   QTreeWidgetItem* item = ListView1->currentItem();
   const frmUser_Edit::ListRow row{item->text(kId), item->text(kName), item->text(kPower),
                                   QString(item->text(kTarget)).remove(QLatin1Char(','))};
@@ -150,7 +149,7 @@ void frmUser::Command2_Click() {
   if (!editor.mblnUpdate) return;
   const UserEntry& entry = editor.mobjCol_Shippers;
   try {
-    updateUser(*connection_, entry, session().hashCost);
+    updateUser(windowConnection(connection_), entry, session().hashCost);
   } catch (const LastControllerError&) {
     platform::inform(QStringLiteral("不允許變更最後一筆[生管]等級的使用者權限,") + QLatin1Char('\n') +
                          QStringLiteral("否則將無法進入系統!"),
@@ -164,7 +163,7 @@ void frmUser::Command2_Click() {
 }
 
 void frmUser::Command3_Click() {
-  if (!hasSelection() || !connection_) return;
+  if (!hasSelection()) return;
   QTreeWidgetItem* item = ListView1->currentItem();
   const QString lastRefused = QStringLiteral("不允許刪除最後一筆[生管]等級的使用者,") + QLatin1Char('\n') +
                               QStringLiteral("否則將無法進入系統!");
@@ -182,7 +181,7 @@ void frmUser::Command3_Click() {
                                    platform::Buttons::OkCancel) != platform::Answer::Ok)
     return;
   try {
-    deleteUser(*connection_, id);
+    deleteUser(windowConnection(connection_), id);
   } catch (const LastControllerError&) {
     platform::inform(lastRefused, QStringLiteral("不允許刪除"));
     return;

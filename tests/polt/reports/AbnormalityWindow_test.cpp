@@ -125,6 +125,99 @@ TEST_F(AbnormalityWindowTest, DeleteNamesTheReportAndFindReadsReportsSavedElsewh
   EXPECT_EQ(prompter->last().text, QStringLiteral("資料已在最末筆!"));
 }
 
+// Two workstations on the same reports. A save shows the report as stored, with what the other stored beside it. A
+// save or a closing of a report the other deleted says the row is gone and shows the report before it as stored, or
+// the empty form when none is left; nothing of it is stored.
+TEST_F(AbnormalityWindowTest, AfterASaveTheFormShowsTheReportAsStoredAndNeverOneDeletedElsewhere) {
+  setClosingCode(QStringLiteral("357"));
+  frmMRP_AbNoWk here;
+  here.Form_Load();
+  for (const char* customer : {"甲", "乙", "丙"}) addThroughWindow(here, QString::fromUtf8(customer));
+  Session other = session;  // a second workstation on the same folder
+  std::unique_ptr<frmMRP_AbNoWk> there;
+  const auto elsewhere = [&](const std::function<void(frmMRP_AbNoWk&)>& work) {
+    SessionScope second(other);
+    if (!there) {
+      there = std::make_unique<frmMRP_AbNoWk>();
+      there->Form_Load();
+    }
+    work(*there);
+  };
+  const auto editThere = [&](const QString& key, int box, const QString& text) {
+    elsewhere([&](frmMRP_AbNoWk& w) {
+      w.RunCommand(key);
+      w.RunCommand(QStringLiteral("mButton2"));
+      w.setBoxText(box, text);
+      w.RunCommand(QStringLiteral("mButton5"));
+    });
+  };
+  const auto deleteThere = [&] {
+    prompter->queue(platform::Answer::Yes);
+    elsewhere([](frmMRP_AbNoWk& w) { w.RunCommand(QStringLiteral("mButton3")); });
+  };
+  const auto saveFax = [&](const QString& fax) {
+    prompter->clear();
+    here.RunCommand(QStringLiteral("mButton2"));
+    here.setBoxText(23, fax);
+    here.RunCommand(QStringLiteral("mButton5"));
+  };
+  const auto stored = [this] {
+    return db->scalar(QStringLiteral("SELECT group_concat(編號 || ':' || ifnull(電話, '') || '/' || ifnull(傳真, ''), ',') "
+                                     "FROM (SELECT * FROM 異常單 ORDER BY 編號)"))
+        .toString()
+        .toStdString();
+  };
+  const QString deleted = QStringLiteral("執行錯誤,代碼:  -2147217864 資料列已被其他使用者刪除");
+
+  // The other stores a telephone; this one, showing none, saves a fax: both are stored and shown.
+  editThere(QStringLiteral("mButton9"), 22, QStringLiteral("02-1111"));
+  saveFax(QStringLiteral("02-2222"));
+  EXPECT_EQ(stored(), "11301001:/,11301002:/,11301003:02-1111/02-2222");
+  EXPECT_EQ(here.boxText(22), QStringLiteral("02-1111"));
+  EXPECT_EQ(here.boxText(23), QStringLiteral("02-2222"));
+
+  // The other changes the second report and deletes the third: this one's save of the third shows the second.
+  editThere(QStringLiteral("mButton7"), 22, QStringLiteral("02-9999"));
+  elsewhere([](frmMRP_AbNoWk& w) { w.RunCommand(QStringLiteral("mButton9")); });
+  deleteThere();
+  saveFax(QStringLiteral("02-3333"));
+  EXPECT_EQ(shownTexts(), QStringList{deleted});
+  EXPECT_EQ(prompter->last().title, QStringLiteral("系統錯誤"));
+  EXPECT_EQ(stored(), "11301001:/,11301002:02-9999/");
+  EXPECT_TRUE(here.FormMode.isEmpty());
+  EXPECT_EQ(here.boxText(0), QStringLiteral("11301002"));
+  EXPECT_EQ(here.boxText(22), QStringLiteral("02-9999"));
+  EXPECT_EQ(here.boxText(23), QString());
+  EXPECT_EQ(here.stbPanel[0]->text(), QStringLiteral("資料錄: 2/2"));
+
+  // A closing of a report deleted elsewhere: the first shows.
+  deleteThere();
+  prompter->clear();
+  onDialog = [](QDialog& d) {
+    if (auto* p = qobject_cast<frmMRP_AbNoWkP*>(&d)) {
+      p->Text1->setText(QStringLiteral("357"));
+      p->cmdOK_Click();
+    }
+  };
+  here.Command3_Click();
+  EXPECT_EQ(shownTexts(), QStringList{deleted});
+  EXPECT_EQ(stored(), "11301001:/");
+  EXPECT_EQ(here.boxText(0), QStringLiteral("11301001"));
+  EXPECT_EQ(here.boxText(21), QString());
+  EXPECT_EQ(here.stbPanel[0]->text(), QStringLiteral("資料錄: 1/1"));
+
+  // The last report deleted elsewhere: the form empties.
+  deleteThere();
+  saveFax(QStringLiteral("02-4444"));
+  EXPECT_EQ(shownTexts(), QStringList{deleted});
+  EXPECT_EQ(stored(), "");
+  EXPECT_EQ(here.boxText(0), QString());
+  EXPECT_EQ(here.boxText(23), QString());
+  EXPECT_EQ(here.stbPanel[0]->text(), QStringLiteral("資料錄: 0/0"));
+  EXPECT_EQ(here.stbPanel[1]->text(), QStringLiteral("無資料"));
+  EXPECT_EQ(enabledKeys(here), QStringLiteral("1,13"));
+}
+
 TEST_F(AbnormalityWindowTest, ThePrintShowsTheStoredReportNotUnsavedEdits) {
   frmMRP_AbNoWk w;
   w.Form_Load();

@@ -47,6 +47,7 @@
 #include "polt/shell/frmMain.h"
 #include "polt/shell/frmSET.h"
 #include "polt/shell/frmUser.h"
+#include "polt/shell/frmUser_Edit.h"
 #include "tests/polt/support/PoltFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ModalDialogs.h"
@@ -100,6 +101,7 @@ class WhileTheFileIsHeldTest : public test::PoltTest {
   }
   void TearDown() override {
     showImportOptions = [](frmInMrpS& dialog) { dialog.exec(); };
+    frmUser::showEditor = [](frmUser_Edit& editor) { editor.exec(); };
     QList<QPointer<QWidget>> windows;
     for (QWidget* w : QApplication::topLevelWidgets())
       if (!w->parent()) windows << w;
@@ -424,6 +426,95 @@ TEST_F(WhileTheFileIsHeldTest, AWindowWhoseOpeningMeetsNoFailedReadSaysItsOwnTex
             QString("系統錯誤|執行錯誤,代碼:  " + number + " " + gone.description).toStdString());
   EXPECT_TRUE(form->FormMode.isEmpty());
   EXPECT_EQ(form->stbPanel[0]->text(), QStringLiteral("資料錄: 0/0"));
+}
+
+// Windows that opened without their file (gone from its folder) say each command's failure in that command's own
+// box while the file is away, writing nothing, and open the file at the command once it is back and do their work.
+TEST_F(WhileTheFileIsHeldTest, AWindowThatOpenedWithoutItsFileSaysEachCommandsFailureAndWorksOnceTheFileIsBack) {
+  const QString away = dbPath() + QStringLiteral(".away");
+  ASSERT_TRUE(QFile::rename(dbPath(), away));
+  const platform::ErrorText gone = openingFailure();
+  const QString number = QString::number(gone.number);
+  const QString spaced = "錯誤|" + number + " " + gone.description;
+  auto* leftovers = opened(new remnants::frmSrp);
+  auto* users = opened(new frmUser);
+  remnants::frmSrpNs statistics;
+  auto* form = opened(new reports::frmMRP_AbNoWk);
+  form->Form_Load();
+  ASSERT_EQ(prompter->shown.size(), 4u) << shownTexts().join(QLatin1Char('\n')).toStdString();
+  const auto fillRemnant = [leftovers] {
+    leftovers->Combo1->setEditText(QStringLiteral("鐵板"));
+    leftovers->Combo2->setEditText(QStringLiteral("2T"));
+    leftovers->Txt[3]->setText(QStringLiteral("300"));
+    leftovers->Txt[4]->setText(QStringLiteral("500"));
+    leftovers->Txt[5]->setText(QStringLiteral("2"));
+  };
+  QString typedName = QStringLiteral("操作丙");
+  frmUser::showEditor = [&typedName](frmUser_Edit& e) {
+    if (e.txtField0->isEnabled()) e.txtField0->setText(QStringLiteral("C3"));
+    e.txtField1->setText(typedName);
+    e.Option1_1->setChecked(true);
+    e.refreshOk();
+    e.cmdOK->click();
+  };
+  const QString notSelected = programTitle() + QStringLiteral("|請點選一列記錄。");
+  const struct {
+    const char* name;
+    std::function<void()> press;
+    QString box;
+  } rows[] = {
+      {"餘料管理 新增", [&] { leftovers->Command1->click(); }, spaced},
+      {"餘料管理 產生編號", [&] { fillRemnant(); leftovers->Command6_Click(); }, spaced},
+      {"餘料管理 存檔", [&] { leftovers->Command4->click(); }, "錯誤|" + number + gone.description},
+      {"餘料管理 材質", [&] { leftovers->Op[1]->click(); }, spaced},
+      {"餘料管理 餘料", [&] { leftovers->Op[0]->click(); }, spaced},
+      {"使用者設定 新增", [&] { users->Command1->click(); }, programTitle() + "|" + number + gone.description},
+      // Nothing is listed to edit or delete.
+      {"使用者設定 修改", [&] { users->Command2->click(); }, notSelected},
+      {"使用者設定 刪除", [&] { users->Command3->click(); }, notSelected},
+      {"餘料統計 查詢", [&] { statistics.Command2->click(); }, spaced},
+      {"異常處理 新增", [&] { form->RunCommand(QStringLiteral("mButton1")); },
+       "系統錯誤|執行錯誤,代碼:  " + number + " " + gone.description},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(seenAt(row.press).boxes.join(QLatin1Char('\n')).toStdString(), row.box.toStdString());
+  }
+  EXPECT_TRUE(leftovers->SrpMode.isEmpty());
+  EXPECT_TRUE(form->FormMode.isEmpty());
+
+  ASSERT_TRUE(QFile::rename(away, dbPath()));
+  const auto stored = [this] {
+    return open()
+        ->scalar(QStringLiteral("SELECT (SELECT COUNT(*) FROM 餘料) || ' ' || (SELECT group_concat(ID || Name, ',') FROM "
+                                "CUser) || ' ' || (SELECT COUNT(*) FROM 異常單)"))
+        .toString()
+        .toStdString();
+  };
+  EXPECT_EQ(stored(), "0 A1生管甲,B2作員乙 0");
+  const Seen back = seenAt([&] {
+    leftovers->Command1->click();
+    EXPECT_EQ(leftovers->SrpMode, QStringLiteral("新增"));
+    fillRemnant();
+    leftovers->Command6->click();
+    EXPECT_FALSE(leftovers->Txt[0]->text().isEmpty());
+    leftovers->Command4->click();
+    users->Command1->click();
+    ASSERT_EQ(users->ListView1->topLevelItemCount(), 3);
+    users->ListView1->setCurrentItem(users->ListView1->topLevelItem(2));
+    typedName = QStringLiteral("操作丁");
+    users->Command2->click();
+    EXPECT_EQ(stored(), "1 A1生管甲,B2作員乙,C3操作丁 0");
+    prompter->queue(platform::Answer::Ok);
+    users->Command3->click();
+    statistics.Command2->click();
+    EXPECT_EQ(statistics.DataGrid1->Rows(), 2);
+    form->RunCommand(QStringLiteral("mButton1"));
+    form->setBoxText(1, QStringLiteral("客戶甲"));
+    form->RunCommand(QStringLiteral("mButton5"));
+  });
+  EXPECT_TRUE(back.boxes.isEmpty()) << back.boxes.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(stored(), "1 A1生管甲,B2作員乙 1");
 }
 
 // A damaged file keeps every window from opening, as a file held does: its failure is said once, and none of them
