@@ -269,17 +269,23 @@ void frmMRP::mnuSwork_Click() {
                                 withAmount(MSHFlexGrid1->TextMatrix(r, jobcol::kDelivery), dialog.SworkAmount));
 }
 
-void frmMRP::refreshAmounts(const QString& orderNum, const QString& prtNum, double amount) {
+void frmMRP::showAmounts(const std::vector<AmountLine>& lines) {
+  // The rows are found by order and product once: a scan of the grid for every line takes minutes at 100,000 of
+  // each. They match as the import matched the jobs, so that every row shows the amount its job now stores.
+  RowsByOrderAndProduct<int> rows;
   for (int r = 1; r < MSHFlexGrid1->Rows(); ++r)
-    if (GetFirstLine(MSHFlexGrid1->TextMatrix(r, jobcol::kOrder)) == orderNum &&
-        GetFirstLine(MSHFlexGrid1->TextMatrix(r, jobcol::kProduct)) == prtNum)
-      MSHFlexGrid1->setTextMatrix(r, jobcol::kDelivery, withAmount(MSHFlexGrid1->TextMatrix(r, jobcol::kDelivery), amount));
+    rows.add(GetFirstLine(MSHFlexGrid1->TextMatrix(r, jobcol::kOrder)),
+             GetFirstLine(MSHFlexGrid1->TextMatrix(r, jobcol::kProduct)), r);
+  // In file order, so that a later line for the same job wins, as it does in the database.
+  for (const AmountLine& line : lines)
+    for (const int r : rows.rowsOf(line.orderNum, line.prtNum))
+      MSHFlexGrid1->setTextMatrix(r, jobcol::kDelivery,
+                                  withAmount(MSHFlexGrid1->TextMatrix(r, jobcol::kDelivery), line.amount));
 }
 
 void frmMRP::mnuAmount_Click() {
   const std::optional<AmountImport> imported = shell::ImportAmounts();
-  if (!imported) return;
-  for (const AmountLine& line : imported->lines) refreshAmounts(line.orderNum, line.prtNum, line.amount);
+  if (imported) showAmounts(imported->lines);
 }
 
 void frmMRP::mnuDvr_Click() {
