@@ -134,17 +134,29 @@ class StoredJobs {
 };
 
 // The stored jobs as the amount import looks them up, read once inside its run before the first line: the rows of
-// each order and product number. A value that is no text (empty) is no line's. The rows of one order and product
-// come in the table's order, the order in which an update of Mark by order and product writes them.
-RowsByOrderAndProduct<qint64> storedJobRows(db::Connection& connection) {
-  const db::Recordset jobs = connection.query(
-      QStringLiteral("SELECT rowid, OrderNum, PrtNum FROM Mark "
-                     "WHERE typeof(OrderNum) = 'text' AND typeof(PrtNum) = 'text' ORDER BY rowid"));
-  RowsByOrderAndProduct<qint64> rows;
-  for (const std::vector<QVariant>& job : jobs.rows())
-    rows.add(job[1].toString(), job[2].toString(), job[0].toLongLong());
-  return rows;
-}
+// each order and product number. The codes compare as a query of Mark on them compares them (SQLite's NOCASE); a
+// value that is no text (empty) is no line's. The rows of one order and product come in the table's order, the
+// order in which an update of Mark by order and product writes them.
+class JobsByOrderAndProduct {
+ public:
+  explicit JobsByOrderAndProduct(db::Connection& connection) {
+    const db::Recordset jobs = connection.query(
+        QStringLiteral("SELECT rowid, OrderNum, PrtNum FROM Mark "
+                       "WHERE typeof(OrderNum) = 'text' AND typeof(PrtNum) = 'text' ORDER BY rowid"));
+    for (const std::vector<QVariant>& job : jobs.rows())
+      rows_[job[1].toString()][job[2].toString()].push_back(job[0].toLongLong());
+  }
+  const std::vector<qint64>& rowsOf(const QString& orderNum, const QString& prtNum) const {
+    static const std::vector<qint64> none;
+    const auto order = rows_.find(orderNum);
+    if (order == rows_.end()) return none;
+    const auto product = order->second.find(prtNum);
+    return product == order->second.end() ? none : product->second;
+  }
+
+ private:
+  text::CodeMap<text::CodeMap<std::vector<qint64>>> rows_;
+};
 
 // Runs `work` for each line after the heading lines, numbered from 1 in the file, and counts the heading lines;
 // `work` answers whether it used the line, and the lines it did not use are counted as passed over. A numbered
@@ -318,7 +330,7 @@ AmountImport importAmounts(db::Connection& connection, const QString& path, cons
   const QStringList lines = readCsvLines(path);
   return db::inTransaction(connection, [&](db::SaveTransaction& save) {
     AmountImport result;
-    const RowsByOrderAndProduct<qint64> jobs = storedJobRows(save.connection());
+    const JobsByOrderAndProduct jobs(save.connection());
     forEachLine(lines, rules, result, amountLineText, [&](const QString&, const QStringList& fields) {
       const QString kind = field(fields, 0);
       const QString orderNum = field(fields, 2);

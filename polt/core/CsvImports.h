@@ -5,7 +5,6 @@
 
 #include "platform/db/Connection.h"
 #include "platform/errors/NumberedError.h"
-#include "platform/text/CodeKey.h"
 
 // The production program's three imports of comma-separated files: work orders into new jobs (Mark), customer
 // short names into Custom, amounts into existing jobs. A file is read as UTF-8 (what a Linux desktop writes) when
@@ -103,24 +102,6 @@ struct AmountLine {
   QString orderNum;
   QString prtNum;
   double amount = 0;  // the value stored
-};
-// Rows of jobs found by their order number and product code, compared as a query of Mark on them compares them
-// (SQLite's NOCASE): the stored rows the amount import sets, and the grid rows that show what it set. The rows of
-// one order and product stay in the order they were added.
-template <class Row>
-class RowsByOrderAndProduct {
- public:
-  void add(const QString& orderNum, const QString& prtNum, Row row) { rows_[orderNum][prtNum].push_back(row); }
-  const std::vector<Row>& rowsOf(const QString& orderNum, const QString& prtNum) const {
-    static const std::vector<Row> none;
-    const auto order = rows_.find(orderNum);
-    if (order == rows_.end()) return none;
-    const auto product = order->second.find(prtNum);
-    return product == order->second.end() ? none : product->second;
-  }
-
- private:
-  text::CodeMap<text::CodeMap<std::vector<Row>>> rows_;
 };
 struct AmountImport : PassedOver {
   int used = 0;  // lines used, whether or not they matched a job

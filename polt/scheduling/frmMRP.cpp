@@ -1,5 +1,7 @@
 #include "polt/scheduling/frmMRP.h"
 
+#include <map>
+
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -271,16 +273,21 @@ void frmMRP::mnuSwork_Click() {
 
 void frmMRP::showAmounts(const std::vector<AmountLine>& lines) {
   // The rows are found by order and product once: a scan of the grid for every line takes minutes at 100,000 of
-  // each. They match as the import matched the jobs, so that every row shows the amount its job now stores.
-  RowsByOrderAndProduct<int> rows;
+  // each. The grid compares the numbers exactly, while the database ignores case: a line whose numbers differ from
+  // a job's only in case sets the job and leaves its row as it was.
+  std::map<std::pair<QString, QString>, std::vector<int>> rows;
   for (int r = 1; r < MSHFlexGrid1->Rows(); ++r)
-    rows.add(GetFirstLine(MSHFlexGrid1->TextMatrix(r, jobcol::kOrder)),
-             GetFirstLine(MSHFlexGrid1->TextMatrix(r, jobcol::kProduct)), r);
+    rows[{GetFirstLine(MSHFlexGrid1->TextMatrix(r, jobcol::kOrder)),
+          GetFirstLine(MSHFlexGrid1->TextMatrix(r, jobcol::kProduct))}]
+        .push_back(r);
   // In file order, so that a later line for the same job wins, as it does in the database.
-  for (const AmountLine& line : lines)
-    for (const int r : rows.rowsOf(line.orderNum, line.prtNum))
+  for (const AmountLine& line : lines) {
+    const auto found = rows.find({line.orderNum, line.prtNum});
+    if (found == rows.end()) continue;
+    for (const int r : found->second)
       MSHFlexGrid1->setTextMatrix(r, jobcol::kDelivery,
                                   withAmount(MSHFlexGrid1->TextMatrix(r, jobcol::kDelivery), line.amount));
+  }
 }
 
 void frmMRP::mnuAmount_Click() {

@@ -284,9 +284,9 @@ TEST_F(ScheduleWindowTest, ThePanelOpensTheScheduleOnceAndTheTerminal) {
 namespace polt::scheduling {
 namespace {
 
-// Every row of a line's order and product shows the amount its job now stores, the keys compared as the database
-// compares them; a later line of the same order and product wins; a line naming no listed job changes no row.
-TEST_F(ScheduleWindowTest, TheAmountImportShowsInEveryRowTheAmountItsJobNowStores) {
+// Every row of a line's order and product shows the line's amount; a later line of the same order and product wins;
+// a line naming no listed job changes no row. The database matches without regard to case, the grid exactly.
+TEST_F(ScheduleWindowTest, TheAmountImportShowsTheNewAmountInEveryRowOfTheLinesOrderAndProduct) {
   addJob({6, QStringLiteral("O3"), QStringLiteral("2"), QStringLiteral("P3"), QStringLiteral("品")});
   addJob({7, QStringLiteral("O3"), QStringLiteral("1"), QStringLiteral("P4"), QStringLiteral("品")});
   addJob({8, QStringLiteral("Ab"), QStringLiteral("1"), QStringLiteral("Cd"), QStringLiteral("品")});
@@ -311,9 +311,10 @@ TEST_F(ScheduleWindowTest, TheAmountImportShowsInEveryRowTheAmountItsJobNowStore
   prompter->queue(platform::Answer::Ok);
   w.mnuAmount_Click();
   EXPECT_EQ(prompter->last().text, "金額 CSV檔 轉入生管資料庫完畢(共7筆)！\r\n略過0行(檔頭0行、註記或空白0行)。");
-  // Rows by their job: 3 and 6 share order and product; 7 shares only the order; 2 is named by no line.
-  const std::map<int, QString> shown = {{1, "$1,234"}, {2, "$100"}, {3, "$2,500"}, {4, "$7"},
-                                        {5, "$13"},    {6, "$2,500"}, {7, "$100"}, {8, "$300"}};
+  // Rows by their job: 3 and 6 share order and product; 7 shares only the order; 2 is named by no line; 4 and 8 are
+  // named only in another case, so their jobs take the amount and their rows keep the one shown.
+  const std::map<int, QString> shown = {{1, "$1,234"}, {2, "$100"}, {3, "$2,500"}, {4, "$100"},
+                                        {5, "$13"},    {6, "$2,500"}, {7, "$100"}, {8, "$100"}};
   for (const auto& [row, amount] : shown) {
     SCOPED_TRACE(row);
     ASSERT_EQ(g->TextMatrix(row, jobcol::kSNum), QString::number(row));
