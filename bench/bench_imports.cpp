@@ -4,16 +4,27 @@
 //   job copies. Each line looks up the jobs stored before it (is it stored already, which flow has its product).
 // - ImportAmounts: as many jobs stored as the file has lines, each line setting the amount of the job of its order
 //   and product (one product in five shared by several orders), one line in ten naming a job that is not stored.
+// - ScheduleAmountImport: the same file through the scheduling window's "金額匯入" over a grid listing every stored
+//   job, its questions answered through the scripted prompter: the import and the grid rows showing the amounts.
+//   It should stay within four times ImportAmounts, growing with the lines as it does.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "bench/MadeOnce.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SaveTransaction.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/services/Clock.h"
+#include "platform/services/Prompter.h"
+#include "platform/services/Services.h"
+#include "platform/settings/Settings.h"
 #include "polt/core/CsvImports.h"
+#include "polt/core/PoltSettings.h"
+#include "polt/core/Session.h"
+#include "polt/scheduling/frmMRP.h"
 
 namespace {
 
@@ -125,13 +136,59 @@ void ImportAmounts(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * lines);
 }
 
+// The program's services and session over a temporary user folder, the messages answered by a script.
+struct Program {
+  QTemporaryDir dir;
+  platform::Services services;
+  std::shared_ptr<platform::ScriptedPrompter> prompter = std::make_shared<platform::ScriptedPrompter>();
+  polt::Session session;
+  platform::ServicesScope servicesScope{services};
+  polt::SessionScope sessionScope{session};
+
+  Program() {
+    services.prompter = prompter;
+    services.clock = std::make_shared<platform::SystemClock>();
+    services.settings = std::make_shared<platform::SettingsStore>(dir.filePath(QStringLiteral("Polt.ini")));
+    services.programFolder = QCoreApplication::applicationDirPath();
+    services.userFolder = dir.path();
+    session.databaseReady = true;
+  }
+};
+
+void ScheduleAmountImport(benchmark::State& state) {
+  const int lines = int(state.range(0));
+  const AmountFixture& f = madeOnce<AmountFixture>(lines);
+  Program program;
+  polt::rememberPoltSetting(polt::key::kAmountFile, f.file);
+  polt::scheduling::frmMRP window;
+  window.show();
+  int run = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    program.session.gConnStr = f.freshDatabase(++run);
+    window.Form_Load();
+    if (window.MSHFlexGrid1->Rows() != lines + 1) state.SkipWithError("not every job was listed");
+    program.prompter->clear();
+    program.prompter->queue(platform::Answer::Ok);
+    state.ResumeTiming();
+    window.mnuAmount_Click();
+    state.PauseTiming();
+    if (!program.prompter->last().text.contains(QStringLiteral("(共%1筆)").arg(lines)))
+      state.SkipWithError("the import did not use every line");
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * lines);
+}
+
 }  // namespace
 
 BENCHMARK(ImportWorkOrders)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ImportAmounts)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ScheduleAmountImport)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -1,5 +1,7 @@
 #include "polt/scheduling/frmMRP.h"
 
+#include <map>
+
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -269,17 +271,28 @@ void frmMRP::mnuSwork_Click() {
                                 withAmount(MSHFlexGrid1->TextMatrix(r, jobcol::kDelivery), dialog.SworkAmount));
 }
 
-void frmMRP::refreshAmounts(const QString& orderNum, const QString& prtNum, double amount) {
+void frmMRP::showAmounts(const std::vector<AmountLine>& lines) {
+  // The rows are found by order and product once: a scan of the grid for every line takes minutes at 100,000 of
+  // each. The grid compares the numbers exactly, while the database ignores case: a line whose numbers differ from
+  // a job's only in case sets the job and leaves its row as it was.
+  std::map<std::pair<QString, QString>, std::vector<int>> rows;
   for (int r = 1; r < MSHFlexGrid1->Rows(); ++r)
-    if (GetFirstLine(MSHFlexGrid1->TextMatrix(r, jobcol::kOrder)) == orderNum &&
-        GetFirstLine(MSHFlexGrid1->TextMatrix(r, jobcol::kProduct)) == prtNum)
-      MSHFlexGrid1->setTextMatrix(r, jobcol::kDelivery, withAmount(MSHFlexGrid1->TextMatrix(r, jobcol::kDelivery), amount));
+    rows[{GetFirstLine(MSHFlexGrid1->TextMatrix(r, jobcol::kOrder)),
+          GetFirstLine(MSHFlexGrid1->TextMatrix(r, jobcol::kProduct))}]
+        .push_back(r);
+  // In file order, so that a later line for the same job wins, as it does in the database.
+  for (const AmountLine& line : lines) {
+    const auto found = rows.find({line.orderNum, line.prtNum});
+    if (found == rows.end()) continue;
+    for (const int r : found->second)
+      MSHFlexGrid1->setTextMatrix(r, jobcol::kDelivery,
+                                  withAmount(MSHFlexGrid1->TextMatrix(r, jobcol::kDelivery), line.amount));
+  }
 }
 
 void frmMRP::mnuAmount_Click() {
   const std::optional<AmountImport> imported = shell::ImportAmounts();
-  if (!imported) return;
-  for (const AmountLine& line : imported->lines) refreshAmounts(line.orderNum, line.prtNum, line.amount);
+  if (imported) showAmounts(imported->lines);
 }
 
 void frmMRP::mnuDvr_Click() {

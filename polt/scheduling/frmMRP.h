@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "polt/core/CsvImports.h"
 #include "polt/scheduling/JobGrid.h"
 #include "polt/scheduling/JobQuery.h"
 
@@ -66,7 +67,8 @@ class frmMRP : public QWidget {
   QString jobLabel(int row) const;
   // The grid rows of the current row and the selection, smallest first.
   std::pair<int, int> selectedRange() const;
-  void refreshAmounts(const QString& orderNum, const QString& prtNum, double amount);
+  // The amounts of an import's lines in the delivery cells of the rows of their order and product.
+  void showAmounts(const std::vector<AmountLine>& lines);
 };
 
 }  // namespace polt::scheduling

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <map>
 
 #include "platform/grid/FlexGrid.h"
 #include "polt/core/PoltSettings.h"
@@ -283,22 +284,47 @@ TEST_F(ScheduleWindowTest, ThePanelOpensTheScheduleOnceAndTheTerminal) {
 namespace polt::scheduling {
 namespace {
 
-TEST_F(ScheduleWindowTest, TheAmountImportShowsTheNewAmountsInTheMatchingRows) {
+// Every row of a line's order and product shows the line's amount; a later line of the same order and product wins;
+// a line naming no listed job changes no row. The database matches without regard to case, the grid exactly.
+TEST_F(ScheduleWindowTest, TheAmountImportShowsTheNewAmountInEveryRowOfTheLinesOrderAndProduct) {
+  addJob({6, QStringLiteral("O3"), QStringLiteral("2"), QStringLiteral("P3"), QStringLiteral("品")});
+  addJob({7, QStringLiteral("O3"), QStringLiteral("1"), QStringLiteral("P4"), QStringLiteral("品")});
+  addJob({8, QStringLiteral("Ab"), QStringLiteral("1"), QStringLiteral("Cd"), QStringLiteral("品")});
   frmMRP w;
   w.Form_Load();
+  grid::FlexGrid* g = w.MSHFlexGrid1;
+  QStringList before;
+  for (int r = 0; r < g->Rows(); ++r) before << g->TextMatrix(r, jobcol::kDelivery);
   const QString path = tempPath(QStringLiteral("amounts.csv"));
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("A,,O3,,,P3,,,,,2500\r\nA,,O4,,,p4,,,,,7\r\n");
+  file.write("A,,O3,,,P3,,,,,2500\r\n"
+             "A,,O4,,,p4,,,,,7\r\n"
+             "A,,O9,,,P9,,,,,55\r\n"
+             "A,,O5,,,P5,,,,,10\r\n"
+             "A,,aB,,,cD,,,,,300\r\n"
+             "A,,O1,,, P1 ,,,,,1 234\r\n"
+             "A,,O5,,,P5,,,,,12.6\r\n");
   file.close();
   rememberPoltSetting(key::kAmountFile, path);
   rememberPoltSetting(key::kExcelInS, QStringLiteral("0"));
   prompter->queue(platform::Answer::Ok);
   w.mnuAmount_Click();
-  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(3, jobcol::kDelivery).section(CR, 2), "$2,500");
-  // The database matches without regard to case; the grid compares exactly.
-  EXPECT_EQ(w.MSHFlexGrid1->TextMatrix(4, jobcol::kDelivery).section(CR, 2), "$100");
-  EXPECT_EQ(open()->scalar(QStringLiteral("SELECT Amount FROM Mark WHERE SNum = 4")).toDouble(), 7);
+  EXPECT_EQ(prompter->last().text, "金額 CSV檔 轉入生管資料庫完畢(共7筆)！\r\n略過0行(檔頭0行、註記或空白0行)。");
+  // Rows by their job: 3 and 6 share order and product; 7 shares only the order; 2 is named by no line; 4 and 8 are
+  // named only in another case, so their jobs take the amount and their rows keep the one shown.
+  const std::map<int, QString> shown = {{1, "$1,234"}, {2, "$100"}, {3, "$2,500"}, {4, "$100"},
+                                        {5, "$13"},    {6, "$2,500"}, {7, "$100"}, {8, "$100"}};
+  for (const auto& [row, amount] : shown) {
+    SCOPED_TRACE(row);
+    ASSERT_EQ(g->TextMatrix(row, jobcol::kSNum), QString::number(row));
+    EXPECT_EQ(g->TextMatrix(row, jobcol::kDelivery).section(CR, 0, 1), before[row].section(CR, 0, 1));
+    EXPECT_EQ(g->TextMatrix(row, jobcol::kDelivery).section(CR, 2), amount);
+  }
+  for (int r = 9; r < g->Rows(); ++r) EXPECT_EQ(g->TextMatrix(r, jobcol::kDelivery), before[r]) << r;
+  EXPECT_EQ(open()->scalar(QStringLiteral("SELECT group_concat(Amount, ' ') FROM (SELECT Amount FROM Mark ORDER BY SNum)"))
+                .toString(),
+            "1234.0 100.0 2500.0 7.0 12.6 2500.0 100.0 300.0");
 }
 
 TEST_F(ScheduleWindowTest, TheAbnormalityDialogStartsFromTheStoredNoteAndNeverAddsASecondRow) {
