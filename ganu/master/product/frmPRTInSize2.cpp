@@ -125,7 +125,7 @@ void frmPRTInSize2::load() {
     }
   }, [](const std::exception& e) {
     if (!dynamic_cast<const db::Error*>(&e)) throw;  // none of the database's: the opening's to say
-    platform::inform(platform::errorText(e).description, QString());
+    platform::showDescription(e);
   });
   fa->setColForeColor(ColMark, QColor(255, 0, 0));
   fa->setColWidth(ColMark, 300);
