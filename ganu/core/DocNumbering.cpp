@@ -14,6 +14,7 @@
 #include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/RocDates.h"
+#include "platform/widgets/WindowOpening.h"
 
 namespace ganu {
 
@@ -96,7 +97,10 @@ QString nextOfToday(ConnectionMember member, const QString& table, int width) {
 
 QString nextCode(ConnectionMember member, const QString& table, const QString& prefix, int width,
                  bool sameLengthOnly) {
-  try {
+  QString next;
+  // A file another workstation holds past the busy wait is the caller's to say, once: a new record whose number
+  // could not be read is not begun.
+  platform::readSayingFailures([&] {
     QString condition = QStringLiteral("編號 LIKE ? ESCAPE '\\'");
     db::Params params{LikeStartsWithPattern(prefix)};
     if (sameLengthOnly) {
@@ -104,16 +108,17 @@ QString nextCode(ConnectionMember member, const QString& table, const QString& p
       params.push_back(prefix.size() + width);
     }
     const auto greatest = greatestNumber(openConnection(member), table, condition, params);
-    if (!greatest) return prefix + padded(1, width);
+    if (!greatest) {
+      next = prefix + padded(1, width);
+      return;
+    }
     const QString serial = greatest->mid(prefix.size());
-    return prefix + padded(serial.isEmpty() ? 1 : serialValue(serial) + 1, width);
-  } catch (const db::Error& e) {
-    // A file another workstation holds past the busy wait is the caller's to say, once: a new record whose number
-    // could not be read is not begun.
-    if (platform::isBusyFailure(e)) throw;
+    next = prefix + padded(serial.isEmpty() ? 1 : serialValue(serial) + 1, width);
+  }, [](const std::exception& e) {
+    if (!dynamic_cast<const db::Error*>(&e)) throw;  // none of the database's: the caller's
     platform::showError(e);
-    return {};
-  }
+  });
+  return next;
 }
 
 }  // namespace

@@ -34,4 +34,9 @@ void showError(const std::exception& e, const QString& separator, const QString&
   showError(errorText(e), separator, title, icon);
 }
 
+void showDescription(const std::exception& e, Icon icon) {
+  if (reportBusyFailure(e)) return;
+  prompter().message(errorText(e).description, QString(), icon, Buttons::Ok);
+}
+
 }  // namespace platform

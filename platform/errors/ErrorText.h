@@ -29,5 +29,8 @@ void showError(const ErrorText& error, const QString& separator = QStringLiteral
                const QString& title = QStringLiteral("錯誤"), Icon icon = Icon::Information);
 void showError(const std::exception& e, const QString& separator = QStringLiteral(" "),
                const QString& title = QStringLiteral("錯誤"), Icon icon = Icon::Information);
+// The box of a failure's description alone, without its number, under an empty title, with `icon` and an OK button,
+// as the windows whose rules say a failure so show it; a file held is said in the busy box instead.
+void showDescription(const std::exception& e, Icon icon = Icon::Information);
 
 }  // namespace platform

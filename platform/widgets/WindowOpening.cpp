@@ -107,17 +107,23 @@ bool openingRead(QWidget& window, const std::function<void()>& read,
   });
 }
 
-bool readSayingFailures(const QWidget& window, const std::function<void()>& read,
-                        const std::function<void(const std::exception&)>& say,
-                        bool (*leftToOpening)(const std::exception&)) {
+bool readSayingFailures(const std::function<void()>& read, const std::function<void(const std::exception&)>& say,
+                        const std::function<bool(const std::exception&)>& passedOn) {
   try {
     read();
     return true;
   } catch (const std::exception& e) {
-    if (inOpeningRead(window) && leftToOpening(e)) throw;
+    if (passedOn(e)) throw;
     say(e);
   }
   return false;
+}
+
+bool readSayingFailures(const QWidget& window, const std::function<void()>& read,
+                        const std::function<void(const std::exception&)>& say,
+                        bool (*leftToOpening)(const std::exception&)) {
+  return readSayingFailures(read, say,
+                            [&](const std::exception& e) { return inOpeningRead(window) && leftToOpening(e); });
 }
 
 bool openingFailed(const QWidget& window) { return window.property(kOpeningFailed).toBool(); }

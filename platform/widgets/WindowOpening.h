@@ -34,6 +34,11 @@ bool keepsFromOpening(const std::exception& failure);
 bool openingRead(QWidget& window, const std::function<void()>& read,
                  const std::function<void(const std::exception&)>& say);
 
+// Runs a read whose failures its caller says (`say`), but for one that `passedOn` names (a file held), which goes on
+// to whoever called the caller, to be said there once. True when the read succeeded.
+bool readSayingFailures(const std::function<void()>& read, const std::function<void(const std::exception&)>& say,
+                        const std::function<bool(const std::exception&)>& passedOn = isBusyFailure);
+
 // Runs a read of the window's own (a list or a grid filled, at the opening or again later) whose failures the window
 // says itself (`say`). Within the window's openingRead a failure that `leftToOpening` names (a file held; a window
 // opened by the openingRead with `say` names keepsFromOpening) is not said here: it goes on to the opening, which

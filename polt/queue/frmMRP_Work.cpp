@@ -178,7 +178,7 @@ void frmMRP_Work::Form_Load() {
     DayQuota = dayQuota(*WorkConn, platform::clock().today());
     setWindowTitle(kCaption + QStringLiteral(" ( 本日預估產值為：") + moneyText(double(DayQuota)) + QStringLiteral(" )"));
     reload();
-  }, [](const std::exception& e) { platform::inform(platform::errorText(e).description, QString()); });
+  }, [](const std::exception& e) { platform::showDescription(e); });
 }
 
 bool frmMRP_Work::reload(qint32 keep, int row) {

@@ -122,7 +122,7 @@ void frmMRP::Form_Load(const std::optional<JobQuery>& handedOver) {
   // and the window opens with an empty grid.
   std::vector<JobRow> rows;
   if (!platform::openingRead(*this, [&] { rows = readJobRows(*openDatabase(), handedOver.value_or(storedJobQuery())); },
-                         [](const std::exception& e) { platform::inform(platform::errorText(e).description, QString()); }))
+                         [](const std::exception& e) { platform::showDescription(e); }))
     return;
   if (rows.empty()) {
     platform::inform(kNoRows, QStringLiteral("查無資料"));

@@ -141,7 +141,7 @@ void frmCMdb::Command3_Click() {
     const SlipText read = readSlipText(path);
     List2->addItem(QStringLiteral("%1：%2 行，%3 個欄位").arg(QFileInfo(path).fileName()).arg(read.lines).arg(read.fields));
   } catch (const std::exception& e) {
-    platform::inform(platform::errorText(e).description, QString());
+    platform::showDescription(e);
   }
 }
 

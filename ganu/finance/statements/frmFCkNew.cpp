@@ -200,7 +200,7 @@ void frmFCkNew::load() {
   loaded_ = true;
   const Session& s = session();
   setWindowTitle(QStringLiteral("新增對帳單作業  [") + s.gUserName + QLatin1Char(']'));
-  try {
+  platform::readSayingFailures(*this, [&] {
     rights_.open(0);  // the run's own rights, whatever function was opened last
     Op[size_t(std::clamp(settingIndex(kTrade, "FCkNewOp", "0"), 0, 2))]->setChecked(true);
     Op2[size_t(std::clamp(settingIndex(kTrade, "FCkNewOp2", "0"), 0, 2))]->setChecked(true);
@@ -219,10 +219,7 @@ void frmFCkNew::load() {
     noteCodeCustomers_ = platform::GetSetting(kTrade, QStringLiteral("DcEwToChCus"), QString());
     loadLists();
     SSTab1->setCurrentIndex(0);
-  } catch (const std::exception& e) {
-    if (platform::isBusyFailure(e)) throw;
-    platform::showError(e);
-  }
+  }, [](const std::exception& e) { platform::showError(e); });
 }
 
 void frmFCkNew::setPeriod(const QDate& start, const QDate& end) {

@@ -136,12 +136,8 @@ frmFCkMb::frmFCkMb(QWidget* parent) : QWidget(parent), rights_(kWriteOffFunction
   for (int tab = 0; tab < 2; ++tab) setUpGrid(tab);
   // What it shows is its opening read: a file held says so once, and it does not open.
   platform::openingRead(*this, [&] {
-    try {
-      rights_.open(0);  // the run's own rights, whatever function was opened last
-    } catch (const std::exception& e) {
-      if (platform::isBusyFailure(e)) throw;
-      platform::showError(e);
-    }
+    // The run's own rights, whatever function was opened last.
+    platform::readSayingFailures(*this, [&] { rights_.open(0); }, [](const std::exception& e) { platform::showError(e); });
   });
 }
 

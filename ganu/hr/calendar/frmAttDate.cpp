@@ -112,12 +112,8 @@ frmAttDate::frmAttDate(QWidget* parent) : QWidget(parent) {
   const QDate today = platform::clock().today();
   // What it shows is its opening read: a file held says so once, and it does not open.
   platform::openingRead(*this, [&] {
-    try {
-      rules_ = attendance::LoadDayRules(rules_);
-    } catch (const std::exception& e) {
-      if (platform::isBusyFailure(e)) throw;
-      platform::showError(e);
-    }
+    platform::readSayingFailures(*this, [&] { rules_ = attendance::LoadDayRules(rules_); },
+                                 [](const std::exception& e) { platform::showError(e); });
     DTPicker1->setDate(today);
     BuildTwoWeeks(today);
   });

@@ -34,9 +34,7 @@ constexpr int kKeyWidth = 420;
 constexpr int kKeyHeight = 360;
 
 // A list that cannot be read: the failure's description in a box without a title.
-void showReadFailure(const std::exception& e) {
-  if (!platform::reportBusyFailure(e)) platform::inform(platform::errorText(e).description, QString());
-}
+void showReadFailure(const std::exception& e) { platform::showDescription(e); }
 
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 

@@ -80,15 +80,12 @@ frmCusMailE::frmCusMailE(QWidget* parent) : QDialog(parent) {
 
   // What it shows is its opening read: a file held says so once, and it does not open.
   platform::openingRead(*this, [&] {
-    try {
+    platform::readSayingFailures(*this, [&] {
       loadAreas();
       // The opening list: an area without streets (as every area of the delivered tables) is no search that
       // found nothing, so no message comes before the window.
       loadStreets(QStringLiteral("100"), false);
-    } catch (const std::exception& e) {
-      if (platform::isBusyFailure(e)) throw;
-      platform::showError(e);
-    }
+    }, [](const std::exception& e) { platform::showError(e); });
   });
 }
 

@@ -36,12 +36,8 @@ frmCusTrad::frmCusTrad(QWidget* parent) : QWidget(parent) {
   layoutList();
   // What it shows is its opening read: a file held says so once, and it does not open.
   platform::openingRead(*this, [&] {
-    try {
-      rows_ = customersDueForOrder(platform::clock().today());
-    } catch (const std::exception& e) {
-      if (platform::isBusyFailure(e)) throw;
-      platform::showError(e);
-    }
+    platform::readSayingFailures(*this, [&] { rows_ = customersDueForOrder(platform::clock().today()); },
+                                 [](const std::exception& e) { platform::showError(e); });
   });
   fillList();
 }

@@ -126,10 +126,7 @@ int fillProductList(grid::FlexGrid& list, const ProductListQuery& query) {
   return count;
 }
 
-void showListFillError(const std::exception& e) {
-  if (platform::reportBusyFailure(e)) return;
-  platform::prompter().message(platform::errorText(e).description, QString(), platform::Icon::None, platform::Buttons::Ok);
-}
+void showListFillError(const std::exception& e) { platform::showDescription(e, platform::Icon::None); }
 
 bool VariantCycle::next(grid::FlexGrid& list, int row) {
   if (row < list.FixedRows() || row >= list.Rows() || !list.CellChecked(row, ColVariants)) return false;

@@ -180,11 +180,11 @@ void frmProItem::showRecord() {
 }
 
 void frmProItem::clearForm() {
-  // The list is read before the form empties, and a read that fails (a file held past the busy wait) is left to the
-  // command that empties it: 新增 then stays browsing, the item shown and the list as they were, and says it once.
-  const std::vector<ProcessItemRow> rows = loadProcessItemList();
+  // Only the fields empty: 新增 and a cancel read nothing, so a file held elsewhere never keeps them from their
+  // mode. The list keeps the items it shows until a command reads it again, but lists none once none is stored (the
+  // last item deleted).
   RecordWindow::clearForm();
-  showItemList(rows);
+  if (records().isEmpty()) showItemList({});
 }
 
 void frmProItem::prepareNewRecord() { Chk->setChecked(false); }

@@ -111,7 +111,8 @@ void frmPRTInSize2::load() {
   fa->setTextMatrix(1, ColStock, grid::formatNumber(text::readNumber(buf.at(0, 2)), qty));
   fa->setTextMatrix(1, ColCost, grid::formatNumber(text::readNumber(buf.at(0, 5)), price));
   fa->setTextMatrix(1, ColPrice, grid::formatNumber(text::readNumber(buf.at(0, 4)), price));
-  try {
+  // A file held is the opening's: said once, and the picker does not open.
+  platform::readSayingFailures([&] {
     const db::Recordset variants = s.gConnMaster->query(
         u("SELECT 規格, 庫存, 成本, 售價 FROM 產品規格 WHERE 編號 = ? ORDER BY 項次"), {SelProNa});
     fa->setRows(variants.rowCount() + 2);
@@ -122,10 +123,10 @@ void frmPRTInSize2::load() {
       fa->setTextMatrix(r, ColCost, grid::formatNumber(text::readNumber(variants.value(i, 2)), price));
       fa->setTextMatrix(r, ColPrice, grid::formatNumber(text::readNumber(variants.value(i, 3)), price));
     }
-  } catch (const db::Error& e) {
-    if (platform::isBusyFailure(e)) throw;  // the opening's: said once, and the picker does not open
-    platform::inform(e.description(), QString());
-  }
+  }, [](const std::exception& e) {
+    if (!dynamic_cast<const db::Error*>(&e)) throw;  // none of the database's: the opening's to say
+    platform::showDescription(e);
+  });
   fa->setColForeColor(ColMark, QColor(255, 0, 0));
   fa->setColWidth(ColMark, 300);
   fa->setColHidden(ColCost, s.gStockPriceRight == 1);

@@ -42,7 +42,7 @@ frmProList::frmProList(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Windo
   QApplication::setOverrideCursor(Qt::WaitCursor);
   // The process items are the picker's opening read: a file held says so once, and the picker does not open.
   platform::openingRead(*this, [&] {
-    try {
+    platform::readSayingFailures(*this, [&] {
       const std::vector<processes::ProcessItemRow> items = processes::loadProcessItemList();
       fa->setCols(ColCount);
       fa->setRows(int(items.size()) + 1);
@@ -62,12 +62,11 @@ frmProList::frmProList(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Windo
         for (int c = ColNumber; c < ColCount; ++c) fa->setTextMatrix(r, c, cells[c - ColNumber]);
       }
       fa->setColForeColor(ColTick, QColor(255, 0, 0));
-    } catch (const std::exception& e) {
-      if (platform::isBusyFailure(e)) throw;
+    }, [](const std::exception& e) {
       QApplication::restoreOverrideCursor();
       platform::prompter().message(QString::fromUtf8(e.what()), QString(), platform::Icon::None, platform::Buttons::Ok);
       QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
+    });
   });
   QApplication::restoreOverrideCursor();
 

@@ -36,7 +36,7 @@ std::optional<db::Recordset> runQuery(db::Connection& connection, const QueryCon
       return std::nullopt;
     }
   } catch (const std::exception& e) {
-    if (!platform::reportBusyFailure(e)) platform::inform(platform::errorText(e).description, QString());
+    platform::showDescription(e);
     return std::nullopt;
   }
 }

@@ -248,17 +248,12 @@ QString QueryDialog::readKey(const QString& key) const { return platform::GetSet
 // Reads the kind's columns; a missing table or an unopened file shows the database's error and stops loading. A
 // file held by another workstation is a failed opening read: raised to the opening, which does not open the dialog.
 bool QueryDialog::readColumns() {
-  try {
+  return platform::readSayingFailures([&] {
     db::Connection& connection = openConnection(kind_.database);
     QueryContext context = QueryContext::read(connection, variant_, kind_.table);
     context.catalog().requireTables(connection);
     context_ = std::move(context);
-    return true;
-  } catch (const std::exception& e) {
-    if (platform::isBusyFailure(e)) throw;
-    platform::showError(e);
-    return false;
-  }
+  }, [](const std::exception& e) { platform::showError(e); });
 }
 
 void QueryDialog::load() {

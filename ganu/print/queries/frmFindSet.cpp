@@ -100,7 +100,7 @@ frmFindSet::frmFindSet(const QueryKind& kind, const grid::FlexGrid* resultGrid, 
   // The kind's columns: the defaults and the check of stored names.
   // What it shows is its opening read: a file held says so once, and it does not open.
   platform::openingRead(*this, [&] {
-    try {
+    platform::readSayingFailures(*this, [&] {
       db::Connection& connection = openConnection(kind.database);
       const QueryContext context = QueryContext::read(connection, kind.variant, kind.table);
       fldAll_ = defaultColumns(kind, context.catalog());
@@ -108,10 +108,7 @@ frmFindSet::frmFindSet(const QueryKind& kind, const grid::FlexGrid* resultGrid, 
         const QString name = kindColumnName(context, stored);
         return context.resolve(name).found ? name : QString();
       };
-    } catch (const std::exception& e) {
-      if (platform::isBusyFailure(e)) throw;
-      platform::showError(e);
-    }
+    }, [](const std::exception& e) { platform::showError(e); });
   });
   LoadColumnSettings();
 }

@@ -2,6 +2,7 @@
 // of every record window outside its toolbar, a box's Enter and a list's click. None lets the failure of the files
 // out of the window: it is reported as the toolbar keys report theirs, and the window goes on, browsing the record it
 // showed, or adding with what was typed.
+#include <sqlite3.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -10,6 +11,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "ganu/accounting/accounts/frmAccFgClassSel.h"
@@ -49,6 +51,7 @@
 #include "ganu/purchase/outsourcing/frmDEntImp.h"
 #include "ganu/purchase/outsourcing/frmDEntImpToDvr.h"
 #include "ganu/purchase/receipts/frmDIMP.h"
+#include "ganu/records/RecordPrint.h"
 #include "ganu/sales/conversions/frmDDvrFromEw.h"
 #include "ganu/sales/conversions/frmDDvrOd.h"
 #include "ganu/sales/conversions/frmDQuoteCD.h"
@@ -326,9 +329,8 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
   finance::banks::frmBankTr banks;
   staff::frmStuf staff;
   companies::frmComp companyRecords;
-  processes::frmProItem processItems;
-  const std::vector<records::RecordWindow*> browsing = {&customers, &suppliers, &products,       &vouchersBrowsed,
-                                                         &banks,      &staff,     &companyRecords, &processItems};
+  const std::vector<records::RecordWindow*> browsing = {&customers, &suppliers, &products,      &vouchersBrowsed,
+                                                         &banks,      &staff,     &companyRecords};
   for (records::RecordWindow* w : browsing) {
     test::storeTwoRecords(*w, QStringLiteral("Y"));
     w->show();
@@ -478,14 +480,6 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
   records::RecordWindow* const exportMaking = newDocument("frmDExMk");
   QStringList formBefore;
   QString codeBefore;
-  // The texts of a list's cells, row by row.
-  const auto listOf = [](const grid::FlexGrid& g) {
-    QStringList cells{QString::number(g.Rows()) + QStringLiteral(" rows")};
-    for (int r = 0; r < g.Rows(); ++r)
-      for (int c = 0; c < g.Cols(); ++c) cells << g.TextMatrix(r, c);
-    return cells;
-  };
-  QStringList listBefore;
   std::vector<Row> rows = {
       {"a code typed into a line", "frmDDvr", &Session::gConnMaster, delivery, typeCode(delivery, 1, false),
        codeRefused(delivery)},
@@ -583,16 +577,6 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
       {"新增 in 公司管理", "frmComp", &Session::gConnCompany, &companyRecords,
        pressing(companyRecords, newKey(companyRecords)),
        showsAsBefore(companyRecords)},
-      {"新增 in 加工流程項目", "frmProItem", &Session::gConnProd, &processItems,
-       [&] {
-         listBefore = listOf(*processItems.fa);
-         pressing(processItems, newKey(processItems))();
-       },
-       [&] {
-         const QString shown = showsAsBefore(processItems)();
-         if (!shown.isEmpty()) return shown;
-         return listOf(*processItems.fa) == listBefore ? QString() : QStringLiteral("the item list changed");
-       }},
       {"F3 while a voucher line's account is typed", "frmAccCkKey", &Session::gConnAcct, &voucher,
        [&] {
          voucher.fa->select(1, vouchers::frmAccCkKey::kCode);
@@ -874,7 +858,7 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
   EXPECT_EQ(reached.join(QLatin1Char(' ')).toStdString(),
             "frmDDvr frmDBuy frmDDvr frmDDvr frmDDvr frmDDvr frmDExQu frmDExOrder frmDExMk frmAccFAss frmAccCkKey "
             "frmDDvr frmDDvr frmCus frmCus frmCuFac frmPRT frmAccCkKey frmFBill frmBankTr frmCus frmCuFac frmStuf frmComp "
-            "frmProItem frmAccCkKey frmFBill frmFBkPR frmDIMPFind frmPhrase frmPRTList frmPRTInSize2 frmProList "
+            "frmAccCkKey frmFBill frmFBkPR frmDIMPFind frmPhrase frmPRTList frmPRTInSize2 frmProList "
             "frmDDvrOd frmDQuoteCD "
             "frmPRTListHs frmAcPyNDvr "
             "frmCusMail frmDBuyDcImp frmDEntImpToDvr frmDEntIFromWk frmDEntIFromED frmDImpFromDc frmDIRtnIm "
@@ -884,6 +868,148 @@ TEST_F(HandlersWhileAFileIsHeldTest, EveryKindOfHookKeyAndOpeningReadSaysAHeldFi
             "frmFBillCk frmSet2 frmDEwkSc frmPrtSQ frmAcPyNSet frmAccFgClassSel frmDateNote frmFBillPr frmMainNRck "
             "frmMainPro frmPRT_Us frmPrt_Ms frmPrt_Ms frmDQuote frmDCusOrder frmDDRtn frmDBRtn frmDIMP frmDIRtn frmDCmp "
             "frmDEntDvr frmDEntImp frmDEwk frmDFmPrt frmDGPrt frmDInStock");
+}
+
+// The statements the session's connection to a file starts while this lives, each with the number of boxes shown
+// before it. A statement on a file held elsewhere waits for it: a command that meets the file starts the statement
+// that fails, says so, and starts no other.
+class StatementsOnAFile {
+ public:
+  StatementsOnAFile(ConnectionMember file, const platform::ScriptedPrompter& prompter)
+      : db_(openConnection(file).handle()), prompter_(prompter) {
+    sqlite3_trace_v2(db_, SQLITE_TRACE_STMT, &StatementsOnAFile::started, this);
+  }
+  ~StatementsOnAFile() { sqlite3_trace_v2(db_, 0, nullptr, nullptr); }
+  StatementsOnAFile(const StatementsOnAFile&) = delete;
+  StatementsOnAFile& operator=(const StatementsOnAFile&) = delete;
+
+  int count() const { return int(started_.size()); }
+  // Those started once `boxes` boxes had shown.
+  QStringList afterBoxes(size_t boxes) const {
+    QStringList after;
+    for (const auto& [shown, sql] : started_)
+      if (shown >= boxes) after << sql;
+    return after;
+  }
+
+ private:
+  static int started(unsigned, void* context, void*, void* sql) {
+    auto* self = static_cast<StatementsOnAFile*>(context);
+    self->started_.emplace_back(self->prompter_.shown.size(), QString::fromUtf8(static_cast<const char*>(sql)));
+    return 0;
+  }
+  sqlite3* db_;
+  const platform::ScriptedPrompter& prompter_;
+  std::vector<std::pair<size_t, QString>> started_;
+};
+
+// The texts of a list's cells, row by row.
+QStringList cellsOf(const grid::FlexGrid& g) {
+  QStringList cells{QString::number(g.Rows()) + QStringLiteral(" rows")};
+  for (int r = 0; r < g.Rows(); ++r)
+    for (int c = 0; c < g.Cols(); ++c) cells << g.TextMatrix(r, c);
+  return cells;
+}
+
+// 加工流程項目 while another workstation holds the production file: 新增, and the 取消 that only empties the fields
+// (no item stored), read nothing, so they go to their mode without a box and leave the list as it was; any other
+// command that reads the file waits for it once, says so in the one busy box and returns, reading nothing more after
+// the box, in the mode it began in.
+TEST_F(HandlersWhileAFileIsHeldTest, AProcessItemCommandWaitsForAHeldFileOnceAndNewAndCancelReadNothing) {
+  using records::RecordMode;
+  namespace keys = records::keys;
+  using Window = processes::frmProItem;
+  const auto key = [](const QString& k) { return [k](Window& w) { w.RunToolbarKey(k); }; };
+  const auto nothing = [](Window&) {};
+  const auto typeNew = [](Window& w) {
+    w.RunToolbarKey(keys::New);
+    w.Pro_txt[0]->setText(QStringLiteral("Y9"));
+    w.Pro_txt[1]->setText(QStringLiteral("車床"));
+  };
+  const auto typeEdit = [](Window& w) {
+    w.RunToolbarKey(keys::Edit);
+    w.Pro_txt[1]->setText(QStringLiteral("銑床"));
+  };
+  const auto printConfirmed = [](Window& w) {
+    records::PrintOptionsDialog before =
+        records::setPrintOptionsDialog([](const records::PrintRequest&) { return true; });
+    w.RunToolbarKey(keys::Print);
+    records::setPrintOptionsDialog(std::move(before));
+  };
+  const auto onFirstListRow = [](Window& w) { w.fa->select(1, Window::ColNumber); };
+  const auto clickList = [](Window& w) { w.fa->onClick(); };
+  struct Row {
+    const char* command;
+    bool itemsStored;                     // two; otherwise none
+    std::function<void(Window&)> before;  // while the file is free
+    std::function<void(Window&)> press;   // while it is held
+    bool reads;                           // whether the command meets the file
+    RecordMode mode;                      // afterwards
+  };
+  const Row rows[] = {
+      {"新增", true, nothing, key(keys::New), false, RecordMode::Adding},
+      {"取消 of a new item, none stored", false, typeNew, key(keys::Cancel), false, RecordMode::Browse},
+      {"取消 of a new item", true, typeNew, key(keys::Cancel), true, RecordMode::Adding},
+      {"取消 of an edit", true, typeEdit, key(keys::Cancel), true, RecordMode::Editing},
+      {"存檔 of a new item", true, typeNew, key(keys::Save), true, RecordMode::Adding},
+      {"存檔 of an edit", true, typeEdit, key(keys::Save), true, RecordMode::Editing},
+      {"修改", true, nothing, key(keys::Edit), true, RecordMode::Browse},
+      {"刪除", true, nothing, key(keys::Delete), true, RecordMode::Browse},
+      {"上筆", true, nothing, key(keys::Previous), true, RecordMode::Browse},
+      {"列印", true, nothing, printConfirmed, true, RecordMode::Browse},
+      {"a click in the list", true, onFirstListRow, clickList, true, RecordMode::Browse},
+      {"a click in the list while adding", true,
+       [&](Window& w) {
+         w.RunToolbarKey(keys::New);
+         onFirstListRow(w);
+       },
+       clickList, true, RecordMode::Adding},
+  };
+  const auto isBusyBox = [](const platform::ScriptedPrompter::Shown& box) {
+    return box.title == QStringLiteral("資料庫使用中");
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.command);
+    session.gConnProd->execute(QStringLiteral("DELETE FROM 加工項目"));
+    Window w;
+    if (row.itemsStored) test::storeTwoRecords(w, QStringLiteral("Y"));
+    w.show();
+    row.before(w);
+    const QStringList listBefore = cellsOf(*w.fa);
+    prompter->clear();
+    prompter->queue(platform::Answer::Yes);  // 刪除's question, should it come before the read
+    {
+      test::HeldFile held(w.parameters().database, 20);
+      ASSERT_TRUE(held.held());
+      const StatementsOnAFile statements(w.parameters().database, *prompter);
+      try {
+        row.press(w);
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << "the failure left the window: " << e.what();
+      }
+      QStringList said;
+      for (const platform::ScriptedPrompter::Shown& box : prompter->shown) said << box.title + QLatin1Char(':') + box.text;
+      if (row.reads) {
+        const auto busy = std::find_if(prompter->shown.begin(), prompter->shown.end(), isBusyBox);
+        ASSERT_NE(busy, prompter->shown.end()) << said.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(std::count_if(prompter->shown.begin(), prompter->shown.end(), isBusyBox), 1)
+            << said.join(QLatin1Char('\n')).toStdString();
+        EXPECT_GT(statements.count(), 0);
+        const QStringList after = statements.afterBoxes(size_t(busy - prompter->shown.begin()) + 1);
+        EXPECT_TRUE(after.isEmpty()) << "read after the box: " << after.join(QStringLiteral("; ")).toStdString();
+      } else {
+        EXPECT_TRUE(prompter->shown.empty()) << said.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(statements.count(), 0) << statements.afterBoxes(0).join(QStringLiteral("; ")).toStdString();
+      }
+    }
+    EXPECT_EQ(w.mode(), row.mode);
+    if (!row.reads) {
+      for (const QLineEdit* box : w.Pro_txt) EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
+      EXPECT_TRUE(w.Remarks->toPlainText().isEmpty());
+      EXPECT_EQ(cellsOf(*w.fa), listBefore);
+    }
+    prompter->answers.clear();
+  }
 }
 
 }  // namespace

@@ -190,6 +190,24 @@ TEST_F(ProcessItemTest, AFailedWriteKeepsTheEntryAndTheStoredItems) {
   EXPECT_EQ(w->Pro_txt[0]->text(), u("P01"));
 }
 
+// 新增 empties the fields only, the list standing as it was; deleting the only item empties both.
+TEST_F(ProcessItemTest, NewLeavesTheListAndDeletingTheOnlyItemEmptiesIt) {
+  addItem(u("P01"), u("車床"));
+  frmProItem* w = open();
+  w->RunToolbarKey(keys::New);
+  EXPECT_TRUE(w->Pro_txt[0]->text().isEmpty());
+  EXPECT_EQ(w->fa->Rows(), 2);
+  EXPECT_EQ(listRow(w, 1), u("P01|車床|/|1|否|"));
+  w->RunToolbarKey(keys::Cancel);
+  EXPECT_EQ(w->Pro_txt[0]->text(), u("P01"));
+  prompter->queue(platform::Answer::Yes);
+  w->RunToolbarKey(keys::Delete);
+  EXPECT_EQ(production().scalar(u("SELECT count(*) FROM 加工項目")).toInt(), 0);
+  EXPECT_TRUE(w->Pro_txt[0]->text().isEmpty());
+  EXPECT_EQ(w->fa->Rows(), 1);
+  EXPECT_EQ(w->windowTitle(), u("加工流程項目管理 - 無資料 [王小明]"));
+}
+
 TEST_F(ProcessItemTest, TheListShowsCapacityAndAClickShowsTheItemOnlyWhileBrowsing) {
   addItem(u("A10"), u("研磨"), 8, u("時"), u("日"));
   addItem(u("A1"), u("鑽孔"));
