@@ -278,8 +278,8 @@ void RecordWindow::RunToolbarKey(const QString& key) {
   if (auto* box = qobject_cast<QLineEdit*>(findBox_); box && moves) box->clear();
   if (before == RecordMode::Browse && mode() != RecordMode::Browse) {
     // New or 修改 has begun (a window's New may begin an edit of the record its dialog made): the typing starts in
-    // the form, wherever the keyboard was, since browsing leaves it in the find box after a save, a cancel or a
-    // reload, and a box closing gives it back there.
+    // the form wherever the keyboard was. Browsing leaves it in the find box after a save, a cancel or a reload,
+    // and a delete's question gives it back there when it closes.
     focusBox(mode() == RecordMode::Adding ? firstBoxToFill() : firstBoxToEdit());
   } else if (findBox_ && before != RecordMode::Browse && mode() == RecordMode::Browse) {
     // Saved, cancelled or reloaded: the keyboard goes on from the find box, never from a grid or a box that
