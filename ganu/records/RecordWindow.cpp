@@ -276,8 +276,11 @@ void RecordWindow::RunToolbarKey(const QString& key) {
   const bool moves = key == keys::First || key == keys::Previous || key == keys::Next || key == keys::Last ||
                      key == keys::Find || key == keys::New || key == keys::Delete;
   if (auto* box = qobject_cast<QLineEdit*>(findBox_); box && moves) box->clear();
-  if (key == keys::New && mode() == RecordMode::Adding) {
-    focusBox(firstBoxToFill());
+  if (before == RecordMode::Browse && mode() != RecordMode::Browse) {
+    // New or 修改 has begun (a window's New may begin an edit of the record its dialog made): the typing starts in
+    // the form wherever the keyboard was. Browsing leaves it in the find box after a save, a cancel or a reload,
+    // and a delete's question gives it back there when it closes.
+    focusBox(mode() == RecordMode::Adding ? firstBoxToFill() : firstBoxToEdit());
   } else if (findBox_ && before != RecordMode::Browse && mode() == RecordMode::Browse) {
     // Saved, cancelled or reloaded: the keyboard goes on from the find box, never from a grid or a box that
     // browsing has just locked.
@@ -292,6 +295,12 @@ QWidget* RecordWindow::firstBoxToFill() const {
     if (box && box->isEnabled() && !fields_->isLocked(box)) return box;
   }
   return nullptr;
+}
+
+QWidget* RecordWindow::firstBoxToEdit() const {
+  QWidget* box = firstBoxToFill();
+  if (box && box->isEnabled() && !(fields_ && fields_->isLocked(box))) return box;
+  return RecordWindow::firstBoxToFill();
 }
 
 void RecordWindow::focusField(const QString& column) {

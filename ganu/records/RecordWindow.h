@@ -150,6 +150,9 @@ class RecordWindow : public QWidget, public ClosingQuestion, protected RecordHoo
   // The box the typing starts in after New (the mode display has opened the fields by then): by default the
   // first field of the field map open to typing. Null leaves the focus where it is.
   virtual QWidget* firstBoxToFill() const;
+  // The box the typing starts in after 修改 (the fields are open by then): by default the box New starts in, unless
+  // 修改 keeps it locked, when the first field of the field map open to typing. Null leaves the focus where it is.
+  virtual QWidget* firstBoxToEdit() const;
   // Whether a typed number may be corrected in 修改: by default as the window's parameters say.
   virtual bool numberOpenInEdit() const { return parameters().typedNumberOpenInEdit; }
   // The typed dates and numbers of the field map (FieldMap::checkTyped).

@@ -268,9 +268,6 @@ void frmPassWord::ruleChosen() {
 void frmPassWord::applyModeEditability(RecordMode mode) {
   RecordWindow::applyModeEditability(mode);
   const bool editing = mode != RecordMode::Browse;
-  // Starting to add or edit puts the focus in the first box to type in, so that the keys go on from there.
-  const bool started = editing && !editingShown_;
-  editingShown_ = editing;
   for (const QString& column : {kLoginId, kUserName, kPassword, kNote}) {
     box(column)->setEnabled(editing);
     box(column)->setReadOnly(!editing);
@@ -286,7 +283,6 @@ void frmPassWord::applyModeEditability(RecordMode mode) {
   fa->setEditable(gridMode);
   fa3->setEditable(gridMode);
   fa3->setEnabled(Op[2]->isChecked());
-  if (started) box(kLoginId)->setFocus();
 }
 
 // --- The rights grid's commands ------------------------------------------------------------------------------

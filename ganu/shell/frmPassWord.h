@@ -109,7 +109,6 @@ class frmPassWord : public ganu::records::RecordWindow {
   QButtonGroup* noteGroup_;
   records::FieldMap* fields_;
   std::optional<QString> newHash_;  // the hash a save stores; computed before its transaction
-  bool editingShown_ = false;       // the boxes are open for typing (adding or editing)
 };
 
 }  // namespace ganu::shell

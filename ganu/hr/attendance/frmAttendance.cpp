@@ -229,11 +229,11 @@ bool frmAttendance::startNew() {
 }
 
 void frmAttendance::editStarted() {
-  if (fa->Rows() > 2) {
-    fa->select(1, ColIn1);
-    fa->setFocus();
-  }
+  if (fa->Rows() > 2) fa->select(1, ColIn1);
 }
+
+// A sheet's typing is its days' times: an edit starts on the first day's clock-in.
+QWidget* frmAttendance::firstBoxToEdit() const { return fa->Rows() > 2 ? fa : RecordWindow::firstBoxToEdit(); }
 
 std::optional<QString> frmAttendance::chooseRecordToFind() {
   QString code;

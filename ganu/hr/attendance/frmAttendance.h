@@ -51,6 +51,7 @@ class frmAttendance : public records::RecordWindow {
   void writeDetails(SaveRun& run) override;
   bool startNew() override;
   void editStarted() override;
+  QWidget* firstBoxToEdit() const override;
   std::optional<QString> chooseRecordToFind() override;
   void runSettings() override;
   void resizeEvent(QResizeEvent* event) override;

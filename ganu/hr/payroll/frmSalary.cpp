@@ -209,6 +209,7 @@ void frmSalary::applyModeEditability(RecordMode m) {
         records::recordCaption(u("薪資單結算管理"), m, true, fieldMap()->text(u("編號")), session().gUserName));
 }
 
+// The typing starts in the name, also of an edit: the payslip's number stays as the run made it.
 QWidget* frmSalary::firstBoxToFill() const { return fieldMap()->box(u("姓名")); }
 
 std::vector<PayAmount> frmSalary::earnings() const { return gridAmounts(fa); }
@@ -253,9 +254,6 @@ void frmSalary::writeRecord(db::Snapshot& rows, SaveRun& run) {
 void frmSalary::writeDetails(SaveRun& run) {
   replacePayslipLines(run, fieldMap()->text(u("編號")), earnings(), deductions());
 }
-
-// The typing of an edit starts in the name: the payslip's number stays as the run made it.
-void frmSalary::editStarted() { fieldMap()->box(u("姓名"))->setFocus(); }
 
 bool frmSalary::startNew() {
   if (runDialog()(this).isEmpty()) return false;

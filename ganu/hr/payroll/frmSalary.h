@@ -56,7 +56,6 @@ class frmSalary : public records::RecordWindow {
   void writeRecord(db::Snapshot& records, SaveRun& run) override;
   void writeDetails(SaveRun& run) override;
   bool startNew() override;
-  void editStarted() override;
   std::optional<QString> chooseRecordToFind() override;
   void printRecord() override;
   void resizeEvent(QResizeEvent* event) override;

@@ -256,8 +256,8 @@ TEST_F(RecordWindowTest, NavigationStopsAtBothEndsAndCancelledNewShowsTheLast) {
   EXPECT_EQ(w->statusText(1), QStringLiteral("資料錄: 5/5"));
 }
 
-// After New the typing starts in the first field open to it, on its tab page; other keys leave the focus alone.
-TEST_F(RecordWindowTest, NewPutsTheFocusInTheFirstOpenFieldOnItsPage) {
+// After New and 修改 the typing starts in the first field open to it, on its tab page, wherever the keyboard was.
+TEST_F(RecordWindowTest, NewAndEditPutTheFocusInTheFirstOpenFieldOnItsPage) {
   addRecords(1);
   for (bool numberLocked : {false, true}) {
     frmTabbedRec w(numberLocked);
@@ -271,9 +271,12 @@ TEST_F(RecordWindowTest, NewPutsTheFocusInTheFirstOpenFieldOnItsPage) {
     EXPECT_EQ(QApplication::focusWidget(), first) << numberLocked;
 
     w.RunToolbarKey(keys::Cancel);
+    // 修改 keeps a typed number locked: the name.
+    w.tabs->setCurrentIndex(0);
     w.Toolbar1->setFocus();
     w.RunToolbarKey(keys::Edit);
-    EXPECT_EQ(QApplication::focusWidget(), w.Toolbar1) << numberLocked;
+    EXPECT_EQ(w.tabs->currentWidget(), w.Txt1->parentWidget()) << numberLocked;
+    EXPECT_EQ(QApplication::focusWidget(), w.Txt1) << numberLocked;
     w.RunToolbarKey(keys::Cancel);
   }
 }

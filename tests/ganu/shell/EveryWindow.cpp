@@ -11,6 +11,7 @@
 #include "ganu/admin/maintenance/Windows.h"
 #include "ganu/admin/settings/Windows.h"
 #include "ganu/analysis/Windows.h"
+#include "ganu/core/DocTables.h"
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowRegistry.h"
 #include "ganu/dialogs/Windows.h"
@@ -53,6 +54,8 @@
 #include "ganu/records/RecordWindow.h"
 #include "ganu/shell/ShellUi.h"
 #include "ganu/stock/Windows.h"
+#include "platform/db/Connection.h"
+#include "platform/db/NamedRow.h"
 
 namespace ganu::shell::test {
 
@@ -70,6 +73,17 @@ void forEachRecordWindow(const std::function<void(const QString& name, records::
     visit(name, *w);
     if (!w) (void)widget.release();  // it deleted itself
   }
+}
+
+void storeBareRecord(const records::RecordWindow& w, const QString& number) {
+  const records::RecordParameters& p = w.parameters();
+  db::Connection& file = openConnection(p.database);
+  db::NamedValues values = {{p.findColumn, number}};
+  if (p.keyColumn != p.findColumn) values.emplace_back(p.keyColumn, number);
+  const QString stamp = QStringLiteral("對帳單號");
+  if (!file.query(QStringLiteral("SELECT 1 FROM pragma_table_info(?) WHERE name = ?"), {p.headerTable, stamp}).isEmpty())
+    values.emplace_back(stamp, QStringLiteral("未入帳"));
+  db::insertRow(file, p.headerTable, values);
 }
 
 void useDeliveredProductLabels(Session& s) {

@@ -51,6 +51,10 @@ class EveryWindowRegistered {
 // itself during the visit is let go.
 void forEachRecordWindow(const std::function<void(const QString& name, records::RecordWindow& w)>& visit);
 
+// Stores a bare record of the window's header table numbered `number`, which the window shows and lets the user
+// edit and delete: a document no statement has taken yet.
+void storeBareRecord(const records::RecordWindow& w, const QString& number);
+
 // Closes what a step opened besides its modal dialogs (a window of its own, not among `before`, other than `kept`), so
 // that the next step starts alone.
 void closeWindowsOpenedSince(const QSet<QWidget*>& before, const QWidget* kept);

@@ -93,6 +93,16 @@ TEST_F(AttendanceWindowTest, ASheetIsCreatedTypedAndSavedByKeyboardAlone) {
             (QStringList{QStringLiteral("1 0830 0130"), QStringLiteral("2  0130"), QStringLiteral("3  ")}));
   EXPECT_EQ(rows("SELECT COUNT(*) FROM 出勤明細"), QStringList{QStringLiteral("31")});
   EXPECT_TRUE(lockHolders(kAttendanceItem, QStringLiteral("11305-S00001")).isEmpty());
+  // 修改 of the saved sheet takes the keyboard back to the days, on the first day's clock-in, from wherever it was
+  // (the name box browsing locks).
+  w->employeeName->setFocus();
+  ASSERT_EQ(ganu::test::focused(), w->employeeName);
+  Keyboard::press(Qt::Key_E, Qt::AltModifier);
+  ASSERT_EQ(w->mode(), RecordMode::Editing);
+  EXPECT_EQ(ganu::test::focused(), w->fa);
+  EXPECT_EQ(w->fa->Row(), 1);
+  EXPECT_EQ(w->fa->Col(), frmAttendance::ColIn1);
+  Keyboard::press(Qt::Key_C, Qt::AltModifier);
   delete w;
 }
 
