@@ -148,10 +148,7 @@ frmMRP_Work::frmMRP_Work(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 frmMRP_Work::~frmMRP_Work() = default;
 
-db::Connection& frmMRP_Work::connection() {
-  if (!WorkConn) WorkConn = openDatabase();
-  return *WorkConn;
-}
+db::Connection& frmMRP_Work::connection() { return windowConnection(WorkConn); }
 
 namespace {
 
