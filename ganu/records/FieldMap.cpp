@@ -20,6 +20,7 @@
 #include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 #include "platform/widgets/NumberBox.h"
+#include "platform/widgets/ShownValue.h"
 
 namespace ganu::records {
 
@@ -56,12 +57,18 @@ QString textOf(const QObject* control) {
   return {};
 }
 
+// The whole text selected with the caret before it, so that a text wider than the box shows from its start.
+[[maybe_unused]] void selectShowingStart(QLineEdit* box) {
+  const int length = int(box->text().size());
+  box->setSelection(length, -length);
+}
+
 void setTextOf(QObject* control, const QString& text) {
   if (auto* line = qobject_cast<QLineEdit*>(control)) {
+    platform::showValue(line, text);
+  } else if (auto* edit = qobject_cast<QTextEdit*>(control)) {
     // The same text again changes nothing a user sees; skipped, as redisplaying a saved record puts back mostly
     // what the boxes hold (a text document is rebuilt even for the same text).
-    if (line->text() != text) line->setText(text);
-  } else if (auto* edit = qobject_cast<QTextEdit*>(control)) {
     if (edit->toPlainText() != text) edit->setPlainText(text);
   } else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
     if (plain->toPlainText() != text) plain->setPlainText(text);
@@ -342,7 +349,8 @@ bool FieldMap::eventFilter(QObject* watched, QEvent* event) {
     if (in && !isReadOnly(watched)) {
       if (style_.focus) paint(box, style_.focus);
       if (style_.selectOnFocus)
-        if (auto* line = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, line, &QLineEdit::selectAll);
+        if (auto* line = qobject_cast<QLineEdit*>(watched))
+          QTimer::singleShot(0, line, &QLineEdit::selectAll);
     } else if (!in) {
       paint(box, isReadOnly(watched) ? style_.browse : style_.edit);
     }

@@ -1,6 +1,7 @@
 // The production program's boxes that take a limited number of characters: typing into one stops at its length,
-// while a value the program puts in it (one read from the file, or a date the picker is handed) shows whole, and
-// the command that takes the box as it is, nothing typed, stores or hands back that value unchanged.
+// while a value the program puts in it (one read from the file, or a date the picker is handed) shows whole and from
+// its first character, and the command that takes the box as it is, nothing typed, stores or hands back that value
+// unchanged.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -19,6 +20,7 @@
 #include "polt/scheduling/frmWorkChang.h"
 #include "polt/shell/frmDate.h"
 #include "tests/polt/reports/ReportsFixture.h"
+#include "tests/support/ShownFromStart.h"
 
 namespace polt::reports::test {
 namespace {
@@ -69,12 +71,15 @@ class LongerThanItsBoxTest : public ReportsTest {
     auto* box = qobject_cast<QLineEdit*>(form->Txt_Abs[size_t(i)]);
     return {nullptr, std::move(form), box};
   }
-  // 修改 + 存檔 with nothing typed; the column as stored after.
+  // 修改 + 存檔 with nothing typed, the box shown from its first character at the start of the edit and after the
+  // save; the column as stored after.
   QString saveAbnormality(HeldBox& held, const QString& column) {
     auto& form = static_cast<frmMRP_AbNoWk&>(*held.window);
     form.RunCommand(QStringLiteral("mButton2"));
+    EXPECT_TRUE(ganu::test::showsFromStart(held.box)) << "at the start of 修改";
     form.RunCommand(QStringLiteral("mButton5"));
     EXPECT_TRUE(form.FormMode.isEmpty()) << shownTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(ganu::test::showsFromStart(held.box)) << "after the save";
     return db->scalar(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM 異常單 WHERE 編號 = '11301001'"))
         .toString();
   }
@@ -188,6 +193,7 @@ TEST_F(LongerThanItsBoxTest, TypingStopsAtTheLimitAndAStoredValueShowsWholeAndIs
       ASSERT_NE(held.box, nullptr);
       if (c.bringIn) c.bringIn(held);
       EXPECT_EQ(held.box->text().toStdString(), c.longer.toStdString());
+      EXPECT_TRUE(ganu::test::showsFromStart(held.box));
       EXPECT_EQ(c.keep(held).toStdString(), (c.kept.isEmpty() ? c.longer : c.kept).toStdString());
     }
     HeldBox held = c.open();
