@@ -57,12 +57,6 @@ QString textOf(const QObject* control) {
   return {};
 }
 
-// The whole text selected with the caret before it, so that a text wider than the box shows from its start.
-[[maybe_unused]] void selectShowingStart(QLineEdit* box) {
-  const int length = int(box->text().size());
-  box->setSelection(length, -length);
-}
-
 void setTextOf(QObject* control, const QString& text) {
   if (auto* line = qobject_cast<QLineEdit*>(control)) {
     platform::showValue(line, text);
@@ -349,8 +343,7 @@ bool FieldMap::eventFilter(QObject* watched, QEvent* event) {
     if (in && !isReadOnly(watched)) {
       if (style_.focus) paint(box, style_.focus);
       if (style_.selectOnFocus)
-        if (auto* line = qobject_cast<QLineEdit*>(watched))
-          QTimer::singleShot(0, line, &QLineEdit::selectAll);
+        if (auto* line = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, line, &QLineEdit::selectAll);
     } else if (!in) {
       paint(box, isReadOnly(watched) ? style_.browse : style_.edit);
     }
