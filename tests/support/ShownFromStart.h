@@ -5,14 +5,16 @@
 
 namespace ganu::test {
 
-// The caret before the first character, and that character inside the box once the box is drawn (a box scrolls
-// its text to keep the caret in view only as it draws). What the box does on the focus it was just given (a
-// selection of its text) is done first.
+// The first character at the box's left edge once the box is drawn (a box scrolls its text to keep the caret in
+// view only as it draws), and for a text wider than the box the caret before that character, where the view stays
+// as the box is drawn again. What the box does on the focus it was just given is done first.
 inline bool showsFromStart(QLineEdit* box) {
   QCoreApplication::processEvents();
   box->grab();
-  const int caret = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
-  return box->cursorPosition() == 0 && caret >= 0 && caret < box->width();
+  const int middle = box->height() / 2;
+  const bool firstShown = box->cursorPositionAt(QPoint(1, middle)) == 0;
+  const bool wholeShown = box->cursorPositionAt(QPoint(box->width() - 2, middle)) == box->text().size();
+  return firstShown && (wholeShown || box->cursorPosition() == 0);
 }
 
 }  // namespace ganu::test

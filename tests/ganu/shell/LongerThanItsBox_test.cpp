@@ -175,7 +175,7 @@ class LongerThanItsBoxTest : public test::RecordTest {
 
   // Notes `what` when `box` does not show its text from the first character.
   void expectShownFromStart(QLineEdit* box, const QString& what, const QString& when) {
-    if (!ganu::test::showsFromStart(box)) notFromStart << what + QLatin1Char(' ') + when + QStringLiteral(" %1 %2 %3").arg(box->cursorPosition()).arg(box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left()).arg(box->width());
+    if (!ganu::test::showsFromStart(box)) notFromStart << what + QLatin1Char(' ') + when;
   }
   QStringList notFromStart;
 
@@ -335,8 +335,8 @@ TEST_F(LongerThanItsBoxTest, AValueLongerThanItsBoxIsShownWholeAndASaveThatTyped
   EXPECT_EQ(kept.join(QLatin1Char(' ')).toStdString(), expected.join(QLatin1Char(' ')).toStdString());
 }
 
-// The settings dialogs' boxes that take a limited number of characters: a setting longer than its box shows whole
-// and from its first character, and OK with nothing typed keeps it as stored. The setting each box shows is found by a mark stored in every one.
+// The settings dialogs' boxes that take a limited number of characters: a setting wider than its box shows from its
+// first character, one longer than its box shows whole, and OK with nothing typed keeps it as stored. The setting each box shows is found by a mark stored in every one.
 TEST_F(LongerThanItsBoxTest, ASettingLongerThanItsBoxIsShownWholeAndAnOkThatTypedNothingKeepsIt) {
   LoadSystemParameters();
   const struct {
@@ -398,12 +398,15 @@ TEST_F(LongerThanItsBoxTest, ASettingLongerThanItsBoxIsShownWholeAndAnOkThatType
     for (const auto& [box, shown] : boxes) {
       const auto& [key, length] = shown;
       const QString what = name + QLatin1Char('.') + box + QLatin1Char('(') + key.second + QLatin1Char(')');
+      // A setting wider than its box.
+      settings->save(key.first, key.second, QString(60, QLatin1Char('1')));
+      reopen();
+      expectShownFromStart(w->findChild<QLineEdit*>(box), what, QStringLiteral("as the dialog opens"));
       const QString longer(length + 2, QLatin1Char('1'));
       settings->save(key.first, key.second, longer);
       reopen();
       auto* b = w->findChild<QLineEdit*>(box);
       if (b->text() != longer) problems << what + QStringLiteral(" shows ") + b->text();
-      expectShownFromStart(b, what, QStringLiteral("as the dialog opens"));
       prompter->clear();
       ok(*w);
       // An OK refused by the dialog's own check of the setting stores nothing either.
