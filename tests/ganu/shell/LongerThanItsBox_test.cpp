@@ -282,7 +282,8 @@ TEST_F(LongerThanItsBoxTest, AValueLongerThanItsBoxIsShownWholeAndASaveThatTyped
         if (!showsWhole(b, longer)) problems << what + QStringLiteral(" shows ") + b.box->text();
         expectShownFromStart(b.box, what, QStringLiteral("while browsing"));
         // A save refused by the window's own check of the value writes nothing either.
-        if (const std::optional<QString> refusal = saveUntouched(w, b.box, what)) refused << what + QStringLiteral(": ") + *refusal;
+        if (const std::optional<QString> refusal = saveUntouched(w, b.box, what))
+          refused << what + QStringLiteral(": ") + *refusal;
         const QVariant now = stored(file, p, key, b.column);
         if (now == longer)
           kept << what;
@@ -336,7 +337,8 @@ TEST_F(LongerThanItsBoxTest, AValueLongerThanItsBoxIsShownWholeAndASaveThatTyped
 }
 
 // The settings dialogs' boxes that take a limited number of characters: a setting wider than its box shows from its
-// first character, one longer than its box shows whole, and OK with nothing typed keeps it as stored. The setting each box shows is found by a mark stored in every one.
+// first character, one longer than its box shows whole, and OK with nothing typed keeps it as stored. The setting
+// each box shows is found by a mark stored in every one.
 TEST_F(LongerThanItsBoxTest, ASettingLongerThanItsBoxIsShownWholeAndAnOkThatTypedNothingKeepsIt) {
   LoadSystemParameters();
   const struct {

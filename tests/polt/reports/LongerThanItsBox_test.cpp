@@ -237,8 +237,8 @@ TEST_F(LongerThanItsBoxTest, AStoredValueWiderThanItsBoxShowsFromItsFirstCharact
        }},
       {"使用者編輯 姓名", wide,
        [&] {
-         auto editor = std::make_unique<shell::frmUser_Edit>(
-             1, QStringLiteral("編輯"), shell::frmUser_Edit::ListRow{QStringLiteral("07"), wide, QString(), QStringLiteral("0")});
+         const shell::frmUser_Edit::ListRow row{QStringLiteral("07"), wide, QString(), QStringLiteral("0")};
+         auto editor = std::make_unique<shell::frmUser_Edit>(1, QStringLiteral("編輯"), row);
          QLineEdit* box = editor->txtField1;
          return HeldBox{nullptr, std::move(editor), box};
        }},
