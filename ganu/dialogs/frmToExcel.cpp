@@ -13,6 +13,7 @@
 #include "ganu/core/GridExport.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
+#include "platform/widgets/ShownValue.h"
 
 namespace ganu::dialogs {
 
@@ -89,7 +90,7 @@ void frmToExcel::showEvent(QShowEvent* event) {
     Txt1->setText(sExcelHand1);
     Txt3->setText(sExcelHand1);
     Txt2->clear();
-    Txt4->setText(platform::GetSetting(kExportSection, kFolderKey, defaultFolder()));
+    platform::showValue(Txt4, platform::GetSetting(kExportSection, kFolderKey, defaultFolder()));
     sExcelFileNa.clear();  // any way out but OK counts as cancel
   }
   QDialog::showEvent(event);

@@ -16,6 +16,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 #include "platform/widgets/NumberBox.h"
+#include "platform/widgets/ShownValue.h"
 
 namespace ganu::documents {
 
@@ -131,7 +132,7 @@ void DocumentSettingsDialog::placeButtons(int top, int width, int height) {
 
 void DocumentSettingsDialog::load() {
   Option1[get("Trade", key("ANum"), "1") == QStringLiteral("0") ? 0 : 1]->setChecked(true);
-  Text1->setText(get("Trade", key("LHW"), "300"));
+  platform::showValue(Text1, get("Trade", key("LHW"), "300"));
   Combo1->setCurrentText(get("Trade", key("LFontSize"), "12"));
   Opt[get("Trade", key("LW"), "0") == QStringLiteral("1") ? 1 : 0]->setChecked(true);
   for (const Flag& f : flags_) f.box->setChecked(text::readNumber(get(f.section, f.key, f.fallback)) == 1);

@@ -20,6 +20,7 @@
 #include "platform/text/CodeKey.h"
 #include "platform/text/Numbers.h"
 #include "platform/widgets/NumberBox.h"
+#include "platform/widgets/ShownValue.h"
 
 namespace ganu::records {
 
@@ -58,10 +59,10 @@ QString textOf(const QObject* control) {
 
 void setTextOf(QObject* control, const QString& text) {
   if (auto* line = qobject_cast<QLineEdit*>(control)) {
+    platform::showValue(line, text);
+  } else if (auto* edit = qobject_cast<QTextEdit*>(control)) {
     // The same text again changes nothing a user sees; skipped, as redisplaying a saved record puts back mostly
     // what the boxes hold (a text document is rebuilt even for the same text).
-    if (line->text() != text) line->setText(text);
-  } else if (auto* edit = qobject_cast<QTextEdit*>(control)) {
     if (edit->toPlainText() != text) edit->setPlainText(text);
   } else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
     if (plain->toPlainText() != text) plain->setPlainText(text);

@@ -18,6 +18,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/widgets/WindowOpening.h"
+#include "platform/widgets/ShownValue.h"
 
 namespace ganu::records {
 
@@ -336,7 +337,7 @@ QString RecordWindow::shownNumber() const {
 }
 
 void RecordWindow::showNumber(const QString& number) {
-  if (QLineEdit* box = numberBox()) box->setText(number);
+  if (QLineEdit* box = numberBox()) platform::showValue(box, number);
 }
 
 void RecordWindow::clearForm() {

@@ -17,9 +17,8 @@ class TypingLimit final : public QValidator {
   }
 
   State validate(QString& input, int& pos) const override {
-    const qsizetype room = std::max<qsizetype>(length_, before_.size());
-    if (length_ <= 0 || input.size() <= room || !typed()) return Acceptable;
-    return dropPastRoom(input, pos, room) ? Acceptable : Invalid;
+    if (length_ <= 0 || input.size() <= length_ || !typed() || onlyShortens(input)) return Acceptable;
+    return dropPastRoom(input, pos) ? Acceptable : Invalid;
   }
 
  private:
@@ -27,15 +26,36 @@ class TypingLimit final : public QValidator {
   // the program sets clears; an undo leaves steps to redo, and brings back a text the box held.
   bool typed() const { return box_->isUndoAvailable() && !box_->isRedoAvailable(); }
 
+  // Whether the edit only takes characters out of the text before it (a text read in longer than the box, shortened).
+  bool onlyShortens(const QString& input) const {
+    return input.size() < before_.size() && commonStart(input) + commonEnd(input) >= input.size();
+  }
+  qsizetype commonStart(QStringView input) const {
+    qsizetype n = 0;
+    while (n < input.size() && n < before_.size() && input[n] == before_[n]) ++n;
+    return n;
+  }
+  qsizetype commonEnd(QStringView input) const {
+    qsizetype n = 0;
+    while (n < input.size() && n < before_.size() && input[input.size() - 1 - n] == before_[before_.size() - 1 - n])
+      ++n;
+    return n;
+  }
+
   // An edit replaces a stretch of the text before it with characters that end at the caret; those of them that go
-  // past the room are dropped, the last ones first (the box takes the rest as a new text, its undo history begun
-  // anew). False when nothing of the edit fits, or the edit is not of that shape: the box then takes none of it.
-  bool dropPastRoom(QString& input, int& pos, qsizetype room) const {
-    const qsizetype excess = input.size() - room;
+  // past the length are dropped, the last ones first (the box takes the rest as a new text, its undo history begun
+  // anew). False when the text would stay longer than the length with all of them dropped, when nothing of the edit
+  // fits, or when the edit is not of that shape: the box then takes none of it.
+  bool dropPastRoom(QString& input, int& pos) const {
+    const qsizetype excess = input.size() - length_;
     const qsizetype tail = input.size() - pos;
-    if (pos < excess || tail > before_.size() || !input.endsWith(QStringView(before_).right(tail))) return false;
+    if (tail > before_.size() || !input.endsWith(QStringView(before_).right(tail))) return false;
+    // The inserted characters begin where the text stops being the one before (and no later than the caret, nor
+    // than the stretch the edit replaced).
+    const qsizetype start = std::min({qsizetype(pos), commonStart(input), before_.size() - tail});
+    if (pos - start < excess) return false;
     qsizetype cut = pos - excess;
-    if (cut > 0 && input.at(cut - 1).isHighSurrogate()) --cut;  // a character is never split
+    if (cut > start && input.at(cut - 1).isHighSurrogate()) --cut;  // a character is never split
     input.remove(cut, pos - cut);
     pos = int(cut);
     return input != before_;

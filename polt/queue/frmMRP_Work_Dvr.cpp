@@ -13,6 +13,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/text/RocDates.h"
+#include "platform/widgets/ShownValue.h"
 #include "platform/widgets/TypingLimit.h"
 #include "polt/core/Helpers.h"
 #include "polt/core/Session.h"
@@ -82,7 +83,7 @@ frmMRP_Work_Dvr::frmMRP_Work_Dvr(grid::FlexGrid* queue, int lastRec, const QStri
   resize(queue->twipsToPixels(10980), queue->twipsToPixels(5775));
   connect(ListView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
     const QString number = item->text(7).trimmed();
-    Text1->setText(number.isEmpty() ? DvrNoDefault : number);
+    platform::showValue(Text1, number.isEmpty() ? DvrNoDefault : number);
   });
   connect(CmdOk, &QPushButton::clicked, this, &frmMRP_Work_Dvr::CmdOk_Click);
   connect(CmdCancel, &QPushButton::clicked, this, &QDialog::reject);

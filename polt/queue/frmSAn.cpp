@@ -9,6 +9,7 @@
 
 #include "platform/errors/ErrorText.h"
 #include "platform/services/Services.h"
+#include "platform/widgets/ShownValue.h"
 #include "platform/widgets/WindowOpening.h"
 #include "polt/core/Session.h"
 #include "polt/queue/WorkQueue.h"
@@ -54,7 +55,7 @@ frmSAn::frmSAn(QWidget* parent) : QDialog(parent) {
   platform::openingRead(*this, [this] {
     const auto stored = readAnnouncements(*openDatabase());
     for (size_t i = 0; i < Txt.size(); ++i)
-      Txt[i]->setText(stored[i].value_or(i == size_t(kSymbolsLine) ? kDefaultSymbols : QString()));
+      platform::showValue(Txt[i], stored[i].value_or(i == size_t(kSymbolsLine) ? kDefaultSymbols : QString()));
   }, QString(), QString());
 }
 

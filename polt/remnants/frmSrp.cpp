@@ -22,6 +22,7 @@
 #include "platform/services/Twips.h"
 #include "platform/text/Numbers.h"
 #include "platform/widgets/NumberBox.h"
+#include "platform/widgets/ShownValue.h"
 #include "platform/widgets/WindowOpening.h"
 #include "polt/core/RocDates.h"
 #include "polt/core/Session.h"
@@ -488,28 +489,28 @@ void frmSrp::showRemnantList(const std::vector<RemnantRow>& rows) {
 }
 
 void frmSrp::showEditArea() {
-  Txt[kNumberBox]->setText(currentKey_);
+  platform::showValue(Txt[kNumberBox], currentKey_);
   switch (kind_) {
     case kRemnants:
       for (const RemnantRow& r : remnantRows_)
         if (r.no == currentKey_) {
           Combo1->setEditText(r.material);
           Combo2->setEditText(r.thickness);
-          Txt[kWidthBox]->setText(number(r.width));
-          Txt[kLengthBox]->setText(number(r.length));
-          Txt[kQuantityBox]->setText(number(r.quantity));
+          platform::showValue(Txt[kWidthBox], number(r.width));
+          platform::showValue(Txt[kLengthBox], number(r.length));
+          platform::showValue(Txt[kQuantityBox], number(r.quantity));
         }
       break;
     case kMaterials:
       for (const Material& m : materials_)
         if (m.code == currentKey_) {
-          Txt[kNameBox]->setText(m.name);
-          Txt[kQuantityBox]->setText(number(m.factor.value_or(0)));
+          platform::showValue(Txt[kNameBox], m.name);
+          platform::showValue(Txt[kQuantityBox], number(m.factor.value_or(0)));
         }
       break;
     case kThicknesses:
       for (const Thickness& t : thicknesses_)
-        if (t.code == currentKey_) Txt[kThicknessNameBox]->setText(t.name);
+        if (t.code == currentKey_) platform::showValue(Txt[kThicknessNameBox], t.name);
       break;
     case kReceipts:
       break;

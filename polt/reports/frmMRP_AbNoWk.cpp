@@ -26,6 +26,7 @@
 #include "platform/services/Twips.h"
 #include "platform/text/Numbers.h"
 #include "platform/widgets/NumberBox.h"
+#include "platform/widgets/ShownValue.h"
 #include "platform/widgets/TypingLimit.h"
 #include "platform/widgets/WindowOpening.h"
 #include "polt/core/Helpers.h"
@@ -349,7 +350,7 @@ QString frmMRP_AbNoWk::boxText(int i) const {
 void frmMRP_AbNoWk::setBoxText(int i, const QString& text) {
   QWidget* box = Txt_Abs[size_t(i)];
   if (auto* line = qobject_cast<QLineEdit*>(box))
-    line->setText(text);
+    platform::showValue(line, text);
   else
     static_cast<QPlainTextEdit*>(box)->setPlainText(text);
 }
@@ -411,14 +412,14 @@ void frmMRP_AbNoWk::ShowRecord() {
   for (const auto& [box, c] : kCheckColumns) Chk_Abs[size_t(box)]->setChecked(r.value(text::u(c)).toBool());
   for (int i = 0; i < 5; ++i) {
     const qint32 n = qint32(r.value(text::u(kDateColumns[i])).toLongLong());
-    MBox_Imp[size_t(i)]->setText(n ? RocNumToText(n) : QString());
+    platform::showValue(MBox_Imp[size_t(i)], n ? RocNumToText(n) : QString());
   }
   const std::vector<bool> units = unitsOf(NullToStr(r.value(QStringLiteral("相關單位"))));
   for (int k = 0; k < 13; ++k) Chk_Abs[size_t(kUnitBoxes[k])]->setChecked(units[size_t(k)]);
   Label1_17->setText(kPersons + NullToStr(r.value(QStringLiteral("相關人員"))));
   for (int i = 0; i < 4; ++i) {
     const QString path = NullToStr(r.value(QStringLiteral("圖%1").arg(i + 1)));
-    Txt[size_t(i)]->setText(path);
+    platform::showValue(Txt[size_t(i)], path);
     showPicture(i, path);
   }
 }

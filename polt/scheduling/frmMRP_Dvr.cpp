@@ -13,6 +13,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
 #include "platform/text/RocDates.h"
+#include "platform/widgets/ShownValue.h"
 #include "platform/widgets/TypingLimit.h"
 #include "polt/core/Helpers.h"
 #include "polt/core/Session.h"
@@ -76,7 +77,7 @@ frmMRP_Dvr::frmMRP_Dvr(grid::FlexGrid* jobs, int lastRec, const QString& label, 
   resize(760, 420);
   connect(ListView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
     const QString number = item->text(6).trimmed();
-    Text1->setText(number.isEmpty() ? proposed_ : number);
+    platform::showValue(Text1, number.isEmpty() ? proposed_ : number);
   });
   connect(cmdOK, &QPushButton::clicked, this, &frmMRP_Dvr::cmdOK_Click);
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);

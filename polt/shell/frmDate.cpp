@@ -13,6 +13,7 @@
 
 #include "platform/services/Services.h"
 #include "platform/text/RocDates.h"
+#include "platform/widgets/ShownValue.h"
 #include "platform/widgets/TypingLimit.h"
 #include "polt/core/RocDates.h"
 #include "polt/core/Session.h"
@@ -89,7 +90,7 @@ void frmDate::setTitle(int year, int month) {
                       QStringLiteral(" 年 ") + QString::number(month) + QStringLiteral(" 月"));
 }
 
-void frmDate::setDateBox(const QDate& date) { MaskEdBox1->setText(DateToRocText(date)); }
+void frmDate::setDateBox(const QDate& date) { platform::showValue(MaskEdBox1, DateToRocText(date)); }
 
 void frmDate::selectInLists(const QDate& date, bool withDay) {
   const bool wasReady = ready_;

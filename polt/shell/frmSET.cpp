@@ -17,6 +17,7 @@
 #include "platform/errors/ErrorText.h"
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
+#include "platform/widgets/ShownValue.h"
 #include "platform/widgets/WindowOpening.h"
 #include "polt/core/Compaction.h"
 #include "polt/core/Helpers.h"
@@ -217,17 +218,17 @@ frmSET::frmSET(QWidget* parent) : QWidget(parent, Qt::Window | Qt::MSWindowsFixe
 }
 
 void frmSET::load() {
-  Text1->setText(poltSetting(key::kExcelFile));
-  Text8->setText(poltSetting(key::kAmountFile));
-  Text9->setText(poltSetting(key::kCusNaFile));
-  Text3->setText(poltSetting(key::kExcelInS));
-  Text4->setText(poltSetting(key::kExcelInK));
-  Text2->setText(poltSetting(key::kPoltMDB));
-  Text5->setText(poltSetting(key::kCompactCount));
-  Text6->setText(poltSetting(key::kCompactDate));
+  platform::showValue(Text1, poltSetting(key::kExcelFile));
+  platform::showValue(Text8, poltSetting(key::kAmountFile));
+  platform::showValue(Text9, poltSetting(key::kCusNaFile));
+  platform::showValue(Text3, poltSetting(key::kExcelInS));
+  platform::showValue(Text4, poltSetting(key::kExcelInK));
+  platform::showValue(Text2, poltSetting(key::kPoltMDB));
+  platform::showValue(Text5, poltSetting(key::kCompactCount));
+  platform::showValue(Text6, poltSetting(key::kCompactDate));
   Check1->setChecked(poltSetting(key::kCompactOk) == QLatin1String("1"));
   Check3->setChecked(poltSetting(key::kCompactAuto) == QLatin1String("1"));
-  Text7->setText(poltSetting(key::kCompactLimit));
+  platform::showValue(Text7, poltSetting(key::kCompactLimit));
   (settingNumber(poltSetting(key::kWksmrg)) != 0 ? Option1_1 : Option1_0)->setChecked(true);
   Check5->setChecked(poltSetting(key::kDelDvrData) == QLatin1String("1"));
   autoCompactionChosen();

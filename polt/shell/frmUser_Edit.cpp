@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "platform/services/Services.h"
+#include "platform/widgets/ShownValue.h"
 #include "polt/shell/IdBox.h"
 #include "polt/shell/Named.h"
 
@@ -71,9 +72,9 @@ frmUser_Edit::frmUser_Edit(int mode, const QString& caption, const ListRow& row,
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   if (mode == 1) {
-    txtField0->setText(row.id);
-    txtField1->setText(row.name);
-    txtField4->setText(row.target);
+    platform::showValue(txtField0, row.id);
+    platform::showValue(txtField1, row.name);
+    platform::showValue(txtField4, row.target);
     const int power = powerOfText(row.powerText);
     (power == kOperator ? Option1_1 : power == kProductionControl ? Option1_0 : Option1_2)->setChecked(true);
     txtField0->setEnabled(false);

@@ -35,6 +35,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Literal.h"
+#include "platform/widgets/ShownValue.h"
 #include "platform/widgets/TypingLimit.h"
 #include "platform/widgets/WindowOpening.h"
 
@@ -587,12 +588,12 @@ void frmSET::load() {
   choose(Option1, "Settings", "gYMDate");
   flag(Check13, "Sys", "gYMDateCts");
   const char* decimals[] = {"QuDou", "PrDou", "AmDou", "AcDou"};
-  for (int i = 0; i < 4; ++i) DouTxt[size_t(i)]->setText(stored("Settings", decimals[i]));
-  DouTxt2[2]->setText(QString::number(storedNumber("Settings", "Dtax"), 'f', 2));
-  DouTxt2[3]->setText(QString::number(storedNumber("Settings", "Itax"), 'f', 2));
-  Text5->setText(stored("Settings", "PRTNo2"));
-  Text2->setText(stored("Settings", "PRTNa2"));
-  TxtLogo->setText(stored("Settings", "CmpLogo"));
+  for (int i = 0; i < 4; ++i) platform::showValue(DouTxt[size_t(i)], stored("Settings", decimals[i]));
+  platform::showValue(DouTxt2[2], QString::number(storedNumber("Settings", "Dtax"), 'f', 2));
+  platform::showValue(DouTxt2[3], QString::number(storedNumber("Settings", "Itax"), 'f', 2));
+  platform::showValue(Text5, stored("Settings", "PRTNo2"));
+  platform::showValue(Text2, stored("Settings", "PRTNa2"));
+  platform::showValue(TxtLogo, stored("Settings", "CmpLogo"));
   currencies.fill(stored("Settings", "ComSet1"));
   payments.fill(stored("Settings", "PayKn"));
   printHeadings.fill(stored("Settings", "TradPrHand"));
@@ -607,10 +608,10 @@ void frmSET::load() {
   flag(Chk_Num[1], "Sys", "AutoNumSet1");
   flag(Chk_Num[2], "Sys", "AutoNumSet2");
   Cmb_Num->setCurrentIndex(storedNumber("Sys", "AutoNumSet3") == 1 ? 1 : 0);
-  Text1_0->setText(stored("Sys", "AutoNumSet4"));
-  Txt_Pic1->setText(stored("Sys", "Pic_A"));
-  Txt_Pic2->setText(stored("Sys", "Pic_B"));
-  Txt_PicNa->setText(stored("Sys", "PicDir"));
+  platform::showValue(Text1_0, stored("Sys", "AutoNumSet4"));
+  platform::showValue(Txt_Pic1, stored("Sys", "Pic_A"));
+  platform::showValue(Txt_Pic2, stored("Sys", "Pic_B"));
+  platform::showValue(Txt_PicNa, stored("Sys", "PicDir"));
   flag(Check12, "Sys", "AutoRsPrMc");
   Combo1->clear();
   Combo1->addItems(report::printerChoices());
@@ -618,35 +619,35 @@ void frmSET::load() {
   Combo1->setCurrentText(printer.isEmpty() ? report::programPrinter() : printer);
   Combo1->setEnabled(Check12->isChecked());
   flag(Check6, "Sys", "vPromulgate");
-  Text6->setText(stored("Sys", "Promulgate"));
+  platform::showValue(Text6, stored("Sys", "Promulgate"));
   flag(Check7, "Sys", "Wks");
   flag(Check8, "Sys", "DStock");
-  Txt4->setText(plain(storedNumber("Sys", "DStock2")));
+  platform::showValue(Txt4, plain(storedNumber("Sys", "DStock2")));
   Txt4->setEnabled(Check8->isChecked());
   for (QToolButton* b : UpDown4) b->setEnabled(Check8->isChecked());
-  TxtUp1->setText(plain(storedNumber("Sys", "TLockCol")));
+  platform::showValue(TxtUp1, plain(storedNumber("Sys", "TLockCol")));
   flag(Check11, "Sys", "TNewStock");
-  TxtUp2->setText(plain(std::clamp(storedNumber("Sys", "P2mSCnt"), 2.0, 14.0)));
+  platform::showValue(TxtUp2, plain(std::clamp(storedNumber("Sys", "P2mSCnt"), 2.0, 14.0)));
   flag(Check9, "Sys", "MdbMode");
   flag(Check10, "Sys", "AutoScreen");
   choose(Op7, "Sys", "DefTax");
   choose(Op8, "Sys", "DateNoteType");
-  Text8->setText(plain(storedNumber("ACC", "CashNum")));
+  platform::showValue(Text8, plain(storedNumber("ACC", "CashNum")));
   choose(Op5, "ACC", "AutoCm");
   choose(Op6, "Sys", "SetCmMdb1");
-  Txt5[0]->setText(plain(storedNumber("Sys", "SetCmMdb2")));
-  Txt5[1]->setText(plain(storedNumber("Sys", "SetCmMdb3")));
-  Txt5[2]->setText(plain(storedNumber("PrintSet", "Prt881")));
-  Txt5[3]->setText(plain(storedNumber("PrintSet", "Prt882")));
+  platform::showValue(Txt5[0], plain(storedNumber("Sys", "SetCmMdb2")));
+  platform::showValue(Txt5[1], plain(storedNumber("Sys", "SetCmMdb3")));
+  platform::showValue(Txt5[2], plain(storedNumber("PrintSet", "Prt881")));
+  platform::showValue(Txt5[3], plain(storedNumber("PrintSet", "Prt882")));
   const char* edits[] = {"CusAEdit", "FacAEdit", "PrtAEdit", "NspAEdit", "BkAEdit"};
   for (int i = 0; i < 5; ++i) flag(Chk[size_t(i)], "Sys", edits[i]);
   flag(Check14, "Sys", "TradStSpe");
-  Text9->setText(plain(storedNumber("Sys", "UserRecSET1")));
+  platform::showValue(Text9, plain(storedNumber("Sys", "UserRecSET1")));
   choose(Op91, "Sys", "FCkNew");
   choose(Op92, "Sys", "TradDIPrt");
   QString folder = stored("Settings", "PoltMDB");
   if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
-  Txt_DB1->setText(folder);
+  platform::showValue(Txt_DB1, folder);
   // The last compaction, from the schedule database, and the payroll parameters are the window's opening read:
   // unread, it does not open, since its save writes the parameters it shows.
   platform::openingRead(*this, [&] {

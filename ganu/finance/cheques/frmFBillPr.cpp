@@ -30,6 +30,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Literal.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/ShownValue.h"
 
 namespace ganu::finance::cheques {
 
@@ -148,7 +149,7 @@ frmFBillPr::frmFBillPr(QWidget* parent) : QWidget(parent) {
   const QDate today = platform::clock().today();
   MBox_Imp[0]->setText(LongToDateStr(DateToLong(today.addDays(-30))));
   MBox_Imp[1]->setText(LongToDateStr(DateToLong(today)));
-  Text2->setText(platform::GetSetting(u("Trade"), u("FBillPrTxt"), defaultReasonText(today)));
+  platform::showValue(Text2, platform::GetSetting(u("Trade"), u("FBillPrTxt"), defaultReasonText(today)));
   // The cheques listed are the window's opening read: a file held says so once, and the window does not open.
   platform::openingRead(*this, [this] { loadList(); });
 }

@@ -21,6 +21,7 @@
 #include "platform/services/Services.h"
 #include "platform/text/Literal.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/ShownValue.h"
 #include "platform/widgets/TypingLimit.h"
 
 namespace ganu::companies {
@@ -161,9 +162,9 @@ frmCompSET::frmCompSET(QWidget* parent) : QDialog(parent) {
 void frmCompSET::loadSettings() {
   const CompanySettings s = CompanySettings::load();
   Option1[s.generatedCodes ? 1 : 0]->setChecked(true);
-  Text1[0]->setText(s.digits);
-  Text1[1]->setText(s.prefix);
-  Text1[4]->setText(s.shortNameLength);
+  platform::showValue(Text1[0], s.digits);
+  platform::showValue(Text1[1], s.prefix);
+  platform::showValue(Text1[4], s.shortNameLength);
   numberingChosen();
   List1->clear();
   List1->addItems(s.titles);
@@ -171,7 +172,7 @@ void frmCompSET::loadSettings() {
   List2->addItems(s.industries);
   Check1->setChecked(s.helperInput);
   Check3->setChecked(s.addressesFollow);
-  Text1[2]->setText(s.diallingCode);
+  platform::showValue(Text1[2], s.diallingCode);
 }
 
 void frmCompSET::numberingChosen() {

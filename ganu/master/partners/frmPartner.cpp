@@ -28,6 +28,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/errors/ErrorText.h"
+#include "platform/widgets/ShownValue.h"
 #include "platform/widgets/TypingLimit.h"
 #include "platform/widgets/WindowPlacement.h"
 #include "ganu/master/partners/PartnerCard.h"
@@ -407,7 +408,7 @@ void frmPartner::setFieldText(int i, const QString& text) {
   if (i == kNote2) {
     CusTxt32->setPlainText(text);
   } else if (QLineEdit* box = i >= 0 && i < kFieldCount ? CusTxt[std::size_t(i)] : nullptr) {
-    box->setText(text);
+    platform::showValue(box, text);
   }
 }
 

@@ -22,6 +22,7 @@
 #include "platform/services/Services.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/ShownValue.h"
 #include "platform/widgets/TypingLimit.h"
 
 namespace ganu::partners {
@@ -166,9 +167,9 @@ frmPartnerSET::frmPartnerSET(const PartnerSide& side, QWidget* parent) : QDialog
 void frmPartnerSET::LoadSettings() {
   auto get = [this](int n) { return platform::GetSetting(kSettings, side_.key(n), settingDefault(side_, n)); };
   Option1[get(1) == QLatin1String("0") ? 0 : 1]->setChecked(true);
-  Digits->setText(get(2));
-  Prefix->setText(get(3));
-  ShortName->setText(get(4));
+  platform::showValue(Digits, get(2));
+  platform::showValue(Prefix, get(3));
+  platform::showValue(ShortName, get(4));
   const int listKeys[] = {6, 7, 8, 11};
   for (int i = 0; i < 4; ++i) {
     Lists[std::size_t(i)].list->clear();
@@ -178,7 +179,7 @@ void frmPartnerSET::LoadSettings() {
   Check[1]->setChecked(text::readNumber(get(10)) == 1);
   Check[2]->setChecked(addressCopyOn());
   const QStringList grades = splitPhrases(get(13));
-  for (int g = 0; g < 8; ++g) DouTxt2[std::size_t(g)]->setText(g < grades.size() ? grades[g] : QString());
+  for (int g = 0; g < 8; ++g) platform::showValue(DouTxt2[std::size_t(g)], g < grades.size() ? grades[g] : QString());
   numberingChosen();
 }
 

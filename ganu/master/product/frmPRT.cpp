@@ -33,6 +33,7 @@
 #include "ganu/core/Session.h"
 #include "ganu/core/WindowParts.h"
 #include "platform/errors/ErrorText.h"
+#include "platform/widgets/ShownValue.h"
 #include "platform/widgets/TypingLimit.h"
 #include "platform/widgets/WindowPlacement.h"
 #include "ganu/core/WindowRegistry.h"
@@ -733,8 +734,8 @@ void frmPRT::showForm() {
   };
   const ProductRecord& r = form_.record;
   for (int i = 0; i < 33; ++i)
-    if (i != 24 && i != 25) Txt_PRT[size_t(i)]->setText(r.text(columnOfBox(i)));
-  MBox_Imp0->setText(r.text(u("建檔日期")));
+    if (i != 24 && i != 25) platform::showValue(Txt_PRT[size_t(i)], r.text(columnOfBox(i)));
+  platform::showValue(MBox_Imp0, r.text(u("建檔日期")));
   for (int i = 0; i < 3; ++i) Cmb_PRT[size_t(i)]->setEditText(r.text(productColumns()[size_t(32 + i)].name));
   Option_PRT[r.text(u("計量方式")) == u("0") ? 0 : 1]->setChecked(true);
   for (int i = 0; i < 5; ++i) Check_PRT[size_t(i)]->setChecked(r.text(u(kFlagColumns[i])) == u("1"));
@@ -743,10 +744,10 @@ void frmPRT::showForm() {
     if (option->text() == r.text(u("圖類"))) option->setChecked(true);
   for (int i = 0; i < 3; ++i) {
     Cmb_PRT[size_t(i + 3)]->setEditText(form_.units.units[size_t(i)]);
-    SUnit_txt[size_t(i)]->setText(form_.units.quantities[size_t(i)]);
-    SUnit_txt[size_t(i + 3)]->setText(form_.units.prices[size_t(i)]);
+    platform::showValue(SUnit_txt[size_t(i)], form_.units.quantities[size_t(i)]);
+    platform::showValue(SUnit_txt[size_t(i + 3)], form_.units.prices[size_t(i)]);
   }
-  NPrt_txt0->setText(form_.units.alias);
+  platform::showValue(NPrt_txt0, form_.units.alias);
   for (int i = 0; i < 3; ++i) Label3[size_t(i)]->setText(Cmb_PRT[0]->currentText());
   form_.grids.refreshComponentStock(Check1->isChecked());
   for (GridId id : kAllGrids) paintGrid(id);

@@ -18,6 +18,7 @@
 #include "ganu/master/staff/StaffSettings.h"
 #include "platform/text/Literal.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/ShownValue.h"
 #include "platform/widgets/TypingLimit.h"
 
 namespace ganu::staff {
@@ -76,8 +77,8 @@ frmStufSET::frmStufSET(QWidget* parent) : QDialog(parent) {
 void frmStufSET::loadSettings() {
   const StaffSettings s = StaffSettings::load();
   Option1[s.generatedCodes ? 1 : 0]->setChecked(true);
-  Text1[0]->setText(s.digits);
-  Text1[1]->setText(s.prefix);
+  platform::showValue(Text1[0], s.digits);
+  platform::showValue(Text1[1], s.prefix);
   numberingChosen();
   List1->clear();
   List1->addItems(s.titles);

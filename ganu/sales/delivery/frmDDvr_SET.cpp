@@ -14,6 +14,7 @@
 #include "ganu/core/WindowParts.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/ShownValue.h"
 
 namespace ganu::sales::delivery {
 
@@ -93,8 +94,8 @@ frmDDvr_SET::frmDDvr_SET(QWidget* parent)
 }
 
 void frmDDvr_SET::loadOwn() {
-  Text2->setText(get("Trade", key("SmOtF"), "其他"));
-  UDnTxt1->setText(text::numberText(text::readNumber(get("Trade", key("Mks"), "95"))));
+  platform::showValue(Text2, get("Trade", key("SmOtF"), "其他"));
+  platform::showValue(UDnTxt1, text::numberText(text::readNumber(get("Trade", key("Mks"), "95"))));
 }
 
 void frmDDvr_SET::stockModeChosen() {

@@ -9,6 +9,7 @@
 
 #include "ganu/core/WindowParts.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/ShownValue.h"
 
 namespace ganu::sales::quotations {
 
@@ -39,8 +40,8 @@ frmDQuote_SET::frmDQuote_SET(QWidget* parent) : DocumentSettingsDialog(QStringLi
 void frmDQuote_SET::loadOwn() {
   Check2->setChecked(text::readNumber(get("Trade", key("Otr1"), "0")) == 1);
   Op[text::readNumber(get("Trade", key("Otr2"), "0")) == 0 ? kProcessTypes : kOwnNames]->setChecked(true);
-  Text2->setText(get("Trade", key("Otr3"), "其他"));
-  Text3->setText(get("Trade", key("Otr4"), "30天"));
+  platform::showValue(Text2, get("Trade", key("Otr3"), "其他"));
+  platform::showValue(Text3, get("Trade", key("Otr4"), "30天"));
 }
 
 void frmDQuote_SET::saveOwn() {

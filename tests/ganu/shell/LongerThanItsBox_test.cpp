@@ -1,7 +1,7 @@
 // The boxes of every record window and settings dialog that take a limited number of characters: typed into, each
-// stops at its length; a value longer than its box, stored by another route, shows whole, and 修改 + 存檔 (OK) with
-// nothing typed keeps it as stored. The boxes are found by typing, and what each shows by a mark stored in every
-// column (setting).
+// stops at its length; a value longer than its box, stored by another route, shows whole and from its first
+// character (browsing, at the start of 修改 and after the save), and 修改 + 存檔 (OK) with nothing typed keeps it as
+// stored. The boxes are found by typing, and what each shows by a mark stored in every column (setting).
 #include <QAbstractSpinBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -24,6 +24,7 @@
 #include "tests/ganu/shell/EveryWindow.h"
 #include "tests/ganu/shell/ShellFixture.h"
 #include "tests/support/ModalDialogs.h"
+#include "tests/support/ShownFromStart.h"
 
 namespace ganu::shell {
 namespace {
@@ -172,13 +173,24 @@ class LongerThanItsBoxTest : public test::RecordTest {
   const QString kPartner = QStringLiteral("LP01");
   const QString kPartnerName = QStringLiteral("長名往來");
 
-  // 修改 + 存檔 with nothing typed; the message that refused the save, when the edit goes on (then cancelled).
-  std::optional<QString> saveUntouched(records::RecordWindow& w) {
+  // Notes `what` when `box` does not show its text from the first character.
+  void expectShownFromStart(QLineEdit* box, const QString& what, const QString& when) {
+    if (!ganu::test::showsFromStart(box)) notFromStart << what + QLatin1Char(' ') + when;
+  }
+  QStringList notFromStart;
+
+  // 修改 + 存檔 with nothing typed, `box` (`what`) shown from its first character at the start of the edit and after
+  // the save; the message that refused the save, when the edit goes on (then cancelled).
+  std::optional<QString> saveUntouched(records::RecordWindow& w, QLineEdit* box, const QString& what) {
     prompter->clear();
     run(w, keys::Edit);
     if (w.mode() != records::RecordMode::Editing) return QStringLiteral("修改 did not begin");
+    expectShownFromStart(box, what, QStringLiteral("at the start of 修改"));
     run(w, keys::Save);
-    if (w.mode() == records::RecordMode::Browse) return std::nullopt;
+    if (w.mode() == records::RecordMode::Browse) {
+      expectShownFromStart(box, what, QStringLiteral("after the save"));
+      return std::nullopt;
+    }
     const QString refusal = prompter->shown.empty() ? QString() : prompter->shown.back().text;
     run(w, keys::Cancel);
     return refusal;
@@ -247,7 +259,8 @@ TEST_F(LongerThanItsBoxTest, AValueLongerThanItsBoxIsShownWholeAndASaveThatTyped
           problems << what + QStringLiteral(": ") + number + QStringLiteral(" is not shown");
         } else {
           if (b.box->text() != number) problems << what + QStringLiteral(" shows ") + b.box->text();
-          if (const std::optional<QString> refusal = saveUntouched(w))
+          expectShownFromStart(b.box, what, QStringLiteral("while browsing"));
+          if (const std::optional<QString> refusal = saveUntouched(w, b.box, what))
             refused << what + QStringLiteral(": ") + *refusal;
           const auto storedUnder = [&](const QString& n) { return stored(file, p, n, p.keyColumn).isValid(); };
           if (storedUnder(number) && !storedUnder(number.left(b.length)))
@@ -267,8 +280,10 @@ TEST_F(LongerThanItsBoxTest, AValueLongerThanItsBoxIsShownWholeAndASaveThatTyped
         notLonger << what;  // the largest figure a file holds shows in no more characters than the box takes
       } else {
         if (!showsWhole(b, longer)) problems << what + QStringLiteral(" shows ") + b.box->text();
+        expectShownFromStart(b.box, what, QStringLiteral("while browsing"));
         // A save refused by the window's own check of the value writes nothing either.
-        if (const std::optional<QString> refusal = saveUntouched(w)) refused << what + QStringLiteral(": ") + *refusal;
+        if (const std::optional<QString> refusal = saveUntouched(w, b.box, what))
+          refused << what + QStringLiteral(": ") + *refusal;
         const QVariant now = stored(file, p, key, b.column);
         if (now == longer)
           kept << what;
@@ -279,6 +294,7 @@ TEST_F(LongerThanItsBoxTest, AValueLongerThanItsBoxIsShownWholeAndASaveThatTyped
     }
   });
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(notFromStart.isEmpty()) << notFromStart.join(QLatin1Char('\n')).toStdString();
   // Each box takes as many characters typed as it always has.
   EXPECT_EQ(lengths.join(QLatin1Char(' ')).toStdString(),
             "frmAcPyN.編號=20 frmAccFAss.編號=10 frmAccFAss.名稱=30 frmAttendance.姓名=30 frmComp.編號=5 frmComp.名稱=40 "
@@ -320,8 +336,9 @@ TEST_F(LongerThanItsBoxTest, AValueLongerThanItsBoxIsShownWholeAndASaveThatTyped
   EXPECT_EQ(kept.join(QLatin1Char(' ')).toStdString(), expected.join(QLatin1Char(' ')).toStdString());
 }
 
-// The settings dialogs' boxes that take a limited number of characters: a setting longer than its box shows whole,
-// and OK with nothing typed keeps it as stored. The setting each box shows is found by a mark stored in every one.
+// The settings dialogs' boxes that take a limited number of characters: a setting wider than its box shows from its
+// first character, one longer than its box shows whole, and OK with nothing typed keeps it as stored. The setting
+// each box shows is found by a mark stored in every one.
 TEST_F(LongerThanItsBoxTest, ASettingLongerThanItsBoxIsShownWholeAndAnOkThatTypedNothingKeepsIt) {
   LoadSystemParameters();
   const struct {
@@ -383,6 +400,10 @@ TEST_F(LongerThanItsBoxTest, ASettingLongerThanItsBoxIsShownWholeAndAnOkThatType
     for (const auto& [box, shown] : boxes) {
       const auto& [key, length] = shown;
       const QString what = name + QLatin1Char('.') + box + QLatin1Char('(') + key.second + QLatin1Char(')');
+      // A setting wider than its box.
+      settings->save(key.first, key.second, QString(60, QLatin1Char('1')));
+      reopen();
+      expectShownFromStart(w->findChild<QLineEdit*>(box), what, QStringLiteral("as the dialog opens"));
       const QString longer(length + 2, QLatin1Char('1'));
       settings->save(key.first, key.second, longer);
       reopen();
@@ -405,6 +426,7 @@ TEST_F(LongerThanItsBoxTest, ASettingLongerThanItsBoxIsShownWholeAndAnOkThatType
     }
   }
   EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(notFromStart.isEmpty()) << notFromStart.join(QLatin1Char('\n')).toStdString();
   // Each box takes as many characters typed as it always has.
   EXPECT_EQ(lengths.join(QLatin1Char(' ')).toStdString(),
             "frmCompSET.Text1_4=1 frmCompSET.Text1_1=4 frmCompSET.Text1_0=1 frmStufSET.Text1_0=1 frmStufSET.Text1_1=5 "

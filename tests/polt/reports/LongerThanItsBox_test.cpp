@@ -1,6 +1,7 @@
 // The production program's boxes that take a limited number of characters: typing into one stops at its length,
-// while a value the program puts in it (one read from the file, or a date the picker is handed) shows whole, and
-// the command that takes the box as it is, nothing typed, stores or hands back that value unchanged.
+// while a value the program puts in it (one read from the file, or a date the picker is handed) shows whole and from
+// its first character, and the command that takes the box as it is, nothing typed, stores or hands back that value
+// unchanged. A stored value wider than a box that takes any length shows from its first character too.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -12,13 +13,20 @@
 #include "polt/queue/frmDVR_Sel.h"
 #include "polt/queue/frmMRP_Work.h"
 #include "polt/queue/frmMRP_Work_Dvr.h"
+#include "polt/queue/frmSAn.h"
+#include "polt/remnants/frmSrp.h"
 #include "polt/reports/ClosingCodeDialog.h"
 #include "polt/reports/frmMRP_AbNoWk.h"
 #include "polt/scheduling/frmMRP.h"
 #include "polt/scheduling/frmMRP_Dvr.h"
 #include "polt/scheduling/frmWorkChang.h"
+#include "polt/core/PoltSettings.h"
 #include "polt/shell/frmDate.h"
+#include "polt/shell/frmSET.h"
+#include "polt/shell/frmUser_Edit.h"
+#include "platform/settings/Settings.h"
 #include "tests/polt/reports/ReportsFixture.h"
+#include "tests/support/ShownFromStart.h"
 
 namespace polt::reports::test {
 namespace {
@@ -69,12 +77,15 @@ class LongerThanItsBoxTest : public ReportsTest {
     auto* box = qobject_cast<QLineEdit*>(form->Txt_Abs[size_t(i)]);
     return {nullptr, std::move(form), box};
   }
-  // 修改 + 存檔 with nothing typed; the column as stored after.
+  // 修改 + 存檔 with nothing typed, the box shown from its first character at the start of the edit and after the
+  // save; the column as stored after.
   QString saveAbnormality(HeldBox& held, const QString& column) {
     auto& form = static_cast<frmMRP_AbNoWk&>(*held.window);
     form.RunCommand(QStringLiteral("mButton2"));
+    EXPECT_TRUE(ganu::test::showsFromStart(held.box)) << "at the start of 修改";
     form.RunCommand(QStringLiteral("mButton5"));
     EXPECT_TRUE(form.FormMode.isEmpty()) << shownTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(ganu::test::showsFromStart(held.box)) << "after the save";
     return db->scalar(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM 異常單 WHERE 編號 = '11301001'"))
         .toString();
   }
@@ -188,6 +199,7 @@ TEST_F(LongerThanItsBoxTest, TypingStopsAtTheLimitAndAStoredValueShowsWholeAndIs
       ASSERT_NE(held.box, nullptr);
       if (c.bringIn) c.bringIn(held);
       EXPECT_EQ(held.box->text().toStdString(), c.longer.toStdString());
+      EXPECT_TRUE(ganu::test::showsFromStart(held.box));
       EXPECT_EQ(c.keep(held).toStdString(), (c.kept.isEmpty() ? c.longer : c.kept).toStdString());
     }
     HeldBox held = c.open();
@@ -196,6 +208,56 @@ TEST_F(LongerThanItsBoxTest, TypingStopsAtTheLimitAndAStoredValueShowsWholeAndIs
     held.box->setFocus();
     QTest::keyClicks(held.box, c.typed);
     EXPECT_EQ(held.box->text().toStdString(), c.typed.left(c.length).toStdString());
+  }
+}
+
+// The boxes that show a stored value however many characters they take: a value wider than its box shows from its
+// first character as the window opens on it.
+TEST_F(LongerThanItsBoxTest, AStoredValueWiderThanItsBoxShowsFromItsFirstCharacter) {
+  const QString wide = QStringLiteral("臺灣北部地區精密機械零件製造暨國際貿易股份有限公司附屬第一加工廠營業部門");
+  const QString path = QStringLiteral("/home/生產管理/共用資料夾/每月報表/二〇二四年/一月份/工作排程匯出檔.csv");
+  const struct {
+    const char* what;
+    QString stored;
+    std::function<HeldBox()> open;
+  } cases[] = {
+      {"參數設定 匯出檔", path,
+       [&] {
+         platform::SaveSetting(key::kSection, key::kExcelFile, path);
+         auto settings = std::make_unique<shell::frmSET>();
+         QLineEdit* box = settings->Text1;
+         return HeldBox{nullptr, std::move(settings), box};
+       }},
+      {"公告", wide,
+       [&] {
+         db->execute(QStringLiteral("UPDATE SAn SET MTxt = ? WHERE Num = 1"), {wide});
+         auto announcements = std::make_unique<queue::frmSAn>();
+         QLineEdit* box = announcements->Txt[0];
+         return HeldBox{nullptr, std::move(announcements), box};
+       }},
+      {"使用者編輯 姓名", wide,
+       [&] {
+         const shell::frmUser_Edit::ListRow row{QStringLiteral("07"), wide, QString(), QStringLiteral("0")};
+         auto editor = std::make_unique<shell::frmUser_Edit>(1, QStringLiteral("編輯"), row);
+         QLineEdit* box = editor->txtField1;
+         return HeldBox{nullptr, std::move(editor), box};
+       }},
+      {"餘料管理 材質名稱", wide,
+       [&] {
+         db->execute(QStringLiteral("DELETE FROM 材質"));
+         db->execute(QStringLiteral("INSERT INTO 材質 (編號, 名稱, 係數) VALUES ('A', ?, 7.85)"), {wide});
+         auto remnants = std::make_unique<remnants::frmSrp>();
+         remnants->chooseKind(remnants::frmSrp::kMaterials);
+         QLineEdit* box = remnants->Txt[1];
+         return HeldBox{nullptr, std::move(remnants), box};
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    HeldBox held = c.open();
+    held.window->show();
+    ASSERT_EQ(held.box->text().toStdString(), c.stored.toStdString());
+    EXPECT_TRUE(ganu::test::showsFromStart(held.box));
   }
 }
 

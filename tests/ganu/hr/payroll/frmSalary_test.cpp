@@ -17,6 +17,7 @@
 #include "tests/ganu/hr/payroll/PayrollFixture.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/PrintToPdf.h"
+#include "tests/support/ShownFromStart.h"
 #include "tests/support/LaidOut.h"
 #include "tests/support/TypedNumberCells.h"
 
@@ -81,6 +82,19 @@ TEST_F(PayslipWindowTest, AnEditKeyedByKeyboardStoresAmountsAsTypedAndTheTotalsO
   EXPECT_EQ(payroll().scalar(QStringLiteral("SELECT 特休假 FROM 薪資單 WHERE 編號 = '1130101-S00003'")).toDouble(), 1500);
   EXPECT_EQ(logRows().last(), QStringLiteral("薪資單/修改"));
   EXPECT_TRUE(lockHolders(103, QStringLiteral("1130101-S00003")).isEmpty());
+}
+
+// A name wider than its box shows from its first character while browsing, and still when 修改 puts the typing in
+// its box.
+TEST_F(PayslipWindowTest, ANameWiderThanItsBoxShowsFromItsFirstCharacterWhenTheEditStartsInIt) {
+  const QString name = QStringLiteral("臺灣北部地區精密機械零件製造暨國際貿易股份有限公司附屬第一加工廠營業部門");
+  payroll().execute(QStringLiteral("UPDATE 薪資單 SET 姓名 = ? WHERE 編號 = '1130101-S00003'"), {name});
+  frmSalary* w = open();
+  ASSERT_EQ(w->Txt[1]->text(), name);
+  EXPECT_TRUE(ganu::test::showsFromStart(w->Txt[1]));
+  K::press(Qt::Key_E, Qt::AltModifier);
+  ASSERT_EQ(focused(), w->Txt[1]);
+  EXPECT_TRUE(ganu::test::showsFromStart(w->Txt[1]));
 }
 
 TEST_F(PayslipWindowTest, AFailedSaveKeepsTheStoredLinesIsNotLoggedAndStaysInEdit) {
