@@ -343,7 +343,8 @@ bool FieldMap::eventFilter(QObject* watched, QEvent* event) {
     if (in && !isReadOnly(watched)) {
       if (style_.focus) paint(box, style_.focus);
       if (style_.selectOnFocus)
-        if (auto* line = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, line, &QLineEdit::selectAll);
+        if (auto* line = qobject_cast<QLineEdit*>(watched))
+          QTimer::singleShot(0, line, [line] { platform::selectShowingStart(line); });
     } else if (!in) {
       paint(box, isReadOnly(watched) ? style_.browse : style_.edit);
     }

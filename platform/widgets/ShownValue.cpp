@@ -70,4 +70,11 @@ void showValue(QLineEdit* box, const QString& value) {
   if (!typedIn(box)) CaretAtStart::of(box).put();
 }
 
+void selectShowingStart(QLineEdit* box) {
+  if (fits(box))
+    box->selectAll();
+  else
+    box->setSelection(int(box->text().size()), -int(box->text().size()));
+}
+
 }  // namespace platform

@@ -15,4 +15,9 @@ namespace platform {
 // The same text again is not set again: the box keeps its undo history.
 void showValue(QLineEdit* box, const QString& value);
 
+// Selects the whole text of a box entered to type over it. A text wider than the box is selected from its end to its
+// start, the caret before its first character, so that the box goes on showing the start of the value; what is typed
+// replaces the selection all the same.
+void selectShowingStart(QLineEdit* box);
+
 }  // namespace platform
