@@ -681,6 +681,14 @@ bool Snapshot::jumpedCountingAgain(int row) const {
   return true;
 }
 
+void Snapshot::countAgainBeside(const Entry& inserted) const {
+  Cache& c = cache_;
+  // Counted among the added rows, which the count leaves out: append() then places it.
+  c.added.push_back(inserted);
+  countAgain(connection_->changeStamp());
+  c.added.pop_back();
+}
+
 void Snapshot::countAgainAtCurrent() const {
   const std::optional<Connection::ChangeStamp> now = changedSinceCounted();
   if (!now) return;
@@ -1059,9 +1067,11 @@ void Snapshot::update() {
   const int n = static_cast<int>(columns_.size());
   convertTextsForNumberColumns();
 
+  // Whether the count holds before this write: the write then keeps it in step (an update stores no row and deletes
+  // none, an insert adds its own); else the rows are counted again once it is written, so that a refused write leaves
+  // the set as it was.
+  const bool counted = !changedSinceCounted();
   if (adding_) {
-    // Counted as stored before the insert, which the new row then joins.
-    if (const std::optional<Connection::ChangeStamp> now = changedSinceCounted()) countAgain(*now);
     QString names, marks;
     Params params;
     for (int c = 0; c < n; ++c) {
@@ -1083,14 +1093,17 @@ void Snapshot::update() {
     const qint64 rowId = connection_->lastInsertRowId();
     // Read the row back: the database fills defaults and converts values to the columns' types.
     std::optional<std::vector<QVariant>> row = readRow(rowId);
-    append(entryOf(row ? std::move(*row) : buffer_, rowId));
-    cache_.counted = connection_->changeStamp();
+    Entry inserted = entryOf(row ? std::move(*row) : buffer_, rowId);
+    if (counted) {
+      append(std::move(inserted));
+      cache_.counted = connection_->changeStamp();
+    } else {
+      countAgainBeside(inserted);
+      append(std::move(inserted));
+    }
     cancelUpdate();
     return;
   }
-
-  // Whether the count holds before this update writes: an update stores no row and deletes none.
-  const bool counted = !changedSinceCounted();
 
   // Only what the edit changed is written, and only over what was read: a column another workstation wrote
   // meanwhile stays as it wrote it, unless this edit changes that column too.

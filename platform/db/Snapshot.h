@@ -43,7 +43,7 @@ bool sameValue(const QVariant& a, const QVariant& b);
 // check of the stamp: a jump (moveTo) shows the row it was aimed at by the count before (the row held at that place)
 // at its place among the rows stored, or the one in its place when it is gone; a find places the row it finds among
 // them (a find that finds nothing counts nothing: the jump that shows the row shown before again does); update()
-// counts them with the row it wrote kept (an insert joins the count made before it). Between counts the count is kept
+// counts them once it wrote, with the row it wrote kept (an insert among them). Between counts the count is kept
 // in step with the walk: rows read beyond it count from then on, an end of the order a walk reaches ends it there, and
 // the position shown always lies within it. A row has one position while no row before it is stored or deleted.
 // requery() counts again. A row this set inserted that is gone (deleted, or its rowid taken by a row stored since)
@@ -270,6 +270,8 @@ class Snapshot {
   // its place among the rows stored (takeAgain). False when the jump is still to be made (nothing was written; or no
   // row was read at that place, which the jump then takes by the new count).
   bool jumpedCountingAgain(int row) const;
+  // After an insert, the rows counted again as stored but for the row `inserted`, which append() then counts.
+  void countAgainBeside(const Entry& inserted) const;
   // After a write of the current row (read back just now), when anything was written to the file since the rows were
   // last counted: counts them again, the current row kept, at its place among them, without reading it again.
   void countAgainAtCurrent() const;
