@@ -127,7 +127,8 @@ class RecordHooks {
   // After the checks, before the run: asks every question and gives what the save posts. Nothing posts: {}.
   // Throwing (or RuntimeError) stops the save before anything is written.
   virtual std::optional<RecordPostings> planSave() { return RecordPostings{}; }
-  // Writes the fields into the row (records.setValue); the base stores the row.
+  // Writes the fields into the row (records.setValue); the base stores the row, and the set reads it back as stored,
+  // with what the window wrote into it through the run itself.
   virtual void writeRecord(db::Snapshot& records, SaveRun& run) = 0;
   // Before the plan of an edit's save: the fields as typed into the row, without what the plan decides, so that
   // a change another workstation made since the row was read is found before any question (the document windows).

@@ -619,17 +619,99 @@ void Snapshot::takeBeyond(const Entry& from, int direction, bool nearEnd) const 
     }
     return;
   }
-  // Counted from the end of the order nearer to where the walk stood.
+  placeCounted(std::move(rows.front()), nearEnd);
+}
+
+void Snapshot::placeCounted(Entry row, bool nearEnd) const {
   int p = 0;
   if (nearEnd) {
     Params after;
-    const QString later = beyond(rows.front(), true, after);
-    p = c.ordered - 1 - countRows(later, after);
+    const QString later = beyond(row, true, after);
+    p = cache_.ordered - 1 - countRows(later, after);
   } else {
-    p = countBefore(rows.front());
+    p = countBefore(row);
   }
-  startPagesAt(std::move(rows.front()), p);
+  startPagesAt(std::move(row), p);
   becomeCurrent(0);
+}
+
+void Snapshot::takeAgain(const Entry& meant, bool nearEnd) const {
+  Entry row = meant;
+  if (freshen(row))
+    placeCounted(std::move(row), nearEnd);
+  else
+    takeBeyond(meant, 1, nearEnd);
+  stayOnARow();
+}
+
+void Snapshot::takeAddedAgain(qint64 rowId, int at, const Entry* asRead) const {
+  Cache& c = cache_;
+  const auto kept =
+      std::find_if(c.added.begin(), c.added.end(), [&](const Entry& e) { return e.rowId == rowId; });
+  const int i = kept != c.added.end() ? int(kept - c.added.begin()) : std::min(at, int(c.added.size()));
+  if (asRead && kept != c.added.end()) {
+    c.current = *asRead;
+    c.currentRead = true;
+    c.pos = c.ordered + i;
+    return;
+  }
+  takeAdded(i, 1);
+  stayOnARow();
+}
+
+bool Snapshot::jumpedCountingAgain(int row) const {
+  const std::optional<Connection::ChangeStamp> now = changedSinceCounted();
+  if (!now) return false;
+  Cache& c = cache_;
+  // The row at that place by the count the jump was aimed with: one held, or one of the added rows.
+  const int held = row - c.base;
+  const std::optional<Entry> meant = row >= 0 && row < c.ordered && held >= 0 && held < int(c.pages.size())
+                                         ? std::optional(c.pages[size_t(held)])
+                                         : std::nullopt;
+  const int added = row - c.ordered;
+  const qint64 addedId = added >= 0 && added < int(c.added.size()) ? c.added[size_t(added)].rowId : 0;
+  const bool nearEnd = row > c.ordered / 2;
+  countAgain(*now);
+  if (meant) {
+    takeAgain(*meant, nearEnd);
+    return true;
+  }
+  if (addedId == 0) return false;  // a place no row was read at: the jump goes there by the new count
+  takeAddedAgain(addedId, added, nullptr);
+  return true;
+}
+
+void Snapshot::countAgainBeside(const Entry& inserted) const {
+  Cache& c = cache_;
+  // Counted among the added rows, which the count leaves out: append() then places it.
+  c.added.push_back(inserted);
+  countAgain(connection_->changeStamp());
+  c.added.pop_back();
+}
+
+void Snapshot::countAgainAtCurrent() const {
+  const std::optional<Connection::ChangeStamp> now = changedSinceCounted();
+  if (!now) return;
+  Cache& c = cache_;
+  if (!c.currentRead || c.pos < 0 || c.pos >= c.count()) return countAgain(*now);
+  const Entry row = c.current;
+  const bool inOrder = c.pos < c.ordered;
+  const int added = c.pos - c.ordered;
+  const bool nearEnd = c.pos > c.ordered / 2;
+  countAgain(*now);
+  if (inOrder)
+    takeAgain(row, nearEnd);
+  else
+    takeAddedAgain(row.rowId, added, &row);
+}
+
+void Snapshot::stayOnARow() const {
+  Cache& c = cache_;
+  if (c.count() == 0 || (c.pos >= 0 && c.pos < c.count())) return;
+  if (c.pos < 0)
+    takeEndOfOrder(true);
+  else
+    takeLast();
 }
 
 int Snapshot::countInOrder() const {
@@ -705,12 +787,7 @@ void Snapshot::takeAt(int p, int direction) const {
     takeFarRow(p);
   }
   // A jump meant for a row stays on a row while there is one.
-  if (c.count() > 0 && (c.pos < 0 || c.pos >= c.count())) {
-    if (c.pos < 0)
-      takeEndOfOrder(true);
-    else
-      takeLast();
-  }
+  stayOnARow();
 }
 
 void Snapshot::takeFarRow(int p) const {
@@ -830,15 +907,15 @@ void Snapshot::movePrevious() {
 
 void Snapshot::moveTo(int row) {
   cancelUpdate();
-  const int p = std::clamp(row, -1, rowCount());
   if (!connection_) {
-    cache_.pos = p;
+    cache_.pos = std::clamp(row, -1, rowCount());
     return;
   }
   ReadTransaction read(*connection_);
   const int direction = row < cache_.pos ? -1 : 1;
   beginMove();
-  takeAt(p, direction);
+  if (jumpedCountingAgain(row)) return;
+  takeAt(std::clamp(row, -1, rowCount()), direction);
 }
 
 QVariant Snapshot::value(const QString& column) const {
@@ -871,16 +948,18 @@ QVariant Snapshot::value(int row, const QString& column) const {
   return e->values[c];
 }
 
+void Snapshot::startEditing() {
+  ensureCurrent();
+  buffer_ = cache_.current.values;
+  touched_.assign(columns_.size(), false);
+  filled_.assign(columns_.size(), false);
+  editing_ = true;
+  adding_ = false;
+}
+
 void Snapshot::setValue(const QString& column, const QVariant& value) {
   const int c = columnIndex(column);
-  if (!editing_) {
-    ensureCurrent();
-    buffer_ = cache_.current.values;
-    touched_.assign(columns_.size(), false);
-    filled_.assign(columns_.size(), false);
-    editing_ = true;
-    adding_ = false;
-  }
+  if (!editing_) startEditing();
   buffer_[c] = value;
   touched_[c] = true;
   filled_[c] = false;
@@ -980,10 +1059,18 @@ void Snapshot::checkUpdate() const {
 }
 
 void Snapshot::update() {
-  if (!editing_) return;
+  // Nothing set: the row as stored is read back all the same (the caller may have written it itself).
+  if (!editing_) {
+    if (bof() || eof()) return;
+    startEditing();
+  }
   const int n = static_cast<int>(columns_.size());
   convertTextsForNumberColumns();
 
+  // Whether the count holds before this write: the write then keeps it in step (an update stores no row and deletes
+  // none, an insert adds its own); else the rows are counted again once it is written, so that a refused write leaves
+  // the set as it was.
+  const bool counted = !changedSinceCounted();
   if (adding_) {
     QString names, marks;
     Params params;
@@ -1006,7 +1093,14 @@ void Snapshot::update() {
     const qint64 rowId = connection_->lastInsertRowId();
     // Read the row back: the database fills defaults and converts values to the columns' types.
     std::optional<std::vector<QVariant>> row = readRow(rowId);
-    append(entryOf(row ? std::move(*row) : buffer_, rowId));
+    Entry inserted = entryOf(row ? std::move(*row) : buffer_, rowId);
+    if (counted) {
+      append(std::move(inserted));
+      cache_.counted = connection_->changeStamp();
+    } else {
+      countAgainBeside(inserted);
+      append(std::move(inserted));
+    }
     cancelUpdate();
     return;
   }
@@ -1050,6 +1144,10 @@ void Snapshot::update() {
   std::optional<std::vector<QVariant>> row = readRow(cache_.current.rowId);
   storeCurrent(row ? std::move(*row) : buffer_);
   cancelUpdate();
+  if (counted)
+    cache_.counted = connection_->changeStamp();
+  else
+    countAgainAtCurrent();
 }
 
 void Snapshot::convertTextsForNumberColumns() {
@@ -1166,6 +1264,9 @@ bool Snapshot::find(const QString& column, const QVariant& value, int from) {
     return false;
   };
   ReadTransaction read(*connection_);
+  // Read before the search, so that a commit in between makes the next showing count again. Without a match nothing
+  // is counted: the jump that shows the row shown before again (moveTo) counts, and knows which row that is.
+  const std::optional<Connection::ChangeStamp> now = changedSinceCounted();
   // The rows read are those not inserted through this set: a row another workstation stored under the rowid of one
   // of them that is gone is among them only once that one is dropped.
   if (!c.added.empty()) dropAddedGone(from);
@@ -1193,6 +1294,8 @@ bool Snapshot::find(const QString& column, const QVariant& value, int from) {
     }
     std::vector<Entry> found = readRows(condition, keyed, true, 1);
     if (!found.empty()) {
+      // Placed among the rows stored, counted again when anything was written since they were last counted.
+      if (now) countAgain(*now);
       placeFound(std::move(found.front()));
       return true;
     }
@@ -1206,9 +1309,9 @@ bool Snapshot::find(const QString& column, const QVariant& value, int from) {
                                                  QStringLiteral(" WHERE ") + match + QStringLiteral(" AND rowid = ?"),
                                              one);
     if (hit.isEmpty() || !sameRow(hit.rows().front(), added.values)) continue;
-    c.current = entryOf(hit.rows().front(), added.rowId);
-    c.currentRead = true;
-    c.pos = c.ordered + i;
+    const Entry row = entryOf(hit.rows().front(), added.rowId);
+    if (now) countAgain(*now);
+    takeAddedAgain(row.rowId, i, &row);
     return true;
   }
   return notFound();

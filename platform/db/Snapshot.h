@@ -39,11 +39,13 @@ bool sameValue(const QVariant& a, const QVariant& b);
 // the set last counted (committed by another connection, or written through this one, which the program's other windows
 // share), they count again, so that the first row stored shows at 0, the last at the count's end, and the row next to
 // the one shown at its place among the rows stored; when nothing was, the count made then still holds, and they read no
-// more than the file's change stamp besides their rows. Between counts the count is kept in step with the walk: rows
-// read beyond it count from then on, an end of the order a walk reaches ends it there, and the position shown always
-// lies within it. A row has one position while no row before it is stored or deleted; only where the count is off (rows
-// stored or deleted elsewhere since the set last counted, before a jump or a find) does a row read by the count from
-// the last end stand off the place a walk from the first row gives it, until the next of those moves counts again.
+// more than the file's change stamp besides their rows. Every other showing counts again as they do, after the same
+// check of the stamp: a jump (moveTo) shows the row it was aimed at by the count before (the row held at that place)
+// at its place among the rows stored, or the one in its place when it is gone; a find places the row it finds among
+// them (a find that finds nothing counts nothing: the jump that shows the row shown before again does); update()
+// counts them once it wrote, with the row it wrote kept (an insert among them). Between counts the count is kept
+// in step with the walk: rows read beyond it count from then on, an end of the order a walk reaches ends it there, and
+// the position shown always lies within it. A row has one position while no row before it is stored or deleted.
 // requery() counts again. A row this set inserted that is gone (deleted, or its rowid taken by a row stored since)
 // leaves the set when those count and before a find, so that a find meets every stored row that matches.
 //
@@ -108,8 +110,10 @@ class Snapshot {
   bool isAdding() const { return editing_ && adding_; }
   // Writes the current row: an insert for a new row (every column set), else an update of the columns set to a
   // value other than the one read. The row is read back afterwards (defaults, converted types, what others wrote
-  // meanwhile), also when no column changed. A new row stays after the last row until requery(), an updated one
-  // where it was, whatever their place in the order. When the row was deleted, or one of the changed columns
+  // meanwhile, what the caller wrote into it itself), also when no column changed or none was set. A new row stays
+  // after the last row until requery(), an updated one where it was, whatever their place in the order, unless the
+  // rows are counted again (anything else was written to the file since they were last counted), which places it
+  // among them. When the row was deleted, or one of the changed columns
   // changed, meanwhile, throws Error(ErrRowChanged) as the class says: the row's values stay as read and the edit
   // stays pending until cancelUpdate(), a move or requery().
   void update();
@@ -132,8 +136,8 @@ class Snapshot {
   Stored rereadCurrent();
 
   // Moves to the first stored row at or after position `from` whose column equals `value` (text compared without
-  // regard to case, numbers by value), at its place in the order. A row deleted meanwhile is not found; without a
-  // match the set is after its last row.
+  // regard to case, numbers by value), at its place in the order among the rows stored. A row deleted meanwhile is not
+  // found; without a match the set is after its last row, by the count it had.
   bool find(const QString& column, const QVariant& value, int from = 0);
   // Counts and reads the rows again with the same table, condition and order, from the first row.
   void requery();
@@ -251,6 +255,28 @@ class Snapshot {
   // The row next to `from` in the order in `direction`, at its place counted from the end `nearEnd` says (the last,
   // else the first); past the last row the added rows follow, before the first is BOF.
   void takeBeyond(const Entry& from, int direction, bool nearEnd) const;
+  // `row`, one of the rows in the order as read now, becomes current at its place counted from the end `nearEnd`
+  // says, the pages started again from it.
+  void placeCounted(Entry row, bool nearEnd) const;
+  // Once the rows were counted again: the row in the order that was `meant` (by the count before) as stored now at its
+  // place among the rows stored (read again unless this move read it), or, when it is gone, the row after it; the
+  // last row when none follows.
+  void takeAgain(const Entry& meant, bool nearEnd) const;
+  // The same for an added row: the added row `rowId` (`asRead` when given, not read again), or when it is gone the
+  // one that took its place `at` among them, or the last row.
+  void takeAddedAgain(qint64 rowId, int at, const Entry* asRead) const;
+  // For moveTo(), when anything was written to the file since the rows were last counted: counts them again, and the
+  // row the jump was aimed at by the count before (held at position `row`, or the added row there) is taken again at
+  // its place among the rows stored (takeAgain). False when the jump is still to be made (nothing was written; or no
+  // row was read at that place, which the jump then takes by the new count).
+  bool jumpedCountingAgain(int row) const;
+  // After an insert, the rows counted again as stored but for the row `inserted`, which append() then counts.
+  void countAgainBeside(const Entry& inserted) const;
+  // After a write of the current row (read back just now), when anything was written to the file since the rows were
+  // last counted: counts them again, the current row kept, at its place among them, without reading it again.
+  void countAgainAtCurrent() const;
+  // After a jump: a set with rows stands on one, the first from before BOF, the last from past EOF.
+  void stayOnARow() const;
   // Drops the added rows that are no longer stored as they were inserted; the position `at` moves with the rows left.
   void dropAddedGone(int& at) const;
   // The first (or last) row in the order, at 0 (or the count's end); with none, the first added row (or BOF).
@@ -266,6 +292,8 @@ class Snapshot {
   // A row found by its value becomes current at its place.
   void placeFound(Entry row) const;
   void ensureCurrent() const;
+  // Starts an edit of the current row: the buffer holds its values as read, none of them set.
+  void startEditing();
   // A row just inserted becomes current after the last row.
   void append(Entry row);
   // Puts each text set into a number column into the buffer as the number it is (valueForColumn), before anything

@@ -917,23 +917,6 @@ void frmPRT::writeDetails(SaveRun& run) {
   if (propagateCost_) setComponentPrices(run, code, text::readNumber(Txt_PRT[13]->text()));
 }
 
-bool frmPRT::canDelete() {
-  // The row set holds the rows as they were when the window opened; postings change them since. The delete is
-  // checked against the row as it stands now.
-  const QString key = currentKey();
-  recordSet().requery();
-  if (!recordSet().find(u("編號"), key)) {
-    if (recordSet().isEmpty()) {
-      recordController().clearShown();
-    } else {
-      recordSet().moveLast();
-      recordController().showRow();
-    }
-    return false;
-  }
-  return true;
-}
-
 records::RecordPostings frmPRT::planDelete(const QString& key) {
   deleteUses_ = false;
   const int uses = componentUseCount(key);

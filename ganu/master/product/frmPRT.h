@@ -132,7 +132,6 @@ class frmPRT : public records::RecordWindow {
   void writeDetails(SaveRun& run) override;
   records::RecordPostings planDelete(const QString& key) override;
   void deleteDetails(SaveRun& run, const QString& key) override;
-  bool canDelete() override;
   QString proposeNumber() override;
   void editStarted() override;
   void prepareNewRecord() override;

@@ -785,14 +785,16 @@ TEST_P(ShownRowTest, TheWritesOfARecordTheSetDoesNotStandOnShowItsRowAndWriteNot
 // or another window of this one deletes one: 第一筆 and 末筆 show the ends as stored with the count of the records
 // stored (the empty form when none is), 上一筆 and 下一筆 the record next to the one shown at its place among them,
 // and 刪除 shows the record before the deleted one as stored, or the new first, or the empty form only when no
-// record is stored, with no box but its question. (Z1..Z5: another workstation deleted Z1 after 第一筆 showed it,
+// record is stored, with no box but its question; a find, the quick find (finding or not), 新增 + 存檔, 修改 + 存檔 and
+// a refusal answered 否 show theirs with that count too. (Z1..Z5: another workstation deleted Z1 after 第一筆 showed it,
 // and 第一筆 showed Z2 as 1/5, 下一筆 as 2/5; a window opened on one record, whose 末筆 showed a record stored since as
 // 1/1, showed no record after deleting it; every record deleted elsewhere, 第一筆 said there was no current row.)
 TEST_P(ShownRowTest, TheEndsAndADeleteShowTheRecordsStoredWithTheirCount) {
   struct Step {
-    QString key;
+    QString key;       // a toolbar key, or one of the showings below
     QString shown;     // the record shown after it, "" for the empty form
     QString position;  // what the mode display shows
+    QString typed = {};  // the number a find, a quick find or a new record is given
   };
   struct Case {
     const char* what;
@@ -803,7 +805,10 @@ TEST_P(ShownRowTest, TheEndsAndADeleteShowTheRecordsStoredWithTheirCount) {
     std::vector<Step> steps;
   };
   const QString first = keys::First, last = keys::Last, remove = keys::Delete;
-  const QString next = keys::Next, previous = keys::Previous;
+  const QString next = keys::Next, previous = keys::Previous, find = keys::Find;
+  // Showings that are not moves: the quick-find box, 新增 + 存檔, 修改 + 存檔, and 刪除 refused and answered 否.
+  const QString quick = QStringLiteral("速查"), added = QStringLiteral("新增 + 存檔"),
+                edited = QStringLiteral("修改 + 存檔"), refused = QStringLiteral("刪除, 否");
   const Case cases[] = {
       {"Z1 deleted after 第一筆", 5, first, {}, {"Z1"}, false,
        {{first, "Z2", "資料錄: 1/4"}, {last, "Z5", "資料錄: 4/4"}, {first, "Z2", "資料錄: 1/4"}}},
@@ -832,6 +837,16 @@ TEST_P(ShownRowTest, TheEndsAndADeleteShowTheRecordsStoredWithTheirCount) {
       {"one stored since, 上一筆", 5, {}, {"Z6"}, {}, false,
        {{previous, "Z4", "資料錄: 4/6"}, {last, "Z6", "資料錄: 6/6"}}},
       {"one stored by another window, 上一筆", 5, {}, {"Z6"}, {}, true, {{previous, "Z4", "資料錄: 4/6"}}},
+      // So does every showing that is not a move (Z4 and Z5 deleted elsewhere: 尋找 Z3 showed 3/5, 修改 + 存檔 of Z1
+      // 1/5, 新增 + 存檔 6/6).
+      {"Z4 and Z5 deleted, 尋找", 5, {}, {}, {"Z4", "Z5"}, false, {{find, "Z3", "資料錄: 3/3", "Z3"}}},
+      {"Z4 and Z5 deleted, 速查", 5, {}, {}, {"Z4", "Z5"}, false, {{quick, "Z3", "資料錄: 3/3", "Z3"}}},
+      {"Z1 deleted after 上一筆, 速查 finding nothing", 5, previous, {}, {"Z1"}, false,
+       {{quick, "Z4", "資料錄: 3/4", "無此"}}},
+      {"Z4 and Z5 deleted after 第一筆, 修改 + 存檔", 5, first, {}, {"Z4", "Z5"}, false,
+       {{edited, "Z1", "資料錄: 1/3"}}},
+      {"Z4 and Z5 deleted, 新增 + 存檔", 5, {}, {}, {"Z4", "Z5"}, false, {{added, "Z6", "資料錄: 4/4", "Z6"}}},
+      {"Z4 and Z5 deleted, 刪除 refused, 否", 5, {}, {}, {"Z4", "Z5"}, false, {{refused, "Z3", "資料錄: 3/3"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -863,8 +878,27 @@ TEST_P(ShownRowTest, TheEndsAndADeleteShowTheRecordsStoredWithTheirCount) {
       prompter->clear();
       if (step.key == remove) prompter->queue(Answer::Yes);
       const QString was = doc->number;
-      doc->press(step.key);
-      EXPECT_EQ(prompter->shown.size(), step.key == remove ? 1u : 0u) << prompter->last().text.toStdString();
+      if (step.key == quick) {
+        doc->controller.showRecordOf(step.typed);
+      } else if (step.key == added) {
+        doc->press(keys::New);
+        doc->number = step.typed;
+        doc->name = step.typed + QStringLiteral("名");
+        doc->press(keys::Save);
+      } else if (step.key == edited) {
+        doc->press(keys::Edit);
+        doc->name = doc->number + QStringLiteral("名");
+        doc->press(keys::Save);
+      } else if (step.key == refused) {
+        prompter->queue(Answer::No);
+        doc->press(keys::Delete);
+      } else {
+        doc->findAnswer = step.typed;
+        doc->press(step.key);
+      }
+      const bool asks = step.key == remove || step.key == refused;
+      EXPECT_EQ(prompter->shown.size(), asks ? 1u : 0u) << prompter->last().text.toStdString();
+      EXPECT_EQ(doc->controller.mode(), RecordMode::Browse);
       if (step.key == remove) {
         EXPECT_FALSE(storedNumbers().contains(was));
       }

@@ -1,8 +1,11 @@
 // Every record window, after another workstation deleted or stored records: 第一筆 and 末筆 with every record gone
 // empty the form with no box, as a delete of the last record leaves the window, and 上一筆 and 下一筆 show the record
-// next to the one shown with its place among the records stored and their count.
+// next to the one shown with its place among the records stored and their count, as every other showing shows its
+// record.
 #include <QLineEdit>
 #include <QPointer>
+#include <QTest>
+#include <functional>
 
 #include "ganu/core/Databases.h"
 #include "platform/db/Connection.h"
@@ -127,22 +130,46 @@ TEST_F(MovesAfterWritesElsewhereTest, TheEndKeysAfterEveryRecordWasDeletedElsewh
   EXPECT_EQ(reached.join(QLatin1Char(' ')).toStdString(), kEveryRecordWindow);
 }
 
-TEST_F(MovesAfterWritesElsewhereTest, PreviousAndNextShowTheRecordAtItsPlaceAmongTheRecordsStoredWithTheirCount) {
+// 上一筆 and 下一筆, and every showing that is not a move: a find, the quick-find box finding a record or none, and a
+// 刪除 refused and answered 否.
+TEST_F(MovesAfterWritesElsewhereTest, EveryShowingShowsTheRecordAtItsPlaceAmongTheRecordsStoredWithTheirCount) {
   const test::EveryWindowRegistered everyWindow;
   ganu::test::Workstation& other = secondComputer();
+  using Showing = std::function<void(records::RecordWindow&, const QStringList& numbers)>;
   struct Way {
     const char* name;
     int from;              // the record of the five shown (0 the first)
     QList<int> deleted;    // then deleted elsewhere
     int stored;            // records stored elsewhere after the five
-    QString key;
-    int shows;             // the record of the five shown after the key
+    Showing show;
+    int shows;             // the record of the five shown after it; -1: the one in the place of the one shown
+    bool refused = false;  // it asks the reload question, answered 否
+  };
+  const auto press = [](const QString& key) { return [key](records::RecordWindow& w, const QStringList&) { w.RunToolbarKey(key); }; };
+  // The quick-find box where the window has one, else the query dialog's go-to: both find as the find key does.
+  const auto quickFind = [](const QString& number) {
+    return [number](records::RecordWindow& w, const QStringList& numbers) {
+      const QString wanted = number.isEmpty() ? numbers[2] : number;
+      auto* box = w.findChild<QLineEdit*>(QStringLiteral("TxtFind"));
+      if (!box) {
+        w.goToRecord(wanted);
+        return;
+      }
+      box->setText(wanted);
+      QTest::keyClick(box, Qt::Key_Return);
+    };
   };
   const Way ways[] = {
-      {"the first shown deleted, 下一筆", 0, {0}, 0, keys::Next, 1},
-      {"on the last, the first deleted and two stored, 上一筆", 4, {0}, 2, keys::Previous, 3},
-      {"in the middle, the first deleted, 上一筆", 2, {0}, 0, keys::Previous, 1},
-      {"in the middle, one stored, 下一筆", 2, {}, 1, keys::Next, 3},
+      {"the first shown deleted, 下一筆", 0, {0}, 0, press(keys::Next), 1},
+      {"on the last, the first deleted and two stored, 上一筆", 4, {0}, 2, press(keys::Previous), 3},
+      {"in the middle, the first deleted, 上一筆", 2, {0}, 0, press(keys::Previous), 1},
+      {"in the middle, one stored, 下一筆", 2, {}, 1, press(keys::Next), 3},
+      {"on the first, the last two deleted, a find of the third", 0, {3, 4}, 0,
+       [](records::RecordWindow& w, const QStringList& numbers) { w.goToRecord(numbers[2]); }, 2},
+      {"on the last, the last two deleted, the quick find of the third", 4, {3, 4}, 0, quickFind({}), 2},
+      {"on the fourth, the first deleted, the quick find finding nothing", 3, {0}, 0, quickFind(QStringLiteral("無此號碼")),
+       3},
+      {"on the last, it deleted, 刪除 answered 否", 4, {4}, 0, press(keys::Delete), -1, true},
   };
   QStringList reached, problems;
   int serial = 0;
@@ -171,6 +198,7 @@ TEST_F(MovesAfterWritesElsewhereTest, PreviousAndNextShowTheRecordAtItsPlaceAmon
         problems << when + QStringLiteral(": ") + numbers[way.from] + QStringLiteral(" not shown");
         return;
       }
+      const QStringList before = storedInOrder(p);
       other.run([&] {
         db::Connection& file = openConnection(p.database);
         for (const int i : way.deleted)
@@ -180,11 +208,23 @@ TEST_F(MovesAfterWritesElsewhereTest, PreviousAndNextShowTheRecordAtItsPlaceAmon
         for (int i = 1; i <= way.stored; ++i) store(file, prefix + QString::number(5 + i));
       });
       prompter->clear();
-      w->RunToolbarKey(way.key);
-      for (const auto& box : prompter->shown)
-        problems << when + QStringLiteral(": said ") + box.title + QStringLiteral(" / ") + box.text;
-      const QString wanted = numbers[way.shows];
+      if (way.refused) prompter->queue(platform::Answer::No);
+      way.show(*w, numbers);
+      for (size_t i = 0; i < prompter->shown.size(); ++i) {
+        const auto& box = prompter->shown[i];
+        if (!(way.refused && i == 0 && box.title == QStringLiteral("資料刪除")))
+          problems << when + QStringLiteral(": said ") + box.title + QStringLiteral(" / ") + box.text;
+      }
+      if (way.refused && prompter->shown.empty()) problems << when + QStringLiteral(": asked nothing");
       const QStringList stored = storedInOrder(p);
+      // In the place of a record gone: the record after it in the window's order, or the last.
+      QString wanted = way.shows >= 0 ? numbers[way.shows] : stored.value(stored.size() - 1);
+      if (way.shows < 0)
+        for (qsizetype i = before.indexOf(numbers[way.from]) + 1; i < before.size(); ++i)
+          if (stored.contains(before[i])) {
+            wanted = before[i];
+            break;
+          }
       const QString place =
           QStringLiteral("資料錄: %1/%2").arg(stored.indexOf(wanted) + 1).arg(stored.size());
       if (w->controller().currentKey() != wanted || w->statusText(1) != place)

@@ -654,6 +654,90 @@ TEST_P(StoredAgainWithOtherDetailRowsTest, AMoveThatStaysOnTheRowShownShowsItsDe
   EXPECT_EQ(passedOver.join(QLatin1Char('\n')).toStdString(), "frmPassWord 上一筆 at the start");
 }
 
+// The control row of the sweeps above: nobody else touches the record. 修改 + 存檔, with nothing typed and with a
+// field typed, then 刪除, and 刪除 again of the record the delete stepped back to: each delete asks the window's own
+// questions (answered 是), never the reload question, and the record is gone, its header row and its detail rows.
+class TheWindowsOwnWritesTest : public test::RecordTest {
+ protected:
+  TheWindowsOwnWritesTest() { test::useDeliveredProductLabels(session); }
+};
+
+TEST_F(TheWindowsOwnWritesTest, ADeleteRightAfterTheWindowsOwnSaveDeletesTheRecordWhole) {
+  const test::EveryWindowRegistered everyWindow;
+  QStringList problems, saved, typedStored;
+  int serial = 0;
+  test::forEachRecordWindow([&](const QString& name, records::RecordWindow& window) {
+    records::RecordWindow* w = &window;
+    const records::RecordParameters& p = w->parameters();
+    const DetailRecords records(*w, detailTablesOf(*w));
+    // Deletes the record shown: a problem when it asked the reload question or left any row of it.
+    const auto deletesWhole = [&](const QString& when) {
+      const QString number = w->controller().currentKey();
+      prompter->clear();
+      {
+        const ganu::test::ClosingModals closing;
+        w->RunToolbarKey(keys::Delete);
+      }
+      const QString what = name + QLatin1Char(' ') + when + QStringLiteral(": ");
+      for (const platform::ScriptedPrompter::Shown& box : prompter->shown)
+        if (box.title == QStringLiteral("資料刪除")) problems << what + box.text;
+      if (rowidOf(p, number) != 0) problems << what + number + QStringLiteral(" is still stored");
+      for (const DetailTable& t : records.details)
+        if (!openConnection(t.file)
+                 .query(QStringLiteral("SELECT 1 FROM ") + db::quoteId(t.table) + QStringLiteral(" WHERE ") +
+                            db::quoteId(t.key) + QStringLiteral(" = ?"),
+                        {number})
+                 .isEmpty())
+          problems << what + t.table + QStringLiteral(" still holds rows of ") + number;
+    };
+    records.store(++serial);
+    w->show();
+    int saves = 0;
+    for (const bool typed : {false, true}) {
+      if (!w->isVisible()) break;
+      if (typed) records.store(++serial);
+      w->RunToolbarKey(keys::Last);
+      const QString end = w->controller().currentKey();
+      {
+        const ganu::test::ClosingModals closing;
+        w->RunToolbarKey(keys::Edit);
+        if (typed)
+          for (QLineEdit* box : w->findChildren<QLineEdit*>())
+            if (box->text() == QStringLiteral("名") + end && box->isEnabled() && !box->isReadOnly()) {
+              box->setText(QStringLiteral("改") + end);
+              break;
+            }
+        if (w->mode() == records::RecordMode::Editing) w->RunToolbarKey(keys::Save);
+      }
+      // A save the window's own checks refuse for the bare record stored: nothing to delete after it.
+      if (w->mode() != records::RecordMode::Browse || w->controller().currentKey() != end) {
+        if (w->mode() != records::RecordMode::Browse) w->RunToolbarKey(keys::Cancel);
+        continue;
+      }
+      ++saves;
+      if (typed && tableOf(p).value(rowidOf(p, end)).contains(QStringLiteral("改") + end)) typedStored << name;
+      deletesWhole(typed ? QStringLiteral("修改 (a field typed) + 存檔, 刪除") : QStringLiteral("修改 + 存檔, 刪除"));
+      // The record the delete stepped back to, deleted at once.
+      if (!typed) deletesWhole(QStringLiteral("修改 + 存檔, 刪除, the step back, 刪除"));
+    }
+    if (saves == 2) saved << name;
+  });
+  EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+  // Every record window but the voucher, whose lines balance no debit with a credit, the transfer between two
+  // accounts the same, and the company, whose save makes its files from the program's own.
+  EXPECT_EQ(saved.join(QLatin1Char(' ')).toStdString(),
+            "frmAcDayPm frmAcDayRm frmAcPyN frmAccFAss frmAttendance frmBankTr frmCuFac frmCus frmDBRtn frmDBad "
+            "frmDBuy frmDCmp frmDCusOrder frmDDRtn frmDDvr frmDEntDvr frmDEntImp frmDEwk frmDExMk frmDExOrder "
+            "frmDExQu frmDFmPrt frmDGPrt frmDIMP frmDIRtn frmDInStock frmDQuote frmFBill frmFBkPR frmFCkPac "
+            "frmFCkRac frmMarkg frmMks frmPRT frmPassWord frmProItem frmSalary frmStkv frmStuf");
+  // Each stored the field typed but the assembly and mark notes, where that box is the product code, which their
+  // save does not take as typed.
+  QStringList typedExpected = saved;
+  typedExpected.removeOne(QStringLiteral("frmMarkg"));
+  typedExpected.removeOne(QStringLiteral("frmMks"));
+  EXPECT_EQ(typedStored, typedExpected);
+}
+
 INSTANTIATE_TEST_SUITE_P(StoredBy, StoredAgainWithOtherDetailRowsTest,
                          ::testing::Values(StoredBy::AnotherWorkstation, StoredBy::ThisProgram),
                          [](const ::testing::TestParamInfo<StoredBy>& info) {

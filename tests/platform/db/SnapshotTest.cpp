@@ -470,7 +470,8 @@ TEST_F(DbRowSetPages, RowsStoredElsewhereAfterTheLastCountedOneAreCountedOnceRea
     EXPECT_TRUE(s.eof());
   }
 
-  // A row this set inserted stays current, after the ordered rows, when the rows stored elsewhere are counted.
+  // A row this set inserted stays current, after the ordered rows, which its insert counts with the rows stored
+  // elsewhere.
   c_->execute(QStringLiteral("DELETE FROM 單 WHERE 編號 LIKE 'N%'"));
   Snapshot s = Snapshot::open(*c_, QStringLiteral("單"), QStringLiteral("名稱 IS NOT NULL"), {});
   s.moveTo(280);
@@ -479,7 +480,8 @@ TEST_F(DbRowSetPages, RowsStoredElsewhereAfterTheLastCountedOneAreCountedOnceRea
   s.addNew();
   s.setValue(QStringLiteral("編號"), QStringLiteral("M1"));
   s.update();
-  ASSERT_EQ(s.position(), kRows);
+  ASSERT_EQ(s.position(), kRows + 2);
+  EXPECT_EQ(s.rowCount(), kRows + 3);
   EXPECT_EQ(s.value(285, QStringLiteral("編號")).toString(), expected({}, QStringLiteral("rowid"))[285]);
   EXPECT_EQ(s.rowCount(), kRows + 3);
   EXPECT_EQ(s.position(), kRows + 2);
@@ -695,6 +697,95 @@ TEST_F(DbRowSetPages, AWalkStandsAtItsPlaceAmongTheRowsStoredWithTheirCount) {
   }
 }
 
+// Every showing that is not a move counts the rows again as the moves do, once anything was written to the file since
+// they were last counted: a find, a jump (to the row shown too, after a find that found nothing), an update and an
+// insert show their row at its place among the rows stored, with their count. (K001..K005, K004 and K005 deleted
+// elsewhere: a find of K003 showed it as 3/5, an update of K001 as 1/5, an insert as 6/6.)
+TEST_F(DbRowSetPages, EveryShowingStandsAtItsPlaceAmongTheRowsStoredWithTheirCount) {
+  struct Case {
+    const char* what;
+    int start;                    // the position shown, of K001..K005
+    QStringList deleted, stored;  // then by another workstation
+    std::function<void(Snapshot&)> show;
+    QString shown;
+  };
+  const auto findOf = [](const char* wanted) {
+    return [wanted](Snapshot& s) { EXPECT_TRUE(s.find(QStringLiteral("編號"), QString::fromUtf8(wanted))); };
+  };
+  const auto jumpTo = [](int p) { return [p](Snapshot& s) { s.moveTo(p); }; };
+  const auto renamed = [](Snapshot& s) {
+    s.setValue(QStringLiteral("名稱"), QStringLiteral("改"));
+    s.update();
+  };
+  const auto inserted = [](const char* number) {
+    return [number](Snapshot& s) {
+      s.addNew();
+      s.setValue(QStringLiteral("編號"), QString::fromUtf8(number));
+      s.update();
+    };
+  };
+  const Case cases[] = {
+      {"a find, the last two deleted", 0, {"K004", "K005"}, {}, findOf("K003"), "K003"},
+      {"a find, one stored before it", 4, {}, {"K000"}, findOf("K002"), "K002"},
+      {"a find that finds nothing, the jump back to the row shown, the first deleted", 2, {"K001"}, {},
+       [](Snapshot& s) {
+         EXPECT_FALSE(s.find(QStringLiteral("編號"), QStringLiteral("K999")));
+         s.moveTo(2);
+       },
+       "K003"},
+      {"the row shown again, the last two deleted", 2, {"K004", "K005"}, {}, jumpTo(2), "K003"},
+      {"the row shown again, it deleted", 2, {"K003"}, {}, jumpTo(2), "K004"},
+      {"the row shown again, the rows after it deleted", 4, {"K004", "K005"}, {}, jumpTo(4), "K003"},
+      {"a jump to a place not read, one stored before", 0, {}, {"K000"}, jumpTo(3), "K003"},
+      {"an update, the last two deleted", 0, {"K004", "K005"}, {}, renamed, "K001"},
+      {"an update, one stored before it", 4, {}, {"K000"}, renamed, "K005"},
+      {"an insert after the others, the last two deleted", 4, {"K004", "K005"}, {}, inserted("K006"), "K006"},
+      {"an insert kept after the others, the first deleted", 0, {"K001"}, {}, inserted("K0001"), "K0001"},
+  };
+  auto other = Connection::open(file_);
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.what);
+    storeOnly(5);
+    Snapshot s = Snapshot::open(*c_, QStringLiteral("單"), {}, QStringLiteral("編號"));
+    s.moveTo(t.start);
+    ASSERT_EQ(code(s), QStringLiteral("K%1").arg(t.start + 1, 3, 10, QLatin1Char('0')));
+    {
+      db::SaveTransaction save(*other);
+      for (const QString& code : t.deleted) other->execute(QStringLiteral("DELETE FROM 單 WHERE 編號 = ?"), {code});
+      for (const QString& code : t.stored) other->execute(QStringLiteral("INSERT INTO 單 VALUES (?, 1, '新')"), {code});
+      save.commit();
+    }
+    t.show(s);
+    // The rows stored, in the set's order: a row it inserted before others in the order is kept after them.
+    QStringList want = expected(QStringLiteral("編號"), QStringLiteral("rowid"));
+    if (t.shown == QStringLiteral("K0001")) want.move(want.indexOf(t.shown), want.size() - 1);
+    ASSERT_FALSE(s.bof() || s.eof());
+    EXPECT_EQ(code(s), t.shown);
+    EXPECT_EQ(s.position(), want.indexOf(t.shown));
+    EXPECT_EQ(s.rowCount(), want.size());
+  }
+}
+
+// A row written by the set's own connection outside the set: update() with nothing set reads it back as stored, and
+// a delete then takes the row as stored.
+TEST_F(DbRowSetPages, AnUpdateWithNothingSetReadsTheRowBackAsTheConnectionWroteIt) {
+  storeOnly(5);
+  Snapshot s = Snapshot::open(*c_, QStringLiteral("單"), {}, QStringLiteral("編號"));
+  s.moveTo(1);
+  {
+    db::SaveTransaction save(*c_);
+    c_->execute(QStringLiteral("UPDATE 單 SET 名稱 = '自寫' WHERE 編號 = 'K002'"));
+    s.update();
+    save.commit();
+  }
+  EXPECT_EQ(s.value(QStringLiteral("名稱")).toString(), QStringLiteral("自寫"));
+  EXPECT_EQ(s.position(), 1);
+  EXPECT_NO_THROW(s.checkRemove());
+  s.remove();
+  EXPECT_EQ(expected(QStringLiteral("編號"), QStringLiteral("rowid")),
+            QStringList({"K001", "K003", "K004", "K005"}));
+}
+
 // A row found among rows stored elsewhere since the set opened leaves every row after it reachable, by the next
 // row and from the last, and the walks from either end meet every row that stays stored.
 TEST_F(DbRowSetPages, AFoundRowLeavesEveryOtherRowReachable) {
@@ -719,7 +810,7 @@ TEST_F(DbRowSetPages, AFoundRowLeavesEveryOtherRowReachable) {
       other->execute(QStringLiteral("INSERT INTO 單 VALUES (?, 1, '新')"), {QString::fromUtf8(code)});
     ASSERT_TRUE(s.find(QStringLiteral("編號"), QStringLiteral("B03")));
     EXPECT_EQ(s.position(), 12);
-    EXPECT_EQ(s.rowCount(), 13);
+    EXPECT_EQ(s.rowCount(), 15);
     s.moveNext();
     EXPECT_EQ(code(s), QStringLiteral("C01"));
     s.moveNext();
