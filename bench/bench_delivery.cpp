@@ -359,6 +359,39 @@ void BM_EditAndSaveNote200Lines(benchmark::State& state) {
 }
 BENCHMARK(BM_EditAndSaveNote200Lines)->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// ---- Two notes of two hundred lines, stored: the window moving between them ----
+// 上一筆 and 下一筆 in turn, each showing the other note with its header and lines as stored. Counted as the delete
+// and the edit are (--toggle-collect='*showOtherNote*'), ten presses.
+[[gnu::noinline]] void showOtherNote(const QString& key) { window->RunToolbarKey(key); }
+
+void BM_ShowNote200Lines(benchmark::State& state) {
+  restoreBefore(g_note);
+  bool stored = true;
+  for (int note = 0; note < 2 && stored; ++note) {
+    keyNote(kLongNoteLines);
+    // One invoice is issued once: the second note goes without one.
+    if (note == 1) window->fieldMap()->setText(QStringLiteral("發票號碼"), QString());
+    folder->answers().clear();
+    stored = pressSave(window);
+  }
+  if (!stored || storedLines() != 2 * kLongNoteLines) {
+    state.SkipWithError("the two notes were not saved");
+    restoreBefore(g_note);
+    return;
+  }
+  bool back = true;
+  for (auto _ : state) {
+    showOtherNote(back ? records::keys::Previous : records::keys::Next);
+    back = !back;
+    if (window->fa->TextMatrix(kLongNoteLines, 1).isEmpty()) {
+      state.SkipWithError("the note was not shown with its lines");
+      break;
+    }
+  }
+  restoreBefore(g_note);
+}
+BENCHMARK(BM_ShowNote200Lines)->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 // A number typed in the note window's quick-find box that no note has, while the window shows a stored note of
 // twenty lines: the find, and the note on display as its file holds it now. Last, as it leaves its note stored
 // until it ends.
