@@ -501,23 +501,23 @@ void frmMRP_AbNoWk::RunCommand(const QString& key) {
       Save();
       return;
     } else if (key == QLatin1String("mButton6")) {
-      moveTo(0);
+      moveTo(0, 1);
     } else if (key == QLatin1String("mButton9")) {
-      moveTo(rowCount() - 1);
+      moveTo(rowCount() - 1, -1);
     } else if (key == QLatin1String("mButton7")) {
       if (pos_ <= 0) {
         platform::inform(QStringLiteral("資料已在第一筆!"), QStringLiteral("無法操作"));
         pos_ = 0;
         return;
       }
-      moveTo(pos_ - 1);
+      moveTo(pos_ - 1, -1);
     } else if (key == QLatin1String("mButton8")) {
       if (pos_ >= rowCount() - 1) {
         platform::inform(QStringLiteral("資料已在最末筆!"), QStringLiteral("無法操作"));
         pos_ = rowCount() - 1;
         return;
       }
-      moveTo(pos_ + 1);
+      moveTo(pos_ + 1, 1);
     } else if (key == QLatin1String("mButton10")) {
       frmMRP_AbNoWkS query(this);
       showDialog(query);
@@ -535,10 +535,9 @@ void frmMRP_AbNoWk::RunCommand(const QString& key) {
   RefreshState();
 }
 
-void frmMRP_AbNoWk::moveTo(int row) {
+void frmMRP_AbNoWk::moveTo(int row, int toward) {
   if (row < 0 || row >= rowCount()) return;
-  pos_ = row;
-  ShowRecord();
+  showStoredAt(row, toward);
 }
 
 void frmMRP_AbNoWk::New() {
@@ -614,18 +613,22 @@ void frmMRP_AbNoWk::Save() {
   RefreshState();
 }
 
-void frmMRP_AbNoWk::showStoredAt(int row) {
-  pos_ = row;
-  while (pos_ >= 0 && pos_ < rowCount()) {
-    if (const auto stored = loadReport(connection(), rows_[size_t(pos_)].value(QStringLiteral("編號")).toString())) {
-      rows_[size_t(pos_)] = *stored;
+void frmMRP_AbNoWk::showStoredAt(int row, int toward) {
+  int at = row;
+  while (at >= 0 && at < rowCount()) {
+    if (const auto stored = loadReport(connection(), rows_[size_t(at)].value(QStringLiteral("編號")).toString())) {
+      rows_[size_t(at)] = *stored;
+      pos_ = at;
       ShowRecord();
       return;
     }
-    // Deleted by another workstation: the report before it takes its place, the next one when it was the first.
-    rows_.erase(rows_.begin() + pos_);
-    pos_ = std::min(std::max(pos_ - 1, 0), rowCount() - 1);
+    // Deleted by another workstation: it leaves the set, the position of the report shown kept on it, and the one
+    // beside it in the move's direction takes its place (the one on the other side at an end).
+    rows_.erase(rows_.begin() + at);
+    if (at < pos_) --pos_;
+    at = std::min(std::max(toward < 0 ? at - 1 : at, 0), rowCount() - 1);
   }
+  pos_ = -1;
   ClearForm();
 }
 
@@ -688,7 +691,7 @@ void frmMRP_AbNoWk::Find(const QString& number) {
     if (pos_ >= rowCount()) pos_ = rowCount() - 1;
     return;
   }
-  moveTo(found);
+  moveTo(found, 1);
 }
 
 void frmMRP_AbNoWk::Print() {

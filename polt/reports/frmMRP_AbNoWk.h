@@ -103,11 +103,14 @@ class frmMRP_AbNoWk : public QWidget {
   void Delete();
   void Find(const QString& number);
   void Print();
-  void moveTo(int row);
+  // Shows the report at `row` as stored now, a move going on past those deleted elsewhere in its direction
+  // (`toward`: -1 back, 1 on).
+  void moveTo(int row, int toward);
   // Shows the report at `row` as it is stored now. One another workstation deleted leaves the set and gives way to
-  // the report before it (the next one when it was the first), shown as stored too; the form is emptied when none
-  // is left. Throws when a read fails, the form left as it was.
-  void showStoredAt(int row);
+  // the report before it (`toward` -1: the next one when it was the first) or after it (`toward` 1: the one before
+  // when it was the last), shown as stored too; the form is emptied when none is left. Throws when a read fails,
+  // the form and the position left as they were.
+  void showStoredAt(int row, int toward = -1);
   // After a write that failed, its failure said: the current report as stored, or as the window read it when it
   // cannot be read.
   void showStoredAfterFailure();

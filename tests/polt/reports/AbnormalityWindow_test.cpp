@@ -218,6 +218,31 @@ TEST_F(AbnormalityWindowTest, AfterASaveTheFormShowsTheReportAsStoredAndNeverOne
   EXPECT_EQ(enabledKeys(here), QStringLiteral("1,13"));
 }
 
+// The moves show each report as stored now, and pass over those another workstation deleted, in their direction.
+TEST_F(AbnormalityWindowTest, AMoveShowsTheReportAsStoredAndPassesOverOnesDeletedElsewhere) {
+  frmMRP_AbNoWk here;
+  here.Form_Load();
+  for (const char* customer : {"甲", "乙", "丙", "丁", "戊"}) addThroughWindow(here, QString::fromUtf8(customer));
+  // Another connection on the file writes as another workstation would.
+  db->execute(QStringLiteral("UPDATE 異常單 SET 電話 = '02-1111' WHERE 編號 = '11301001'"));
+  db->execute(QStringLiteral("UPDATE 異常單 SET 電話 = '02-3333' WHERE 編號 = '11301003'"));
+  db->execute(QStringLiteral("DELETE FROM 異常單 WHERE 編號 IN ('11301002', '11301004', '11301005')"));
+  const auto shown = [&] {
+    return QString(here.boxText(0) + QLatin1Char(' ') + here.boxText(22) + QLatin1Char(' ') + here.stbPanel[0]->text())
+        .toStdString();
+  };
+  prompter->clear();
+  here.RunCommand(QStringLiteral("mButton6"));  // 首筆
+  EXPECT_EQ(shown(), "11301001 02-1111 資料錄: 1/5");
+  here.RunCommand(QStringLiteral("mButton8"));  // 下筆: the second is gone, the third shows
+  EXPECT_EQ(shown(), "11301003 02-3333 資料錄: 2/4");
+  here.RunCommand(QStringLiteral("mButton9"));  // 末筆: the fifth and the fourth are gone
+  EXPECT_EQ(shown(), "11301003 02-3333 資料錄: 2/2");
+  here.RunCommand(QStringLiteral("mButton7"));  // 上筆
+  EXPECT_EQ(shown(), "11301001 02-1111 資料錄: 1/2");
+  EXPECT_TRUE(prompter->shown.empty()) << shownTexts().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(AbnormalityWindowTest, ThePrintShowsTheStoredReportNotUnsavedEdits) {
   frmMRP_AbNoWk w;
   w.Form_Load();

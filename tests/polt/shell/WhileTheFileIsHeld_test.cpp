@@ -353,6 +353,18 @@ TEST_F(WhileTheFileIsHeldTest, ACommandThatFailsUnderAHeldFileLeavesTheFormAndTh
   prompter->queue(platform::Answer::No);
   form->RunCommand(QStringLiteral("mButton3"));
   EXPECT_EQ(shownTexts(), QStringList{"確定要刪除異常單 " + number + " 嗎?"});
+  // A move that cannot read the report it goes to leaves the report shown, and its place.
+  form->RunCommand(QStringLiteral("mButton1"));
+  form->setBoxText(1, QStringLiteral("客戶乙"));
+  form->RunCommand(QStringLiteral("mButton5"));
+  const QString second = form->boxText(0);
+  pressWhileHeld(QStringLiteral("異常處理 上筆"), [&] { form->RunCommand(QStringLiteral("mButton7")); });
+  EXPECT_EQ(form->boxText(0), second);
+  EXPECT_EQ(form->boxText(1), QStringLiteral("客戶乙"));
+  EXPECT_EQ(form->stbPanel[0]->text(), QStringLiteral("資料錄: 2/2"));
+  form->RunCommand(QStringLiteral("mButton7"));
+  EXPECT_EQ(form->boxText(0), number);
+  EXPECT_EQ(form->stbPanel[0]->text(), QStringLiteral("資料錄: 1/2"));
 
   auto* terminal = new scheduling::frmWork;
   terminal->Form_Load();
