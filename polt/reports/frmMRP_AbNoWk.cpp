@@ -681,6 +681,8 @@ void frmMRP_AbNoWk::Find(const QString& number) {
     return -1;
   };
   int found = at();
+  // One another workstation deleted is not found, whatever the set still holds.
+  if (found >= 0 && !loadReport(connection(), number)) found = -1;
   if (found < 0) {
     // A report saved by another workstation after this window read its set: read the set again.
     rows_ = loadReports(connection(), InputSql.isEmpty() ? std::nullopt : std::optional<QString>(InputSql));

@@ -241,6 +241,14 @@ TEST_F(AbnormalityWindowTest, AMoveShowsTheReportAsStoredAndPassesOverOnesDelete
   here.RunCommand(QStringLiteral("mButton7"));  // 上筆
   EXPECT_EQ(shown(), "11301001 02-1111 資料錄: 1/2");
   EXPECT_TRUE(prompter->shown.empty()) << shownTexts().join(QLatin1Char('\n')).toStdString();
+  // A find of a report deleted elsewhere finds none, and the report shown stays.
+  db->execute(QStringLiteral("DELETE FROM 異常單 WHERE 編號 = '11301003'"));
+  onDialog = [](QDialog& d) {
+    if (auto* query = qobject_cast<frmMRP_AbNoWkS*>(&d)) query->FindNum = QStringLiteral("11301003");
+  };
+  here.RunCommand(QStringLiteral("mButton10"));
+  EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("查無資料,請重新輸入查詢條件!")});
+  EXPECT_EQ(here.boxText(0), QStringLiteral("11301001"));
 }
 
 TEST_F(AbnormalityWindowTest, ThePrintShowsTheStoredReportNotUnsavedEdits) {
