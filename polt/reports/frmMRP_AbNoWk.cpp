@@ -681,10 +681,11 @@ void frmMRP_AbNoWk::Find(const QString& number) {
     return -1;
   };
   int found = at();
-  // One another workstation deleted is not found, whatever the set still holds.
-  if (found >= 0 && !loadReport(connection(), number)) found = -1;
-  if (found < 0) {
-    // A report saved by another workstation after this window read its set: read the set again.
+  // The report as stored now, read once: while the set holds it, by itself; else (saved by another workstation
+  // after this window read its set, or deleted by one since) the set is read again, with it or without it.
+  if (const auto stored = found >= 0 ? loadReport(connection(), number) : std::nullopt) {
+    rows_[size_t(found)] = *stored;
+  } else {
     rows_ = loadReports(connection(), InputSql.isEmpty() ? std::nullopt : std::optional<QString>(InputSql));
     found = at();
   }
@@ -693,7 +694,8 @@ void frmMRP_AbNoWk::Find(const QString& number) {
     if (pos_ >= rowCount()) pos_ = rowCount() - 1;
     return;
   }
-  moveTo(found, 1);
+  pos_ = found;
+  ShowRecord();
 }
 
 void frmMRP_AbNoWk::Print() {
