@@ -17,8 +17,8 @@
 #include "platform/services/Twips.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/services/Services.h"
-#include "platform/widgets/WindowOpening.h"
 #include "platform/widgets/ShownValue.h"
+#include "platform/widgets/WindowOpening.h"
 
 namespace ganu::records {
 
